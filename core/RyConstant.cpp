@@ -21,11 +21,15 @@ RyConstant::RyConstant(RyConstantSet* set)
 RyConstant& RyConstant::operator=(const RyConstant& other)
 {
     if (this != &other) {
+        RyConstantSet* const before = m_set;
         m_deltaText = other.m_deltaText;
-        m_valueText = other.m_valueText;
         m_substitute = other.m_substitute;
         m_active = other.m_active;
         m_set = other.m_set;
+        _setValueText(other.m_valueText);
+        // The set named before may hold this constant too.
+        if (before && before != m_set)
+            before->noteValueTextChanged();
     }
     return *this;
 }
@@ -50,7 +54,7 @@ void RyConstant::_changeValueText(const QString& text)
 {
     if (text == m_valueText)
         return;
-    m_valueText = text;
+    _setValueText(text);
     if (m_set)
         emit m_set->constantChanged();
 }
@@ -58,6 +62,13 @@ void RyConstant::_changeValueText(const QString& text)
 void RyConstant::setDelta(double x)
 {
     m_deltaText = RyC(x, -1);
+}
+
+void RyConstant::_setValueText(const QString& text)
+{
+    m_valueText = text;
+    if (m_set)
+        m_set->noteValueTextChanged();
 }
 
 double RyConstant::value() const
@@ -159,7 +170,7 @@ bool RyConstant::loadFromV5(QDataStream& stream)
     if (stream.status() != QDataStream::Ok)
         return false;
     m_deltaText = delta;
-    m_valueText = value;
+    _setValueText(value);
     m_savedValueText = saved;
     m_substitute = substitute;
     m_active = active;
@@ -181,7 +192,7 @@ bool RyConstant::loadFromV4(QDataStream& stream)
     if (stream.status() != QDataStream::Ok)
         return false;
     m_deltaText = delta;
-    m_valueText = value;
+    _setValueText(value);
     // The range centres on the loaded value, not on the value of a new constant.
     m_savedValueText = value;
     return true;

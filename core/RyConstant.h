@@ -80,6 +80,9 @@ private:
     // Sets the value text; when it differs, the owning set signals
     // constantChanged().
     void _changeValueText(const QString& text);
+    // Every change of the value text goes through here, so that the owning
+    // set's valuesVersion follows it.
+    void _setValueText(const QString& text);
 
     QString m_valueText;
     QString m_deltaText;

@@ -7,6 +7,7 @@
 #include <QDataStream>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -21,9 +22,18 @@ static const int speedIntervals[8] = { 750, 500, 375, 250, 175, 100, 50, 25 };
 // drawn) runs through its 36 sectors.
 static const int volumeSectors = 36;
 
+// The next version of the values of any set (valuesVersion): one count for
+// all sets, so that a version names one set in one state.
+static quint64 nextValuesVersion()
+{
+    static std::atomic<quint64> last { 0 };
+    return ++last;
+}
+
 RyConstantSet::RyConstantSet()
     : m_timer(new QTimer(this))
     , m_animatedName(neverAnimatedName())
+    , m_valuesVersion(nextValuesVersion())
 {
     for (int i = 0; i < ConstantCount; ++i) {
         m_constants[i] = new RyConstant(this);
@@ -44,6 +54,11 @@ RyConstantSet::~RyConstantSet()
     for (RyVariable* variable : m_variables)
         delete variable;
     // The timer is a child and goes last, with the object.
+}
+
+void RyConstantSet::noteValueTextChanged()
+{
+    m_valuesVersion = nextValuesVersion();
 }
 
 RyConstant* RyConstantSet::constant(int index) const

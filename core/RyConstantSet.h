@@ -60,6 +60,15 @@ public:
     // True when any of a, b, c, d, m, k is in use (v is not considered).
     bool AnyConstant() const;
 
+    // A number that changes whenever the value text of one of the set's
+    // constants changes (an edit, an animation step, a document read), each
+    // time to one that no set made in this run had before, so that the
+    // values read from a set at one version hold for every read that finds
+    // that version: an evaluator keeps them under it. Never 0.
+    quint64 valuesVersion() const { return m_valuesVersion; }
+    // Called by a constant whose value text changed, for the set it names.
+    void noteValueTextChanged();
+
     int stepCounter() const { return m_counter; }
     bool countingDown() const { return m_countingDown; }
     bool animating() const { return m_animating; }
@@ -139,4 +148,5 @@ private:
     bool m_graded = true;
     int m_familyIndex = -1;
     QString m_animatedName;
+    quint64 m_valuesVersion;
 };

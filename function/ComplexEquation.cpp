@@ -1,8 +1,8 @@
 #include "function/ComplexEquation.h"
 
 #include "core/NumberText.h"
-#include "core/RyConstant.h"
-#include "core/RyConstantSet.h"
+#include "function/PostfixConversion.h"
+#include "function/RyExecArray.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,229 +11,26 @@
 namespace ComplexEquationParts
 {
 
-bool finite(RyComplex v)
-{
-    return std::isfinite(v.real()) && std::isfinite(v.imag());
-}
-
-// A power by a whole exponent as a product, so that (1 + i)² is 2i exactly
-// rather than through the polar form.
-RyComplex wholePower(RyComplex base, long exponent)
-{
-    const bool inverse = exponent < 0;
-    unsigned long e = static_cast<unsigned long>(inverse ? -exponent : exponent);
-    RyComplex result(1, 0);
-    while (e > 0) {
-        if (e & 1)
-            result *= base;
-        base *= base;
-        e >>= 1;
-    }
-    return inverse ? RyComplex(1, 0) / result : result;
-}
-
-// Recursive descent over an infix array: sums of products of signed powers
-// of operands, bracket groups and function calls.
-class Reader
+// An expression of an equation in z, in the postfix order the evaluator
+// runs, converted once for the many places it is read at.
+class Expression
 {
 public:
-    Reader(const QVector<RyExec>& infix, RyComplex at, const RyComplexScope& scope)
-        : m_infix(infix)
-        , m_at(at)
-        , m_scope(scope)
+    explicit Expression(const QVector<RyExec>& infix)
     {
+        RyExecArray array;
+        array.execs = infix;
+        RawExec2FunctionExec(array, false);
+        m_postfix = array.execs;
     }
 
-    bool read(RyComplex& value) { return sum(value) && m_next == m_infix.size(); }
+    bool at(RyComplex z, const RyComplexScope& scope, RyComplex& value) const
+    {
+        return RyPreparedExec::RunComplex(m_postfix, z, scope.radiansPerUnit, scope.constants, value);
+    }
 
 private:
-    RyOpCode peek() const { return m_next < m_infix.size() ? m_infix.at(m_next).op : OP_END; }
-
-    bool sum(RyComplex& value)
-    {
-        if (!product(value))
-            return false;
-        while (peek() == OP_ADD || peek() == OP_SUBTRACT) {
-            const bool add = peek() == OP_ADD;
-            ++m_next;
-            RyComplex term;
-            if (!product(term))
-                return false;
-            value = add ? value + term : value - term;
-        }
-        return true;
-    }
-
-    bool product(RyComplex& value)
-    {
-        if (!signedPower(value))
-            return false;
-        while (peek() == OP_MULTIPLY || peek() == OP_DIVIDE) {
-            const bool multiply = peek() == OP_MULTIPLY;
-            ++m_next;
-            RyComplex factor;
-            if (!signedPower(factor))
-                return false;
-            if (!multiply && factor == RyComplex(0, 0))
-                return false;
-            value = multiply ? value * factor : value / factor;
-        }
-        return true;
-    }
-
-    bool signedPower(RyComplex& value)
-    {
-        // Every nesting passes here: a bracket, a sign, an exponent.
-        if (++m_depth > MaxDepth)
-            return false;
-        const bool read = unboundedSignedPower(value);
-        --m_depth;
-        return read;
-    }
-
-    bool unboundedSignedPower(RyComplex& value)
-    {
-        if (peek() == OP_ADD || peek() == OP_SUBTRACT) {
-            const bool negative = peek() == OP_SUBTRACT;
-            ++m_next;
-            if (!signedPower(value))
-                return false;
-            if (negative)
-                value = -value;
-            return true;
-        }
-        return power(value);
-    }
-
-    bool power(RyComplex& value)
-    {
-        if (!primary(value))
-            return false;
-        if (peek() != OP_POWER)
-            return true;
-        ++m_next;
-        RyComplex exponent;
-        if (!signedPower(exponent)) // right to left: z^2^3 is z^(2^3)
-            return false;
-        const double whole = std::round(exponent.real());
-        if (exponent.imag() == 0 && exponent.real() == whole && std::abs(whole) <= 1024) {
-            if (whole < 0 && value == RyComplex(0, 0))
-                return false;
-            value = wholePower(value, long(whole));
-        } else if (value == RyComplex(0, 0)) {
-            if (!(exponent.real() > 0))
-                return false;
-            value = 0;
-        } else {
-            value = std::pow(value, exponent);
-        }
-        return finite(value);
-    }
-
-    bool group(RyComplex& value)
-    {
-        if (!IsOpeningBracket(peek()))
-            return false;
-        ++m_next;
-        if (!sum(value) || !IsClosingBracket(peek()))
-            return false;
-        ++m_next;
-        return true;
-    }
-
-    bool primary(RyComplex& value)
-    {
-        const RyOpCode op = peek();
-        if (op == m_scope.unknown) {
-            ++m_next;
-            value = m_at;
-            return true;
-        }
-        if (IsOpeningBracket(op))
-            return group(value);
-        if (const int c = ConstantIndex(op); c >= 0) {
-            ++m_next;
-            const RyConstant* constant = m_scope.constants ? m_scope.constants->constant(c) : nullptr;
-            if (!constant || !std::isfinite(constant->value()))
-                return false;
-            value = constant->value();
-            return true;
-        }
-        switch (op) {
-        case OP_NUMBER:
-            value = m_infix.at(m_next++).value;
-            return std::isfinite(value.real());
-        case OP_I:
-            ++m_next;
-            value = RyComplex(0, 1);
-            return true;
-        case OP_PI:
-            ++m_next;
-            value = RyPi;
-            return true;
-        case OP_E:
-            ++m_next;
-            value = std::exp(1.0);
-            return true;
-        default:
-            break;
-        }
-        // A function and its bracketed argument.
-        ++m_next;
-        RyComplex argument;
-        if (!group(argument))
-            return false;
-        const RyComplex angle = argument * m_scope.radiansPerUnit;
-        switch (op) {
-        case OP_SQRT:
-            value = std::sqrt(argument);
-            break;
-        case OP_ABS:
-            value = std::abs(argument);
-            break;
-        case OP_EXP:
-            value = std::exp(argument);
-            break;
-        case OP_LN:
-            if (argument == RyComplex(0, 0))
-                return false;
-            value = std::log(argument);
-            break;
-        case OP_LOG:
-            if (argument == RyComplex(0, 0))
-                return false;
-            value = std::log10(argument);
-            break;
-        case OP_SIN:
-            value = std::sin(angle);
-            break;
-        case OP_COS:
-            value = std::cos(angle);
-            break;
-        case OP_TAN:
-            value = std::tan(angle);
-            break;
-        case OP_SINH:
-            value = std::sinh(argument);
-            break;
-        case OP_COSH:
-            value = std::cosh(argument);
-            break;
-        case OP_TANH:
-            value = std::tanh(argument);
-            break;
-        default:
-            return false;
-        }
-        return finite(value);
-    }
-
-    const QVector<RyExec>& m_infix;
-    const RyComplex m_at;
-    const RyComplexScope& m_scope;
-    int m_next = 0;
-    int m_depth = 0;
-    static constexpr int MaxDepth = 200;
+    QVector<RyExec> m_postfix;
 };
 
 // Places off the sampling circle where a reading as a polynomial is checked.
@@ -246,8 +43,8 @@ constexpr int Samples = 64;
 constexpr double Rounding = 1e-12;
 
 struct Difference {
-    const QVector<RyExec>& left;
-    const QVector<RyExec>& right;
+    const Expression& left;
+    const Expression& right;
     const RyComplexScope& scope;
     RyComplex origin; // the difference is read as a function of z − origin
 
@@ -255,7 +52,7 @@ struct Difference {
     {
         RyComplex l, r;
         const RyComplex z = origin + u;
-        if (!EvaluateComplexInfix(left, z, scope, l) || !EvaluateComplexInfix(right, z, scope, r))
+        if (!left.at(z, scope, l) || !right.at(z, scope, r))
             return false;
         value = l - r;
         return true;
@@ -378,25 +175,24 @@ bool powerRoots(const QVector<RyExec>& left, const QVector<RyExec>& right, const
     const int exponentEnd = IsOpeningBracket(power.at(at + 1).op) ? ClosingBracket(power, at + 1) : at + 1;
     if (exponentEnd != power.size() - 1)
         return false;
-    const QVector<RyExec> base = power.mid(0, at);
-    const QVector<RyExec> exponentText = power.mid(at + 1);
+    const Expression base(power.mid(0, at));
+    const Expression exponentSide(power.mid(at + 1));
+    const Expression rightSide(right);
     RyComplex exponent, w;
-    if (!EvaluateComplexInfix(exponentText, RyComplex(0.37, 0.21), scope, exponent)
-        || !EvaluateComplexInfix(right, RyComplex(0.37, 0.21), scope, w) || exponent.imag() != 0
-        || !(exponent.real() > 0))
+    if (!exponentSide.at(RyComplex(0.37, 0.21), scope, exponent)
+        || !rightSide.at(RyComplex(0.37, 0.21), scope, w) || exponent.imag() != 0 || !(exponent.real() > 0))
         return false;
     // Neither side may hold z but through the base.
     RyComplex again;
-    if (!EvaluateComplexInfix(exponentText, RyComplex(-1.3, 0.8), scope, again) || again != exponent
-        || !EvaluateComplexInfix(right, RyComplex(-1.3, 0.8), scope, again) || again != w)
+    if (!exponentSide.at(RyComplex(-1.3, 0.8), scope, again) || again != exponent
+        || !rightSide.at(RyComplex(-1.3, 0.8), scope, again) || again != w)
         return false;
     RyComplex zero;
-    if (!EvaluateComplexInfix(base, RyComplex(0, 0), scope, zero))
+    if (!base.at(RyComplex(0, 0), scope, zero))
         return false;
     for (const RyComplex& z : Checks) {
         RyComplex value;
-        if (!EvaluateComplexInfix(base, z, scope, value)
-            || std::abs(value - zero - z) > 1e-12 * (1 + std::abs(z)))
+        if (!base.at(z, scope, value) || std::abs(value - zero - z) > 1e-12 * (1 + std::abs(z)))
             return false;
     }
     roots.n = exponent.real();
@@ -408,9 +204,9 @@ bool powerRoots(const QVector<RyExec>& left, const QVector<RyExec>& right, const
 // Whether an expression is a constant: the same value wherever z is.
 bool isConstant(const QVector<RyExec>& infix, const RyComplexScope& scope, RyComplex& value)
 {
+    const Expression expression(infix);
     RyComplex other;
-    return EvaluateComplexInfix(infix, Checks[0], scope, value)
-        && EvaluateComplexInfix(infix, Checks[1], scope, other) && value == other;
+    return expression.at(Checks[0], scope, value) && expression.at(Checks[1], scope, other) && value == other;
 }
 
 // The factors of a product, split where a product sign stands outside every
@@ -448,8 +244,7 @@ bool rootsHold(const Difference& difference, const RyComplexRoots& roots)
         const double turn = (angle + 2 * RyPi * k) / n;
         const RyComplex z = roots.centre + std::polar(radius, turn) - difference.origin;
         RyComplex left, right;
-        if (!EvaluateComplexInfix(difference.left, z, difference.scope, left)
-            || !EvaluateComplexInfix(difference.right, z, difference.scope, right)
+        if (!difference.left.at(z, difference.scope, left) || !difference.right.at(z, difference.scope, right)
             || std::abs(left - right) > 1e-7 * (1 + std::abs(left) + std::abs(right)))
             return false;
     }
@@ -461,16 +256,24 @@ bool rootsHold(const Difference& difference, const RyComplexRoots& roots)
 bool EvaluateComplexInfix(
     const QVector<RyExec>& infix, RyComplex at, const RyComplexScope& scope, RyComplex& value)
 {
-    ComplexEquationParts::Reader reader(infix, at, scope);
-    return reader.read(value) && ComplexEquationParts::finite(value);
+    return ComplexEquationParts::Expression(infix).at(at, scope, value);
 }
 
 bool ComplexRootsOf(const QVector<RyExec>& left, const QVector<RyExec>& right, const RyComplexScope& scope,
     RyComplexRoots& roots)
 {
     using namespace ComplexEquationParts;
+    // z = w: the number w as it evaluates, rather than the root of the
+    // coefficients below, which carry the rounding of their sums.
+    const QVector<RyExec> unknown = unwrapped(left);
+    RyComplex w;
+    if (unknown.size() == 1 && unknown.first().op == OP_Y && isConstant(right, scope, w)) {
+        roots = { 1, w, 0 }; // as an equation of degree 1 gives it, below
+        return true;
+    }
     std::vector<RyComplex> coefficients;
-    const Difference difference { left, right, scope, {} };
+    const Expression leftSide(left), rightSide(right);
+    const Difference difference { leftSide, rightSide, scope, {} };
     if (!polynomialCoefficients(difference, coefficients))
         return powerRoots(left, right, scope, roots);
     if (!binomialRoots(coefficients, roots))
@@ -478,7 +281,7 @@ bool ComplexRootsOf(const QVector<RyExec>& left, const QVector<RyExec>& right, c
     // Read again about the centre found, where the coefficients are those of
     // the binomial form and of its size: (z − 50)³ = 8 has coefficients up to
     // 125008 about 0, whose rounding moves the roots.
-    const Difference aboutCentre { left, right, scope, roots.centre };
+    const Difference aboutCentre { leftSide, rightSide, scope, roots.centre };
     RyComplexRoots again;
     if (polynomialCoefficients(aboutCentre, coefficients) && binomialRoots(coefficients, again)
         && again.n == roots.n) {

@@ -8,24 +8,23 @@
 // z³ − i = 0, (z − i)(z + i) = 4), and so has (z − c)^q = w for a real q.
 
 #include "function/RyExec.h"
+#include "function/RyPreparedExec.h"
 
 #include <QVector>
 
-#include <complex>
-
 class RyConstantSet;
 
-using RyComplex = std::complex<double>;
-
-// What the evaluation of a side needs besides the unknown.
+// What the evaluation of a side needs besides z.
 struct RyComplexScope {
-    RyOpCode unknown = OP_Y; // the instruction that stands for z
-    double radiansPerUnit = 1; // the page's angle unit, for sin, cos and tan
+    double radiansPerUnit = 1; // the page's angle unit, for the circular functions
     const RyConstantSet* constants = nullptr; // a, b, c, d, m, k
 };
 
-// The value of an infix expression at z = `at`; false when it holds an
-// instruction complex arithmetic does not read here, or does not read whole.
+// The value of an infix expression in z, written y as the compile renames
+// it, at z = `at`: the value the evaluator's complex lane gives its postfix
+// form (RyPreparedExec::RunComplex), through the one table of functions.
+// False where it has none there, or holds an instruction without a complex
+// value.
 bool EvaluateComplexInfix(
     const QVector<RyExec>& infix, RyComplex at, const RyComplexScope& scope, RyComplex& value);
 

@@ -8,6 +8,8 @@
 #include "core/NumberText.h"
 #include "function/RyExecArray.h"
 
+#include <QtGlobal>
+
 class RyConstantSet;
 
 // The value of a postfix array at (x, y): x is read by x, t and theta, y by y
@@ -28,7 +30,9 @@ class RyConstantSet;
 //
 // The first evaluation of an array prepares it (see RyPreparedExec); later
 // ones reuse that until the array's instructions change.
-inline double EvaluatePostfix(
+// Always inline, so that a caller's evaluation makes one call: the one into
+// the steps.
+Q_ALWAYS_INLINE double EvaluatePostfix(
     const RyExecArray& exec, double x, double y, double angleFactor, const RyConstantSet* constants)
 {
     return exec.Prepared(constants != nullptr).Run(x, y, angleFactor, constants);

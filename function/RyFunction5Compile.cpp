@@ -330,7 +330,7 @@ bool RyFunction5::_compileComplex(const RyExecArray& equation)
     const QVector<RyExec> left = equation.execs.mid(0, at);
     const QVector<RyExec> right = equation.execs.mid(at + 1);
 
-    const RyComplexScope scope { OP_Y, _angleFactor(), options.constantSet };
+    const RyComplexScope scope { _angleFactor(), options.constantSet };
     QVector<RyComplexRoots> groups;
     if (ComplexRootGroupsOf(left, right, scope, groups)) {
         // Five arrays a group; the first of each is the one the sampler

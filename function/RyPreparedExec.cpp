@@ -81,7 +81,8 @@ constexpr int ConstantCount = 6; // a, b, c, d, m, k
 #define RY_CALLING_CODES(X)                                                                                  \
     X(POWER_RR) X(POWER_RN) X(POWER_NR) X(WHOLE_POWER)                                                         \
     X(SIN) X(COS) X(SINCOS) X(TAN) X(SEC) X(COSEC) X(COT) X(ASIN) X(ACOS) X(ATAN) X(ASEC) X(ACOSEC) X(ACOT)    \
-    X(SINH) X(COSH) X(TANH) X(EXP) X(LN) X(LOG) X(SQRT) X(ABS) X(GINT) X(SGN) X(NORMAL) X(FACTORIAL) X(FAIL)
+    X(SINH) X(COSH) X(TANH) X(EXP) X(LN) X(LOG) X(LN_QUOTIENT) X(LOG_QUOTIENT)                                \
+    X(SQRT) X(ABS) X(GINT) X(SGN) X(NORMAL) X(FACTORIAL) X(FAIL)
 #define RY_CODE_ENUMERATOR(name) name,
 #define RY_PREVIOUS_ENUMERATOR(name, base, side) name,
 enum Code : quint8 {
@@ -134,7 +135,6 @@ constexpr bool canFail(Code code)
     return base > LastArithmeticCode || base == DIVIDE_RR || base == DIVIDE_NR;
 }
 
-constexpr double Ln10 = 2.302585092994046;
 constexpr double SqrtTwoPi = 2.5066282746310002;
 // A cosine or sine closer to zero than this has no tangent or cotangent.
 constexpr double TrigFloor = 1e-8;
@@ -191,12 +191,95 @@ inline bool isMultipliedExponent(double g)
     return g <= LargestMultipliedExponent && std::floor(g) == g;
 }
 
-// a^b. Whole exponents multiply (wholePower); others go through
-// e^(|b| ln|a|). A negative base gives the real odd root for an exponent that
-// is a fraction with an odd denominator up to 31 ((-8)^(1/3) is -2), however
-// large. False where there is no real value: a negative base without such a
-// root, an exponent without a value, and a reciprocal that has none
-// (divisorAllowed).
+// The denominators of the fractions whose exponents give exact roots: an
+// exponent u/j with j up to 16 is read as the j-th root raised to u.
+constexpr int LargestRootIndex = 16;
+// A whole multiple of every denominator up to LargestRootIndex.
+constexpr double RootIndexMultiple = 720720;
+
+// The least j from 2 to LargestRootIndex for which g is the double nearest
+// to a fraction u/j (written to `u`), for a g > 0 that is no whole number;
+// 0 when there is none. The exponents of 1/3, 2/3, 0.25 and 1.5 have one,
+// those of 0.3333 and π none.
+int rootIndex(double g, double& u)
+{
+    // Such a fraction times RootIndexMultiple is a whole number; g differs
+    // from it, and the product from g times it, by at most a rounding
+    // (2^-53 of the product each). Most other exponents fail this one test,
+    // so that a power of e costs the loop below rarely.
+    const double scaled = g * RootIndexMultiple;
+    if (!(std::fabs(scaled - std::rint(scaled)) <= scaled * 0x1p-48))
+        return 0;
+    for (int j = 2; j <= LargestRootIndex; ++j) {
+        u = std::rint(g * j);
+        if (u / j == g)
+            return j;
+    }
+    return 0;
+}
+
+// Whether c^j is x exactly, for c > 0 and a normal x > 0: c's odd mantissa
+// to the j-th power, a whole number below 2^53, placed by the exponent.
+bool isExactPower(double c, int j, double x)
+{
+    int exponent = 0;
+    double mantissa = std::ldexp(std::frexp(c, &exponent), 53);
+    exponent -= 53;
+    if (mantissa != std::floor(mantissa))
+        return false;
+    while (std::fmod(mantissa, 2.0) == 0) {
+        mantissa /= 2;
+        ++exponent;
+    }
+    double power = 1;
+    for (int n = 0; n < j; ++n) {
+        power *= mantissa; // exact while below 2^53
+        if (power >= 0x1p53)
+            return false;
+    }
+    return std::ldexp(power, exponent * j) == x;
+}
+
+// The j-th root of x > 0 where it is a double (c with c^j exactly x: the
+// cube root of 27 is 3, of 0.125 one half), 0 otherwise.
+double exactRoot(double x, int j)
+{
+    if (!(x >= std::numeric_limits<double>::min() && x <= std::numeric_limits<double>::max()))
+        return 0;
+    // Such a root has at most 53/j significant bits, rounded up, since its
+    // odd mantissa to the j-th power is below 2^53. Any root the library
+    // gives lies within 1e-13 of it (the exponent 1/j is rounded), far
+    // closer than half a unit of that many bits: rounded to them, it is the
+    // root.
+    const double approximate = std::pow(x, 1.0 / j);
+    const int bits = (53 + j - 1) / j;
+    int exponent = 0;
+    std::frexp(approximate, &exponent);
+    const double root = std::ldexp(std::rint(std::ldexp(approximate, bits - exponent)), exponent - bits);
+    return isExactPower(root, j, x) ? root : 0;
+}
+
+// x^g for x > 0 and g > 0 no whole number up to LargestMultipliedExponent:
+// where g is a fraction u/j and x has an exact j-th root, that root raised to
+// u (8^(1/3) is 2, 27^(2/3) is 9, 16^0.25 is 2), and the library's power
+// otherwise.
+double magnitudePower(double x, double g)
+{
+    double u = 1;
+    const int j = std::floor(g) == g ? 0 : rootIndex(g, u);
+    if (j != 0) {
+        const double root = exactRoot(x, j);
+        if (root != 0)
+            return u == 1 ? root : std::pow(root, u);
+    }
+    return std::pow(x, g);
+}
+
+// a^b. Whole exponents multiply (wholePower), others take magnitudePower. A
+// negative base gives the real odd root for an exponent that is a fraction
+// with an odd denominator up to 31 ((-8)^(1/3) is -2), however large. False
+// where there is no real value: a negative base without such a root, an
+// exponent without a value, and a reciprocal that has none (divisorAllowed).
 bool power(double a, double b, double& result)
 {
     const double g = std::fabs(b);
@@ -208,14 +291,13 @@ bool power(double a, double b, double& result)
         result = 0;
         return !(b < 0);
     }
-    const double logMagnitude = g * std::log(std::fabs(a));
-    double r = std::exp(logMagnitude);
+    const double magnitude = std::fabs(a);
+    double r = magnitudePower(magnitude, g);
     if (b < 0) {
         if (!divisorAllowed(r))
             return false;
-        // e^-721 is a subnormal number, though e^721 overflows: its
-        // logarithm is -721, not that of 0.
-        r = std::isinf(r) ? std::exp(-logMagnitude) : 1 / r;
+        // 2^-1030 is a subnormal number, though 2^1030 overflows.
+        r = std::isinf(r) ? std::pow(magnitude, b) : 1 / r;
     }
     if (!(a < 0))
         return result = r, true;
@@ -237,6 +319,31 @@ bool power(double a, double b, double& result)
         return true;
     }
     return false;
+}
+
+// A logarithm q of u > 0 to the base b > 0, computed from the logarithms of
+// the doubles, as the logarithm meant where u is exactly a power of b: the
+// fraction k = p/j (j up to LargestRootIndex) within a few roundings of q
+// for which b^k, as power gives it, is u itself. So log(1000), log_2(8),
+// ln(e^3) and log_4(2) are 3, 3, 3 and 0.5, where the quotients of the
+// rounded logarithms are a unit of the last place off; every other value is
+// q.
+double exactLogarithm(double q, double b, double u)
+{
+    // As in rootIndex: most logarithms are no such fraction.
+    const double scaled = q * RootIndexMultiple;
+    if (!(std::fabs(scaled - std::rint(scaled)) <= std::fabs(scaled) * 0x1p-44))
+        return q;
+    for (int j = 1; j <= LargestRootIndex; ++j) {
+        const double p = std::rint(q * j);
+        if (!(std::fabs(q * j - p) <= std::fabs(q * j) * 0x1p-48))
+            continue;
+        const double k = p / j;
+        double raised = 0;
+        if (power(b, k, raised) && raised == u)
+            return k;
+    }
+    return q;
 }
 
 // An argument or a constant's value as a run holds it: NaN where it has
@@ -328,6 +435,8 @@ bool readsRight(Code code)
     case DIVIDE_NR:
     case POWER_RR:
     case POWER_NR:
+    case LN_QUOTIENT:
+    case LOG_QUOTIENT:
         return true;
     default:
         return false;
@@ -508,13 +617,28 @@ Q_ALWAYS_INLINE bool runStep(
     case LN:
         if (!(left > 0))
             return false;
-        target = std::log(left);
+        target = exactLogarithm(std::log(left), RyE, left);
         return true;
     case LOG:
         if (!(left > 0))
             return false;
-        target = std::log(left) / Ln10;
+        target = exactLogarithm(std::log10(left), 10, left);
         return true;
+    case LN_QUOTIENT:
+    case LOG_QUOTIENT: {
+        // The quotient of the logarithms of left and right: the logarithm of
+        // left to the base right, as the two logarithms and a quotient give
+        // it, the value meant where left is a power of right.
+        const double u = left, b = right;
+        if (!(u > 0) || !(b > 0))
+            return false;
+        const double logU = code == LN_QUOTIENT ? std::log(u) : std::log10(u);
+        const double logB = code == LN_QUOTIENT ? std::log(b) : std::log10(b);
+        if (!divisorAllowed(logB))
+            return false;
+        target = exactLogarithm(logU / logB, b, u);
+        return true;
+    }
     case SQRT:
         if (!(left >= 0))
             return false;
@@ -730,15 +854,264 @@ void runBlock(const RyPreparedExec::Step* step, double* bank, int count, double 
         LaneRuns[step->code](*step, bank, count, d, failed);
 }
 
+// What an instruction does to the value stack. Preparing the steps, finding
+// the arguments of logarithms and running the complex lane all read
+// postfix instructions through walkStack, which tells them apart here, so
+// that the classes of operands, operators and functions are listed once.
+enum class StackRole : quint8 {
+    X, // x, t and θ: the first argument
+    Y, // y and φ: the second argument, z in the complex lane
+    Number, // a number, π or e
+    Constant, // a, b, c, d, m or k: a value where a constant set is bound
+    ImaginaryUnit, // i: a value in the complex lane alone
+    Binary, // + − × ÷ ^: two values make one
+    Function, // a function of the evaluator's table (functionCode)
+    None // brackets, relations and letters without a value: leave the stack alone
+};
+
+struct StackItem {
+    StackRole role = StackRole::None;
+    Code code = NoCode; // of a function
+    double number = 0; // of a number
+    int constant = -1; // of a constant, 0 to 5 for a to k
+};
+
+StackItem stackItemOf(const RyExec& exec)
+{
+    switch (exec.op) {
+    case OP_X:
+    case OP_T:
+    case OP_THETA:
+        return { StackRole::X };
+    case OP_Y:
+    case OP_PHI:
+        return { StackRole::Y };
+    case OP_NUMBER:
+        return { StackRole::Number, NoCode, exec.value };
+    case OP_PI:
+        return { StackRole::Number, NoCode, RyPi };
+    case OP_E:
+        return { StackRole::Number, NoCode, RyE };
+    case OP_I:
+        return { StackRole::ImaginaryUnit };
+    case OP_ADD:
+    case OP_SUBTRACT:
+    case OP_MULTIPLY:
+    case OP_DIVIDE:
+    case OP_POWER:
+        return { StackRole::Binary };
+    default:
+        break;
+    }
+    if (const int constant = ConstantIndex(exec.op); constant >= 0)
+        return { StackRole::Constant, NoCode, 0, constant };
+    const Code code = functionCode(exec.op);
+    return code == NoCode ? StackItem { StackRole::None } : StackItem { StackRole::Function, code };
+}
+
+// Walks postfix instructions up to the first OP_END as the value stack of a
+// run takes them: an operand pushes its value, an operator pops two and
+// pushes one, a function pops its argument (a logarithm with a base also
+// the base below it) and pushes one. What the values are is the lane's:
+//   bool reads(StackRole): whether a constant, or i, pushes a value at all;
+//   bool operand(const StackItem&, int at, Value&): an operand's value;
+//   bool missing(Value&): what an empty stack pops;
+//   bool binary(RyOpCode, const Value& left, const Value& right, int place, Value&);
+//   bool function(Code, const Value& argument, const Value* base, int at, int place, Value&);
+//   bool none(const RyExec&): whether an instruction without a value is passed;
+//   bool finish(const Value* stack, int depth): the values left at the end;
+// `at` is the instruction's index, `place` the stack place (0 for the
+// bottom) the result goes to. Each returns false to stop the walk, which
+// then returns false, as it does when the stack would hold more than
+// StackCapacity values.
+template <typename Value, typename Lane> bool walkStack(const QVector<RyExec>& execs, Lane& lane)
+{
+    Value stack[RyPreparedExec::StackCapacity];
+    int depth = 0;
+    const auto pop = [&](Value& value) {
+        if (depth == 0)
+            return lane.missing(value);
+        value = stack[--depth];
+        return true;
+    };
+    for (int at = 0; at < execs.size() && execs.at(at).op != OP_END; ++at) {
+        const RyExec& exec = execs.at(at);
+        const StackItem item = stackItemOf(exec);
+        Value value {};
+        switch (item.role) {
+        case StackRole::None:
+            if (!lane.none(exec))
+                return false;
+            continue;
+        case StackRole::Binary: {
+            Value left {}, right {};
+            if (!pop(right) || !pop(left) || !lane.binary(exec.op, left, right, depth, value))
+                return false;
+            break;
+        }
+        case StackRole::Function: {
+            // A logarithm with a base takes its argument above the base.
+            const bool withBase = exec.op == OP_LOGBASE;
+            Value argument {}, base {};
+            if (!pop(argument) || (withBase && !pop(base))
+                || !lane.function(item.code, argument, withBase ? &base : nullptr, at, depth, value))
+                return false;
+            break;
+        }
+        case StackRole::Constant:
+        case StackRole::ImaginaryUnit:
+            if (!lane.reads(item.role))
+                continue;
+            Q_FALLTHROUGH();
+        default:
+            if (!lane.operand(item, at, value))
+                return false;
+            break;
+        }
+        if (depth >= RyPreparedExec::StackCapacity)
+            return false;
+        stack[depth++] = value;
+    }
+    return lane.finish(stack, depth);
+}
+
+// The complex lane's value of a function for an argument v, with d the
+// angle factor: the real step's value where v is real and that step has one
+// (so that a real number has the value it has in a curve), the complex
+// function's otherwise. The inverse circular functions, gint, sgn, normal
+// and the factorial have real arguments alone. False where there is no
+// value.
+bool complexFunction(Code code, RyComplex v, double d, RyComplex& value)
+{
+    if (v.imag() == 0) {
+        double real = 0, unused = 0;
+        if (runStep(code, v.real(), unused, 0, d, real)) {
+            value = real;
+            return std::isfinite(real);
+        }
+    }
+    const RyComplex angle = v * d;
+    switch (code) {
+    case SIN:
+        value = std::sin(angle);
+        break;
+    case COS:
+        value = std::cos(angle);
+        break;
+    case TAN:
+        value = std::tan(angle);
+        break;
+    case SEC:
+    case COSEC: {
+        const RyComplex c = code == SEC ? std::cos(angle) : std::sin(angle);
+        if (c == RyComplex(0, 0))
+            return false;
+        value = 1.0 / c;
+        break;
+    }
+    case COT: {
+        const RyComplex s = std::sin(angle);
+        if (s == RyComplex(0, 0))
+            return false;
+        value = std::cos(angle) / s;
+        break;
+    }
+    case SINH:
+        value = std::sinh(v);
+        break;
+    case COSH:
+        value = std::cosh(v);
+        break;
+    case TANH:
+        value = std::tanh(v);
+        break;
+    case EXP:
+        value = std::exp(v);
+        break;
+    case LN:
+    case LOG:
+        if (v == RyComplex(0, 0))
+            return false;
+        value = code == LN ? std::log(v) : std::log10(v);
+        break;
+    case SQRT:
+        value = std::sqrt(v);
+        break;
+    case ABS:
+        value = std::abs(v);
+        break;
+    default:
+        return false;
+    }
+    return std::isfinite(value.real()) && std::isfinite(value.imag());
+}
+
+// A power by a whole exponent as a product, so that (1 + i)² is 2i exactly
+// rather than through the polar form.
+RyComplex wholeComplexPower(RyComplex base, long exponent)
+{
+    const bool inverse = exponent < 0;
+    unsigned long e = static_cast<unsigned long>(inverse ? -exponent : exponent);
+    RyComplex result(1, 0);
+    while (e > 0) {
+        if (e & 1)
+            result *= base;
+        base *= base;
+        e >>= 1;
+    }
+    return inverse ? RyComplex(1, 0) / result : result;
+}
+
+// a^b in the complex lane: the real power where a is a positive real
+// number and b is real (so that 8^(1/3) is 2); otherwise a whole exponent
+// multiplies, 0 to a power with a positive real part is 0, and any other
+// power is the principal one ((−8)^(1/3) is 1 + √3i).
+bool complexPower(RyComplex a, RyComplex b, RyComplex& value)
+{
+    if (a.imag() == 0 && b.imag() == 0 && a.real() > 0) {
+        double real = 0;
+        if (!power(a.real(), b.real(), real))
+            return false;
+        value = real;
+        return std::isfinite(real);
+    }
+    const double whole = std::round(b.real());
+    if (b.imag() == 0 && b.real() == whole && std::abs(whole) <= 1024) {
+        if (whole < 0 && a == RyComplex(0, 0))
+            return false;
+        value = wholeComplexPower(a, long(whole));
+    } else if (a == RyComplex(0, 0)) {
+        if (!(b.real() > 0))
+            return false;
+        value = 0;
+    } else {
+        value = std::pow(a, b);
+    }
+    return std::isfinite(value.real()) && std::isfinite(value.imag());
+}
+
 } // namespace
 
 struct RyPreparedExec::Operand {
     static Operand number(double value) { return { true, 0, value }; }
     static Operand reg(quint8 index) { return { false, index, 0 }; }
+    // The logarithm `code` (LN or LOG) of `argument`, to be computed into
+    // `target` by the step that uses it.
+    static Operand pendingLogarithm(Code code, const Operand& argument, quint8 target)
+    {
+        return { argument.isNumber, argument.index, argument.value, quint8(code), target };
+    }
 
     bool isNumber;
     quint8 index; // the register, when not a number
     double value; // the number
+    // LN or LOG while the operand is that logarithm of the number or register
+    // above, which no step computed yet: a quotient of two logarithms of one
+    // kind becomes one step, which gives the exact value where it is one
+    // (log_2(8) is 3); any other use computes it first (_settled). END
+    // otherwise.
+    quint8 logarithm = END;
+    quint8 target = 0; // where the logarithm is computed
 };
 
 void RyPreparedExec::_clear()
@@ -747,6 +1120,7 @@ void RyPreparedExec::_clear()
     m_stepCount = 0;
     m_constantsUsed = 0;
     m_usedConstantCount = 0;
+    m_constantsVersion = 0; // the constants read may be others now
     m_undefined = false;
     m_runner = _unprepared;
     m_canFail = false;
@@ -755,9 +1129,22 @@ void RyPreparedExec::_clear()
     m_blockRegisterCount = 0;
 }
 
-RyPreparedExec::Operand RyPreparedExec::_emitBinary(
-    RyOpCode op, quint8 target, const Operand& left, const Operand& right)
+RyPreparedExec::Operand RyPreparedExec::_settled(const Operand& operand)
 {
+    if (operand.logarithm == END)
+        return operand;
+    _emitFunction(
+        operand.logarithm, operand.target, Operand { operand.isNumber, operand.index, operand.value });
+    return Operand::reg(operand.target);
+}
+
+RyPreparedExec::Operand RyPreparedExec::_emitBinary(
+    RyOpCode op, quint8 target, const Operand& pendingLeft, const Operand& pendingRight)
+{
+    if (op == OP_DIVIDE && pendingLeft.logarithm != END && pendingLeft.logarithm == pendingRight.logarithm)
+        return _emitLogarithmQuotient(target, pendingLeft, pendingRight);
+    const Operand left = _settled(pendingLeft);
+    const Operand right = _settled(pendingRight);
     Code rr, rn, nr;
     switch (op) {
     case OP_ADD:
@@ -806,6 +1193,29 @@ RyPreparedExec::Operand RyPreparedExec::_emitBinary(
     return Operand::reg(target);
 }
 
+RyPreparedExec::Operand RyPreparedExec::_emitLogarithmQuotient(
+    quint8 target, const Operand& top, const Operand& bottom)
+{
+    const Code code = top.logarithm == LN ? LN_QUOTIENT : LOG_QUOTIENT;
+    if (top.isNumber && bottom.isNumber) {
+        double u = top.value, b = bottom.value, result = 0;
+        if (!runStep(code, u, b, 0, 1, result))
+            m_undefined = true;
+        return Operand::number(result);
+    }
+    // Each argument in the register its logarithm was to be computed in.
+    const auto argument = [this](const Operand& logarithm) {
+        if (!logarithm.isNumber)
+            return logarithm.index;
+        m_steps.append({ quint8(LOAD_NUMBER), logarithm.target, 0, 0, 0, 0, 0, logarithm.value });
+        return logarithm.target;
+    };
+    const quint8 u = argument(top);
+    const quint8 b = argument(bottom);
+    m_steps.append({ quint8(code), target, u, b, 0, 0, 0, 0 });
+    return Operand::reg(target);
+}
+
 void RyPreparedExec::_emitFunction(int code, quint8 target, const Operand& argument)
 {
     quint8 source = argument.index;
@@ -818,51 +1228,108 @@ void RyPreparedExec::_emitFunction(int code, quint8 target, const Operand& argum
 
 QVector<QPair<int, int>> RyPreparedExec::LogarithmArguments(const QVector<RyExec>& execs)
 {
-    QVector<QPair<int, int>> arguments;
-    // Where the instructions of each value on the stack begin.
-    QVarLengthArray<int, 32> starts;
-    for (int i = 0; i < execs.size(); ++i) {
-        const RyOpCode op = execs.at(i).op;
-        if (op == OP_END)
-            break;
-        switch (op) {
-        case OP_X:
-        case OP_T:
-        case OP_THETA:
-        case OP_Y:
-        case OP_PHI:
-        case OP_NUMBER:
-        case OP_PI:
-        case OP_E:
-            starts.append(i);
-            continue;
-        case OP_ADD:
-        case OP_SUBTRACT:
-        case OP_MULTIPLY:
-        case OP_DIVIDE:
-        case OP_POWER:
-            if (starts.size() < 2)
-                return {};
-            starts.removeLast();
-            continue;
-        default:
-            break;
+    // The values of the stack are the places where their instructions begin.
+    struct Lane {
+        QVector<QPair<int, int>> arguments;
+        bool reads(StackRole role) const { return role != StackRole::ImaginaryUnit; }
+        bool operand(const StackItem&, int at, int& start)
+        {
+            start = at;
+            return true;
         }
-        if (ConstantIndex(op) >= 0) {
-            starts.append(i);
-            continue;
+        bool missing(int&) { return false; }
+        bool none(const RyExec&) { return true; }
+        bool binary(RyOpCode, int left, int, int, int& start)
+        {
+            start = left;
+            return true;
         }
-        if (functionCode(op) == NoCode)
-            continue;
-        // A logarithm with a base takes its argument above the base.
-        const int operands = op == OP_LOGBASE ? 2 : 1;
-        if (starts.size() < operands)
-            return {};
-        if (op == OP_LN || op == OP_LOG || op == OP_LOGBASE)
-            arguments.append({ starts.last(), i - 1 });
-        starts.resize(starts.size() - operands + 1);
-    }
-    return arguments;
+        bool function(Code code, int argument, const int* base, int at, int, int& start)
+        {
+            if (code == LN || code == LOG)
+                arguments.append({ argument, at - 1 });
+            start = base ? *base : argument;
+            return true;
+        }
+        bool finish(const int*, int) { return true; }
+    } lane;
+    return walkStack<int>(execs, lane) ? lane.arguments : QVector<QPair<int, int>>();
+}
+
+bool RyPreparedExec::RunComplex(const QVector<RyExec>& execs, RyComplex z, double angleFactor,
+    const RyConstantSet* constants, RyComplex& value)
+{
+    struct Lane {
+        bool reads(StackRole) const { return true; }
+        bool operand(const StackItem& item, int, RyComplex& value) const
+        {
+            switch (item.role) {
+            case StackRole::Y:
+                value = z;
+                return true;
+            case StackRole::Number:
+                value = item.number;
+                return std::isfinite(item.number);
+            case StackRole::ImaginaryUnit:
+                value = RyComplex(0, 1);
+                return true;
+            case StackRole::Constant: {
+                const double constant = constants ? runValue(constants->constant(item.constant)->value())
+                                                  : std::numeric_limits<double>::quiet_NaN();
+                value = constant;
+                return std::isfinite(constant);
+            }
+            default:
+                return false; // x has no value here
+            }
+        }
+        bool missing(RyComplex& value) const
+        {
+            value = 0;
+            return true;
+        }
+        bool none(const RyExec&) const { return false; }
+        bool binary(RyOpCode op, RyComplex a, RyComplex b, int, RyComplex& value) const
+        {
+            switch (op) {
+            case OP_ADD:
+                value = a + b;
+                return true;
+            case OP_SUBTRACT:
+                value = a - b;
+                return true;
+            case OP_MULTIPLY:
+                value = a * b;
+                return true;
+            case OP_DIVIDE:
+                if (b == RyComplex(0, 0))
+                    return false;
+                value = a / b;
+                return true;
+            default:
+                return complexPower(a, b, value);
+            }
+        }
+        bool function(Code code, RyComplex argument, const RyComplex*, int, int, RyComplex& value) const
+        {
+            return complexFunction(code, argument, angleFactor, value);
+        }
+        bool finish(const RyComplex* stack, int depth)
+        {
+            if (depth != 1)
+                return false;
+            result = stack[0];
+            return std::isfinite(result.real()) && std::isfinite(result.imag());
+        }
+        RyComplex z;
+        double angleFactor;
+        const RyConstantSet* constants;
+        RyComplex result;
+    } lane { z, angleFactor, constants, {} };
+    if (!walkStack<RyComplex>(execs, lane))
+        return false;
+    value = lane.result;
+    return true;
 }
 
 void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
@@ -871,76 +1338,76 @@ void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
     m_source = execs;
     m_state = withConstants ? PreparedWithConstants : Prepared;
 
-    // The value stack as the instructions leave it, each place holding the
-    // register or the number that the place would hold when run.
-    Operand stack[StackCapacity];
-    int depth = 0;
-    auto pop = [&]() { return depth > 0 ? stack[--depth] : Operand::number(0); };
-    auto push = [&](const Operand& operand) {
-        if (depth >= StackCapacity) {
-            m_undefined = true;
-            return;
+    // The values of the stack are what each place would hold when run: a
+    // register, a number, or a logarithm still to be computed. A result goes
+    // to its place's own register.
+    struct Lane {
+        static quint8 placeRegister(int place) { return quint8(FirstStackRegister + place); }
+        bool reads(StackRole role) const
+        {
+            // Constants push nothing without a set; i has no real value.
+            return role == StackRole::Constant ? withConstants : role != StackRole::ImaginaryUnit;
         }
-        stack[depth++] = operand;
-    };
-    auto nextPlace = [&]() { return quint8(FirstStackRegister + depth); };
-
-    for (const RyExec& exec : execs) {
-        if (m_undefined)
-            break;
-        const RyOpCode op = exec.op;
-        if (op == OP_END)
-            break;
-        switch (op) {
-        case OP_X:
-        case OP_T:
-        case OP_THETA:
-            push(Operand::reg(RegisterX));
-            continue;
-        case OP_Y:
-        case OP_PHI:
-            push(Operand::reg(RegisterY));
-            continue;
-        case OP_NUMBER:
-            push(Operand::number(exec.value));
-            continue;
-        case OP_PI:
-            push(Operand::number(RyPi));
-            continue;
-        case OP_E:
-            push(Operand::number(RyE));
-            continue;
-        case OP_ADD:
-        case OP_SUBTRACT:
-        case OP_MULTIPLY:
-        case OP_DIVIDE:
-        case OP_POWER: {
-            const Operand right = pop();
-            const Operand left = pop();
-            push(_emitBinary(op, nextPlace(), left, right));
-            continue;
-        }
-        default:
-            break;
-        }
-        const int constant = ConstantIndex(op);
-        if (constant >= 0) {
-            if (withConstants) {
-                m_constantsUsed |= 1 << constant;
-                push(Operand::reg(quint8(FirstConstantRegister + constant)));
+        bool operand(const StackItem& item, int, Operand& value)
+        {
+            switch (item.role) {
+            case StackRole::X:
+                value = Operand::reg(RegisterX);
+                break;
+            case StackRole::Y:
+                value = Operand::reg(RegisterY);
+                break;
+            case StackRole::Constant:
+                prepared.m_constantsUsed |= 1 << item.constant;
+                value = Operand::reg(quint8(FirstConstantRegister + item.constant));
+                break;
+            default:
+                value = Operand::number(item.number);
+                break;
             }
-            continue;
+            return true;
         }
-        const Code code = functionCode(op);
-        if (code == NoCode)
-            continue; // brackets, relations and letters without a value leave the stack alone
-        const Operand argument = pop();
-        if (op == OP_LOGBASE)
-            pop();
-        const quint8 target = nextPlace();
-        _emitFunction(code, target, argument);
-        push(Operand::reg(target));
-    }
+        bool missing(Operand& value)
+        {
+            value = Operand::number(0);
+            return true;
+        }
+        bool none(const RyExec&) { return true; }
+        bool binary(RyOpCode op, const Operand& left, const Operand& right, int place, Operand& value)
+        {
+            value = prepared._emitBinary(op, placeRegister(place), left, right);
+            return !prepared.m_undefined;
+        }
+        bool function(Code code, const Operand& pending, const Operand* base, int, int place, Operand& value)
+        {
+            const Operand argument = prepared._settled(pending);
+            // A logarithm of its own (not one with a base, whose argument
+            // stands above its place) waits for a quotient.
+            if ((code == LN || code == LOG) && !base) {
+                value = Operand::pendingLogarithm(code, argument, placeRegister(place));
+                return true;
+            }
+            if (base)
+                prepared._settled(*base); // discarded, but a step that fails still fails
+            prepared._emitFunction(code, placeRegister(place), argument);
+            value = Operand::reg(placeRegister(place));
+            return true;
+        }
+        bool finish(const Operand* stack, int depth)
+        {
+            // Every logarithm left below the result is computed all the
+            // same: where it fails, so does the whole.
+            for (int place = 0; place + 1 < depth; ++place)
+                prepared._settled(stack[place]);
+            result = prepared._settled(depth > 0 ? stack[depth - 1] : Operand::number(0));
+            return true;
+        }
+        RyPreparedExec& prepared;
+        bool withConstants;
+        Operand result;
+    } lane { *this, withConstants, Operand::number(0) };
+    if (!walkStack<Operand>(execs, lane))
+        m_undefined = true;
 
     if (m_undefined) {
         m_steps.clear();
@@ -948,13 +1415,13 @@ void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
         m_steps.append({ quint8(FAIL), 0, 0, 0, 0, 0, 0, 0 });
         m_resultRegister = RegisterX;
     } else {
+        const Operand result = lane.result;
         m_stepCount = m_steps.size();
         for (int i = 0; i < ConstantCount; ++i)
             if (m_constantsUsed & (1 << i))
                 m_usedConstants[m_usedConstantCount++] = quint8(i);
         // A number as the result is loaded last, so that every run reads
         // its result from a register.
-        const Operand result = depth > 0 ? stack[depth - 1] : Operand::number(0);
         if (result.isNumber) {
             m_steps.append({ quint8(LOAD_NUMBER), FirstStackRegister, 0, 0, 0, 0, 0, result.value });
             m_resultRegister = FirstStackRegister;
@@ -1069,25 +1536,12 @@ void RyPreparedExec::_readPreviousResults()
 
 void RyPreparedExec::_reloadConstants(double* registers, const RyConstantSet* constants) const
 {
-    if (m_constantSet.data() != static_cast<const QObject*>(constants)) {
-        m_constantSet = const_cast<RyConstantSet*>(constants);
-        for (int i = 0; i < ConstantCount; ++i) {
-            const RyConstant* constant = constants->constant(i);
-            m_constantValues[i]
-                = { constant, &constant->valueText(), constant->valueText(), runValue(constant->value()) };
-        }
-    }
-    for (int n = 0; n < m_usedConstantCount; ++n) {
-        ConstantValue& cached = m_constantValues[m_usedConstants[n]];
-        if (!cached.liveText->isSharedWith(cached.text)) {
-            cached.value = runValue(cached.constant->value());
-            cached.text = *cached.liveText;
-        }
-    }
     for (int n = 0; n < m_usedConstantCount; ++n) {
         const int i = m_usedConstants[n];
-        registers[FirstConstantRegister + i] = m_constantValues[i].value;
+        m_constantValues[i] = runValue(constants->constant(i)->value());
+        registers[FirstConstantRegister + i] = m_constantValues[i];
     }
+    m_constantsVersion = constants->valuesVersion();
 }
 
 double RyPreparedExec::_unprepared(const Step*, double*, double, double, int)

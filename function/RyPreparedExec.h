@@ -7,9 +7,11 @@
 // register once, and the array turns into a short list of register steps:
 // x^2-4 becomes "r8 = x·x; r8 = r8 - 4". Operands that are numbers are folded
 // into the step that uses them, operations on two numbers are done once, a
-// sine and a cosine of the same value share one library call, and an
-// expression that overflows the stack or always fails is known to be
-// undefined before it runs.
+// sine and a cosine of the same value share one library call, a quotient of
+// two logarithms of one kind is one step (the logarithm to a base, exact
+// where the argument is a power of the base), and an expression that
+// overflows the stack or always fails is known to be undefined before it
+// runs.
 //
 // The steps run for one sample at a time, or for a block of samples at once:
 // then each step runs over the whole block before the next, the arithmetic
@@ -26,12 +28,13 @@
 #include "function/RyExec.h"
 
 #include <QPair>
-#include <QPointer>
 #include <QString>
 #include <QVector>
 #include <QtGlobal>
 
-class RyConstant;
+#include <complex>
+
+using RyComplex = std::complex<double>;
 
 class RyPreparedExec
 {
@@ -58,6 +61,18 @@ public:
     // by the value stack as a binding with constants runs them; none where
     // the instructions would leave the stack short.
     static QVector<QPair<int, int>> LogarithmArguments(const QVector<RyExec>& execs);
+    // The complex lane: the value of postfix instructions in complex
+    // arithmetic at y = z, through the same functions as a run (the real
+    // value where the argument is real and has one, the complex one of sin,
+    // cos, tan, sec, cosec, cot, the hyperbolic functions, exp, ln, log,
+    // the root and the modulus otherwise; a power of a positive base by a
+    // real exponent is the real one, any other the principal one), with i
+    // the imaginary unit. False where an instruction has no value here (x,
+    // t, θ, a relation, a letter; a constant without a set, or without a
+    // value), a step has none (a quotient by 0, the logarithm of 0, a value
+    // that is not finite), or the instructions do not leave one value.
+    static bool RunComplex(const QVector<RyExec>& execs, RyComplex z, double angleFactor,
+        const RyConstantSet* constants, RyComplex& value);
 
     // See EvaluatePostfix. Allocates nothing. Inline, so that an evaluation
     // makes one call: the one into the steps.
@@ -99,7 +114,8 @@ private:
     enum State : quint8 { NotPrepared, Prepared, PreparedWithConstants };
     struct Operand;
     void _clear();
-    // _loadConstants after the set or a value text changed.
+    // _loadConstants after the set or a value changed: reads the values of
+    // the constants the steps read from the set, at its present version.
     void _reloadConstants(double* registers, const RyConstantSet* constants) const;
     // Puts the values of the constants the steps read into their registers.
     // Inline, so that the usual run, in which no constant changed, calls
@@ -107,14 +123,11 @@ private:
     void _loadConstants(double* registers, const RyConstantSet* constants) const
     {
         // Only called when prepared with a set, so there is one.
-        if (Q_UNLIKELY(m_constantSet.data() != static_cast<const QObject*>(constants)))
+        if (Q_UNLIKELY(constants->valuesVersion() != m_constantsVersion))
             return _reloadConstants(registers, constants);
         for (int n = 0; n < m_usedConstantCount; ++n) {
             const int i = m_usedConstants[n];
-            const ConstantValue& cached = m_constantValues[i];
-            if (Q_UNLIKELY(!cached.liveText->isSharedWith(cached.text)))
-                return _reloadConstants(registers, constants);
-            registers[FirstConstantRegister + i] = cached.value;
+            registers[FirstConstantRegister + i] = m_constantValues[i];
         }
     }
     // Runs the steps on registers that hold x, y and the constants, and gives
@@ -125,7 +138,12 @@ private:
     // The runner of a form that was never prepared.
     static double _unprepared(
         const Step* steps, double* registers, double x, double angleFactor, int resultRegister);
+    // The operand as a register or a number: a logarithm still to be
+    // computed gets its step.
+    Operand _settled(const Operand& operand);
     Operand _emitBinary(RyOpCode op, quint8 target, const Operand& left, const Operand& right);
+    // The quotient of two logarithms of one kind, `top` over `bottom`.
+    Operand _emitLogarithmQuotient(quint8 target, const Operand& top, const Operand& bottom);
     void _emitFunction(int code, quint8 target, const Operand& argument);
     void _shareSineAndCosine();
     void _numberBlockRegisters();
@@ -158,21 +176,13 @@ private:
     quint8 m_blockConstants[6] = {};
     quint8 m_blockResult = 0;
 
-    // The constant values of the last run, so that a run reads a constant
-    // with a few loads and a comparison instead of asking the set: a value is
-    // read again when the constant's value text is no longer the very text it
-    // was read from (the copy kept here holds that text alive, so a new text
-    // can never take its place in memory). The set is watched by a guarded
-    // pointer: a set that was deleted, or another set, binds anew. The set
-    // owns its constants as long as it lives, and with them their texts.
-    struct ConstantValue {
-        const RyConstant* constant = nullptr;
-        const QString* liveText = nullptr; // the constant's value text
-        QString text; // a copy of it, from when `value` was read
-        double value = 0;
-    };
-    mutable QPointer<QObject> m_constantSet;
-    mutable ConstantValue m_constantValues[6];
+    // The values of the constants the steps read, as a run holds them
+    // (runValue), and the version of the set they were read at. A version
+    // names one set in one state (RyConstantSet::valuesVersion), so a run
+    // that finds it again reads no constant; 0, which no set has, before
+    // the first read.
+    mutable quint64 m_constantsVersion = 0;
+    mutable double m_constantValues[6] = {};
 };
 
 Q_DECLARE_TYPEINFO(RyPreparedExec::Step, Q_PRIMITIVE_TYPE);

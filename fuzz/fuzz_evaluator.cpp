@@ -1,7 +1,8 @@
 // The execute-text tokenizer, the postfix conversion and the evaluator. The
 // prepared form of an array, run again and after a constant changed, must
 // give exactly what a freshly prepared copy gives, and every result is a
-// finite number (the undefined number where there is no real value).
+// finite number (the undefined number where there is no real value); so is
+// every value of the complex lane, at z = x + iy.
 //
 // Input: one byte of switches (1: a second expression as the first, 2: a
 // constant set bound, 4 and 8: the angle unit), the doubles x and y as their
@@ -18,6 +19,7 @@
 #include "function/ExecuteTextTokenizer.h"
 #include "function/PostfixConversion.h"
 #include "function/RyFunction5.h"
+#include "function/RyPreparedExec.h"
 
 #include <cmath>
 
@@ -71,6 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // A new value of a must be seen by the kept form.
     constantSet->constant(0)->adjustValue(QStringLiteral("-1/3"));
     evaluateBoth(array, x, y, angleFactor, constants, text);
+    RyComplex value;
+    if (RyPreparedExec::RunComplex(array.execs, RyComplex(x, y), angleFactor, constants, value))
+        RY_FUZZ_CHECK(std::isfinite(value.real()) && std::isfinite(value.imag()), text);
     return 0;
 }
 

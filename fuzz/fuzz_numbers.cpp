@@ -4,8 +4,9 @@
 // widths and font sizes of the preference and property pages, and the
 // decimal of the scientific notation.
 //
-// Input: one byte choosing the reader (modulo 8), then UTF-8 text; where a
-// reader takes several texts they are the lines of that text.
+// Input: one byte choosing the reader (modulo 9), then UTF-8 text; where a
+// reader takes several texts they are the lines of that text. The reader of
+// exact powers takes bytes of choices instead (exactPowers).
 
 #include "FuzzTarget.h"
 
@@ -42,6 +43,7 @@ enum Reader {
     TypedNumberReadings,
     ConstantFields,
     PreferenceFields,
+    ExactPowers,
     ReaderCount
 };
 
@@ -418,6 +420,95 @@ void preferenceFields(const QString& text)
     sameAsEntry(text, nullptr, AS_RADIANS, read, value);
 }
 
+// A root or a logarithm of a power that a book prints, made of choices, and
+// the number it is exactly: the n-th root of k^n is k (of −k^n, −k for an
+// odd n), its m-th power k^m, the logarithm of k^n to the base k is n, so
+// are log(10^n) and ln(e^n); and the factorial of one that is a small whole
+// number has the factorial's value.
+struct ExactPower {
+    QString text;
+    double value = 0;
+};
+
+ExactPower makeExactPower(RyFuzzInput& input)
+{
+    const int form = input.byte() % 8;
+    const int n = 2 + input.byte() % 9;
+    const int k = 2 + (input.byte() * 256 + input.byte()) % 999;
+    const quint8 variant = input.byte();
+    const int m = 2 + variant % 3;
+    const double power = std::pow(double(k), n);
+    if (power >= 0x1p53 || (form == 6 && std::pow(double(k), m) >= 0x1p53))
+        return {};
+    // The negative power, for a root of an odd index.
+    const bool negative = (variant & 8) && n % 2 == 1 && (form <= 2 || form == 6);
+    const QString radicand
+        = (negative ? QStringLiteral("\u2212") : QString()) + QString::number(power, 'f', 0);
+    static const char* const raisedIndex[] = { "", "", "", "", "", "⁵", "⁶", "⁷", "⁸", "⁹", "¹⁰" };
+    ExactPower made;
+    made.value = negative ? -k : k;
+    switch (form) {
+    case 0:
+        made.text = (n == 2          ? QStringLiteral("√")
+                            : n == 3 ? QStringLiteral("∛")
+                            : n == 4 ? QStringLiteral("∜")
+                                     : QString::fromUtf8(raisedIndex[n]) + QStringLiteral("√"))
+            + QStringLiteral("(%1)").arg(radicand);
+        break;
+    case 1:
+        made.text = QStringLiteral("%1root(%2)").arg(n).arg(radicand);
+        break;
+    case 2:
+        made.text = QStringLiteral("(%1)^(1/%2)").arg(radicand).arg(n);
+        break;
+    case 3:
+        made.text = QStringLiteral("%1^(1/%2)").arg(radicand).arg(n);
+        break;
+    case 4:
+        made.text = QStringLiteral("log_%1(%2)").arg(k).arg(radicand);
+        made.value = n;
+        break;
+    case 5:
+        made.text = variant & 16 ? QStringLiteral("ln(e^%1)").arg(n)
+                                 : QStringLiteral("log(%1)").arg(std::pow(10.0, n), 0, 'f', 0);
+        made.value = n;
+        break;
+    case 6:
+        made.text = QStringLiteral("(%1)^(%2/%3)").arg(radicand).arg(m).arg(n);
+        made.value = std::pow(made.value, m);
+        break;
+    default:
+        made.text = QStringLiteral("log_%1(%2^%3)").arg(k).arg(k).arg(n);
+        made.value = n;
+        break;
+    }
+    if ((variant & 4) && made.value >= 0 && made.value <= 20) {
+        made.text = QStringLiteral("(%1)!").arg(made.text);
+        double product = 1;
+        for (int i = 2; i <= int(made.value); ++i)
+            product *= i;
+        made.value = product;
+    }
+    return made;
+}
+
+// The field and the entry read a made exact power as that number, to the
+// last bit, on a page of each unit.
+void exactPowers(RyFuzzInput& input)
+{
+    const ExactPower made = makeExactPower(input);
+    if (made.text.isEmpty())
+        return;
+    RyConstantSet none;
+    for (const RyAngleSystem angles : { AS_RADIANS, AS_DEGREES }) {
+        const double field = TypedNumberValue(made.text, nullptr, angles);
+        RY_FUZZ_CHECK(field == made.value, made.text + QStringLiteral(" read as ") + RyC(field, 17));
+        const EntryReading entry = readEntry(made.text, none, angles);
+        RY_FUZZ_CHECK(entry.drawn && entry.value == made.value,
+            made.text + QStringLiteral(" drawn at ") + RyC(entry.value, 17));
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -425,6 +516,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ryFuzzStart();
     RyFuzzInput input(data, size);
     const int reader = input.byte() % ReaderCount;
+    if (reader == ExactPowers) {
+        exactPowers(input);
+        return 0;
+    }
     const QString text = input.restText();
     const QStringList lines = text.split(QLatin1Char('\n'));
     switch (reader) {
@@ -449,6 +544,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case PreferenceFields:
         preferenceFields(text);
         break;
+    case ExactPowers:
+        break; // read from the bytes above
     default:
         parameterStrings(lines);
         break;
@@ -524,5 +621,16 @@ QVector<QByteArray> ryFuzzSeeds()
         add(ConstantFields, QString::fromUtf8(text));
         add(PreferenceFields, QString::fromUtf8(text));
     }
+    // Roots and logarithms of exact powers that a field and an entry once
+    // read a unit of the last place off.
+    for (const char* text : { "∛(8)", "∛(−8)", "∛(27)", "∛(64)", "(∛(8))!", "log(1000)", "(log(1000))!",
+             "(log(100))!", "∜(16)", "(log_2(8))!", "(√4)!", "(8^(1/3))!" })
+        add(TypedNumberReadings, QString::fromUtf8(text));
+    // Made exact powers: every form, with the factorial and a negative
+    // radicand.
+    for (int form = 0; form < 8; ++form)
+        for (const int variant : { 0, 4, 8 + 1, 16 + 4 })
+            seeds << ryFuzzByte(ExactPowers) + ryFuzzByte(form) + ryFuzzByte(form + 1) + ryFuzzByte(0)
+                    + ryFuzzByte(1 + form) + ryFuzzByte(variant);
     return seeds;
 }

@@ -1,6 +1,7 @@
 #include "overlays/RyGraphRuler.h"
 
 #include "canvas/RyGraphWidget.h"
+#include "core/AngleSystem.h"
 #include "core/DebugLog.h"
 #include "core/Painting.h"
 #include "core/RyArrowMark1.h"
@@ -37,7 +38,6 @@ constexpr int SelectedLineWidth = 4;
 // The angle, in radians, that stands for "no direction" when the ends
 // coincide; the text is turned by it all the same.
 constexpr double NoDirectionAngle = 1000;
-constexpr double TextDegreesPerRadian = 57.29577951;
 
 // Bit for bit, so that a not-a-number read from a file compares equal to
 // itself and never makes a cache miss on every paint.
@@ -232,7 +232,7 @@ void RyGraphRuler::Draw(QPainter* painter, RyPlane5* plane, RyConstantSet*, doub
         const double nLength = std::hypot(n.x(), n.y());
         n = nLength != 0 ? n * (h / nLength) : QPointF(0, 0);
         drawText(painter, RyPixel(middle.x() + n.x()), RyPixel(middle.y() + n.y()),
-            Qt::AlignHCenter | Qt::AlignVCenter, text, angle * -TextDegreesPerRadian);
+            Qt::AlignHCenter | Qt::AlignVCenter, text, angle * -DegreesPerRadian);
     }
     painter->restore();
 }

@@ -31,7 +31,8 @@ constexpr int SolutionSamples = 1600;
 constexpr int SolutionSteps = 16 * SolutionSamples;
 // n within this of 1 gives w itself; |a| and |b| within it are zero.
 constexpr double ComplexTolerance = 1e-8;
-constexpr double FullTurn = 6.283185307;
+// The roots of a number lie a whole turn's n-th part apart.
+constexpr double FullTurn = 2 * RyPi;
 
 // Modes of a point and vector list: how the next point or vector joins the
 // current point (the operator codes "+", "-" and "~" of the entry).

@@ -1,5 +1,6 @@
 #include "plot/RyPointOfInterest.h"
 
+#include "core/AngleSystem.h"
 #include "core/LineText.h"
 #include "core/NumberText.h"
 #include "core/RyAngleMeasure.h"
@@ -166,9 +167,9 @@ QString RyPointOfInterest::Description(RyOptionPOI*, bool pointOnPlane) const
 namespace
 {
 
-constexpr double HalfTurn = 3.141592654;
-constexpr double FullTurn = 6.283185307;
-constexpr double DegreesInARadian = 57.29577951;
+// Polar angles are wrapped into one turn, in radians.
+constexpr double HalfTurn = RyPi;
+constexpr double FullTurn = 2 * RyPi;
 // The angle given to a point at the origin, which has none.
 constexpr double OriginAngle = 1000;
 
@@ -184,7 +185,7 @@ RyPoint angleAndRadius(RyPoint p, RyAngleSystem system)
 {
     double angle = std::atan2(p.y, p.x);
     if (system == AS_DEGREES)
-        angle *= DegreesInARadian;
+        angle *= DegreesPerRadian;
     else if (system == AS_GRADS)
         angle *= AngleSystemConversion(AS_GRADS);
     if (std::abs(p.x) <= 1e-8 && std::abs(p.y) <= 1e-8)
@@ -195,19 +196,26 @@ RyPoint angleAndRadius(RyPoint p, RyAngleSystem system)
 // The angle part of the polar and cis forms, from an angle in `system`
 // wrapped into one turn (half a turn added first when asked). Grads are
 // wrapped as radians and shown in grads.
+// An angle a rounding short of a full turn, which is a full turn at the
+// places shown, is shown as 0.
 QString wrappedAngleText(double angle, RyAngleSystem system, int places, bool addHalfTurn)
 {
-    if (system == AS_GRADS) {
-        angle /= AngleSystemConversion(AS_GRADS);
-        RyPointOfInterest::FixAngle(angle, AS_RADIANS, addHalfTurn);
-        return AngleString(angle, AS_GRADS, places);
-    }
-    if (system != AS_DEGREES && system != AS_RADIANS)
+    if (system != AS_DEGREES && system != AS_RADIANS && system != AS_GRADS)
         return QString();
-    RyPointOfInterest::FixAngle(angle, system, addHalfTurn);
-    if (system == AS_DEGREES)
-        return AngleString(angle / DegreesInARadian, AS_DEGREES, places);
-    return AngleString(angle, AS_RADIANS, places);
+    double radians = angle;
+    if (system == AS_GRADS) {
+        radians /= AngleSystemConversion(AS_GRADS);
+        RyPointOfInterest::FixAngle(radians, AS_RADIANS, addHalfTurn);
+    } else {
+        RyPointOfInterest::FixAngle(radians, system, addHalfTurn);
+        if (system == AS_DEGREES)
+            radians /= DegreesPerRadian;
+    }
+    const int shownPlaces = places < 0 ? 6 : places;
+    if (system == AS_GRADS ? RyRound(radians * GradsPerRadian, shownPlaces) == 400
+                           : RyRound(radians * DegreesPerRadian, shownPlaces) == 360)
+        radians = 0;
+    return AngleString(radians, system, places);
 }
 
 } // namespace
@@ -220,16 +228,16 @@ void RyPointOfInterest::FixAngle(double& angle, RyAngleSystem system, bool addHa
         angle /= AngleSystemConversion(AS_DEGREES);
     if (addHalfTurn)
         angle += HalfTurn;
-    // fmod first, so that a huge angle does not loop for ever; then the
-    // exact steps of one turn.
+    // Into [0, one turn): fmod first, so that a huge angle does not loop for
+    // ever; then the exact steps of one turn (a full turn is 0).
     if (std::abs(angle) > 1000 * FullTurn)
         angle = std::fmod(angle, FullTurn);
     while (angle < 0)
         angle += FullTurn;
-    while (angle > FullTurn)
+    while (angle >= FullTurn)
         angle -= FullTurn;
     if (system == AS_DEGREES)
-        angle *= DegreesInARadian;
+        angle *= DegreesPerRadian;
 }
 
 QString RyPointOfInterest::PolarPointString(RyPoint p, RyAngleSystem system, int places)

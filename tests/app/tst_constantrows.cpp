@@ -298,10 +298,10 @@ void TestConstantRows::typedNumbers_data()
     QTest::newRow("0/0") << "0/0" << -1 << QString();
     QTest::newRow("1/0") << "1/0" << -1 << QString();
     QTest::newRow("-1/0") << "\u22121/0" << -1 << QString();
-    // The value the page's entries give, to the last bit: the page's
-    // degree is not exactly pi/180.
+    // The value the page's entries give, to the last bit: the arc sine in
+    // radians over π/180 rounds a unit of the last place above 30.
     QTest::newRow("asin(0.5) on a page in degrees")
-        << "asin(0.5)" << int(AS_DEGREES) << ryLocalised("29.9999999983861");
+        << "asin(0.5)" << int(AS_DEGREES) << ryLocalised("30.000000000000004");
     QTest::newRow("asin(0.5) on a page in radians")
         << "asin(0.5)" << int(AS_RADIANS) << ryLocalised("0.5235987755982989");
     QTest::newRow("tan(90) on a page in degrees") << "tan(90)" << int(AS_DEGREES) << QString();
@@ -361,7 +361,7 @@ void TestConstantRows::expressionTypedKeyByKey_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("asin(0.5) in degrees") << "asin(0.5)" << ryLocalised("29.9999999983861");
+    QTest::newRow("asin(0.5) in degrees") << "asin(0.5)" << ryLocalised("30.000000000000004");
     QTest::newRow("sqrt(2)") << "sqrt(2)" << ryLocalised("1.4142135623730951");
     QTest::newRow("a plain number") << ryLocalised("2.5") << ryLocalised("2.5");
 }

@@ -95,13 +95,17 @@ QString replacement(const RyAnnotation& tip, const QString& key)
 }
 
 // A page in radians showing decimals at `places`, with the ranges
-// "xMin xMax yMin yMax", or its own for "".
+// "xMin xMax yMin yMax", or its own for ""; in degrees or grads where the
+// ranges begin with "degrees" or "grads".
 void setUpDecimalPage(RyGraphWidget& page, const QString& ranges, int places)
 {
-    page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    QStringList ends = ranges.split(' ', Qt::SkipEmptyParts);
+    int angles = AS_RADIANS;
+    if (!ends.isEmpty() && (ends.first() == "degrees" || ends.first() == "grads"))
+        angles = ends.takeFirst() == "degrees" ? AS_DEGREES : AS_GRADS;
+    page.graphOptions().planeOptions.AngleSystem = angles;
     page.graphOptions().findExactValues = false;
     page.annotationOptions().decimalPoint = places;
-    const QStringList ends = ranges.split(' ', Qt::SkipEmptyParts);
     if (ends.size() == 4) {
         RyOptionPlane5& plane = page.graphOptions().planeOptions;
         plane.xAxisOptions.Min = ends.at(0);
@@ -665,6 +669,26 @@ void TestGraphTips::pointOfInterestValues_data()
         << "y=tan(x)"
         << "" << 6 << RyPoint(M_PI / 2, 0) << "Vertical Asymptote"
         << "x = 1.570796";
+
+    // On a page in degrees or grads, right to ten places: every angle turns
+    // by π/180 or π/200 (a ten-digit factor such as 57.29577951 puts the
+    // root of 2 sin x − 1 at 29.9999999984).
+    QTest::newRow("2 sin x − 1: root at 30 degrees")
+        << "y=2sin(x)-1"
+        << "degrees -90 270 -4 4" << 10 << RyPoint(30, 0) << "x Intercept"
+        << "( 30 , 0 )";
+    QTest::newRow("2 + 4 cos 3x: root at 40 degrees")
+        << "y=2+4cos(3x)"
+        << "degrees -90 270 -7 7" << 10 << RyPoint(40, 0) << "x Intercept"
+        << "( 40 , 0 )";
+    QTest::newRow("2 + 4 cos(3x + 601.5): its value at 0")
+        << "y=2+4cos(3x+601.5)"
+        << "degrees -90 270 -7 7" << 10 << RyPoint(0, 0.091364959) << "y Intercept"
+        << "( 0 , 0.091364959 )";
+    QTest::newRow("tan x − 1: root at 50 grads")
+        << "y=tan(x)-1"
+        << "grads -50 150 -4 4" << 10 << RyPoint(50, 0) << "x Intercept"
+        << "( 50 , 0 )";
 }
 
 void TestGraphTips::pointOfInterestValues()

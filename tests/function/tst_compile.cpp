@@ -1414,6 +1414,16 @@ void TestCompile::complexEquations_data()
     row("(z − 1)(z² + 4) = 0", { { 1, 0 }, { 0, 2 }, { 0, -2 } });
     row("0 = 2z(z³ − 8)", { { 0, 0 }, { 2, 0 }, { -1, r3 }, { -1, -r3 } });
     row("(z − 1)(z − 2)(z − 3) = 0", { { 1, 0 }, { 2, 0 }, { 3, 0 } });
+    // A side reads every function a curve reads: the secant, cotangent and
+    // cosecant of a quadratic as its cosine, tangent and sine do.
+    const double sec1 = 1 / std::cos(1.0), cot1 = std::cos(1.0) / std::sin(1.0), cosec1 = 1 / std::sin(1.0);
+    row("z^2 = sec(1)", { { std::sqrt(sec1), 0 }, { -std::sqrt(sec1), 0 } });
+    row("z^2 = 1/cos(1)", { { std::sqrt(sec1), 0 }, { -std::sqrt(sec1), 0 } });
+    row("z^2 = cot(1)", { { std::sqrt(cot1), 0 }, { -std::sqrt(cot1), 0 } });
+    row("z² − 2z = cosec(1)", { { 1 + std::sqrt(1 + cosec1), 0 }, { 1 - std::sqrt(1 + cosec1), 0 } });
+    row("z² = sec(i)", { { std::sqrt(1 / std::cosh(1.0)), 0 }, { -std::sqrt(1 / std::cosh(1.0)), 0 } });
+    row("z = gint(2.5) + 3!i", { { 2, 6 } });
+    row("z = log_2(8)", { { 3, 0 } });
     // No reading as the roots of one number: drawn nowhere, least of all at 0.
     row("z³ − 3z + 1 = 0", {});
     row("z = z + 1", {});
@@ -1444,7 +1454,7 @@ void TestCompile::complexEquations()
     QCOMPARE(drawn.size(), points.size());
     for (const QPointF& book : points) {
         const bool found = std::any_of(drawn.cbegin(), drawn.cend(), [&book](const RyDisplayEntry& e) {
-            return near(e.point.x, book.x(), 1e-9) && near(e.point.y, book.y(), 1e-9);
+            return near(e.point.x, book.x(), 1e-12) && near(e.point.y, book.y(), 1e-12);
         });
         QString seen;
         for (const RyDisplayEntry& e : drawn)

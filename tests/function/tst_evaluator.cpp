@@ -2,6 +2,7 @@
 #include "RyTestSupport.h"
 
 #include "core/AngleSystem.h"
+#include "core/LoadingGeneration.h"
 #include "core/NumberText.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
@@ -13,8 +14,12 @@
 #include <QtTest>
 
 #include <cmath>
+#include <complex>
 #include <cstring>
+#include <limits>
 #include <memory>
+
+Q_DECLARE_METATYPE(RyComplex)
 
 namespace
 {
@@ -43,6 +48,9 @@ private slots:
     void values();
     void exactValues_data();
     void exactValues();
+    void exactRootsAndLogarithms_data();
+    void exactRootsAndLogarithms();
+    void degreesAndGradsTurnByPi();
     void factorials_data();
     void factorials();
     void noValueStaysNoValue_data();
@@ -52,6 +60,8 @@ private slots:
     void argumentsAndLetters();
     void tooFewOperandsReadZero();
     void constantsAreReadAtEachCall();
+    void aKeptFormSeesEveryChangeOfAConstant_data();
+    void aKeptFormSeesEveryChangeOfAConstant();
     void constantsWithoutASetPushNothing();
     void stackBound_data();
     void stackBound();
@@ -59,6 +69,9 @@ private slots:
     void copiesEvaluateOnTheirOwn();
     void numbersAreFoldedWhenPrepared();
     void sineAndCosineOfOneValue();
+    void complexLaneReadsTheOneTable();
+    void complexLaneValues_data();
+    void complexLaneValues();
 
 private:
     std::unique_ptr<RyConstantSet> m_constants;
@@ -70,9 +83,8 @@ void TestEvaluator::init()
 }
 
 // Values compared with QCOMPARE's relative tolerance of about 1e-12; the
-// undefined values exactly. Degrees and grads convert with ten-digit factors,
-// so a right angle in degrees is not exactly pi/2: sin(90) is 1, but atan(1)
-// is 44.99999999758 and tan(90) has no value.
+// undefined values exactly. Degrees and grads turn by π/180 and π/200, so
+// sin(90) is 1, atan(1) is 45 and tan(90) has no value.
 void TestEvaluator::values_data()
 {
     // clang-format off
@@ -96,7 +108,7 @@ void TestEvaluator::values_data()
     QTest::newRow("sine in radians") << "SIN(X)" << 1.0 << Radians << std::sin(1.0);
     QTest::newRow("sine of a right angle in grads") << "SIN(100)" << 0.0 << Grads << 1.0;
     QTest::newRow("cosine in degrees") << "COS(60)" << 0.0 << Degrees << std::cos(60 * Degrees);
-    QTest::newRow("arc tangent in degrees") << "ATAN(1)" << 0.0 << Degrees << 44.99999999758;
+    QTest::newRow("arc tangent in degrees") << "ATAN(1)" << 0.0 << Degrees << 45.0;
     QTest::newRow("tangent of a right angle") << "TAN(90)" << 0.0 << Degrees << undefined;
     QTest::newRow("tangent") << "TAN(45)" << 0.0 << Degrees << std::tan(45 * Degrees);
     QTest::newRow("secant of a right angle is large") << "SEC(90)" << 0.0 << Degrees << 1 / std::cos(90 * Degrees);
@@ -217,6 +229,98 @@ void TestEvaluator::exactValues()
     QVERIFY2(value == expected && std::signbit(value) == std::signbit(expected),
         qPrintable(
             QString("%1 is %2, expected %3").arg(text).arg(value, 0, 'g', 17).arg(expected, 0, 'g', 17)));
+}
+
+// Roots and logarithms whose values are doubles come out as those doubles:
+// the n-th root of k^n is k, and the logarithm of k^n to the base k is n,
+// for n and k from 2 to 10, as typed (x^(1/n), x^(m/n), log(x)/log(k) as
+// log_k(x) is compiled, ln and log of powers), where the library's roots and
+// quotients of logarithms are a unit of the last place off (∛27 is
+// 3.0000000000000004 and log(1000) 2.9999999999999996 there). Each row
+// holds one form for one n, read for every k.
+void TestEvaluator::exactRootsAndLogarithms_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("n");
+    for (int n = 2; n <= 10; ++n) {
+        // x is k^n; the value meant is written with k and n.
+        QTest::addRow("x^(1/%d)", n) << QStringLiteral("X^(1/%1)").arg(n) << n;
+        QTest::addRow("x^(-1/%d)", n) << QStringLiteral("X^(-1/%1)").arg(n) << n;
+        QTest::addRow("x^(2/%d)", n) << QStringLiteral("X^(2/%1)").arg(n) << n;
+        QTest::addRow("log_k(x), k^%d", n) << QStringLiteral("(LOG(X))/(LOG(K))") << n;
+        QTest::addRow("ln(x)/ln(k), k^%d", n) << QStringLiteral("LN(X)/LN(K)") << n;
+        QTest::addRow("log(10^%d)", n) << QStringLiteral("LOG(10^%1)").arg(n) << n;
+        QTest::addRow("ln(e^%d)", n) << QStringLiteral("LN(E^%1)").arg(n) << n;
+    }
+}
+
+void TestEvaluator::exactRootsAndLogarithms()
+{
+    QFETCH(QString, text);
+    QFETCH(int, n);
+    const RyExecArray array = compiledExpression(text);
+    for (int k = 2; k <= 10; ++k) {
+        m_constants->constant(5)->setValue(k); // k
+        const double x = std::pow(double(k), n);
+        double expected = k;
+        if (text.contains("LOG") || text.contains("LN"))
+            expected = n;
+        else if (text.contains("-1/"))
+            expected = 1.0 / k;
+        else if (text.contains("2/"))
+            expected = double(k) * k;
+        const double value = EvaluatePostfix(array, x, SoftUndefinedNumber, Radians, m_constants.get());
+        QVERIFY2(value == expected,
+            qPrintable(QStringLiteral("%1 at x = %2, k = %3 is %4, expected %5")
+                           .arg(text)
+                           .arg(x, 0, 'g', 17)
+                           .arg(k)
+                           .arg(value, 0, 'g', 17)
+                           .arg(expected, 0, 'g', 17)));
+        // Where n is odd, so is the root of the negative power.
+        if (text.startsWith("X^(1/") && n % 2 == 1)
+            QCOMPARE(EvaluatePostfix(array, -x, SoftUndefinedNumber, Radians, nullptr), -double(k));
+    }
+    // A number next to a power is none: its logarithm is what the quotient
+    // gives, not the whole number beside it.
+    if (text.startsWith("(LOG")) {
+        m_constants->constant(5)->setValue(2);
+        const double nearEight = 8 + std::ldexp(8.0, -49);
+        const double value
+            = EvaluatePostfix(array, nearEight, SoftUndefinedNumber, Radians, m_constants.get());
+        QVERIFY(value != 3);
+        QVERIFY(std::abs(value - std::log2(nearEight)) <= 2 * std::ldexp(1.0, -51));
+    }
+}
+
+// On a degree or grad page an angle is in radians times π/180 or π/200,
+// which is what a reader of the page means to the last places a tip shows:
+// 2 + 4 cos(3x) at x = 200.5 is 0.0913649590 to ten places (a ten-digit
+// factor such as 57.29577951 makes it 0.0913649609).
+void TestEvaluator::degreesAndGradsTurnByPi()
+{
+    QCOMPARE(RyAngleFactor::of(AS_DEGREES).radiansPerUnit, RyPi / 180);
+    QCOMPARE(RyAngleFactor::of(AS_GRADS).radiansPerUnit, RyPi / 200);
+    const double value
+        = EvaluatePostfix(compiledExpression("2+4*COS(3*X)"), 200.5, SoftUndefinedNumber, Degrees, nullptr);
+    QCOMPARE(RyC(value, 10), ryLocalised("0.091364959"));
+    QCOMPARE(value, 2 + 4 * std::cos(601.5 * (RyPi / 180)));
+    const struct {
+        const char* text;
+        double angleFactor;
+        double expected; // to ten places
+    } rows[] = {
+        { "ATAN(X)", Degrees, 45 },
+        { "ASIN(X/2)", Degrees, 30 },
+        { "ACOS(X/2)", Grads, 200 / 3.0 },
+        { "SIN(X*30)", Degrees, 0.5 },
+        { "TAN(X*50)", Grads, 1 },
+    };
+    for (const auto& row : rows) {
+        const double at
+            = EvaluatePostfix(compiledExpression(row.text), 1, SoftUndefinedNumber, row.angleFactor, nullptr);
+        QVERIFY2(std::abs(at - row.expected) < 5e-11, qPrintable(QString::fromLatin1(row.text)));
+    }
 }
 
 void TestEvaluator::factorials_data()
@@ -398,6 +502,75 @@ void TestEvaluator::constantsAreReadAtEachCall()
         EvaluatePostfix(compiledExpression("A"), 0, 0, Radians, m_constants.get()), UndefinedNumber);
 }
 
+// A kept prepared form reads a constant again after every change of its
+// value, whichever way the value changed, and reads the set it is given.
+void TestEvaluator::aKeptFormSeesEveryChangeOfAConstant_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("a typed value") << 0;
+    QTest::newRow("a value set with its saved value") << 1;
+    QTest::newRow("a value read from a document") << 2;
+    QTest::newRow("a value assigned from another constant") << 3;
+    QTest::newRow("another set") << 4;
+    QTest::newRow("a set made where another was") << 5;
+}
+
+void TestEvaluator::aKeptFormSeesEveryChangeOfAConstant()
+{
+    QFETCH(int, change);
+    const RyExecArray array = compiledExpression("A*X+1");
+    RyConstantSet* set = m_constants.get();
+    set->constant(0)->setValue(2);
+    RY_COMPARE_VALUE(EvaluatePostfix(array, 1, 0, Radians, set), 3.0);
+    std::unique_ptr<RyConstantSet> other;
+    switch (change) {
+    case 0:
+        set->constant(0)->adjustValue(QStringLiteral("5"));
+        break;
+    case 1:
+        set->constant(0)->setValue(5);
+        break;
+    case 2: {
+        RyConstant stored(nullptr);
+        stored.setValue(5);
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        QVERIFY(stored.saveTo(out));
+        QDataStream in(bytes);
+        const int loading = LoadingVersion;
+        LoadingVersion = 6; // as while a document of this layout loads
+        const bool read = set->constant(0)->loadFromV5(in);
+        LoadingVersion = loading;
+        QVERIFY(read);
+        break;
+    }
+    case 3: {
+        RyConstant source(set);
+        source.adjustValue(QStringLiteral("5"));
+        *set->constant(0) = source;
+        break;
+    }
+    case 4:
+        other.reset(new RyConstantSet);
+        other->constant(0)->setValue(5);
+        set = other.get();
+        break;
+    default:
+        // Deleted and made anew, perhaps at the same address.
+        m_constants.reset();
+        m_constants.reset(new RyConstantSet);
+        set = m_constants.get();
+        set->constant(0)->setValue(5);
+        break;
+    }
+    QCOMPARE(set->constant(0)->value(), 5.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(array, 1, 0, Radians, set), 6.0);
+    double values[2] = { 1, 2 };
+    EvaluatePostfix(array, values, 2, 0, Radians, set, values);
+    QCOMPARE(values[0], 6.0);
+    QCOMPARE(values[1], 11.0);
+}
+
 void TestEvaluator::constantsWithoutASetPushNothing()
 {
     m_constants->constant(0)->setValue(3);
@@ -464,6 +637,82 @@ void TestEvaluator::copiesEvaluateOnTheirOwn()
     const RyExec* before = copy.execs.constData();
     EvaluatePostfix(copy, 1, 0, Radians, nullptr);
     QCOMPARE(copy.execs.constData(), before);
+}
+
+// The complex lane runs the evaluator's one table of functions: for every
+// function, at a real argument where the curve has a value, it has that very
+// value, so that no function of a curve is unknown to a complex side (sec,
+// cot and cosec once were).
+void TestEvaluator::complexLaneReadsTheOneTable()
+{
+    int functions = 0;
+    for (int code = 1; code < RyOpCodeCount; ++code) {
+        const RyOpCode op = RyOpCode(code);
+        if (!isFunction(op))
+            continue;
+        ++functions;
+        for (const double argument : { 0.3, 1.7, -2.0 }) {
+            RyExecArray array;
+            if (op == OP_LOGBASE)
+                array.AddExec(OP_NUMBER, 2); // a base, which the instruction passes over
+            array.AddExec(OP_NUMBER, argument);
+            array.AddExec(op);
+            for (const double angleFactor : { Radians, Degrees }) {
+                const double real = EvaluatePostfix(array, 0, SoftUndefinedNumber, angleFactor, nullptr);
+                if (real == UndefinedNumber)
+                    continue;
+                RyComplex value;
+                const QString what = QStringLiteral("%1(%2)").arg(RyExec(op, 0).ReportOp()).arg(argument);
+                QVERIFY2(RyPreparedExec::RunComplex(array.execs, 0, angleFactor, nullptr, value),
+                    qPrintable(what));
+                QVERIFY2(value == RyComplex(real, 0), qPrintable(what));
+            }
+        }
+    }
+    QVERIFY(functions >= 25);
+}
+
+// Values of the complex lane, at z = 1 + i; none is NaN: no value.
+void TestEvaluator::complexLaneValues_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<RyComplex>("expected");
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const RyComplex z(1, 1);
+    QTest::newRow("a root of a negative number") << "SQRT(-4)" << RyComplex(0, 2);
+    QTest::newRow("a logarithm of a negative number") << "LN(-1)" << RyComplex(0, RyPi);
+    QTest::newRow("an exact root") << "8^(1/3)" << RyComplex(2, 0);
+    QTest::newRow("the principal root of a negative number")
+        << "(-8)^(1/3)" << std::pow(RyComplex(-8, 0), 1.0 / 3);
+    QTest::newRow("a whole power of z") << "Y^2" << RyComplex(0, 2);
+    QTest::newRow("i") << "I*Y" << RyComplex(-1, 1);
+    QTest::newRow("a secant") << "SEC(Y)" << 1.0 / std::cos(z);
+    QTest::newRow("a cosecant") << "COSEC(Y)" << 1.0 / std::sin(z);
+    QTest::newRow("a cotangent") << "COT(Y)" << std::cos(z) / std::sin(z);
+    QTest::newRow("a modulus") << "ABS(3+4*I)" << RyComplex(5, 0);
+    QTest::newRow("a whole part of a real number") << "GINT(2.5)" << RyComplex(2, 0);
+    QTest::newRow("no whole part of z") << "GINT(Y)" << RyComplex(none, 0);
+    QTest::newRow("no arc sine of z") << "ASIN(Y)" << RyComplex(none, 0);
+    QTest::newRow("no quotient by 0") << "Y/0" << RyComplex(none, 0);
+    QTest::newRow("no logarithm of 0") << "LN(Y-Y)" << RyComplex(none, 0);
+    QTest::newRow("no x") << "X+Y" << RyComplex(none, 0);
+    QTest::newRow("no constant without a set") << "A*Y" << RyComplex(none, 0);
+    QTest::newRow("no overflow") << "E^1000" << RyComplex(none, 0);
+}
+
+void TestEvaluator::complexLaneValues()
+{
+    QFETCH(QString, text);
+    QFETCH(RyComplex, expected);
+    RyComplex value;
+    const bool read = RyPreparedExec::RunComplex(
+        compiledExpression(text).execs, RyComplex(1, 1), Radians, nullptr, value);
+    QCOMPARE(read, !std::isnan(expected.real()));
+    if (read) {
+        QVERIFY2(std::abs(value - expected) <= 1e-15 * std::abs(expected),
+            qPrintable(
+                QStringLiteral("%1 + %2 i").arg(value.real(), 0, 'g', 17).arg(value.imag(), 0, 'g', 17)));
+    }
 }
 
 void TestEvaluator::numbersAreFoldedWhenPrepared()

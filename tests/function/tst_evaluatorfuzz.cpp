@@ -81,12 +81,23 @@ double stackMachine(
     x = valueOf(x);
     y = valueOf(y);
     QVector<double> stack;
+    // For each place, the logarithm (LN or LOG) whose value it holds, and
+    // that logarithm's argument; OP_END for any other value. A quotient of
+    // two logarithms of one kind is the logarithm to a base, which the
+    // evaluator gives as one step.
+    QVector<QPair<RyOpCode, double>> logarithms;
     bool failed = false;
-    auto pop = [&]() { return stack.isEmpty() ? 0.0 : stack.takeLast(); };
+    auto pop = [&]() {
+        if (stack.isEmpty())
+            return 0.0;
+        logarithms.removeLast();
+        return stack.takeLast();
+    };
     for (const RyExec& exec : array.execs) {
         RyOpCode op = exec.op;
         if (op == OP_END)
             break;
+        QPair<RyOpCode, double> logarithm { OP_END, 0 };
         double value;
         if (op == OP_X || op == OP_T || op == OP_THETA)
             value = x;
@@ -103,16 +114,28 @@ double stackMachine(
                 continue;
             value = valueOf(set->constant(constantIndex(op))->value());
         } else if (isBinary(op)) {
+            const QPair<RyOpCode, double> bottom = logarithms.value(logarithms.size() - 2, { OP_END, 0 });
+            const QPair<RyOpCode, double> top = logarithms.value(logarithms.size() - 1, { OP_END, 0 });
             const double b = pop();
             const double a = pop();
-            value = single(op, a, b, angleFactor, true);
+            if (op == OP_DIVIDE && top.first != OP_END && top.first == bottom.first) {
+                RyExecArray quotient;
+                quotient.AddExec(OP_NUMBER, bottom.second);
+                quotient.AddExec(top.first);
+                quotient.AddExec(OP_NUMBER, top.second);
+                quotient.AddExec(top.first);
+                quotient.AddExec(OP_DIVIDE);
+                value = EvaluatePostfix(quotient, 0, 0, angleFactor, nullptr);
+            } else
+                value = single(op, a, b, angleFactor, true);
             failed = failed || value == UndefinedNumber;
         } else if (isFunction(op)) {
             const double v = pop();
             if (op == OP_LOGBASE) {
                 pop();
                 op = OP_LOG;
-            }
+            } else if (op == OP_LN || op == OP_LOG)
+                logarithm = { op, v };
             value = single(op, v, 0, angleFactor, false);
             failed = failed || value == UndefinedNumber;
         } else
@@ -120,6 +143,7 @@ double stackMachine(
         if (stack.size() >= 199)
             return UndefinedNumber;
         stack.append(value);
+        logarithms.append(logarithm);
     }
     if (failed)
         return UndefinedNumber;

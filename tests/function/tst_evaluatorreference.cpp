@@ -19,7 +19,7 @@
 // The evaluator against a plain interpreter written out here: the postfix
 // array run one instruction at a time on a value stack, every operation with
 // the library calls and the order of floating-point operations the program
-// has always used. Every sample of every expression, whether the evaluator
+// uses. Every sample of every expression, whether the evaluator
 // runs it alone, in a block, or as a page's function through Fox, must give
 // the interpreter's very bits: a faster evaluator may change how it runs the
 // steps, never what they give.
@@ -27,7 +27,6 @@
 namespace
 {
 
-constexpr double Ln10 = 2.302585092994046;
 constexpr double SqrtTwoPi = 2.5066282746310002;
 constexpr double TrigFloor = 1e-8;
 constexpr double HyperbolicLimit = 200;
@@ -55,13 +54,57 @@ bool divides(double b)
     return b != 0 && !std::isnan(b);
 }
 
+// Whether c^j is x to the last bit: the odd integer under c's bits, to
+// the j-th power, counted out while it stays below 2^53, then scaled by
+// c's power of two j times.
+bool isPowerOf(double c, int j, double x)
+{
+    int scale = 0;
+    double odd = std::frexp(c, &scale);
+    for (; odd != std::trunc(odd); odd *= 2)
+        --scale;
+    for (; std::fmod(odd, 2) == 0; odd /= 2)
+        ++scale;
+    double power = 1;
+    for (int n = 0; n < j; ++n) {
+        power *= odd;
+        if (power > 0x1p53)
+            return false;
+    }
+    return std::ldexp(power, scale * j) == x;
+}
+
+// |a|^g for g that is no whole number up to 1024. Where g is the double of
+// a fraction u/j, j from 2 to 16 and the least, and |a| has a j-th root
+// that is a double, that root to the u-th power; otherwise the library's
+// power.
+double magnitudeOf(double a, double g)
+{
+    const double x = std::fabs(a);
+    for (int j = 2; j <= 16 && std::floor(g) != g; ++j) {
+        const double u = std::round(g * j);
+        if (u / j != g)
+            continue;
+        if (x >= std::numeric_limits<double>::min() && x <= std::numeric_limits<double>::max()) {
+            // Within a unit of the last place of the root.
+            const double root = double(std::pow(static_cast<long double>(x), 1.0L / j));
+            for (const double c : { root, std::nextafter(root, 0.0), std::nextafter(root, 2 * root) })
+                if (isPowerOf(c, j, x))
+                    return u == 1 ? c : std::pow(c, u);
+        }
+        break;
+    }
+    return std::pow(x, g);
+}
+
 // a^b. A whole exponent up to 1024 multiplies: |a| is squared again and
 // again, and each square whose bit is set in |b| multiplies the magnitude;
-// the sign comes back for an odd exponent. Other exponents go through
-// e^(|b| ln|a|), and a negative base takes the real odd root of a fraction
-// with an odd denominator up to 31. False where there is no real value: a
-// base or exponent without one, a reciprocal of 0, a
-// negative base without an odd root.
+// the sign comes back for an odd exponent. Other exponents take
+// magnitudeOf, and a negative base takes the real odd root of a fraction
+// with an odd denominator up to 31. The reciprocal of a power that
+// overflows is the library's power by the negative exponent. False where
+// there is no real value: a base or exponent without one, a reciprocal of
+// 0, a negative base without an odd root.
 bool power(double a, double b, double& result)
 {
     if (std::isnan(a) || std::isnan(b))
@@ -73,10 +116,8 @@ bool power(double a, double b, double& result)
         return !(b < 0);
     }
     double magnitude = 0;
-    double logMagnitude = 0;
     if (!whole) {
-        logMagnitude = g * std::log(std::fabs(a));
-        magnitude = std::exp(logMagnitude);
+        magnitude = magnitudeOf(a, g);
     } else if (a != 0) {
         magnitude = 1;
         double square = std::fabs(a);
@@ -89,7 +130,7 @@ bool power(double a, double b, double& result)
     if (b < 0) {
         if (!divides(magnitude))
             return false;
-        magnitude = 1 / magnitude;
+        magnitude = std::isinf(magnitude) ? std::pow(std::fabs(a), b) : 1 / magnitude;
     }
     if (whole || !(a < 0)) {
         const bool odd = whole && unsigned(g) % 2 == 1;
@@ -116,6 +157,20 @@ bool power(double a, double b, double& result)
         }
     }
     return false;
+}
+
+// A logarithm q of u to the base b as the logarithm meant where u is b to
+// a fraction's power: the fraction p/j, j from 1 to 16, that q·j is within
+// 2^-48 of and whose power b^(p/j) is u itself; q otherwise.
+double logarithmOf(double q, double b, double u)
+{
+    for (int j = 1; j <= 16; ++j) {
+        const double p = std::round(q * j);
+        double raised = 0;
+        if (std::fabs(q * j - p) <= std::fabs(q * j) * 0x1p-48 && power(b, p / j, raised) && raised == u)
+            return p / j;
+    }
+    return q;
 }
 
 // One operation of one argument v with the angle factor d; false where it
@@ -184,11 +239,11 @@ bool function(RyOpCode op, double v, double d, double& result)
         result = double(std::exp(static_cast<long double>(v)));
         return true;
     case OP_LN:
-        result = std::log(v);
+        result = logarithmOf(std::log(v), RyE, v);
         return v > 0;
     case OP_LOG:
     case OP_LOGBASE:
-        result = std::log(v) / Ln10;
+        result = logarithmOf(std::log10(v), 10, v);
         return v > 0;
     case OP_SQRT:
         result = std::sqrt(v);
@@ -218,9 +273,14 @@ bool function(RyOpCode op, double v, double d, double& result)
 // (written, or made of numbers alone) is a product of three factors,
 // x·x·x, rather than a power by repeated squaring, which can differ in the
 // last bit.
+// A logarithm (LN or LOG, not one with a base) keeps its kind and
+// argument: a quotient of two of one kind is the logarithm of the first
+// argument to the base of the second (logarithmOf).
 struct Value {
     double value;
     bool isNumber;
+    RyOpCode logarithm = OP_END;
+    double argument = 0;
 };
 
 // The value of the postfix array at (x, y): an empty stack pops as the
@@ -264,7 +324,13 @@ double interpret(const RyExecArray& array, double x, double y, double d, const R
                 pushed.value = a - b;
             else if (op == OP_MULTIPLY)
                 pushed.value = a * b;
-            else if (op == OP_DIVIDE) {
+            else if (op == OP_DIVIDE && left.logarithm != OP_END && left.logarithm == right.logarithm) {
+                const double u = left.argument, base = right.argument;
+                const bool natural = left.logarithm == OP_LN;
+                const double logBase = natural ? std::log(base) : std::log10(base);
+                defined = u > 0 && base > 0 && divides(logBase);
+                pushed.value = logarithmOf((natural ? std::log(u) : std::log10(u)) / logBase, base, u);
+            } else if (op == OP_DIVIDE) {
                 pushed.value = a / b;
                 defined = divides(b);
             } else if (right.isNumber && !left.isNumber && b == 3)
@@ -279,6 +345,8 @@ double interpret(const RyExecArray& array, double x, double y, double d, const R
                 pop(); // the base, which the compile has already divided out
             if (!function(op, v, d, pushed.value))
                 return UndefinedNumber;
+            if (op == OP_LN || op == OP_LOG)
+                pushed = { pushed.value, false, op, v };
         } else
             continue; // brackets, relations and letters without a value
         if (stack.size() >= StackPlaces)
@@ -362,6 +430,9 @@ void TestEvaluatorReference::sameBitsAsTheInterpreter_data()
     QTest::newRow("power of a number") << "2 x ^ -8 x ^ + 0 x ^ +";
     QTest::newRow("powers of registers") << "x y ^ x x ^ +";
     QTest::newRow("large powers") << "x 1025 ^ x 2000.5 ^ +";
+    QTest::newRow("roots of powers") << "x 1 3 / ^ x 2 3 / ^ + x -1 4 / ^ + x 1 10 / ^ +";
+    QTest::newRow("quotients of logarithms") << "x log 2 log / x ln 3 ln / + x log x ln / + 2 x log\\ 2 log / +";
+    QTest::newRow("logarithms left on the stack") << "x log 1 x ln 2";
     QTest::newRow("trigonometry") << "x sin x cos + x tan + x sec + x cosec + x cot +";
     QTest::newRow("inverse trigonometry") << "x 10 / asin x 10 / acos + x atan + x asec + x acosec + x acot +";
     QTest::newRow("inverse trigonometry at the ends") << "x sgn asin x sgn acos + 0 acot +";

@@ -480,7 +480,7 @@ void TestFunctionObject::fox_data()
     QTest::newRow("sine of 100 grads") << "SIN(100)" << int(AS_GRADS) << 0.0 << 1.0;
     QTest::newRow("sine in radians") << "SIN(X)" << int(AS_RADIANS) << 0.5 << std::sin(0.5);
     QTest::newRow("no plane reads radians") << "SIN(X)" << -1 << 0.5 << std::sin(0.5);
-    QTest::newRow("arc tangent in degrees") << "ATAN(X)" << int(AS_DEGREES) << 1.0 << 44.99999999758;
+    QTest::newRow("arc tangent in degrees") << "ATAN(X)" << int(AS_DEGREES) << 1.0 << 45.0;
     QTest::newRow("factorial") << "5!" << -1 << 0.0 << 120.0;
     QTest::newRow("division by zero") << "1/0" << -1 << 0.0 << UndefinedNumber;
     QTest::newRow("a pole") << "1/(X-2)" << -1 << 2.0 << UndefinedNumber;

@@ -160,6 +160,8 @@ private slots:
     void randomChainsAsTyped();
     void typedNumbersAsEntries_data();
     void typedNumbersAsEntries();
+    void exactRootsAndLogarithms_data();
+    void exactRootsAndLogarithms();
     void typedNumbersOfRandomEntries();
 
 private:
@@ -1161,6 +1163,62 @@ void TestTypedEntries::typedNumbersAsEntries()
         QVERIFY(entry.compile(text));
         // QCOMPARE would take two doubles within 1e-12 of each other as equal.
         QVERIFY2(reading.value == entry.at(0), qPrintable(describe(text, 0, reading.value, entry.at(0))));
+    }
+}
+
+// A root or a logarithm whose value is a whole number is that number, in an
+// entry and in a number field alike: the n-th root of k^n is k and the
+// logarithm of k^n to the base k is n, for n and k from 2 to 10, as a book
+// prints them; so a factorial of one has a value. Each row is one form for
+// one n, with %1 standing for k^n and %2 for k, read for every k.
+void TestTypedEntries::exactRootsAndLogarithms_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("valueIsK"); // else n
+    const char* const raised[] = { "", "", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹", "¹⁰" };
+    for (int n = 2; n <= 10; ++n) {
+        const QString printed = n == 2 ? QStringLiteral("√(%1)")
+            : n == 3                   ? QStringLiteral("∛(%1)")
+            : n == 4                   ? QStringLiteral("∜(%1)")
+                                       : QString::fromUtf8(raised[n]) + QStringLiteral("√(%1)");
+        QTest::addRow("printed root of index %d", n) << printed << n << true;
+        QTest::addRow("%droot", n) << QString::number(n) + QStringLiteral("root(%1)") << n << true;
+        QTest::addRow("power 1/%d", n) << QStringLiteral("(%1)^(1/") + QString::number(n) + ")" << n << true;
+        QTest::addRow("log to the base k of k^%d", n) << QStringLiteral("log_%2(%1)") << n << false;
+        QTest::addRow("ln(e^%d)", n) << QStringLiteral("ln(e^%1)").arg(n) << n << false;
+    }
+    for (int n = 2; n <= 10; ++n)
+        QTest::addRow("log of 10^%d", n)
+            << QStringLiteral("log(%1)").arg(std::pow(10.0, n), 0, 'f', 0) << n << false;
+}
+
+void TestTypedEntries::exactRootsAndLogarithms()
+{
+    QFETCH(QString, form);
+    QFETCH(int, n);
+    QFETCH(bool, valueIsK);
+    for (int k = 2; k <= 10; ++k) {
+        const QString power = QString::number(std::pow(double(k), n), 'f', 0);
+        const QString text
+            = ryLocalised(QString(form).replace("%1", power).replace("%2", QString::number(k)));
+        const double expected = valueIsK ? k : n;
+        const double field = TypedNumberValue(text, nullptr, AS_RADIANS);
+        QVERIFY2(field == expected, qPrintable(describe(text, 0, field, expected)));
+        EntryReader entry;
+        QVERIFY2(entry.compile(text), qPrintable(text));
+        QVERIFY2(entry.at(0) == expected, qPrintable(describe(text, 0, entry.at(0), expected)));
+        // Its factorial has the value of the whole number's.
+        if (expected <= 10) {
+            const QString withFactorial = QStringLiteral("(%1)!").arg(text);
+            QVERIFY2(TypedNumberValue(withFactorial, nullptr, AS_RADIANS) == factorial(expected),
+                qPrintable(withFactorial));
+        }
+        // The root of a negative power of odd index is the negative root.
+        if (valueIsK && n % 2 == 1) {
+            const QString negative = ryLocalised(QString(form).replace("%1", "−" + power));
+            QVERIFY2(TypedNumberValue(negative, nullptr, AS_RADIANS) == -expected, qPrintable(negative));
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "tests/overlays/DocumentStreams.h"
 
 #include "canvas/RyGraphWidget.h"
+#include "core/AngleSystem.h"
 #include "core/NumberText.h"
 #include "core/Painting.h"
 #include "core/RyConstant.h"
@@ -587,7 +588,7 @@ void TestRulers::lengthTextAlongTheLine_data()
     QTest::newRow("rising to the right")
         << RyPoint(100, 300) << RyPoint(300, 100) << QPointF(-M_SQRT1_2, -M_SQRT1_2) << -45.0;
     QTest::newRow("ends coincide: on the start")
-        << RyPoint(150, 150) << RyPoint(150, 150) << QPointF(0, 0) << -57295.77951;
+        << RyPoint(150, 150) << RyPoint(150, 150) << QPointF(0, 0) << -1000 * DegreesPerRadian;
 }
 
 void TestRulers::lengthTextAlongTheLine()
@@ -610,7 +611,7 @@ void TestRulers::lengthTextAlongTheLine()
     const QPointF anchor(int(middle.x() + side.x() * h), int(middle.y() + side.y() * h));
     const QTransform& t = texts.at(0).transform;
     QCOMPARE(QPointF(t.dx(), t.dy()), anchor);
-    const double radians = angle / 57.29577951;
+    const double radians = angle / DegreesPerRadian;
     QVERIFY(std::abs(t.m11() - std::cos(radians)) < 1e-6);
     QVERIFY(std::abs(t.m12() - std::sin(radians)) < 1e-6);
     // Centred on the anchor: the line of text starts half its width left of it.

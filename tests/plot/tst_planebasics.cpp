@@ -27,10 +27,10 @@ void TestPlaneBasics::angleSystemConversion_data()
 {
     QTest::addColumn<int>("system");
     QTest::addColumn<double>("unitsPerRadian");
-    QTest::newRow("degrees") << 0 << 57.29577951;
+    QTest::newRow("degrees") << 0 << 180 / RyPi;
     QTest::newRow("radians") << 1 << 1.0;
-    QTest::newRow("grads") << 2 << 63.66197724;
-    QTest::newRow("unknown code as degrees") << 7 << 57.29577951;
+    QTest::newRow("grads") << 2 << 200 / RyPi;
+    QTest::newRow("unknown code as degrees") << 7 << 180 / RyPi;
 }
 
 void TestPlaneBasics::angleSystemConversion()
@@ -63,7 +63,7 @@ void TestPlaneBasics::storedAngleSystem()
     QCOMPARE(plane.options.AngleSystem, stored);
     // 90 degrees, 100 grads and pi/2 radians are the same quarter turn.
     const double quarter[] = { 90.0, RyPi / 2, 100.0 };
-    QVERIFY(std::fabs(quarter[read] / AngleSystemConversion(plane.AngleSystem()) - RyPi / 2) < 1e-8);
+    QVERIFY(std::fabs(quarter[read] / AngleSystemConversion(plane.AngleSystem()) - RyPi / 2) < 1e-15);
 }
 
 void TestPlaneBasics::drawRange()

@@ -324,6 +324,14 @@ void TestPointOfInterest::pointString_data()
         << 14 << 100.0 / 3 << 2.0 / 3 << 0.0 << 0 << 6 << "( 0" + d + "666667 " + s + " 33" + d + "333333° )";
     QTest::newRow("cis at 100/3 degrees, 0 places")
         << 23 << 2 * std::cos(RyPi / 5.4) << 2 * std::sin(RyPi / 5.4) << 0.0 << 0 << 0 << "2 cis 33°";
+    // Wrapped by whole turns of 2π, to the ten places a tip shows: −60° is
+    // 300°, and a full turn is none.
+    QTest::newRow("polar at -60 degrees, 10 places")
+        << 14 << -60.0 << 2.0 << 0.0 << 0 << 10 << "( 2 " + s + " 300° )";
+    QTest::newRow("vector to (1, -1), 10 places")
+        << 21 << 1.0 << -1.0 << 0.0 << 0 << 10 << "( 1" + d + "4142135624 " + s + " 315° )";
+    QTest::newRow("polar at a full turn in radians")
+        << 14 << 2 * RyPi << 4.0 << 0.0 << 1 << 10 << "( 4 " + s + " 0 )";
     // Radians.
     QTest::newRow("polar 5pi/2 in radians")
         << 14 << 5 * RyPi / 2 << 1.0 << 0.0 << 1 << 2 << "( 1 " + s + " pi/2 )";
