@@ -70,19 +70,30 @@ bool isPointOfAFunction(const RyPointOfInterest& poi)
     return !overlayKindOfTip(poi.type) && !curvePointKindOf(poi.type) && poi.fn2 == -1;
 }
 
-// Whether the search of the function's points covered p: a curve y = f(x)
+// How the search of the function's points covered p: a curve y = f(x)
 // (x = f(y)) is searched across the plot's x (y) range alone, and a point of
-// it beyond that range is not listed, though the curve still has it. The
-// other kinds are searched whole.
-bool searchedAt(const RyPlane5& plane, const RyFunction5& function, RyPoint p)
+// it beyond that range is not listed, though the curve still has it. At an
+// end of the range (within EndOfSearch of its width) the search has samples
+// on one side alone and may miss a turning point there (a maximum of sin x
+// in degrees at a left edge of 90). The other kinds are searched whole.
+enum class Searched { No, AtAnEnd, Yes };
+constexpr double EndOfSearch = 1e-3;
+
+Searched searchedAt(const RyPlane5& plane, const RyFunction5& function, RyPoint p)
 {
+    const auto within = [](double v, double low, double high) {
+        if (!(v >= low && v <= high))
+            return Searched::No;
+        const double end = (high - low) * EndOfSearch;
+        return v - low <= end || high - v <= end ? Searched::AtAnEnd : Searched::Yes;
+    };
     switch (function.components.GetType()) {
     case FT_CARTESIAN:
-        return plane.xAxis && p.x >= plane.xMin() && p.x <= plane.xAxis->drawMax();
+        return plane.xAxis ? within(p.x, plane.xMin(), plane.xAxis->drawMax()) : Searched::No;
     case FT_INVERSE:
-        return plane.yAxis && p.y >= plane.yAxis->drawMin() && p.y <= plane.yAxis->drawMax();
+        return plane.yAxis ? within(p.y, plane.yAxis->drawMin(), plane.yAxis->drawMax()) : Searched::No;
     default:
-        return true;
+        return Searched::Yes;
     }
 }
 
@@ -148,16 +159,19 @@ RyPointOfInterest RyGraphWidget::GetPoiFromOldInfo(RyPointOfInterest old)
     // moved it. An entry of another kind with the old index is another
     // point; none of the kind, no such point any more. Where the search did
     // not look (the view moved away from the point) nothing is found: the
-    // nearest point there would be another one.
+    // nearest point there would be another one. On an end of the range
+    // searched only the point itself is found.
     if (hasFunction && isPointOfAFunction(old)) {
         const QVector<RyPointOfInterest>& points = m_functions.at(old.fn).pointsOfInterest;
-        const bool searched = searchedAt(m_plane, m_functions.at(old.fn), planePointOf(m_plane, old));
+        const Searched searched = searchedAt(m_plane, m_functions.at(old.fn), planePointOf(m_plane, old));
         const RyPoint from = m_plane.S(planePointOf(m_plane, old));
         int nearest = -1;
         double nearestDistance = 0;
-        for (int i = points.size() - 1; i >= 0 && searched; --i) {
+        for (int i = points.size() - 1; i >= 0 && searched != Searched::No; --i) {
             const RyPointOfInterest& entry = points.at(i);
             if (entry.type != old.type || entry.fn2 != -1)
+                continue;
+            if (searched == Searched::AtAnEnd && !closeTo(entry.point, old.point, 1e-8, 1e-8))
                 continue;
             const RyPoint to = m_plane.S(planePointOf(m_plane, entry));
             const double distance = std::hypot(to.x - from.x, to.y - from.y);

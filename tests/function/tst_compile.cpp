@@ -1424,6 +1424,9 @@ void TestCompile::complexEquations_data()
     row("z² = sec(i)", { { std::sqrt(1 / std::cosh(1.0)), 0 }, { -std::sqrt(1 / std::cosh(1.0)), 0 } });
     row("z = gint(2.5) + 3!i", { { 2, 6 } });
     row("z = log_2(8)", { { 3, 0 } });
+    row("z = √(−4)", { { 0, 2 } });
+    row("z² = ln(−1)",
+        { { std::sqrt(RyPi / 2), std::sqrt(RyPi / 2) }, { -std::sqrt(RyPi / 2), -std::sqrt(RyPi / 2) } });
     // No reading as the roots of one number: drawn nowhere, least of all at 0.
     row("z³ − 3z + 1 = 0", {});
     row("z = z + 1", {});
