@@ -46,7 +46,7 @@ void applyPointSize(QFont& font, const QString& value)
 void applyWeight(QFont& font, const QString& value)
 {
     const double weight = RyC(value, true);
-    if (weight == UndefinedNumber)
+    if (!HasValue(weight))
         return;
     font.setWeight(weight > 500 ? QFont::Bold : QFont::Normal);
 }

@@ -15,8 +15,7 @@ namespace
 bool readWholeNumber(const QString& field, int& value)
 {
     const double number = RyC(field, true);
-    if (number == UndefinedNumber || !std::isfinite(number) || number >= 2147483648.0
-        || number <= -2147483649.0)
+    if (!HasValue(number) || number >= 2147483648.0 || number <= -2147483649.0)
         return false;
     value = static_cast<int>(number);
     return true;

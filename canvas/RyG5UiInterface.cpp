@@ -534,7 +534,7 @@ namespace
 bool readBound(const QString& text, RyAngleSystem angles, double& value)
 {
     value = ReadAxisNumber(text, angles);
-    return value != UndefinedNumber;
+    return HasValue(value);
 }
 
 // The four bounds of the plane options as xMin, xMax, yMin, yMax.

@@ -79,10 +79,7 @@ bool isPolar(const RyFunction5& f)
 bool throughOrigin(RyFunction5& f, const QVector<RyDisplayEntry>& samples, int& sample)
 {
     const int n = samples.size();
-    const auto usable = [&samples](int i) {
-        const RyPoint& p = samples.at(i).point;
-        return std::abs(p.x) < UndefinedNumber && std::abs(p.y) < UndefinedNumber;
-    };
+    const auto usable = [&samples](int i) { return HasValue(samples.at(i).point); };
     for (int i = 0; i < n; ++i) {
         if (!usable(i))
             continue;
@@ -116,9 +113,7 @@ bool throughOrigin(RyFunction5& f, const QVector<RyDisplayEntry>& samples, int& 
 // from where it started: no crossing there.
 bool refinementFailed(const RyPoint& crossing, const RyPoint& start)
 {
-    const auto undefined
-        = [](double v) { return v == UndefinedNumber || v == SoftUndefinedNumber || !std::isfinite(v); };
-    return undefined(crossing.x) || undefined(crossing.y) || std::abs(crossing.x - start.x) > 100
+    return !HasValue(crossing) || std::abs(crossing.x - start.x) > 100
         || std::abs(crossing.y - start.y) > 100;
 }
 
@@ -150,7 +145,7 @@ bool onCurveAsDrawn(const RyFunction5& f, const RyPoint& p)
 
 bool undefinedSample(const RyDisplayEntry& entry)
 {
-    return entry.point.y == UndefinedNumber;
+    return !HasValue(entry.point.y);
 }
 
 bool hasSecondBranch(const RyFunction5& function)

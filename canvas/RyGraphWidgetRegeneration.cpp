@@ -7,6 +7,7 @@
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "core/RyVariable.h"
+#include "plot/GridSteps.h"
 #include "plot/RyOptionAxis5.h"
 
 #include <algorithm>
@@ -18,12 +19,6 @@ namespace
 bool isComplex(RyFunctionType kind)
 {
     return kind == FT_COMPLEX || kind == FT_COMPLEXPOLAR;
-}
-
-// A step a variable's range can be built on: positive and a real number.
-bool usableStep(double step)
-{
-    return step > 0 && std::isfinite(step) && step < UndefinedNumber / 10;
 }
 
 } // namespace
@@ -172,8 +167,10 @@ void RyGraphWidget::_setVariableRanges(bool anyTrigonometry)
     const RyAxis5* yAxis = m_plane.yAxis;
     if (!xAxis || !yAxis)
         return;
-    const double xStep = ReadAxisNumber(xAxis->majorText, xAxis->angleSystem) / 5;
-    const double yStep = ReadAxisNumber(yAxis->majorText, yAxis->angleSystem) / 5;
+    // The variables of a coordinate step by a fifth of its axis' major step.
+    const auto fifth = [](double major) { return HasValue(major) ? major / 5 : UndefinedNumber; };
+    const double xStep = fifth(ReadAxisNumber(xAxis->majorText, xAxis->angleSystem));
+    const double yStep = fifth(ReadAxisNumber(yAxis->majorText, yAxis->angleSystem));
     const auto setRange = [this](const char* name, double low, double high, double step) {
         if (RyVariable* variable = m_constants->variable(QLatin1String(name)); variable && usableStep(step))
             variable->setMinMaxInc(low, high, step);

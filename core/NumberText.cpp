@@ -187,7 +187,7 @@ QString ShortestText(double value)
 
 QString ResultText(double value, int places)
 {
-    if (value == UndefinedNumber || !std::isfinite(value))
+    if (!HasValue(value))
         return QCoreApplication::translate("NumberText", "Undefined");
     return RyC(value, places);
 }
@@ -262,7 +262,7 @@ double RyC(QString text, bool undefinedOnFailure)
 
 int RyToInt(double value, int fallback)
 {
-    if (!std::isfinite(value) || value == UndefinedNumber)
+    if (!HasValue(value))
         return fallback;
     if (value >= 2147483648.0 || value < -2147483648.0)
         return fallback;

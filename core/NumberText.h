@@ -19,11 +19,25 @@ constexpr double UndefinedNumber = 1000000000001.2;
 // that does not exist: an expression that reads it has no value.
 constexpr double SoftUndefinedNumber = 1000000000001.5;
 
-// Whether v is a value: a finite number and neither of the two marks above.
-// An infinity is none: every result a user sees is finite.
+// Whether v is exactly one of the two marks above, as a producer wrote it.
+// The evaluator asks it of the arguments it is given (a second argument of
+// SoftUndefinedNumber is none), branch-free so that a block of arguments
+// takes it in vector operations. Every other "has it a value" is HasValue.
+constexpr bool IsUndefinedMark(double v)
+{
+    return (v == UndefinedNumber) | (v == SoftUndefinedNumber);
+}
+
+// The one test of whether v is a value, for every number a computation
+// gives, a point holds (HasValue(RyPoint)) or a user is shown. A value is a
+// finite number that is neither mark, with either sign: a mark whose sign
+// a caller turned (a coordinate mirrored or swapped) is still none. Not a
+// number is none, and so is either infinity: every result a user sees is
+// finite. Every other finite number is a value, however large (a surface
+// and the numeric searches also ask narrower questions of their own).
 inline bool HasValue(double v)
 {
-    return std::isfinite(v) && v != UndefinedNumber && v != SoftUndefinedNumber;
+    return std::isfinite(v) && !IsUndefinedMark(std::fabs(v));
 }
 
 // Significant digits a shown number is read to. The digits beyond them are
@@ -59,8 +73,8 @@ QString RyC(double value, int places);
 QString ShortestText(double value);
 
 // A computed result as the user sees it: RyC(value, places), or the
-// translated "Undefined" where there is none (the undefined number, an
-// infinity or not a number).
+// translated "Undefined" where it has no value (HasValue): never a mark
+// shown as a number.
 QString ResultText(double value, int places);
 
 // The text of RyC(value, places) with the fewest places from 6 up that RyC
@@ -78,8 +92,8 @@ QString RoundTripText(double value);
 // (function/TypedNumberReader.h), never here: "1e6" here is 16e, there e^6.
 double RyC(QString text, bool undefinedOnFailure);
 
-// A 32-bit integer from a double, or `fallback` when the value is not finite
-// or lies outside the int range (the undefined number among them).
+// A 32-bit integer from a double, or `fallback` when it has no value
+// (HasValue) or lies outside the int range.
 int RyToInt(double value, int fallback = 0);
 
 // Named RyRound: the C library already owns ::round(long double).

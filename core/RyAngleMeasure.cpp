@@ -92,7 +92,7 @@ QString RyAngleMeasure::GetStandardAngle() const
 
 QString AngleString(double radians, RyAngleMeasureUnit unit, int decimals)
 {
-    if (isAngleSystem(unit) && (radians == UndefinedNumber || !std::isfinite(radians)))
+    if (isAngleSystem(unit) && !HasValue(radians))
         return ResultText(UndefinedNumber, decimals);
     switch (unit) {
     case AS_DEGREES: {

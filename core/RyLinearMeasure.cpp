@@ -80,7 +80,7 @@ bool RyLinearMeasure::Set(QString text)
     const int named = SplitUnit(text, numberText);
     unit = named ? named : defaultUnit;
     const double number = RyC(numberText.trimmed(), true);
-    m_valid = number != UndefinedNumber && std::isfinite(number);
+    m_valid = HasValue(number);
     m_length = number * UnitFactor(unit);
     return m_valid;
 }

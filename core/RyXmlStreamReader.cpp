@@ -27,8 +27,7 @@ template <typename Integer> void RyXmlStreamReader::_readInteger(Integer& value)
         return;
     const double number = RyC(content, true);
     // The undefined number and anything else beyond an int is no integer.
-    if (!std::isfinite(number) || number == UndefinedNumber || number >= 2147483648.0
-        || number < -2147483648.0)
+    if (!HasValue(number) || number >= 2147483648.0 || number < -2147483648.0)
         return;
     value = static_cast<Integer>(static_cast<int>(number));
 }
@@ -77,7 +76,7 @@ void RyXmlStreamReader::readElement(bool& flag)
         return;
     }
     const double number = RyC(content, true);
-    if (number != UndefinedNumber && !std::isnan(number))
+    if (HasValue(number))
         flag = number != 0;
 }
 

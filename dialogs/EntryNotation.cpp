@@ -84,7 +84,7 @@ QString scientificNotation(
     const double value = decimalValue(decimal);
     // Tested before any logarithm: a number that is not finite has no
     // exponent, and converting one to an integer is undefined.
-    if (value == 0 || value == UndefinedNumber || !std::isfinite(value))
+    if (value == 0 || !HasValue(value))
         return selection;
     if (value < 0)
         return QLatin1Char('-') + scientificForm(-value);
@@ -93,5 +93,5 @@ QString scientificNotation(
 
 bool readsScientificDecimal(const QString& mantissa, const QString& exponent, const QString& decimal)
 {
-    return !decimalUsed(mantissa, exponent, decimal) || decimalValue(decimal) != UndefinedNumber;
+    return !decimalUsed(mantissa, exponent, decimal) || HasValue(decimalValue(decimal));
 }

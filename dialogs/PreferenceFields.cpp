@@ -26,7 +26,7 @@ namespace
 std::optional<double> numberOf(const QString& text)
 {
     const double value = TypedNumberValue(text, nullptr, AS_RADIANS);
-    return value == UndefinedNumber ? std::nullopt : std::optional<double>(value);
+    return HasValue(value) ? std::optional<double>(value) : std::nullopt;
 }
 
 // Why a field of whole numbers from `lowest` to `highest` refuses the text,
@@ -119,7 +119,7 @@ bool readPointLength(const QString& text, double& points)
     QString number;
     const int unit = RyLinearMeasure::SplitUnit(text, number);
     const double value = TypedNumberValue(number, nullptr, AS_RADIANS);
-    if (value == UndefinedNumber)
+    if (!HasValue(value))
         return false;
     // A length typed in points is the number as typed, to the last bit.
     if (unit == 0 || unit == 3) {

@@ -33,7 +33,7 @@ void storeMeasurement(const QLineEdit* edit, double& hundredths)
     if (edit->text() == RyC(hundredths / HundredthsPerMillimetre, -1))
         return;
     const double millimetres = readNumberField(edit, UndefinedNumber, LeastScale, GreatestScale);
-    if (millimetres != UndefinedNumber)
+    if (HasValue(millimetres))
         hundredths = HundredthsPerMillimetre * millimetres;
 }
 

@@ -30,7 +30,7 @@ constexpr double GreatestGap = std::numeric_limits<qint32>::max() / 100.0;
 void readGap(const QLineEdit* edit, int& hundredths)
 {
     const double millimetres = readNumberField(edit, UndefinedNumber, LeastGap, GreatestGap);
-    if (millimetres != UndefinedNumber)
+    if (HasValue(millimetres))
         hundredths = RyToInt(std::round(millimetres * 100), hundredths);
 }
 

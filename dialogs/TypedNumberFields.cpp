@@ -56,7 +56,7 @@ QString outsideRangeReason(const QString& lowest, const QString& highest)
 
 QString wholeNumberFieldRefusal(double value, double lowest, double highest, bool ranged)
 {
-    if (value == UndefinedNumber || !std::isfinite(value))
+    if (!HasValue(value))
         return notANumberReason();
     const QString fraction = wholeNumberRefusal(value);
     if (!fraction.isEmpty())
@@ -97,7 +97,7 @@ bool storeTypedNumber(
 QString constantValueText(const QString& typed, const RyConstantSet* constants, RyAngleSystem angles)
 {
     const TypedNumberReading reading = ReadTypedNumber(typed, constants, angles);
-    if (reading.value == UndefinedNumber)
+    if (!HasValue(reading.value))
         return QString();
     if (keptAs(typed, reading.value))
         return typed;

@@ -511,7 +511,7 @@ public:
                 mode = plainMode;
             if (scaled)
                 scale = value;
-            return readable && (!scaled || value != UndefinedNumber);
+            return readable && (!scaled || HasValue(value));
         }
     };
     PointListFactor ReadPointListFactor(const QString& text) const;

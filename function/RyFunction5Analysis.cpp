@@ -46,11 +46,6 @@ bool isBeyond(double value)
     return !std::isfinite(value) || value > DefinedLimit;
 }
 
-bool isFinite(const RyPoint& p)
-{
-    return std::isfinite(p.x) && std::isfinite(p.y);
-}
-
 // Halvings that place a turning point as closely as doubles allow.
 constexpr int TurningHalvings = 64;
 // A root is taken to be of higher order where the next Newton step is more
@@ -905,7 +900,7 @@ RyPoint RyFunction5::RefineIntersection(
     if (thisInY != otherInY) {
         const RyPoint crossing = otherInY ? _crossingWithInverse(*this, *other, start)
                                           : _crossingWithInverse(*other, *this, start);
-        return isFinite(crossing) ? crossing : notFound;
+        return HasValue(crossing) ? crossing : notFound;
     }
 
     // Both in the same variable u: Newton on f - g, with the crossing of the
@@ -939,7 +934,7 @@ RyPoint RyFunction5::RefineIntersection(
     if (!(std::abs(f - g) < ValueTolerance))
         return notFound;
     const RyPoint crossing = thisInY ? RyPoint(f, u) : RyPoint(u, f);
-    return isFinite(crossing) ? crossing : notFound;
+    return HasValue(crossing) ? crossing : notFound;
 }
 
 QVector<RyFunction5::Touch> RyFunction5::TouchingPoints(RyFunction5& other)

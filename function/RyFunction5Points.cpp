@@ -132,25 +132,24 @@ RyPoint RyFunction5::GetPointParametric(double, double, double c)
 
 bool RyFunction5::PlanePointAt(double parameter, RyPoint& point)
 {
-    // A value the evaluator could not give (the undefined number, or beyond
-    // it) places no point, not even an angle.
-    const auto defined = [](double v) { return std::abs(v) < UndefinedNumber - 1; };
+    // A value the evaluator could not give places no point, not even an
+    // angle.
     switch (components.GetType()) {
     case FT_CARTESIAN:
         point = RyPoint(parameter, _value(parameter));
-        return defined(point.y);
+        return HasValue(point.y);
     case FT_INVERSE:
         point = RyPoint(_value(parameter), parameter);
-        return defined(point.x);
+        return HasValue(point.x);
     case FT_POLAR:
     case FT_INVERSEPOLAR: {
         const double value = _value(parameter);
         point = _polarPoint(parameter, value);
-        return defined(value);
+        return HasValue(value);
     }
     case FT_PARAMETRIC:
         point = GetPointParametric(0, 0, parameter);
-        return defined(point.x) && defined(point.y);
+        return HasValue(point.x) && HasValue(point.y);
     default:
         return false;
     }
@@ -187,7 +186,7 @@ bool RyFunction5::_nearestSample(RyPoint p, double& parameter, int& index) const
     double best = -1;
     for (int i = 0; i < samples.size(); ++i) {
         const RyPoint& q = samples.at(i).point;
-        if (!(std::abs(q.x) < UndefinedNumber && std::abs(q.y) < UndefinedNumber))
+        if (!HasValue(q))
             continue;
         const double d2 = (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y);
         if (std::isfinite(d2) && (best < 0 || d2 < best)) {
@@ -388,7 +387,7 @@ bool RyFunction5::_sidesHold(
 {
     const double left = _sideValue(leftSide, p);
     const double right = _sideValue(rightSide, p);
-    if (left == UndefinedNumber || right == UndefinedNumber)
+    if (!HasValue(left) || !HasValue(right))
         return false;
 
     bool lessSide; // the relation describes left <= right

@@ -351,8 +351,7 @@ double exactLogarithm(double q, double b, double u)
 // stays as it is, so that a block of values takes two comparisons a lane.
 inline double runValue(double v)
 {
-    const bool mark = (v == UndefinedNumber) | (v == SoftUndefinedNumber);
-    return mark ? std::numeric_limits<double>::quiet_NaN() : v;
+    return IsUndefinedMark(v) ? std::numeric_limits<double>::quiet_NaN() : v;
 }
 
 // Whether an argument may be one of the two marks of no value: true for

@@ -275,8 +275,7 @@ bool constantsDefined(unsigned constants, const RyConstantSet* set)
         const RyConstant* constant = set->constant(i);
         if (!constant)
             return false;
-        const double value = constant->value();
-        if (!std::isfinite(value) || value == UndefinedNumber)
+        if (!HasValue(constant->value()))
             return false;
     }
     return true;
@@ -354,8 +353,7 @@ namespace
 
 bool readable(const TypedNumberReading& reading)
 {
-    return reading.form != TypedNumberReading::Refused
-        && (reading.namesConstants || reading.value != UndefinedNumber);
+    return reading.form != TypedNumberReading::Refused && (reading.namesConstants || HasValue(reading.value));
 }
 
 } // namespace

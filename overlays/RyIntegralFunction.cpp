@@ -600,7 +600,7 @@ int RyIntegralFunction::_stripCount(RyConstantSet* constants, RyAngleSystem angl
     const double n = TypedNumberValue(divisions, constants, angles);
     // Clamped before it becomes an integer: a typed count of any size costs
     // no more than MaxStrips strips.
-    if (n == UndefinedNumber || !(n >= 1))
+    if (!HasValue(n) || !(n >= 1))
         return 0;
     return int(std::min(n, double(MaxStrips)));
 }

@@ -75,7 +75,7 @@ QString againstYAxisLabel(
 {
     const auto height = [&integral, places](double x) {
         const double y = integral.firstCurve->Fox(x, SoftUndefinedNumber).y;
-        return RyC(y == UndefinedNumber || !std::isfinite(y) ? 0.0 : y, places);
+        return RyC(HasValue(y) ? y : 0.0, places);
     };
     clearDFlag(constants);
     const QString text = QStringLiteral("int(") + height(integral.fromValue) + separator

@@ -33,13 +33,6 @@ const double NotANumber = std::numeric_limits<double>::quiet_NaN();
 // Alpha of the marker's fill.
 constexpr int MarkerFillAlpha = 220;
 
-// A coordinate of the undefined number (or of a moved undefined text, which
-// lies beyond it) places the point nowhere.
-bool defined(const RyPoint& p)
-{
-    return std::abs(p.x) < UndefinedNumber && std::abs(p.y) < UndefinedNumber;
-}
-
 bool placedOnCurve(qint32 kind)
 {
     return kind == POI_ON_FUNCTION || kind == POI_ON_PARAMETRIC_FUNCTION;
@@ -121,7 +114,7 @@ QString RyMarkedPoint::ParameterString(int places) const
 void RyMarkedPoint::Draw(QPainter* painter, RyPlane5* plane, RyConstantSet*, double, bool, bool hidden)
 {
     // S would put a point off the plot at the end of an axis.
-    if (!valid || hidden || !painter || !defined(point) || (plane && !plane->OnPlot(point)))
+    if (!valid || hidden || !painter || !HasValue(point) || (plane && !plane->OnPlot(point)))
         return;
     RyPen pen;
     SetRyPen(pen, Qt::SolidLine, 0.25, options.color, -1);
@@ -185,7 +178,7 @@ void RyMarkedPoint::RegeneratePoints(RyGraphWidget* page, RyConstantSet*)
     const RyPlane5& plane = page->plane();
     RyPoint at;
     screenPoint
-        = defined(point) && plane.PlotPoint(point, at) ? at : RyPoint(UndefinedNumber, UndefinedNumber);
+        = HasValue(point) && plane.PlotPoint(point, at) ? at : RyPoint(UndefinedNumber, UndefinedNumber);
     valid = true;
 }
 
@@ -225,8 +218,7 @@ bool RyMarkedPoint::_parameterFromTexts(RyFunction5& curve)
         const double polarValue = angleFirst ? point.x : point.y;
         const double value = curve.Fox(polarParameter, SoftUndefinedNumber).y;
         const double polarGap = std::abs(value - polarValue);
-        if (std::isfinite(polarGap) && std::abs(value) < UndefinedNumber
-            && (!onCurve || polarGap <= distance)) {
+        if (HasValue(value) && std::isfinite(polarGap) && (!onCurve || polarGap <= distance)) {
             parameter = polarParameter;
             return true;
         }
@@ -240,7 +232,7 @@ bool RyMarkedPoint::_parameterFromTexts(RyFunction5& curve)
 void RyMarkedPoint::_textsFromParameter(RyFunction5& curve)
 {
     const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
-    if (!curve.isValid || !defined(point)
+    if (!curve.isValid || !HasValue(point)
         || (same(parameter, m_textsParameter) && same(point.x, m_textsPoint.x)
             && same(point.y, m_textsPoint.y)))
         return;
@@ -303,8 +295,8 @@ void RyMarkedPoint::MoveBy(double dx, double dy, double dt)
     // last regeneration; one without a value stays.
     const auto moved = [this](const QString& text, double last, double d) {
         const double value = TypedNumberValue(text, nullptr, m_pageAngles);
-        const double from = value == UndefinedNumber ? last : value;
-        return from == UndefinedNumber ? text : RyC(from + d, -1);
+        const double from = HasValue(value) ? value : last;
+        return HasValue(from) ? RyC(from + d, -1) : text;
     };
     xText = moved(xText, point.x, dx);
     yText = moved(yText, point.y, dy);

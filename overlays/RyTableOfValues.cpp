@@ -28,14 +28,6 @@
 namespace
 {
 
-// The text of a function value: "Undefined" where it has none.
-QString valueText(double v, int places)
-{
-    if (v == UndefinedNumber || v == SoftUndefinedNumber)
-        return QCoreApplication::translate("RyTableOfValues", "Undefined");
-    return RyC(v, places);
-}
-
 // Whether the exact fractions step by the text: an exact typed number that
 // names no constant (the fractions would count a constant's letter as 1,
 // and hold a decimal only to six places).
@@ -244,9 +236,9 @@ void RyTableOfValues::_fillpoints(RyFunction5* function, const RyConstantSet* co
             argumentText = argument.text;
             argument.Add(increment);
         } else {
-            if (startValue != UndefinedNumber && step != UndefinedNumber)
+            if (HasValue(startValue) && HasValue(step))
                 a = startValue + i * step;
-            if (!std::isfinite(a))
+            if (!HasValue(a))
                 a = UndefinedNumber;
             const double decimal = std::round(a * 1e6) / 1e6;
             if (std::abs(a) < SnappedArguments && RyFunctionDomain::SameArgument(a, decimal))
@@ -256,29 +248,29 @@ void RyTableOfValues::_fillpoints(RyFunction5* function, const RyConstantSet* co
                     if (RyFunctionDomain::SameArgument(a, end))
                         a = end;
             }
-            argumentText = valueText(a, -1);
+            argumentText = ResultText(a, -1);
         }
         // A function that did not compile has no values (its evaluator
         // would answer 0 everywhere), and neither has a curve outside the
         // domain its entry gives, nor an argument that is no number.
-        const RyPoint p = function->isValid && a != UndefinedNumber && (!restricted || domain.Contains(a))
+        const RyPoint p = function->isValid && HasValue(a) && (!restricted || domain.Contains(a))
             ? function->GetFox(a)
             : RyPoint(UndefinedNumber, UndefinedNumber);
         switch (kind) {
         case FT_CARTESIAN:
         case FT_INVERSEPOLAR:
             firstValues << argumentText;
-            secondValues << valueText(p.y, places);
+            secondValues << ResultText(p.y, places);
             break;
         case FT_INVERSE:
         case FT_POLAR:
             secondValues << argumentText;
-            firstValues << valueText(p.y, places);
+            firstValues << ResultText(p.y, places);
             break;
         default: // parametric
             firstValues << argumentText;
-            secondValues << valueText(p.x, places);
-            thirdValues << valueText(p.y, places);
+            secondValues << ResultText(p.x, places);
+            thirdValues << ResultText(p.y, places);
             break;
         }
     }

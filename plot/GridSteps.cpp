@@ -8,7 +8,7 @@
 
 bool usableStep(double step)
 {
-    return step > 0 && std::isfinite(step) && step != UndefinedNumber;
+    return step > 0 && HasValue(step);
 }
 
 double stepCount(double first, double high, double step)

@@ -13,8 +13,8 @@ constexpr int MostGridSteps = 2000;
 // Most dots of one kind on a rectangular or polar dot grid.
 constexpr double MostGridDots = 100000;
 
-// A step that can be walked: positive, finite and not the undefined number
-// (a typed step such as "2a" reads as it).
+// A step that can be walked: positive and a value (HasValue; a typed step
+// such as "2a" reads as the undefined number).
 bool usableStep(double step);
 
 // How many multiples n x step there are from n = first up to high; a count

@@ -299,7 +299,7 @@ void RyAxis5::_finishRange(bool layout, bool degrees, double& snappedLow, double
     snappedHigh = max;
     minGridIndex = 0;
     maxGridIndex = 0;
-    if (u > 0 && std::isfinite(u) && u != UndefinedNumber) {
+    if (usableStep(u)) {
         const double low = min == 0 ? 0.0 : std::floor(min / u);
         const double high = max == 0 ? 0.0 : std::ceil(max / u);
         minGridIndex = truncated(low);
@@ -558,7 +558,7 @@ double RyAxis5::ToGrid(double x, int n) const
     const double s = minorStep / n;
     // A step of 0, or one that is no number (a typed "1/0"), has no
     // multiples.
-    if (s == 0 || !std::isfinite(s) || minorStep == UndefinedNumber)
+    if (s == 0 || !std::isfinite(s) || !HasValue(minorStep))
         return x;
     return std::round(x / s) * s;
 }
@@ -573,7 +573,7 @@ double RyAxis5::valueResolution() const
     // The scale is chosen from the range alone, so the resolution is the
     // same at every size of the page.
     const double step = logScale ? std::pow(10.0, std::floor(logPosLow)) : minorStep;
-    if (!(step > 0) || !std::isfinite(step) || step == UndefinedNumber)
+    if (!usableStep(step))
         return 0;
     return step / 10;
 }
@@ -886,7 +886,7 @@ void RyAxis5::SetHimetricPerUnit(QPainter* painter, double wanted, bool rangeMod
     const double u = minorStep;
     minGridIndex = 0;
     maxGridIndex = 0;
-    if (u > 0 && std::isfinite(u) && u != UndefinedNumber) {
+    if (usableStep(u)) {
         minGridIndex = truncated(gridMin == 0 ? 0.0 : std::ceil(gridMin / u - 1e-9));
         maxGridIndex = truncated(gridMax == 0 ? 0.0 : std::floor(gridMax / u + 1e-9));
     }

@@ -653,8 +653,13 @@ void RyFunction5::AddDifferentialCurve(RyPoint start)
             const double k2 = slopeAt(RyPoint(cur.x + step / 2, cur.y + step / 2 * m));
             const double k3 = slopeAt(RyPoint(cur.x + step / 2, cur.y + step / 2 * k2));
             const double k4 = slopeAt(RyPoint(cur.x + step, cur.y + step * k3));
+            // A stage where the field has no slope ends the walk: a step
+            // taken with the undefined number would land far off as if the
+            // solution went on there.
+            if (!HasValue(m) || !HasValue(k2) || !HasValue(k3) || !HasValue(k4))
+                break;
             cur = RyPoint(cur.x + step, cur.y + step / 6 * (m + 2 * k2 + 2 * k3 + k4));
-            if (!std::isfinite(cur.y))
+            if (!HasValue(cur.y))
                 break;
             kept.add(cur, drawn(cur));
             const double next = slopeAt(cur);

@@ -25,18 +25,6 @@ namespace
 // Members a family draws at most, whatever its constant's range and delta.
 constexpr int MaxFamilyMembers = 1000;
 
-// Neither coordinate is the undefined number.
-bool isDefined(const RyPoint& p)
-{
-    return std::abs(std::abs(p.x) - UndefinedNumber) > 1e-8
-        && std::abs(std::abs(p.y) - UndefinedNumber) > 1e-8;
-}
-
-bool isUndefinedValue(double y)
-{
-    return std::abs(std::abs(y) - UndefinedNumber) <= 1e-8;
-}
-
 // A pen of the curve's colour at the alpha, solid, `points` wide.
 RyPen markPen(const RyPen& curvePen, int alpha, double points)
 {
@@ -349,7 +337,7 @@ void RyFunction5::DrawCurveBreakArrows(QPainter* painter, int alpha, double scal
     if (n < 2)
         return;
     const auto counts = [this](const RyDisplayEntry& entry) {
-        return isDefined(entry.point) && entry.jump == 0 && entry.point.x >= domain.low
+        return HasValue(entry.point) && entry.jump == 0 && entry.point.x >= domain.low
             && entry.point.x <= domain.high;
     };
     // Samples of y = f(x) and x = f(y) past the drawn interval whose value
@@ -418,7 +406,7 @@ void RyFunction5::_drawDerivativeRuns(QPainter* painter, RyPen pen, double RyDis
         const RyPoint plotted(entry.point.x, entry.*derivative);
         // A run ends where the plotted point leaves the drawing area and where
         // the curve has no value.
-        if (plane->Visible(plotted) && !isUndefinedValue(entry.point.y)) {
+        if (plane->Visible(plotted) && HasValue(entry.point.y)) {
             _storeRunPoint(painter, pen, plane->S(plotted).toQPointF(), n);
         } else if (n > 0) {
             _drawtoscreen(painter, pen, n);

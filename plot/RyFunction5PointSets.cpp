@@ -102,7 +102,7 @@ void RyFunction5::DrawCurvePointVector(
     };
     // A point without a value ends the smooth run and starts none.
     const auto addToRun = [&](const RyPoint& p) {
-        if (RyPlane5::withoutValue(p.x) || RyPlane5::withoutValue(p.y))
+        if (!HasValue(p))
             flush();
         else
             smoothRun.append(p);

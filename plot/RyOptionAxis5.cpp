@@ -548,8 +548,7 @@ template <typename Judgement> bool onThePage(std::optional<RyAngleSystem> angles
 
 bool IsReadableAxisLimit(const QString& text, std::optional<RyAngleSystem> angles)
 {
-    return onThePage(
-        angles, [&text](RyAngleSystem unit) { return readAxisLimit(text, unit) != UndefinedNumber; });
+    return onThePage(angles, [&text](RyAngleSystem unit) { return HasValue(readAxisLimit(text, unit)); });
 }
 
 bool IsOrderedAxisRange(const QString& minText, const QString& maxText, std::optional<RyAngleSystem> angles)
@@ -557,12 +556,11 @@ bool IsOrderedAxisRange(const QString& minText, const QString& maxText, std::opt
     return onThePage(angles, [&](RyAngleSystem unit) {
         const double min = readAxisLimit(minText, unit);
         const double max = readAxisLimit(maxText, unit);
-        return min != UndefinedNumber && max != UndefinedNumber && min < max;
+        return HasValue(min) && HasValue(max) && min < max;
     });
 }
 
 bool IsReadableAxisStep(const QString& text, std::optional<RyAngleSystem> angles)
 {
-    return onThePage(
-        angles, [&text](RyAngleSystem unit) { return ReadAxisNumber(text, unit) != UndefinedNumber; });
+    return onThePage(angles, [&text](RyAngleSystem unit) { return HasValue(ReadAxisNumber(text, unit)); });
 }

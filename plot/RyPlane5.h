@@ -163,12 +163,6 @@ public:
     // The part of the line y = slope x + intercept on the plot, on the
     // screen; false when it misses the plot or is not a line.
     bool PlotLine(double slope, double intercept, QLineF& line) const;
-    // A coordinate without a value: not a number, or the undefined number.
-    // Inline: every mark and cut asks it of each point.
-    static bool withoutValue(double v)
-    {
-        return std::isnan(v) || std::abs(std::abs(v) - UndefinedNumber) <= 1e-8;
-    }
     // Restricts the painter to PlotArea() within the clip it has; false, and
     // the painter left as it was, without a plot area.
     bool ClipToPlotArea(QPainter* painter) const;

@@ -46,7 +46,7 @@ bool RyPlotCut::contains(RyPoint p) const
 
 RyPoint RyPlotCut::screen(RyPoint p) const
 {
-    if (!m_x || !m_y || RyPlane5::withoutValue(p.x) || RyPlane5::withoutValue(p.y))
+    if (!m_x || !m_y || !HasValue(p))
         return RyPoint(UndefinedNumber, UndefinedNumber);
     const QPointF at = _screenAt(QPointF(m_x->RBeyond(p.x), m_y->RBeyond(p.y)));
     return std::isnan(at.x()) || std::isnan(at.y()) ? RyPoint(UndefinedNumber, UndefinedNumber) : RyPoint(at);
@@ -110,7 +110,7 @@ bool RyPlotCut::polygon(const RyPoint* points, int count, QVector<QPointF>& out)
 
 bool RyPlotCut::_fractions(const RyPoint& p, bool undefinedBreaks, QPointF& q) const
 {
-    if (!m_valid || (undefinedBreaks && (RyPlane5::withoutValue(p.x) || RyPlane5::withoutValue(p.y)))) {
+    if (!m_valid || (undefinedBreaks && (!HasValue(p)))) {
         q = QPointF(qQNaN(), qQNaN());
         return false;
     }

@@ -41,7 +41,7 @@ public:
     {
         // contains and screen, with the fractions taken once: the mark
         // stands where p is, also a hair off the plot.
-        if (!m_valid || RyPlane5::withoutValue(p.x) || RyPlane5::withoutValue(p.y))
+        if (!m_valid || !HasValue(p))
             return false;
         const QPointF q(m_x->RBeyond(p.x), m_y->RBeyond(p.y));
         if (!_reaches(q))

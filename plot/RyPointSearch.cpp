@@ -574,7 +574,7 @@ void RyPointSearch::_searchVerticalAsymptotes(const QVector<RyDisplayEntry>& ent
         // Where the curve stops or starts having a value, walked from
         // the sample that has one, drawn or off the window alike: the
         // asymptote does not depend on how far the y range reaches.
-        const bool hadValue = previous.point.y != UndefinedNumber;
+        const bool hadValue = HasValue(previous.point.y);
         const bool hasValue = HasValue(entry.point.y);
         if (hadValue != hasValue && options.VAsym) {
             const double spacing = entry.point.x - previous.point.x;

@@ -74,7 +74,7 @@ double rangeEnd(const RyOptionAxis5& record, bool upper, RyAngleSystem angles)
     QString text = upper ? record.Max : record.Min;
     text.remove(QLatin1Char('`'));
     const double v = ReadAxisNumber(text, angles);
-    return std::isfinite(v) && v != UndefinedNumber ? v : 0;
+    return HasValue(v) ? v : 0;
 }
 
 double low(const RyOptionAxis5& record, RyAngleSystem angles)

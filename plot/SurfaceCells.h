@@ -116,7 +116,9 @@ RyPoint3D crop3DFunction(
     const RyPoint3D& inner, const RyPoint3D& outer, double low, double high, const RyFunction5* function);
 
 // Whether a surface value counts as having none: beyond the undefined
-// limit in magnitude, or not a number.
+// limit in magnitude (1000000000001), or not a number. Narrower than
+// HasValue on purpose: a surface also takes every finite value past the
+// limit as none, so that its lines stop and its cells are cut there.
 bool isUndefinedSurfaceValue(double v);
 
 // A projected point as a polygon vertex: each coordinate truncated toward

@@ -1,5 +1,6 @@
 #include "core/NumberText.h"
 #include "core/RyLocaleInfo.h"
+#include "core/RyPoint.h"
 
 #include "RyTestSupport.h"
 
@@ -32,6 +33,8 @@ private slots:
     void hexadecimal();
     void integerSquareAndPrimeTests();
     void integerConversionIsRangeChecked();
+    void hasValue_data();
+    void hasValue();
 };
 
 void TestNumberText::numberToText_data()
@@ -321,6 +324,43 @@ void TestNumberText::integerConversionIsRangeChecked()
     QCOMPARE(RyToInt(2147483647.0), 2147483647);
     QCOMPARE(RyToInt(2147483648.0, 1), 1);
     QCOMPARE(RyRound(static_cast<long double>(UndefinedNumber)), 0);
+}
+
+void TestNumberText::hasValue_data()
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    QTest::addColumn<double>("v");
+    QTest::addColumn<bool>("value");
+    QTest::newRow("zero") << 0.0 << true;
+    QTest::newRow("negative zero") << -0.0 << true;
+    QTest::newRow("ordinary") << -2.5 << true;
+    QTest::newRow("tiny") << 1e-300 << true;
+    QTest::newRow("largest double") << std::numeric_limits<double>::max() << true;
+    QTest::newRow("beside the undefined number") << 1000000000001.0 << true;
+    QTest::newRow("between the marks") << 1000000000001.25 << true;
+    QTest::newRow("beyond the marks") << 2e12 << true;
+    QTest::newRow("undefined number") << UndefinedNumber << false;
+    QTest::newRow("soft undefined mark") << SoftUndefinedNumber << false;
+    QTest::newRow("undefined number, sign turned") << -UndefinedNumber << false;
+    QTest::newRow("soft mark, sign turned") << -SoftUndefinedNumber << false;
+    QTest::newRow("not a number") << std::nan("") << false;
+    QTest::newRow("infinity") << infinity << false;
+    QTest::newRow("minus infinity") << -infinity << false;
+}
+
+// One test for numbers, points and the text a result is shown with: a point
+// has a value where both coordinates have one, and a result without a value
+// reads "Undefined", never a number.
+void TestNumberText::hasValue()
+{
+    QFETCH(double, v);
+    QFETCH(bool, value);
+    QCOMPARE(HasValue(v), value);
+    QCOMPARE(HasValue(RyPoint(v, 1)), value);
+    QCOMPARE(HasValue(RyPoint(1, v)), value);
+    QVERIFY(!HasValue(RyPoint(v, UndefinedNumber)));
+    QVERIFY(!HasValue(RyPoint(SoftUndefinedNumber, v)));
+    QCOMPARE(ResultText(v, 2) == QStringLiteral("Undefined"), !value);
 }
 
 QTEST_GUILESS_MAIN(TestNumberText)

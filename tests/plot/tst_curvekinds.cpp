@@ -92,6 +92,7 @@ private slots:
     void slopeField();
     void solutionCurve();
     void solutionCurveOutsideThePlane();
+    void solutionCurveEndsWhereTheFieldHasNoSlope();
 
     void implicitCircleIsClosed();
     void implicitWithoutZeroSet();
@@ -638,6 +639,29 @@ void TestCurveKinds::solutionCurveOutsideThePlane()
     QVERIFY2(inside >= 446 && inside <= 448, qPrintable(QString::number(inside)));
     QCOMPARE(crossing.size(), inside + 2);
     QVERIFY(!crossing.first().inside && !crossing.last().inside);
+}
+
+// y' = sqrt(x) has no slope left of the y axis: the solution through
+// (1, 2/3), y = 2/3 x^(3/2), ends at the axis. No step is taken with the
+// undefined number, which would add a sample far below the window and draw
+// a line from the curve straight down to its edge.
+void TestCurveKinds::solutionCurveEndsWhereTheFieldHasNoSlope()
+{
+    m_make->plane.xAxis->minorStep = 1;
+    RyFunction5 f = _make(QStringList { QStringLiteral("SQRT(X)") }, FT_SLOPEFIELD);
+    f.options.slopeRatio = 1;
+    f.RegenerateAllBUTExec(false, false);
+    f.AddDifferentialCurve(RyPoint(1, 2.0 / 3));
+    const QVector<RyDisplayEntry>& samples = f.pointLists.last().entries;
+    QVERIFY(samples.size() > 100);
+    double leftmost = 1;
+    for (const RyDisplayEntry& e : samples) {
+        QVERIFY2(e.point.x > -1e-9, qPrintable(QString::number(e.point.x)));
+        const double solution = 2.0 / 3 * std::pow(std::max(e.point.x, 0.0), 1.5);
+        QVERIFY2(std::abs(e.point.y - solution) < 1e-3, qPrintable(QString::number(e.point.y)));
+        leftmost = std::min(leftmost, e.point.x);
+    }
+    QVERIFY2(leftmost < 0.05, qPrintable(QString::number(leftmost)));
 }
 
 void TestCurveKinds::implicitCircleIsClosed()
