@@ -17,6 +17,22 @@
 // a second time under de_DE.UTF-8 (decimal comma).
 #define RY_ALSO_DECIMAL_COMMA
 
+// QVERIFY2 whose description (a QString) is made only when the statement
+// fails. QVERIFY2 makes its description for every check, and one made for
+// each of thousands of passing checks (every stroke of a curve, every
+// pixel) allocates each time, which is most of a test's time under the
+// sanitizers.
+#define RY_VERIFY2(statement, description)                                                                   \
+    do {                                                                                                     \
+        if (statement) {                                                                                     \
+            if (!QTest::qVerify(true, #statement, "", __FILE__, __LINE__))                                   \
+                return;                                                                                      \
+        } else if (!QTest::qVerify(                                                                          \
+                       false, #statement, qPrintable(QString(description)), __FILE__, __LINE__)) {           \
+            return;                                                                                          \
+        }                                                                                                    \
+    } while (false)
+
 // True when the process runs under a locale whose decimal sign is a comma.
 inline bool ryDecimalComma()
 {

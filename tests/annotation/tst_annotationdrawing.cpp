@@ -350,7 +350,7 @@ void TestAnnotationDrawing::boxDrawnInsideThePage()
     annotation.Offset = RyVector(offset.x() + page.left(), offset.y() + page.top());
     annotation.Show(true);
     const RyVector stored = annotation.Offset;
-    const auto picture = [&annotation, &page] {
+    const auto drawnInside = [&annotation, &page] {
         QImage image(560, 440, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
         QPainter painter(&image);
@@ -358,7 +358,7 @@ void TestAnnotationDrawing::boxDrawnInsideThePage()
         annotation.DrawInside(&painter, 1.0, page);
         return image;
     };
-    const QImage image = picture();
+    const QImage image = drawnInside();
     image.save(ryTestOutputPath(QStringLiteral("annotation-inside-%1.png").arg(QTest::currentDataTag())));
     const QSizeF natural(
         annotation.TextSize.width + annotation.Margin, annotation.TextSize.height + annotation.Margin);
@@ -395,7 +395,7 @@ void TestAnnotationDrawing::boxDrawnInsideThePage()
     QVERIFY(annotation.PointInRect(box.center().toPoint()));
     annotation.MoveRect(step);
     QCOMPARE(annotation.Offset, RyVector(box.left() + step.dx, box.top() + step.dy));
-    picture();
+    drawnInside();
     QCOMPARE(annotation.Rect.topLeft(), box.topLeft() + QPointF(step.dx, step.dy));
 }
 

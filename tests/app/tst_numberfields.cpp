@@ -121,20 +121,25 @@ private slots:
     // The equation options read their numbers through the dialogs' fields,
     // which the program installs.
     void initTestCase() { installDialogEditors(); }
-    void everyFieldReadsAsTheEntry_data();
+    void everyFieldReadsAsTheEntry_data() { _typedNumberRows(); }
     void everyFieldReadsAsTheEntry();
-    void pointStepReadsAsTheEntry_data() { everyFieldReadsAsTheEntry_data(); }
+    void pointStepReadsAsTheEntry_data() { _typedNumberRows(); }
     void pointStepReadsAsTheEntry();
-    void scientificDecimalReadsAsTheEntry_data() { everyFieldReadsAsTheEntry_data(); }
+    void scientificDecimalReadsAsTheEntry_data() { _typedNumberRows(); }
     void scientificDecimalReadsAsTheEntry();
-    void equationOptionsReadAsTheEntry_data() { everyFieldReadsAsTheEntry_data(); }
+    void equationOptionsReadAsTheEntry_data() { _typedNumberRows(); }
     void equationOptionsReadAsTheEntry();
-    void fontSizesReadAsTheEntry_data() { everyFieldReadsAsTheEntry_data(); }
+    void fontSizesReadAsTheEntry_data() { _typedNumberRows(); }
     void fontSizesReadAsTheEntry();
     void textsTheProgramWritesReadAsBefore();
+
+private:
+    // The one table of typed texts ("text") that every field reads, with
+    // their values ("expected").
+    void _typedNumberRows();
 };
 
-void TestNumberFields::everyFieldReadsAsTheEntry_data()
+void TestNumberFields::_typedNumberRows()
 {
     // Each text with its value worked out by hand, UndefinedNumber where it
     // has none.

@@ -99,6 +99,14 @@ bool sendKey(RyGraphWidget& page, int key, Qt::KeyboardModifiers modifiers = Qt:
     return event.isAccepted();
 }
 
+// A row ("key") for each key that deletes the selection.
+void deleteKeyRows()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("delete") << int(Qt::Key_Delete);
+    QTest::newRow("backspace") << int(Qt::Key_Backspace);
+}
+
 bool turnWheel(PointerPage& p, int delta, Qt::KeyboardModifiers modifiers)
 {
     const QPointF at(320, 240);
@@ -433,9 +441,7 @@ void TestKeysAndWheel::otherKeys()
 
 void TestKeysAndWheel::deleteSelection_data()
 {
-    QTest::addColumn<int>("key");
-    QTest::newRow("delete") << int(Qt::Key_Delete);
-    QTest::newRow("backspace") << int(Qt::Key_Backspace);
+    deleteKeyRows();
 }
 
 void TestKeysAndWheel::deleteSelection()
@@ -499,7 +505,7 @@ void TestKeysAndWheel::deleteWithNothingSelected()
 
 void TestKeysAndWheel::deleteOnEmptyPage_data()
 {
-    deleteSelection_data();
+    deleteKeyRows();
 }
 
 void TestKeysAndWheel::deleteOnEmptyPage()

@@ -14,6 +14,9 @@
 #include <QRect>
 #include <QStringList>
 
+#include <charconv>
+#include <cmath>
+
 struct RecordedShape {
     QString text;
     QPen pen;
@@ -66,22 +69,15 @@ public:
     void drawEllipse(const QRect& r) override { _add(QStringLiteral("ellipse %1").arg(_rect(r))); }
     void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
     {
-        QStringList corners;
-        for (int i = 0; i < count; ++i)
-            corners << _point(points[i]);
-        _add(QStringLiteral("%1 %2").arg(_mode(mode), corners.join(QLatin1Char(' '))));
-        shapes.last().points = QPolygonF(QVector<QPointF>(points, points + count));
+        _addPolygon(QPolygonF(QVector<QPointF>(points, points + count)), mode);
     }
     void drawPolygon(const QPoint* points, int count, PolygonDrawMode mode) override
     {
-        QStringList corners;
         QPolygonF at;
-        for (int i = 0; i < count; ++i) {
-            corners << _point(points[i]);
+        at.reserve(count);
+        for (int i = 0; i < count; ++i)
             at << QPointF(points[i]);
-        }
-        _add(QStringLiteral("%1 %2").arg(_mode(mode), corners.join(QLatin1Char(' '))));
-        shapes.last().points = at;
+        _addPolygon(at, mode);
     }
     void drawPoints(const QPointF* points, int count) override
     {
@@ -134,6 +130,41 @@ private:
             return QStringLiteral("polyline");
         }
         return QString();
+    }
+    // "<mode> x,y x,y ...", each number as _number writes it. A curve's
+    // polyline has thousands of points: written into one text, without a
+    // string for each number, it is recorded without an allocation per
+    // point, which would be most of a drawing test's time under the
+    // sanitizers.
+    void _addPolygon(const QPolygonF& points, PolygonDrawMode mode)
+    {
+        QString text = _mode(mode);
+        text.reserve(text.size() + 1 + 24 * points.size());
+        text += QLatin1Char(' ');
+        for (int i = 0; i < points.size(); ++i) {
+            if (i > 0)
+                text += QLatin1Char(' ');
+            _appendNumber(text, points.at(i).x());
+            text += QLatin1Char(',');
+            _appendNumber(text, points.at(i).y());
+        }
+        _add(text);
+        shapes.last().points = points;
+    }
+    // Appends what _number writes. The general format to ten places writes
+    // the same as it for every finite number but -0, which _number writes
+    // as "0"; and it reads no locale (printf would write a decimal comma
+    // under de_DE).
+    static void _appendNumber(QString& text, double v)
+    {
+        if (!std::isfinite(v)) {
+            text += _number(v);
+            return;
+        }
+        char digits[32];
+        const std::to_chars_result written
+            = std::to_chars(digits, digits + sizeof digits, v == 0 ? 0.0 : v, std::chars_format::general, 10);
+        text += QLatin1String(digits, int(written.ptr - digits));
     }
     void _add(const QString& text)
     {

@@ -5,10 +5,13 @@
 // lines, texts whose brackets stay paired, and long runs of one sign.
 // Deterministic: a TextSource made with the same seed gives the same texts.
 
+#include "equation/RyEOptions.h"
+
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <QtTest>
 
 #include <algorithm>
 #include <random>
@@ -302,6 +305,15 @@ inline QStringList longRuns()
              "\\1", "-->(", "(1&2 ", "2 1/2 ", "[x]2&" })
         runs << QString::fromUtf8(piece).repeated(300);
     return runs;
+}
+
+// A data row ("preset") for each option preset the texts are read under.
+inline void presetRows()
+{
+    QTest::addColumn<int>("preset");
+    QTest::newRow("text") << int(EP_TEXT);
+    QTest::newRow("numbers") << int(EP_NUMBERS);
+    QTest::newRow("functions") << int(EP_FUNCTIONS);
 }
 
 } // namespace FuzzTexts

@@ -75,27 +75,17 @@ class TestEquationFuzz : public QObject
 {
     Q_OBJECT
 private slots:
-    void randomAndMutatedTexts_data();
+    void randomAndMutatedTexts_data() { FuzzTexts::presetRows(); }
     void randomAndMutatedTexts();
-    void longRunsOfOneSign_data() { randomAndMutatedTexts_data(); }
+    void longRunsOfOneSign_data() { FuzzTexts::presetRows(); }
     void longRunsOfOneSign();
-    void formattedTexts_data() { randomAndMutatedTexts_data(); }
+    void formattedTexts_data() { FuzzTexts::presetRows(); }
     void formattedTexts();
-    void typesetEveryTree_data() { randomAndMutatedTexts_data(); }
+    void typesetEveryTree_data() { FuzzTexts::presetRows(); }
     void typesetEveryTree();
-    void onlyUnmatchedClosingsAreLeft_data() { randomAndMutatedTexts_data(); }
+    void onlyUnmatchedClosingsAreLeft_data() { FuzzTexts::presetRows(); }
     void onlyUnmatchedClosingsAreLeft();
 };
-
-void TestEquationFuzz::randomAndMutatedTexts_data()
-{
-    // clang-format off
-    QTest::addColumn<int>("preset");
-    QTest::newRow("text") << int(EP_TEXT);
-    QTest::newRow("numbers") << int(EP_NUMBERS);
-    QTest::newRow("functions") << int(EP_FUNCTIONS);
-    // clang-format on
-}
 
 void TestEquationFuzz::randomAndMutatedTexts()
 {

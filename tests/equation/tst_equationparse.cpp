@@ -85,9 +85,9 @@ private slots:
     void blanksBesideSigns_data();
     void blanksBesideSigns();
     void textbookDivisions_data();
-    void textbookDivisions();
+    void textbookDivisions() { compareWithBracketed(); }
     void powersOfCallsInDenominators_data();
-    void powersOfCallsInDenominators() { textbookDivisions(); }
+    void powersOfCallsInDenominators() { compareWithBracketed(); }
     void divisionsLeftToRight_data();
     void divisionsLeftToRight() { compareParse(); }
 
@@ -104,6 +104,8 @@ private slots:
 private:
     void addColumns();
     void compareParse();
+    // The row's typed line parses as the same line with brackets typed.
+    void compareWithBracketed();
 };
 
 void TestEquationParse::addColumns()
@@ -654,7 +656,7 @@ void TestEquationParse::textbookDivisions_data()
     row("x\u00B2/4 + y\u00B2/9 = 1", "(x\u00B2)/4 + (y\u00B2)/9 = 1");
 }
 
-void TestEquationParse::textbookDivisions()
+void TestEquationParse::compareWithBracketed()
 {
     QFETCH(QString, typed);
     QFETCH(QString, bracketed);

@@ -47,6 +47,16 @@ bool isTypedCall(const RyFunctionName& row)
     return factsOf(row.function).powerOnValue;
 }
 
+// A row ("name") for every name an entry calls a function by.
+void typedCallRows()
+{
+    QTest::addColumn<QString>("name");
+    for (const RyFunctionName& row : FunctionNames) {
+        if (isTypedCall(row))
+            QTest::newRow(row.name) << QString::fromLatin1(row.name);
+    }
+}
+
 bool near(double value, double expected)
 {
     return std::abs(value - expected) <= 1e-9 * std::max(1.0, std::abs(expected));
@@ -114,11 +124,7 @@ void TestFunctionNames::everyNameReachesItsInstruction()
 // the inverse's name; one without has no "⁻¹" that an entry reads.
 void TestFunctionNames::inverses_data()
 {
-    QTest::addColumn<QString>("name");
-    for (const RyFunctionName& row : FunctionNames) {
-        if (isTypedCall(row))
-            QTest::newRow(row.name) << QString::fromLatin1(row.name);
-    }
+    typedCallRows();
 }
 
 void TestFunctionNames::inverses()
@@ -140,7 +146,7 @@ void TestFunctionNames::inverses()
 // digits alike: name^2(0.5) is name(0.5) squared, never name(0.25).
 void TestFunctionNames::powersOnNames_data()
 {
-    inverses_data();
+    typedCallRows();
 }
 
 void TestFunctionNames::powersOnNames()
@@ -165,7 +171,7 @@ void TestFunctionNames::powersOnNames()
 // degrees and in radians.
 void TestFunctionNames::anglesOnlyWhereMarked_data()
 {
-    inverses_data();
+    typedCallRows();
 }
 
 void TestFunctionNames::anglesOnlyWhereMarked()

@@ -171,6 +171,9 @@ private:
     // The data row's entry ("text") has the values written out ("values")
     // at x = 0.5, 1 and 2.
     void _readAsItsWrittenValues();
+    // The data row's entry ("text") is drawn and has its reference's value
+    // ("reference") at every one of readingPlaces.
+    void _sameAsItsReference();
 };
 
 // Entries typed the way a textbook prints them, and the program's own
@@ -815,6 +818,11 @@ void TestTypedEntries::powersOfLogarithmsWithABase_data()
 
 void TestTypedEntries::powersOfLogarithmsWithABase()
 {
+    _sameAsItsReference();
+}
+
+void TestTypedEntries::_sameAsItsReference()
+{
     QFETCH(QString, text);
     QFETCH(Reference, reference);
     EntryReader entry;
@@ -858,7 +866,7 @@ void TestTypedEntries::digitsAfterBracketsAndLetters_data()
 
 void TestTypedEntries::digitsAfterBracketsAndLetters()
 {
-    powersOfLogarithmsWithABase();
+    _sameAsItsReference();
 }
 
 // A bracket typed right after a constant of a denominator (a, b, c, d, m, k,

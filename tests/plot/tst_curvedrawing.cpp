@@ -43,7 +43,7 @@ Painted sort(const QList<RecordedShape>& shapes)
     for (const RecordedShape& s : shapes) {
         if (s.text.startsWith(QLatin1String("polyline")))
             p.polylines << s;
-        else if (s.text.startsWith(QLatin1String("polygon")) && s.text.count(QLatin1Char(' ')) == 3)
+        else if (s.text.startsWith(QLatin1String("polygon ")) && s.points.size() == 3)
             p.triangles << s;
         else if (s.text.startsWith(QLatin1String("line")))
             p.lines << s;
@@ -53,9 +53,11 @@ Painted sort(const QList<RecordedShape>& shapes)
     return p;
 }
 
-// The points of a recorded polyline.
+// The points of a recorded polyline or polygon, or the ends of a line.
 QVector<QPointF> pointsOf(const RecordedShape& polyline)
 {
+    if (!polyline.points.isEmpty())
+        return polyline.points;
     QVector<QPointF> points;
     const QStringList words = polyline.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (int i = 1; i < words.size(); ++i) {
@@ -485,9 +487,9 @@ void TestCurveDrawing::breakArrows()
         // size back along the curve.
         const QPointF tip = corners.at(1);
         const QPointF base = (corners.at(0) + corners.at(2)) / 2;
-        QVERIFY2(std::abs(tip.y() - top) < 1, qPrintable(triangle.text));
-        QVERIFY2(base.y() > tip.y(), qPrintable(triangle.text));
-        QVERIFY2(std::abs(QLineF(tip, base).length() - size) < 0.01, qPrintable(triangle.text));
+        RY_VERIFY2(std::abs(tip.y() - top) < 1, triangle.text);
+        RY_VERIFY2(base.y() > tip.y(), triangle.text);
+        RY_VERIFY2(std::abs(QLineF(tip, base).length() - size) < 0.01, triangle.text);
         QCOMPARE(triangle.brush.color(), f.options.Pen.color());
     }
 }
@@ -660,7 +662,7 @@ void TestCurveDrawing::familyOfCurves()
         // Member i is y = x + (i - 2): at x = 0 it passes through (0, i - 2).
         const QVector<QPointF> points = pointsOf(line);
         const RyPoint first = m_make->plane.L(points.first(), false, false);
-        QVERIFY2(std::abs(first.y - first.x - (i - 2)) < 0.05, qPrintable(line.text));
+        RY_VERIFY2(std::abs(first.y - first.x - (i - 2)) < 0.05, line.text);
     }
     QCOMPARE(m_constants->constant(0)->valueText(), QString("0"));
     QCOMPARE(f.pointLists.at(0), before);
@@ -700,7 +702,7 @@ void TestCurveDrawing::familyFadeOutOfRange()
         QCOMPARE(pen.color().alpha(), alphas.at(i));
         // Width factors 0.3 (alpha 55) to 1 (alpha 255).
         const double width = (0.3 + 0.7 * (alphas.at(i) - 55) / 200.0) * f.options.Pen.widthF();
-        QVERIFY2(std::abs(pen.widthF() - width) < 1e-6, qPrintable(QString::number(pen.widthF())));
+        RY_VERIFY2(std::abs(pen.widthF() - width) < 1e-6, QString::number(pen.widthF()));
     }
 }
 
@@ -826,8 +828,8 @@ void TestCurveDrawing::noStrokeAcrossPoles()
         for (int i = 1; i < points.size(); ++i) {
             for (double pole : poles) {
                 const double x = m_make->plane.S(RyPoint(pole, 0)).x;
-                QVERIFY2((points.at(i - 1).x() - x) * (points.at(i).x() - x) > 0,
-                    qPrintable(QStringLiteral("a stroke across the pole %1").arg(pole)));
+                RY_VERIFY2((points.at(i - 1).x() - x) * (points.at(i).x() - x) > 0,
+                    QStringLiteral("a stroke across the pole %1").arg(pole));
             }
         }
     }
@@ -851,11 +853,8 @@ void TestCurveDrawing::noStrokeAcrossPoles()
         const int column = int(m_make->plane.S(RyPoint(pole, 0)).x);
         for (int x = column - 1; x <= column + 1; ++x)
             for (int y = top; y <= bottom; ++y)
-                QVERIFY2(!isCurvePixel(m_image.pixel(x, y)),
-                    qPrintable(QStringLiteral("curve pixel at (%1, %2) across the pole %3")
-                                   .arg(x)
-                                   .arg(y)
-                                   .arg(pole)));
+                RY_VERIFY2(!isCurvePixel(m_image.pixel(x, y)),
+                    QStringLiteral("curve pixel at (%1, %2) across the pole %3").arg(x).arg(y).arg(pole));
     }
 }
 
@@ -932,7 +931,7 @@ void TestCurveDrawing::steepLinesCrossThePlot()
         for (int dx = -1; dx <= 1 && !drawn; ++dx)
             for (int dy = -1; dy <= 1 && !drawn; ++dy)
                 drawn = isCurvePixel(m_image.pixel(int(at.x) + dx, int(at.y) + dy));
-        QVERIFY2(drawn, qPrintable(QStringLiteral("no curve at the value %1").arg(v)));
+        RY_VERIFY2(drawn, QStringLiteral("no curve at the value %1").arg(v));
     }
 
     // An arrowhead at either border, each with its tip on the border and
@@ -953,13 +952,13 @@ void TestCurveDrawing::steepLinesCrossThePlot()
         const RyPoint tipInPlane = plane.L(tip, false, false);
         const double v = inY ? tipInPlane.x : tipInPlane.y;
         atHigh << (v > (low + high) / 2);
-        QVERIFY2(std::abs(v - (atHigh.last() ? high : low)) < 0.05, qPrintable(triangle.text));
+        RY_VERIFY2(std::abs(v - (atHigh.last() ? high : low)) < 0.05, triangle.text);
         // Outward: from the line's middle toward the tip.
         const QPointF outward = plane.S(pointAt(atHigh.last() ? high : low)).toQPointF() - middle;
         const double sine = (pointing.x() * outward.y() - pointing.y() * outward.x())
             / (std::hypot(pointing.x(), pointing.y()) * std::hypot(outward.x(), outward.y()));
-        QVERIFY2(std::abs(sine) < 0.02, qPrintable(triangle.text));
-        QVERIFY2(QPointF::dotProduct(pointing, outward) > 0, qPrintable(triangle.text));
+        RY_VERIFY2(std::abs(sine) < 0.02, triangle.text);
+        RY_VERIFY2(QPointF::dotProduct(pointing, outward) > 0, triangle.text);
     }
     QVERIFY(atHigh.at(0) != atHigh.at(1));
 }
@@ -1021,8 +1020,8 @@ void TestCurveDrawing::jumpsAcrossThePlotStayOpen()
                 const double x = m_make->plane.S(RyPoint(at, 0)).x;
                 const double left = std::min(points.at(i - 1).x(), points.at(i).x());
                 const double right = std::max(points.at(i - 1).x(), points.at(i).x());
-                QVERIFY2(!(left < x - 0.5 && right > x + 0.5),
-                    qPrintable(QStringLiteral("a stroke across %1").arg(at)));
+                RY_VERIFY2(
+                    !(left < x - 0.5 && right > x + 0.5), QStringLiteral("a stroke across %1").arg(at));
             }
     }
 }
@@ -1060,8 +1059,8 @@ void TestCurveDrawing::parametricStepsStayOpen()
             const double left = std::min(points.at(i - 1).x(), points.at(i).x());
             const double right = std::max(points.at(i - 1).x(), points.at(i).x());
             const double rise = std::abs(points.at(i).y() - points.at(i - 1).y());
-            QVERIFY2(!(left <= step && right >= step && rise > 10),
-                qPrintable(QStringLiteral("a stroke across the step: %1").arg(polyline.text)));
+            RY_VERIFY2(!(left <= step && right >= step && rise > 10),
+                QStringLiteral("a stroke across the step: %1").arg(polyline.text));
         }
     }
 }
@@ -1121,9 +1120,9 @@ void TestCurveDrawing::jumpMarksOnlyWhereTheCurveJumps()
         if (entry.jump == 1)
             marked << entry.point.x;
     for (const double x : qAsConst(marked))
-        QVERIFY2(
+        RY_VERIFY2(
             std::any_of(jumps.cbegin(), jumps.cend(), [x](double at) { return std::abs(x - at) < 1e-3; }),
-            qPrintable(QStringLiteral("a jump marked at %1").arg(x, 0, 'g', 12)));
+            QStringLiteral("a jump marked at %1").arg(x, 0, 'g', 12));
     if (everyJumpMarked)
         QCOMPARE(marked.size(), jumps.size());
     else
@@ -1253,20 +1252,16 @@ void TestCurveDrawing::parametricCurvesBreakAtPoles()
         for (int i = 1; i < points.size(); ++i) {
             const QPointF from = points.at(i - 1), to = points.at(i);
             const int steps = std::max(1, int(std::ceil(QLineF(from, to).length())));
-            // The message is made only for a failure: made for each of
-            // thousands of checks, its allocations are most of the test's
-            // time under the sanitizers.
             for (int k = 0; k <= steps; ++k) {
                 const QPointF at = from + (to - from) * (double(k) / steps);
-                if (!(distance(at) <= 1.5))
-                    QFAIL(qPrintable(
-                        QStringLiteral("a stroke from (%1, %2) to (%3, %4) leaves the curve at (%5, %6)")
-                            .arg(from.x())
-                            .arg(from.y())
-                            .arg(to.x())
-                            .arg(to.y())
-                            .arg(at.x())
-                            .arg(at.y())));
+                RY_VERIFY2(distance(at) <= 1.5,
+                    QStringLiteral("a stroke from (%1, %2) to (%3, %4) leaves the curve at (%5, %6)")
+                        .arg(from.x())
+                        .arg(from.y())
+                        .arg(to.x())
+                        .arg(to.y())
+                        .arg(at.x())
+                        .arg(at.y()));
             }
         }
     }
@@ -1289,9 +1284,8 @@ void TestCurveDrawing::parametricCurvesBreakAtPoles()
         for (int dx = -2; dx <= 2 && !drawn; ++dx)
             for (int dy = -2; dy <= 2 && !drawn; ++dy)
                 drawn = isCurvePixel(m_image.pixel(int(at.x()) + dx, int(at.y()) + dy));
-        if (!drawn)
-            QFAIL(qPrintable(
-                QStringLiteral("no curve at t = %1, (%2, %3)").arg(t).arg(onCurve.x).arg(onCurve.y)));
+        RY_VERIFY2(
+            drawn, QStringLiteral("no curve at t = %1, (%2, %3)").arg(t).arg(onCurve.x).arg(onCurve.y));
     }
     QVERIFY(checked > 0);
 }
@@ -1331,7 +1325,7 @@ void TestCurveDrawing::pictureThroughTheCompile()
         f.options.Entered = entries.at(i);
         f.options.constantSet = m_constants.get();
         f.RegenerateExecs(false);
-        QVERIFY2(f.isValid, qPrintable(entries.at(i)));
+        RY_VERIFY2(f.isValid, entries.at(i));
         f.RegenerateAllBUTExec(false, false);
         f.DrawCurve(&painter, m_marks, 255, f.options.Pen.widthF(), 1, false);
     }

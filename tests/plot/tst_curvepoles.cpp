@@ -5,7 +5,6 @@
 
 #include "RyTestSupport.h"
 #include "core/RecordingPaintDevice.h"
-#include "function/AlgebraProgram.h"
 #include "function/HandCompiledFunctions.h"
 
 #include "core/RyConstantSet.h"
@@ -28,17 +27,9 @@ struct Window {
 QVector<QVector<QPointF>> polylines(const QList<RecordedShape>& shapes)
 {
     QVector<QVector<QPointF>> found;
-    for (const RecordedShape& s : shapes) {
-        if (!s.text.startsWith(QLatin1String("polyline")))
-            continue;
-        QVector<QPointF> points;
-        const QStringList words = s.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        for (int i = 1; i < words.size(); ++i) {
-            const QStringList xy = words.at(i).split(QLatin1Char(','));
-            points << QPointF(xy.at(0).toDouble(), xy.at(1).toDouble());
-        }
-        found << points;
-    }
+    for (const RecordedShape& s : shapes)
+        if (s.text.startsWith(QLatin1String("polyline ")))
+            found << s.points;
     return found;
 }
 
@@ -46,15 +37,9 @@ QVector<QVector<QPointF>> polylines(const QList<RecordedShape>& shapes)
 QVector<QPointF> triangleCorners(const QList<RecordedShape>& shapes)
 {
     QVector<QPointF> corners;
-    for (const RecordedShape& s : shapes) {
-        const QStringList words = s.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (words.size() != 4 || words.at(0) != QLatin1String("polygon"))
-            continue;
-        for (int i = 1; i < words.size(); ++i) {
-            const QStringList xy = words.at(i).split(QLatin1Char(','));
-            corners << QPointF(xy.at(0).toDouble(), xy.at(1).toDouble());
-        }
-    }
+    for (const RecordedShape& s : shapes)
+        if (s.text.startsWith(QLatin1String("polygon ")) && s.points.size() == 3)
+            corners << s.points;
     return corners;
 }
 
@@ -249,15 +234,16 @@ void TestCurvePoles::poles()
         const QString where = QStringLiteral(" at the pole %1").arg(pole, 0, 'g', 10);
         for (const QVector<QPointF>& run : runs)
             for (int i = 1; i < run.size(); ++i)
-                QVERIFY2((run.at(i - 1).x() - x) * (run.at(i).x() - x) > 0, qPrintable("a stroke" + where));
+                RY_VERIFY2((run.at(i - 1).x() - x) * (run.at(i).x() - x) > 0, "a stroke" + where);
 
         bool asymptote = false;
         for (const RyPointOfInterest& poi : qAsConst(f->pointsOfInterest))
             asymptote
                 = asymptote || (poi.type == POI_VERTICAL_ASYMPTOTE && std::abs(poi.point.x - pole) < 1e-6);
-        QVERIFY2(asymptote, qPrintable("no asymptote" + where));
-        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [x](double at) { return std::abs(at - x) < 0.5; }),
-            qPrintable("no asymptote line" + where));
+        RY_VERIFY2(asymptote, "no asymptote" + where);
+        RY_VERIFY2(
+            std::any_of(lines.cbegin(), lines.cend(), [x](double at) { return std::abs(at - x) < 0.5; }),
+            "no asymptote line" + where);
 
         // The drawn points nearest to the pole on either side, within half
         // a period of it (or anywhere for a single pole), lie on the border
@@ -276,22 +262,22 @@ void TestCurvePoles::poles()
             // Or its side, where the branch leaves the plot there.
             const double edgeLeft = plane.S(RyPoint(plane.xMin(), 0)).x;
             const double edgeRight = plane.S(RyPoint(plane.xAxis->drawMax(), 0)).x;
-            QVERIFY2(std::abs(nearest->y() - top) <= 1 || std::abs(nearest->y() - bottom) <= 1
+            RY_VERIFY2(std::abs(nearest->y() - top) <= 1 || std::abs(nearest->y() - bottom) <= 1
                     || std::abs(nearest->x() - edgeLeft) <= 1 || std::abs(nearest->x() - edgeRight) <= 1,
-                qPrintable(QStringLiteral("a branch ends at (%1, %2)%3, short of the border %4 %5")
-                               .arg(nearest->x())
-                               .arg(nearest->y())
-                               .arg(where)
-                               .arg(top)
-                               .arg(bottom)));
+                QStringLiteral("a branch ends at (%1, %2)%3, short of the border %4 %5")
+                    .arg(nearest->x())
+                    .arg(nearest->y())
+                    .arg(where)
+                    .arg(top)
+                    .arg(bottom));
             // A branch that runs off the top or bottom has an arrowhead there.
             if (std::abs(nearest->y() - top) <= 1 || std::abs(nearest->y() - bottom) <= 1)
-                QVERIFY2(std::any_of(arrowCorners.cbegin(), arrowCorners.cend(),
-                             [nearest](const QPointF& c) { return QLineF(c, *nearest).length() < 1.5; }),
-                    qPrintable(QStringLiteral("no arrowhead at (%1, %2)%3")
-                                   .arg(nearest->x())
-                                   .arg(nearest->y())
-                                   .arg(where)));
+                RY_VERIFY2(std::any_of(arrowCorners.cbegin(), arrowCorners.cend(),
+                               [nearest](const QPointF& c) { return QLineF(c, *nearest).length() < 1.5; }),
+                    QStringLiteral("no arrowhead at (%1, %2)%3")
+                        .arg(nearest->x())
+                        .arg(nearest->y())
+                        .arg(where));
         }
     }
 }
@@ -455,19 +441,18 @@ void TestCurvePoles::oneRuleForPoles()
             holes << poi.point;
     }
     for (const double x : qAsConst(asymptotes))
-        QVERIFY2(
-            nearPole(x), qPrintable(QStringLiteral("an asymptote at %1, where there is no pole").arg(x)));
+        RY_VERIFY2(nearPole(x), QStringLiteral("an asymptote at %1, where there is no pole").arg(x));
     for (const double pole : poles) {
         if (!onPlot(pole))
             continue;
-        QVERIFY2(std::any_of(asymptotes.cbegin(), asymptotes.cend(),
-                     [pole](double x) { return std::abs(x - pole) < 1e-5; }),
-            qPrintable(QStringLiteral("no asymptote at the pole %1").arg(pole)));
+        RY_VERIFY2(std::any_of(asymptotes.cbegin(), asymptotes.cend(),
+                       [pole](double x) { return std::abs(x - pole) < 1e-5; }),
+            QStringLiteral("no asymptote at the pole %1").arg(pole));
         const double x = plane.S(RyPoint(pole, 0)).x;
         for (const QVector<QPointF>& run : runs)
             for (int i = 1; i < run.size(); ++i)
-                QVERIFY2((run.at(i - 1).x() - x) * (run.at(i).x() - x) > 0,
-                    qPrintable(QStringLiteral("a stroke across the pole %1").arg(pole)));
+                RY_VERIFY2((run.at(i - 1).x() - x) * (run.at(i).x() - x) > 0,
+                    QStringLiteral("a stroke across the pole %1").arg(pole));
     }
     if (hole.isEmpty()) {
         QCOMPARE(holes.size(), 0);
@@ -507,7 +492,7 @@ void TestCurvePoles::polarBranchesApartAtPoles()
         for (int i = 1; i < run.size(); ++i) {
             const RyPoint p = m_make->plane.L((run.at(i - 1) + run.at(i)) / 2);
             const double off = std::abs(std::hypot(p.x, p.y) - std::abs(1 + 2 * p.x));
-            QVERIFY2(off < 0.05, qPrintable(QStringLiteral("a stroke through (%1, %2)").arg(p.x).arg(p.y)));
+            RY_VERIFY2(off < 0.05, QStringLiteral("a stroke through (%1, %2)").arg(p.x).arg(p.y));
         }
 }
 

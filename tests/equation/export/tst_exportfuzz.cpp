@@ -107,21 +107,13 @@ class TestExportFuzz : public QObject
 {
     Q_OBJECT
 private slots:
-    void generatedTexts_data();
+    void generatedTexts_data() { FuzzTexts::presetRows(); }
     void generatedTexts();
-    void formattedTexts_data() { generatedTexts_data(); }
+    void formattedTexts_data() { FuzzTexts::presetRows(); }
     void formattedTexts();
-    void thousandNestedBrackets_data() { generatedTexts_data(); }
+    void thousandNestedBrackets_data() { FuzzTexts::presetRows(); }
     void thousandNestedBrackets();
 };
-
-void TestExportFuzz::generatedTexts_data()
-{
-    QTest::addColumn<int>("preset");
-    QTest::newRow("text") << int(EP_TEXT);
-    QTest::newRow("numbers") << int(EP_NUMBERS);
-    QTest::newRow("functions") << int(EP_FUNCTIONS);
-}
 
 void TestExportFuzz::generatedTexts()
 {
