@@ -225,9 +225,18 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
         // -2^2 is -(2 squared), -2! is -(2!) and -0! is -1, as every reader
         // of the execute text takes them, with its minus signs expanded or
         // not.
+        // A number written with its decimal sign last, "-3.", is that
+        // number: its full stop stands between it and the power.
+        const RyEToken* before = frame.previous;
+        if (before && before->type == TK_QUOTED && before->text == QLatin1String(".") && frame.list
+            && frame.next >= 3 && frame.list->tokens.at(frame.next - 2) == before) {
+            const RyEToken* number = frame.list->tokens.at(frame.next - 3);
+            if (number && number->type == TK_NUMBER)
+                before = number;
+        }
         const bool factorial = isFactorialSign(&token);
-        const QString& number = frame.previous ? frame.previous->text : token.text;
-        if (previousType == TK_NUMBER && number.startsWith(QLatin1Char('-'))
+        const QString& number = before ? before->text : token.text;
+        if (before && before->type == TK_NUMBER && number.startsWith(QLatin1Char('-'))
             && (factorial || (type == TK_POWER && RyC(number, true) < 0))) {
             const int minus = m_out.lastIndexOf(QLatin1Char('-'));
             if (minus >= frame.start)

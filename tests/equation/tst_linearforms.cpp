@@ -439,6 +439,8 @@ void TestLinearForms::formsOfTypedText_data()
     row("polynomial", "y=2x^2+3", true, "y=2*x^(2)+3", "y=2*x^(2)+3");
     row("minus expanded", "x-3", true, "x-3", "x-1*3");
     row("negative number squared", "-2^2", true, "-1*2^(2)", "-1*1*2^(2)");
+    row("negative number with its decimal sign squared", "-3.^2", false, "-1*3.^(2)", "-1*3.^(2)");
+    row("negative number with its decimal sign, factorial", "-2.!", false, "-1*2.!", "-1*2.!");
     row("fraction", "1/2x", false, "(((1)/(2*x)))", "(((1)/(2*x)))");
     row("square root", "sqrt(x+1)", false, "(sqrt(x+1))", "(sqrt(x+1))");
     row("root with index", "3root8", false, "((8)^((1)/(3)))", "((8)^((1)/(3)))");

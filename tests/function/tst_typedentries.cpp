@@ -1114,6 +1114,9 @@ void TestTypedEntries::typedNumbersAsEntries_data()
     row("−2¾", -2.75);
     row("2.5½", refused);
     row("-2!", -2); // minus the factorial, as -2^2 is minus the square
+    row("-2.!", -2); // a number ending in its decimal sign is the same number
+    row("2.!", 2);
+    row("-3.^2", -9);
     row("-0!", -1);
     row("2/3!", 1 / 3.0);
     row("3!/2", 3);
