@@ -223,7 +223,9 @@ void fieldAsEntry(
     if (!entry.drawn || !entry.onePart || entry.namesVariable || (entry.namesConstants && !readsConstants)) {
         RY_FUZZ_CHECK(!stored, text);
     } else if (entry.constant) {
-        const bool noValue = entry.value == UndefinedNumber || entry.value == SoftUndefinedNumber;
+        // No value as the one test has it: either undefined mark, with either
+        // sign, which the entry draws as nothing and the field refuses.
+        const bool noValue = !HasValue(entry.value);
         if (stored)
             RY_FUZZ_CHECK(value == entry.value || (noValue && value == UndefinedNumber), text);
         else
