@@ -47,15 +47,24 @@ inline double roundestBetween(double a, double b)
 // that is the roundest number in the last bracket (0 for ⁸√(−x), whose value
 // grows by 10^-2 over the last 10^-17 before it: the doubles about 0 are too
 // dense for halving to reach it).
+// Halves the bracket between `defined` (where hasValueAt holds) and
+// `undefined` (where it does not) `halvings` times, or until it can be
+// halved no further; both ends move in.
 template <typename HasValueAt>
-double lastWithValue(const HasValueAt& hasValueAt, double defined, double undefined)
+void halve(const HasValueAt& hasValueAt, double& defined, double& undefined, int halvings)
 {
-    for (int i = 0; i < Halvings; ++i) {
+    for (int i = 0; i < halvings; ++i) {
         const double m = defined + (undefined - defined) / 2;
         if (m == defined || m == undefined)
             break;
         (hasValueAt(m) ? defined : undefined) = m;
     }
+}
+
+template <typename HasValueAt>
+double lastWithValue(const HasValueAt& hasValueAt, double defined, double undefined)
+{
+    halve(hasValueAt, defined, undefined, Halvings);
     const double round = roundestBetween(defined, undefined);
     if (round != defined && round != undefined && hasValueAt(round))
         return round;

@@ -24,6 +24,7 @@
 // function is called as f(x) and answers a double, which may be the
 // undefined number or no number at all.
 
+#include "core/DefinedEdge.h"
 #include "core/NumberText.h"
 
 #include <algorithm>
@@ -73,12 +74,7 @@ inline bool runsOff(double far, double middle, double near)
 // where it has none, to `halvings` halvings.
 template <typename F> double lastWithValue(const F& f, double from, double to, int halvings)
 {
-    for (int i = 0; i < halvings; ++i) {
-        const double m = from + (to - from) / 2;
-        if (m == from || m == to)
-            break;
-        (HasValue(f(m)) ? from : to) = m;
-    }
+    DefinedEdge::halve([&f](double x) { return HasValue(f(x)); }, from, to, halvings);
     return from;
 }
 

@@ -23,8 +23,8 @@ namespace
 constexpr double SlopeStep = 1e-10;
 // A break walk divides the gap between two samples into this many steps.
 constexpr int BreakWalkSteps = 500;
-// Halvings that place the end of a defined stretch, or a pole between two
-// samples, well within a millionth of the sample spacing.
+// Halvings that place a pole between two samples well within a millionth
+// of the sample spacing.
 constexpr int EdgeHalvings = 48;
 // Brackets of the pole rule tried within one break of the curve.
 constexpr int MaxBreakCandidates = 4;
