@@ -1355,9 +1355,10 @@ private:
     // Draws the samples' derivative values (a member of each entry) as runs.
     void _drawDerivativeRuns(QPainter* painter, RyPen pen, double RyDisplayEntry::*derivative);
 
-    // g(x, y) = left side - right side of a relation; leaves the right side
-    // active.
-    double _relationValue(double x, double y);
+    // g(x, y) = left side - right side of a relation, no value where either
+    // side has none; leaves the right side active. With `size`, also
+    // |left| + |right|, the size of the numbers whose rounding g carries.
+    double _relationValue(double x, double y, double* size = nullptr);
     // Halves [p, q] towards the sign change of g, whose value at p is gp.
     double _bisectRelation(double p, double gp, double q, const std::function<double(double)>& g);
     // The screen point of a point-list sample, and the marker of the curve
