@@ -945,7 +945,7 @@ public:
     // keepTip, points and vectors do not move the position reached. Only
     // what lies within the box is drawn: lines (vectors, joins and guide
     // lines) are cut at its faces, and a point marker or arrowhead outside
-    // it is left out.
+    // it is left out with the guide lines toward it.
     void Generate3DPointVector(bool keepTip);
     // Samples x(t), y(t) and z(t) (z = 0 for an entry of two expressions)
     // 100 times over the domain into one polyline, and marks the point at
