@@ -101,19 +101,27 @@ struct Touch {
 // The places along one line of the grid's corners where g touches 0:
 // value(k) is g at its corner k of n, place(k) that corner's coordinate
 // along the line, along(t, size) g at the coordinate t (Relation's size).
+// A valley's bottom is a corner, or a run of corners of one value, whose
+// neighbours either side lie farther from 0 with one sign, or have no value
+// (the edge of the domain lies between); a bottom at an end of the line,
+// where g may go on falling beyond the window, is none.
 template <typename Value, typename Place, typename Along>
 std::vector<Touch> touchesOn(int n, const Value& value, const Place& place, const Along& along)
 {
     std::vector<Touch> found;
-    for (int k = 0; k < n; ++k) {
+    for (int k = 1; k + 1 < n; ++k) {
         const double here = value(k);
         if (!HasValue(here))
             continue;
-        const bool lowInside = k > 0, highInside = k + 1 < n;
-        const double low = lowInside ? value(k - 1) : NoValue;
-        const double high = highInside ? value(k + 1) : NoValue;
-        const bool lowValue = lowInside && HasValue(low);
-        const bool highValue = highInside && HasValue(high);
+        int last = k;
+        while (last + 1 < n && value(last + 1) == here)
+            ++last;
+        const int first = k;
+        k = last;
+        if (last + 1 >= n)
+            continue;
+        const double low = value(first - 1), high = value(last + 1);
+        const bool lowValue = HasValue(low), highValue = HasValue(high);
         if (!lowValue && !highValue)
             continue;
         if (lowValue && highValue && nonNegative(low) != nonNegative(high))
@@ -121,22 +129,17 @@ std::vector<Touch> touchesOn(int n, const Value& value, const Place& place, cons
         // The sign the valley's sides keep.
         const double sign = nonNegative(lowValue ? low : high) ? 1 : -1;
         const double bottom = sign * here;
-        // The first of a run of equal values is the valley's bottom.
-        if ((lowValue && !(bottom < sign * low)) || (highValue && !(bottom <= sign * high)))
-            continue;
         const double lowSide = lowValue ? sign * low : 0;
         const double highSide = highValue ? sign * high : 0;
-        const double depth = std::max(lowSide, highSide);
-        if (!(depth > 0))
+        if ((lowValue && !(bottom < lowSide)) || (highValue && !(bottom < highSide)))
             continue;
+        const double depth = std::max(lowSide, highSide);
         // Beside a stretch without a value the valley may end at the edge of
         // the domain, however the values fall toward it.
-        const bool lowEdge = lowInside && !lowValue;
-        const bool highEdge = highInside && !highValue;
-        if (!lowEdge && !highEdge && bottom > ValleyFall * depth)
+        if (lowValue && highValue && bottom > ValleyFall * depth)
             continue;
         double size = 0;
-        along(place(lowSide >= highSide ? k - 1 : k + 1), &size);
+        along(place(lowSide >= highSide ? first - 1 : last + 1), &size);
         if (!(depth > RoundingPart * size))
             continue;
 
@@ -145,20 +148,14 @@ std::vector<Touch> touchesOn(int n, const Value& value, const Place& place, cons
             return HasValue(v) ? sign * v : NoValue;
         };
         const auto valueAt = [&along](double t) { return along(t, nullptr); };
-        double a = place(k), fa = bottom;
-        if (lowValue) {
-            a = place(k - 1);
-            fa = lowSide;
-        } else if (lowEdge) {
-            a = DefinedEdge::lastDefined(valueAt, place(k), place(k - 1));
+        double a = place(first - 1), fa = lowSide;
+        if (!lowValue) {
+            a = DefinedEdge::lastDefined(valueAt, place(first), a);
             fa = phi(a);
         }
-        double b = place(k), fb = bottom;
-        if (highValue) {
-            b = place(k + 1);
-            fb = highSide;
-        } else if (highEdge) {
-            b = DefinedEdge::lastDefined(valueAt, place(k), place(k + 1));
+        double b = place(last + 1), fb = highSide;
+        if (!highValue) {
+            b = DefinedEdge::lastDefined(valueAt, place(last), b);
             fb = phi(b);
         }
         if (a > b) {
