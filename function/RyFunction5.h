@@ -532,8 +532,10 @@ public:
 
     // Implicit relations (plot/RyFunction5Implicit.cpp): the zero set of
     // left side - right side traced over 150 x 150 cells of the window into
-    // one list, each path a run whose first sample has penUp. The cell
-    // operations work on implicitWork, whose current cell the caller sets.
+    // one list, each path a run whose first sample has penUp, followed by
+    // the runs where the sides are equal without crossing
+    // (plot/TouchingLoci.h). The cell operations work on implicitWork, whose
+    // current cell the caller sets.
     void GenerateImplicitPoints(double xLow, double xHigh, double yLow, double yHigh);
     // The corner values and signs of the current cell, unless visited.
     void CalcGrid(double x0, double x1, double y0, double y1);
