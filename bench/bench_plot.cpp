@@ -376,24 +376,31 @@ static void BM_PlotCurveSampling(benchmark::State& state)
 }
 BENCHMARK(BM_PlotCurveSampling)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-// Implicit relations traced over 150 x 150 cells: x^2 + y^2 = 25 (0) and
-// sin x = cos y (1), traced and drawn.
+// Implicit relations traced over 150 x 150 cells: x^2 + y^2 = 25 (0),
+// sin x = cos y (1) and the level curve sqrt(9 - x^2 - y^2) = 2 (2), whose
+// left side has no value beyond the circle of radius 3, traced and drawn.
 static void BM_PlotImplicit(benchmark::State& state)
 {
     Page page;
-    const bool waves = state.range(0) == 1;
-    KindCurve curve(page, FT_RELATION, { waves ? "SIN(X)-COS(Y)" : "X^2+Y^2-25" });
-    if (waves)
-        KindCurve::makeRelation(curve, "SIN(X)", "COS(Y)");
-    else
-        KindCurve::makeRelation(curve, "X^2+Y^2", "25");
+    struct Relation {
+        const char* difference;
+        const char* left;
+        const char* right;
+        const char* label;
+    };
+    static const Relation relations[] = { { "X^2+Y^2-25", "X^2+Y^2", "25", "x^2 + y^2 = 25" },
+        { "SIN(X)-COS(Y)", "SIN(X)", "COS(Y)", "sin x = cos y" },
+        { "SQRT(9-X^2-Y^2)-2", "SQRT(9-X^2-Y^2)", "2", "sqrt(9 - x^2 - y^2) = 2" } };
+    const Relation& relation = relations[state.range(0)];
+    KindCurve curve(page, FT_RELATION, { relation.difference });
+    KindCurve::makeRelation(curve, relation.left, relation.right);
     const qint64 before = curve.function.evaluationCount;
     for (auto _ : state)
         curve.sampleAndDraw(page);
     countKindEvaluations(state, curve.function, before);
-    state.SetLabel(waves ? "sin x = cos y" : "x^2 + y^2 = 25");
+    state.SetLabel(relation.label);
 }
-BENCHMARK(BM_PlotImplicit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlotImplicit)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The slope field dy/dx = x - y at slopeRatio 1 (0) and 0.333333333 (1).
 static void BM_PlotSlopeField(benchmark::State& state)

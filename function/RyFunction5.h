@@ -532,8 +532,10 @@ public:
 
     // Implicit relations (plot/RyFunction5Implicit.cpp): the zero set of
     // left side - right side traced over 150 x 150 cells of the window into
-    // one list, each path a run whose first sample has penUp. The cell
-    // operations work on implicitWork, whose current cell the caller sets.
+    // one list, each path a run whose first sample has penUp, followed by
+    // the runs where the sides are equal without crossing
+    // (plot/TouchingLoci.h). The cell operations work on implicitWork, whose
+    // current cell the caller sets.
     void GenerateImplicitPoints(double xLow, double xHigh, double yLow, double yHigh);
     // The corner values and signs of the current cell, unless visited.
     void CalcGrid(double x0, double x1, double y0, double y1);
@@ -945,7 +947,7 @@ public:
     // keepTip, points and vectors do not move the position reached. Only
     // what lies within the box is drawn: lines (vectors, joins and guide
     // lines) are cut at its faces, and a point marker or arrowhead outside
-    // it is left out.
+    // it is left out with the guide lines toward it.
     void Generate3DPointVector(bool keepTip);
     // Samples x(t), y(t) and z(t) (z = 0 for an entry of two expressions)
     // 100 times over the domain into one polyline, and marks the point at
@@ -1355,9 +1357,10 @@ private:
     // Draws the samples' derivative values (a member of each entry) as runs.
     void _drawDerivativeRuns(QPainter* painter, RyPen pen, double RyDisplayEntry::*derivative);
 
-    // g(x, y) = left side - right side of a relation; leaves the right side
-    // active.
-    double _relationValue(double x, double y);
+    // g(x, y) = left side - right side of a relation, no value where either
+    // side has none; leaves the right side active. With `size`, also
+    // |left| + |right|, the size of the numbers whose rounding g carries.
+    double _relationValue(double x, double y, double* size = nullptr);
     // Halves [p, q] towards the sign change of g, whose value at p is gp.
     double _bisectRelation(double p, double gp, double q, const std::function<double(double)>& g);
     // The screen point of a point-list sample, and the marker of the curve

@@ -1,12 +1,16 @@
 // Tracing of implicit relations: the zero set of g(x, y) = left side - right
 // side, followed from cell to cell over a grid of 150 x 150 cells covering
 // the window, each crossing of a cell side found by six halvings. A change
-// of sign across a pole is no crossing, by the one pole rule (core/Poles.h).
+// of sign across a pole is no crossing, by the one pole rule (core/Poles.h),
+// and g has no value where either side has none. Where g touches 0 without
+// changing sign (a degenerate locus), plot/TouchingLoci.h finds it.
 
 #include "function/RyFunction5.h"
 
+#include "core/DefinedEdge.h"
 #include "core/Poles.h"
 #include "plot/RyImplicitGrid.h"
+#include "plot/TouchingLoci.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,18 +56,53 @@ template <typename G> double bisectSide(const G& g, double& p, double& gp, doubl
     return m;
 }
 
+// Where g, from p (where it has the value gp) toward q (where it has none),
+// takes the other sign before its values end: true, with p and q narrowed
+// to a bracket of that change of sign and gp and gq their values. False
+// where g keeps its sign up to the last place with a value: the relation
+// has no point on that part, however the values beyond the edge would be
+// read.
+template <typename G> bool otherSignBeforeEdge(const G& g, double& p, double& gp, double& q, double& gq)
+{
+    for (int i = 0; i < DefinedEdge::Halvings; ++i) {
+        const double m = p + (q - p) / 2;
+        if (m == p || m == q)
+            return false;
+        const double gm = g(m);
+        if (!HasValue(gm)) {
+            q = m;
+        } else if (positive(gm) != positive(gp)) {
+            q = m;
+            gq = gm;
+            return true;
+        } else {
+            p = m;
+            gp = gm;
+        }
+    }
+    return false;
+}
+
 // Whether the relation g crosses 0 on a cell side from p to q (gp and gq at
-// its corners, both with a value, of opposite signs), and where (`at`). Its
-// sign changes there by passing 0 or by running off (a pole, where the
-// relation has no point); which of them, the pole rule decides at the
-// side's length, whatever the scale of g. A crossing whose ends both end
-// nearer 0 than the larger corner needs no more looking at: toward a pole
-// the values grow.
+// its corners), and where (`at`). Its sign changes there by passing 0 or by
+// running off (a pole, where the relation has no point); which of them, the
+// pole rule decides at the side's length, whatever the scale of g. A
+// crossing whose ends both end nearer 0 than the larger corner needs no more
+// looking at: toward a pole the values grow. A side with a value at one end
+// only has a crossing where g changes sign within the part that has values.
 template <typename G> bool sideCrossing(const G& g, double p, double gp, double q, double gq, double& at)
 {
+    const double length = std::abs(q - p);
+    if (HasValue(gp) != HasValue(gq)) {
+        if (!HasValue(gp)) {
+            std::swap(p, q);
+            std::swap(gp, gq);
+        }
+        if (!otherSignBeforeEdge(g, p, gp, q, gq))
+            return false;
+    }
     if (!HasValue(gp) || !HasValue(gq) || positive(gp) == positive(gq))
         return false;
-    const double length = std::abs(q - p);
     const double cornerP = std::abs(gp);
     const double cornerQ = std::abs(gq);
     at = bisectSide(g, p, gp, q, gq);
@@ -72,6 +111,19 @@ template <typename G> bool sideCrossing(const G& g, double p, double gp, double 
     if (std::max(std::abs(gp), std::abs(gq)) < std::max(cornerP, cornerQ))
         return true;
     return !Poles::poleAt(g, Poles::signChangeBetween(g, p, gp, q, gq, length, PoleHalvings), length);
+}
+
+// sideCrossing of a side shared by two cells, found once.
+template <typename G>
+bool knownSideCrossing(
+    RyImplicitGrid::Side& side, const G& g, double p, double gp, double q, double gq, double& at)
+{
+    if (side.state == RyImplicitGrid::Side::Unknown) {
+        const bool crosses = sideCrossing(g, p, gp, q, gq, side.at);
+        side.state = crosses ? RyImplicitGrid::Side::Crossing : RyImplicitGrid::Side::None;
+    }
+    at = side.at;
+    return side.state == RyImplicitGrid::Side::Crossing;
 }
 
 int opposite(int side)
@@ -112,12 +164,15 @@ private:
 
 } // namespace
 
-double RyFunction5::_relationValue(double x, double y)
+double RyFunction5::_relationValue(double x, double y, double* size)
 {
     _activateSideArray(leftSideExec);
     const double left = Fox(x, y).y;
     _activateSideArray(rightSideExec);
-    return left - Fox(x, y).y;
+    const double right = Fox(x, y).y;
+    if (size)
+        *size = std::abs(left) + std::abs(right);
+    return HasValue(left) && HasValue(right) ? left - right : UndefinedNumber;
 }
 
 double RyFunction5::RefineGridX(double p, double gp, double q, double, double y)
@@ -187,15 +242,16 @@ bool RyFunction5::GridContainsCurve(double x0, double x1, double y0, double y1, 
     const auto alongTop = [this, y1](double x) { return _relationValue(x, y1); };
     const auto alongLeft = [this, x0](double y) { return _relationValue(x0, y); };
     const auto alongRight = [this, x1](double y) { return _relationValue(x1, y); };
+    const int i = grid->column, j = grid->row;
     double at = 0;
-    if (sideCrossing(alongBottom, x0, grid->g00, x1, grid->g10, at)) {
+    if (knownSideCrossing(grid->sideAlongX(i, j), alongBottom, x0, grid->g00, x1, grid->g10, at)) {
         const RyPoint p(at, y0);
         if (entrySide == AnySide || entrySide == Bottom)
             enter(p, Bottom);
         else
             setPending(p, Bottom);
     }
-    if (sideCrossing(alongTop, x0, grid->g01, x1, grid->g11, at)) {
+    if (knownSideCrossing(grid->sideAlongX(i, j + 1), alongTop, x0, grid->g01, x1, grid->g11, at)) {
         const RyPoint p(at, y1);
         if ((entrySide == AnySide || entrySide == Top) && !found) {
             enter(p, Top);
@@ -206,7 +262,7 @@ bool RyFunction5::GridContainsCurve(double x0, double x1, double y0, double y1, 
             setPending(p, Top);
         }
     }
-    if (sideCrossing(alongLeft, y0, grid->g00, y1, grid->g01, at)) {
+    if (knownSideCrossing(grid->sideAlongY(i, j), alongLeft, y0, grid->g00, y1, grid->g01, at)) {
         const RyPoint p(x0, at);
         if ((entrySide == AnySide || entrySide == Left) && !found)
             enter(p, Left);
@@ -215,7 +271,7 @@ bool RyFunction5::GridContainsCurve(double x0, double x1, double y0, double y1, 
         else
             setPending(p, Left);
     }
-    if (sideCrossing(alongRight, y0, grid->g10, y1, grid->g11, at)) {
+    if (knownSideCrossing(grid->sideAlongY(i + 1, j), alongRight, y0, grid->g10, y1, grid->g11, at)) {
         const RyPoint p(x1, at);
         if ((entrySide == AnySide || entrySide == Right) && !found) {
             enter(p, Right);
@@ -346,7 +402,8 @@ void RyFunction5::GenerateImplicitPoints(double xLow, double xHigh, double yLow,
         _activateSideArray(rightSideExec);
         Fox(xs.data(), Corners, y, right.data());
         for (int i = 0; i < Corners; ++i)
-            grid->corners[j * Corners + i] = left[i] - right[i];
+            grid->corners[j * Corners + i]
+                = HasValue(left[i]) && HasValue(right[i]) ? left[i] - right[i] : UndefinedNumber;
     }
 
     const auto trace = [this, grid](int column, int row, int entrySide, bool reverse) {
@@ -375,6 +432,19 @@ void RyFunction5::GenerateImplicitPoints(double xLow, double xHigh, double yLow,
                 grid->setVisited(false);
                 trace(column, row, AnySide, true);
             }
+        }
+    }
+    // Where the relation holds without changing sign, which no crossing of
+    // a cell side shows.
+    const QVector<QVector<RyPoint>> touching = TouchingLoci::Trace(
+        *grid, [this](double x, double y, double* size) { return _relationValue(x, y, size); });
+    for (const QVector<RyPoint>& run : touching) {
+        for (int i = 0; i < run.size(); ++i) {
+            RyDisplayEntry entry;
+            entry.point = run.at(i);
+            entry.inside = true;
+            entry.penUp = i == 0;
+            currentPoints->entries.append(entry);
         }
     }
 }

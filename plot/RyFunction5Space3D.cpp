@@ -48,7 +48,7 @@ void RyFunction5::Generate3DPointVector(bool keepTip)
     const auto addElement = [this](Ry3DElement* element) { elements3D.append(element); };
     // Points and vectors are drawn only within the box, as curves and
     // surfaces are: a line is cut at the faces it crosses, a point or an
-    // arrowhead outside is left out.
+    // arrowhead outside is left out, and so are the guide lines toward it.
     const auto inBox = [this](const RyPoint3D& p) {
         RyPoint3D a = p, b = p;
         return space->cutToBox(a, b);
@@ -79,8 +79,8 @@ void RyFunction5::Generate3DPointVector(bool keepTip)
                 Ry3DArrow* head = space->newElement<Ry3DArrow>();
                 head->set(space, tip, start, options.Pen, VectorHead, VectorHeadSize);
                 addElement(head);
+                addPoint3DLines(tip);
             }
-            addPoint3DLines(tip);
             // The next vector starts at this one's head.
             start = tip;
             mode = WM_PLAIN;
@@ -101,8 +101,8 @@ void RyFunction5::Generate3DPointVector(bool keepTip)
                 marker->set(
                     space, start, options.Pen, RyPointType(options.PointStyle), options.PointSize, -1);
                 addElement(marker);
+                addPoint3DLines(start);
             }
-            addPoint3DLines(start);
             if (join)
                 addElement(join);
             break;

@@ -5,6 +5,8 @@
 
 #include <QVector>
 
+#include <vector>
+
 // The work record of one tracing of an implicit relation over a grid of
 // Cells x Cells cells covering the window. A function owns it only while
 // GenerateImplicitPoints runs.
@@ -28,8 +30,22 @@ public:
         , yHigh(high_y)
         , corners(Corners * Corners, 0.0)
         , visited(Cells * Cells, false)
+        , horizontalSides(Corners * Cells)
+        , verticalSides(Corners * Cells)
     {
     }
+
+    // What the tracing found on one cell side: each side is shared by two
+    // cells and asked from both, and gives both the same answer.
+    struct Side {
+        enum State : signed char { Unknown, None, Crossing };
+        State state = Unknown;
+        double at = 0; // the crossing's x on a side along x, its y on one along y
+    };
+    // The side along x from corner (i, j) to (i + 1, j), and the side along
+    // y from corner (i, j) to (i, j + 1).
+    Side& sideAlongX(int i, int j) { return horizontalSides[j * Cells + i]; }
+    Side& sideAlongY(int i, int j) { return verticalSides[i * Cells + j]; }
 
     // The plane coordinates of corner column i and corner row j.
     double xAt(int i) const { return xLow + i * dx; }
@@ -60,8 +76,13 @@ public:
     // The current cell, 0 .. Cells - 1 each.
     int column = 0;
     int row = 0;
-    // g at every corner, row by row from the bottom.
+    // g at every corner, row by row from the bottom (UndefinedNumber where
+    // it has no value).
     QVector<double> corners;
     // Cells already examined, by column * Cells + row.
     QVector<bool> visited;
+    // The sides along x, by row of corners * Cells + column, and along y, by
+    // column of corners * Cells + row.
+    std::vector<Side> horizontalSides;
+    std::vector<Side> verticalSides;
 };

@@ -171,6 +171,7 @@ private slots:
     void printedExercisesDrawnAsTheBookMeans();
     void solutionCurveWhereverTheWindowIs_data();
     void solutionCurveWhereverTheWindowIs();
+    void relationsDrawnWhereTheyHold();
 
 private:
     // The started window, shown and painted.
@@ -4253,6 +4254,45 @@ void TestWindowFlows::solutionCurveWhereverTheWindowIs()
         QVERIFY(colourNear(shown, documentPosition(peak), penColour(*page, 0)));
     }
     QCOMPARE(brokenInvariant(), QString());
+}
+
+// A teacher types the degenerate ellipse of a complex-analysis book and a
+// level curve of a multivariable book: the segment from -1 to 1 is drawn,
+// and the circle of radius √5 alone, not the circle of radius 3 where the
+// root's domain ends, in a window of either size.
+void TestWindowFlows::relationsDrawnWhereTheyHold()
+{
+    start();
+    QVERIFY(typeInFunctionBox(
+        QStringLiteral("|z \u2212 1| + |z + 1| = 2\n\u221A(9 \u2212 x\u00B2 \u2212 y\u00B2) = 2"),
+        QStringLiteral("relations")));
+    m_expectModified = true;
+    RyGraphWidget* page = m_window->selectedPage();
+    QCOMPARE(page->functions().size(), 2);
+    QVERIFY(page->functions().at(0).isValid && page->functions().at(1).isValid);
+    const QColor segment = penColour(*page, 0), level = penColour(*page, 1);
+    QVERIFY(segment != level);
+    for (const QSize& size : { QSize(1000, 760), QSize(720, 560) }) {
+        m_window->resize(size);
+        paintAll();
+        QCOMPARE(brokenInvariant(), QString());
+        const QImage shown = m_window->document()->grab().toImage();
+        shown.save(ryTestOutputPath(QStringLiteral("windowflows-relations-%1.png").arg(size.width())));
+        for (const double x : { -0.95, -0.5, 0.25, 0.95 })
+            QVERIFY2(
+                colourNear(shown, documentPosition(QPointF(x, 0)), segment), qPrintable(QString::number(x)));
+        for (const double x : { -1.5, 1.5 })
+            QVERIFY2(
+                !colourNear(shown, documentPosition(QPointF(x, 0)), segment), qPrintable(QString::number(x)));
+        for (int i = 0; i < 8; ++i) {
+            const double angle = (i + 0.5) * M_PI / 4;
+            const QPointF direction(std::cos(angle), std::sin(angle));
+            QVERIFY2(colourNear(shown, documentPosition(std::sqrt(5.0) * direction), level),
+                qPrintable(QString::number(i)));
+            QVERIFY2(
+                !colourNear(shown, documentPosition(3 * direction), level), qPrintable(QString::number(i)));
+        }
+    }
 }
 
 QTEST_MAIN(TestWindowFlows)

@@ -61,6 +61,34 @@ double distanceFromZeroSet(const RelationValue& g, double x, double y)
 Q_DECLARE_METATYPE(RelationValue)
 Q_DECLARE_METATYPE(CurveAt)
 
+namespace
+{
+
+// The columns of the rows addRelationRows adds.
+void addRelationColumns()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<RelationValue>("distance");
+    QTest::addColumn<CurveAt>("set");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRectF>("window");
+}
+
+// Adds the row `name` for the typed relation, the distance of a point from
+// its set and its set, on two pages: one of 480 x 360 pixels from -10 to 10,
+// whose middle lines of the grid are the axes, and one of 1000 x 760 from
+// -4.3 to 5.1 and -3.7 to 4.9, whose lines are none of them.
+void addRelationRows(
+    const char* name, const QString& typed, const RelationValue& distance, const CurveAt& set)
+{
+    QTest::addRow("%s at 480x360", name)
+        << typed << distance << set << QSize(480, 360) << QRectF(-10, -10, 20, 20);
+    QTest::addRow("%s at 1000x760", name)
+        << typed << distance << set << QSize(1000, 760) << QRectF(-4.3, -3.7, 9.4, 8.6);
+}
+
+} // namespace
+
 class TestCurveKinds : public QObject
 {
     Q_OBJECT
@@ -105,6 +133,10 @@ private slots:
     void implicitThroughTheCompile();
     void unsolvedRelationsAreTraced_data();
     void unsolvedRelationsAreTraced();
+    void relationsOfRootsAndLogarithms_data();
+    void relationsOfRootsAndLogarithms();
+    void degenerateLoci_data();
+    void degenerateLoci();
 
 private:
     RyFunction5 _make(const QStringList& texts, RyFunctionType kind);
@@ -114,6 +146,13 @@ private:
     RyFunction5 _relation(const QString& left, const QString& right, RyOpCode relation = OP_EQUAL);
     // The typed entry drawn in red on a plot of `size` from -10 to 10.
     QImage _picture(const QString& typed, QSize size);
+    // Checks that the row's typed relation, traced on a plot of `size`
+    // showing `window`, is drawn where it holds and wherever it holds: every
+    // drawn sample within a two-thousandth of the window of the book's set
+    // (`distance` from it), and every place of that set in the window (`set`
+    // at 0 .. 1, no place where it has no value) within two cells of a drawn
+    // sample. The drawn samples in `drawn`.
+    void _checkTraced(QVector<RyPoint>& drawn);
 
     std::unique_ptr<HandCompiledFunctions> m_make;
     std::unique_ptr<RyConstantSet> m_constants;
@@ -790,6 +829,167 @@ void TestCurveKinds::relationAtAnyScale()
                        .arg(plainInk)
                        .arg(scaledInk)
                        .arg(apart)));
+}
+
+void TestCurveKinds::_checkTraced(QVector<RyPoint>& drawn)
+{
+    QFETCH(QString, typed);
+    QFETCH(RelationValue, distance);
+    QFETCH(CurveAt, set);
+    QFETCH(QSize, size);
+    QFETCH(QRectF, window);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    m_make->layOut(&painter, image.rect());
+    m_make->plane.options.SetPlane(window.left(), window.right(), window.top(), window.bottom());
+    m_make->plane.SetRect(image.rect(), &painter, m_make->rects);
+    RyFunction5 f = _typed(typed);
+    QCOMPARE(int(f.components.GetType()), int(FT_RELATION));
+    QVERIFY(f.isValid);
+    f.RegenerateAllBUTExec(false, false);
+    const RyAxis5& xAxis = *m_make->plane.xAxis;
+    const RyAxis5& yAxis = *m_make->plane.yAxis;
+    const double width = xAxis.drawMax() - xAxis.drawMin();
+    const double tolerance = width / 2000;
+    const double cell = width / 150;
+    drawn.clear();
+    for (const RyDisplayList& list : qAsConst(f.pointLists))
+        for (const RyDisplayEntry& entry : list.entries)
+            drawn.append(entry.point);
+    int off = 0;
+    QString first;
+    for (const RyPoint& p : qAsConst(drawn)) {
+        if (distance(p.x, p.y) > tolerance && off++ == 0)
+            first = QStringLiteral("(%1, %2)").arg(p.x, 0, 'g', 17).arg(p.y, 0, 'g', 17);
+    }
+    QVERIFY2(off == 0,
+        qPrintable(QStringLiteral("%1 of %2 drawn samples off the relation, the first %3")
+                       .arg(off)
+                       .arg(drawn.size())
+                       .arg(first)));
+    int places = 0, missed = 0;
+    for (int i = 0; i <= 2000; ++i) {
+        const RyPoint q = set(i / 2000.0);
+        if (!HasValue(q) || q.x < xAxis.drawMin() || q.x > xAxis.drawMax() || q.y < yAxis.drawMin()
+            || q.y > yAxis.drawMax())
+            continue;
+        ++places;
+        const bool near = std::any_of(drawn.cbegin(), drawn.cend(),
+            [&](const RyPoint& p) { return std::hypot(p.x - q.x, p.y - q.y) <= 2 * cell; });
+        if (!near && missed++ == 0)
+            first = QStringLiteral("(%1, %2)").arg(q.x).arg(q.y);
+    }
+    QVERIFY(places > 100);
+    QVERIFY2(missed == 0,
+        qPrintable(QStringLiteral("%1 of %2 places of the set not drawn, the first %3")
+                       .arg(missed)
+                       .arg(places)
+                       .arg(first)));
+}
+
+// Relations whose sides are roots and logarithms of expressions in x and y
+// are drawn where they hold, and not along the edge of the sides' domain,
+// where a side has no value beyond.
+void TestCurveKinds::relationsOfRootsAndLogarithms_data()
+{
+    addRelationColumns();
+    const double turn = 2 * M_PI;
+    const auto circle = [turn](double radius) {
+        return std::make_pair(
+            RelationValue([radius](double x, double y) { return std::abs(std::hypot(x, y) - radius); }),
+            CurveAt([radius, turn](double t) {
+                return RyPoint(radius * std::cos(turn * t), radius * std::sin(turn * t));
+            }));
+    };
+    const auto addCircle = [&](const char* name, const QString& typed, double radius) {
+        const auto c = circle(radius);
+        addRelationRows(name, typed, c.first, c.second);
+    };
+    addCircle("√(9 − x² − y²) = 2", QStringLiteral("√(9 − x² − y²) = 2"), std::sqrt(5.0));
+    addCircle("√(16 − x² − y²) = 3", QStringLiteral("√(16 − x² − y²) = 3"), std::sqrt(7.0));
+    addCircle("√(x² + y² − 4) = 1", QStringLiteral("√(x² + y² − 4) = 1"), std::sqrt(5.0));
+    // Within a six-hundredth of the edge of the root's domain.
+    addCircle("√(9 − x² − y²) = 0.1", QStringLiteral("√(9 − x² − y²) = 0.1"), std::sqrt(8.99));
+    addCircle("ln(x² + y²) = 1", QStringLiteral("ln(x² + y²) = 1"), std::exp(0.5));
+    // The line x + y = e, across the window.
+    addRelationRows(
+        "ln(x + y) = 1", QStringLiteral("ln(x + y) = 1"),
+        [](double x, double y) { return std::abs(x + y - M_E) / std::sqrt(2.0); },
+        [](double t) { return RyPoint(-12 + 24 * t, M_E + 12 - 24 * t); });
+    // Hyperbolas xy = c, both branches.
+    const auto hyperbola = [](double c) {
+        return std::make_pair(
+            RelationValue([c](double x, double y) { return std::abs(x * y - c) / std::hypot(x, y); }),
+            CurveAt([c](double t) {
+                const double x = t < 0.5 ? 0.05 + 24 * t : -0.05 - 24 * (t - 0.5);
+                return RyPoint(x, c / x);
+            }));
+    };
+    const auto one = hyperbola(1), four = hyperbola(4);
+    addRelationRows("ln(x y) = 0", QStringLiteral("ln(x y) = 0"), one.first, one.second);
+    addRelationRows("√(x y) = 2", QStringLiteral("√(x y) = 2"), four.first, four.second);
+    // The arc of y = 4 − x² for |x| ≤ 2.
+    addRelationRows(
+        "√(4 − x²) = √y", QStringLiteral("√(4 − x²) = √(y)"),
+        [](double x, double y) {
+            return std::abs(x) > 2 ? std::hypot(std::abs(x) - 2, y)
+                                   : std::abs(y - 4 + x * x) / std::hypot(2 * x, 1.0);
+        },
+        [](double t) { return RyPoint(-2 + 4 * t, 4 - (-2 + 4 * t) * (-2 + 4 * t)); });
+}
+
+void TestCurveKinds::relationsOfRootsAndLogarithms()
+{
+    QVector<RyPoint> drawn;
+    _checkTraced(drawn);
+}
+
+// A relation whose sides are equal on a curve without changing sign there
+// (a degenerate locus of a complex-analysis book, a level curve at the edge
+// of its root's domain) is drawn as that curve, to its ends.
+void TestCurveKinds::degenerateLoci_data()
+{
+    addRelationColumns();
+    // The segment from a to b of the real axis.
+    const auto segment = [](double a, double b) {
+        return std::make_pair(RelationValue([a, b](double x, double y) {
+            return std::hypot(std::max({ a - x, x - b, 0.0 }), y);
+        }),
+            CurveAt([a, b](double t) { return RyPoint(a + (b - a) * t, 0); }));
+    };
+    const auto ellipse = segment(-1, 1), fromZero = segment(0, 2), ray = segment(-30, -1);
+    addRelationRows(
+        "|z − 1| + |z + 1| = 2", QStringLiteral("|z − 1| + |z + 1| = 2"), ellipse.first, ellipse.second);
+    addRelationRows(
+        "|z| + |z − 2| = 2", QStringLiteral("|z| + |z − 2| = 2"), fromZero.first, fromZero.second);
+    addRelationRows("|z − 1| − |z + 1| = 2", QStringLiteral("|z − 1| − |z + 1| = 2"), ray.first, ray.second);
+    addRelationRows(
+        "√(9 − x² − y²) = 0", QStringLiteral("√(9 − x² − y²) = 0"),
+        [](double x, double y) { return std::abs(std::hypot(x, y) - 3); },
+        [](double t) { return RyPoint(3 * std::cos(2 * M_PI * t), 3 * std::sin(2 * M_PI * t)); });
+}
+
+void TestCurveKinds::degenerateLoci()
+{
+    QFETCH(QString, typed);
+    QFETCH(CurveAt, set);
+    QFETCH(QSize, size);
+    QVector<RyPoint> drawn;
+    _checkTraced(drawn);
+    if (QTest::currentTestFailed() || !typed.startsWith(QLatin1Char('|')))
+        return;
+    // The ends of a segment in the window are drawn where they are, within
+    // a pixel.
+    const RyAxis5& xAxis = *m_make->plane.xAxis;
+    const double pixel = (xAxis.drawMax() - xAxis.drawMin()) / size.width();
+    double low = xAxis.drawMax(), high = xAxis.drawMin();
+    for (const RyPoint& p : qAsConst(drawn)) {
+        low = std::min(low, p.x);
+        high = std::max(high, p.x);
+    }
+    const double first = std::max(set(0).x, xAxis.drawMin());
+    QVERIFY2(std::abs(low - first) < pixel, qPrintable(QString::number(low, 'g', 17)));
+    QVERIFY2(std::abs(high - set(1).x) < pixel, qPrintable(QString::number(high, 'g', 17)));
 }
 
 void TestCurveKinds::implicitWorkIsReleased()

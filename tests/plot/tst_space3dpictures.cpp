@@ -308,9 +308,10 @@ void TestSpace3DPictures::pointsAndVectorsCutAtTheBox_data()
 }
 
 // Points and vectors are treated at the box as curves and surfaces are: in
-// the box of -10 to 10 the point (-4, 5, -12) below it is not drawn (its
-// guide lines end on the bottom face), the vector <2, 3, 15> ends on the
-// top face without a head, and what lies inside is drawn whole.
+// the box of -10 to 10 nothing of the point (-4, 5, -12) below it is drawn,
+// not even its guide lines toward it, the vector <2, 3, 15> ends on the top
+// face without a head or guide lines to its tip, and what lies inside is
+// drawn whole.
 void TestSpace3DPictures::pointsAndVectorsCutAtTheBox()
 {
     QFETCH(QSize, size);
@@ -333,7 +334,6 @@ void TestSpace3DPictures::pointsAndVectorsCutAtTheBox()
     const auto outsidePoint = entry(QStringLiteral("(-4, 5, -12)"), below);
     const auto insidePoint = entry(QStringLiteral("(2, 3, 4)"), inside);
     const auto vectors = entry(QStringLiteral("<2, 3, 15>"), rising);
-    vectors->options.Show3DPointLines = false;
     space.startDrawing();
     int owner = 0;
     for (RyFunction5* f : { outsidePoint.get(), insidePoint.get(), vectors.get() }) {
@@ -351,15 +351,9 @@ void TestSpace3DPictures::pointsAndVectorsCutAtTheBox()
         return std::count_if(
             elements.cbegin(), elements.cend(), [type](const Ry3DElement* e) { return e->type == type; });
     };
-    // Below the box: no marker; the guide lines to the axes and the one down
-    // to the bottom face.
-    QCOMPARE(count(outsidePoint->elements3D, E3D_POINT), 0);
-    QCOMPARE(count(outsidePoint->elements3D, E3D_LINE), 3);
-    const Ry3DLine* down = static_cast<const Ry3DLine*>(outsidePoint->elements3D.last());
-    const RyPoint3D foot = space.S(RyPoint3D(-4, 5, 0)), floor = space.S(RyPoint3D(-4, 5, -10));
-    QCOMPARE(down->p1, QPointF(foot.x, foot.y));
-    QVERIFY(std::abs(down->p2.x() - floor.x) < 1e-9 && std::abs(down->p2.y() - floor.y) < 1e-9);
-    // The rising vector: a line to the top face, no head.
+    // Below the box: nothing, neither marker nor guide lines.
+    QCOMPARE(outsidePoint->elements3D.size(), 0);
+    // The rising vector: a line to the top face, no head, no guide lines.
     QCOMPARE(count(vectors->elements3D, E3D_ARROW), 0);
     QCOMPARE(count(vectors->elements3D, E3D_LINE), 1);
     const RyPoint3D top = space.S(RyPoint3D(2.0 * 10 / 15, 3.0 * 10 / 15, 10));
@@ -369,23 +363,18 @@ void TestSpace3DPictures::pointsAndVectorsCutAtTheBox()
     QCOMPARE(count(insidePoint->elements3D, E3D_POINT), 1);
     QCOMPARE(insidePoint->elements3D.size(), 4);
 
-    // On the picture: nothing of the red point below the box, nothing of
-    // the vector above it, the inside marker where it is.
-    double boxTop = page.image.height(), boxBottom = 0;
+    // On the picture: nothing of the red point anywhere, nothing of the
+    // vector above the box, the inside marker where it is.
+    double boxTop = page.image.height();
     for (double x : { -10, 10 })
         for (double y : { -10, 10 })
-            for (double z : { -10, 10 }) {
+            for (double z : { -10, 10 })
                 boxTop = std::min(boxTop, space.S(RyPoint3D(x, y, z)).y);
-                boxBottom = std::max(boxBottom, space.S(RyPoint3D(x, y, z)).y);
-            }
     const auto near = [](const QColor& a, const QColor& b) {
         return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40
             && std::abs(a.blue() - b.blue()) < 40;
     };
-    const int bottom = int(boxBottom) + 3;
-    QCOMPARE(pixelsOf(page.image.copy(0, bottom, page.image.width(), page.image.height() - bottom),
-                 [&](const QColor& c) { return near(c, below); }),
-        0);
+    QCOMPARE(pixelsOf(page.image, [&](const QColor& c) { return near(c, below); }), 0);
     QCOMPARE(pixelsOf(page.image.copy(0, 0, page.image.width(), std::max(0, int(boxTop) - 3)),
                  [&](const QColor& c) { return near(c, rising); }),
         0);

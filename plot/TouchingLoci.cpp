@@ -1,0 +1,355 @@
+#include "plot/TouchingLoci.h"
+
+#include "core/DefinedEdge.h"
+#include "core/NumberText.h"
+#include "plot/RyImplicitGrid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace TouchingLoci
+{
+
+// The golden section, by which the search for a valley's least value shrinks
+// its bracket each step.
+constexpr double GoldenPart = 0.6180339887498949;
+// Steps of that search at most: from a bracket of two cells down to the
+// resolution of doubles takes about 80.
+constexpr int MostSearchSteps = 200;
+// Every this many steps (a bracket of 2 % of the one before) the values at
+// the bracket's ends are compared with those before: a valley that touches
+// 0, like a root of any order down to a fourth, leaves them less than
+// `LevelsOff` of what they were; one that stays above 0 levels off.
+constexpr int LevelCheckSteps = 8;
+constexpr double LevelsOff = 0.5;
+
+constexpr double NoValue = std::numeric_limits<double>::infinity();
+
+bool nonNegative(double v)
+{
+    return v >= 0;
+}
+
+// The least value of phi over [a, b] (phi(a) = fa, phi(b) = fb), and its
+// place, by golden sections until the bracket can be cut no further or its
+// values level off above 0; stops early where phi falls below `floor`.
+template <typename Phi>
+double leastOf(const Phi& phi, double a, double fa, double b, double fb, double floor, double& place)
+{
+    double least = fa;
+    place = a;
+    const auto keep = [&](double t, double v) {
+        if (v < least) {
+            least = v;
+            place = t;
+        }
+    };
+    keep(b, fb);
+    double c = b - GoldenPart * (b - a);
+    double d = a + GoldenPart * (b - a);
+    if (!(a < c && c < d && d < b))
+        return least;
+    double fc = phi(c);
+    double fd = phi(d);
+    keep(c, fc);
+    keep(d, fd);
+    double ends = std::max(fa, fb);
+    for (int step = 1; step <= MostSearchSteps && least >= floor; ++step) {
+        if (fc <= fd) {
+            b = d;
+            fb = fd;
+            d = c;
+            fd = fc;
+            c = b - GoldenPart * (b - a);
+            if (!(a < c && c < d))
+                break;
+            fc = phi(c);
+            keep(c, fc);
+        } else {
+            a = c;
+            fa = fc;
+            c = d;
+            fc = fd;
+            d = a + GoldenPart * (b - a);
+            if (!(c < d && d < b))
+                break;
+            fd = phi(d);
+            keep(d, fd);
+        }
+        if (step % LevelCheckSteps == 0) {
+            const double now = std::max(fa, fb);
+            if (now > LevelsOff * ends)
+                break;
+            ends = now;
+        }
+    }
+    return least;
+}
+
+// A place along a line of the grid where g touches 0, and the depth of its
+// valley there (the larger of g's values a cell away, in size).
+struct Touch {
+    double at;
+    double depth;
+};
+
+// The places along one line of the grid's corners where g touches 0:
+// value(k) is g at its corner k of n, place(k) that corner's coordinate
+// along the line, along(t, size) g at the coordinate t (Relation's size).
+// A valley's bottom is a corner, or a run of corners of one value, whose
+// neighbours either side lie farther from 0 with one sign, or have no value
+// (the edge of the domain lies between); a bottom at an end of the line,
+// where g may go on falling beyond the window, is none.
+template <typename Value, typename Place, typename Along>
+std::vector<Touch> touchesOn(int n, const Value& value, const Place& place, const Along& along)
+{
+    std::vector<Touch> found;
+    for (int k = 1; k + 1 < n; ++k) {
+        const double here = value(k);
+        if (!HasValue(here))
+            continue;
+        int last = k;
+        while (last + 1 < n && value(last + 1) == here)
+            ++last;
+        const int first = k;
+        k = last;
+        if (last + 1 >= n)
+            continue;
+        const double low = value(first - 1), high = value(last + 1);
+        const bool lowValue = HasValue(low), highValue = HasValue(high);
+        if (!lowValue && !highValue)
+            continue;
+        if (lowValue && highValue && nonNegative(low) != nonNegative(high))
+            continue; // a change of sign, which the tracing follows
+        // The sign the valley's sides keep.
+        const double sign = nonNegative(lowValue ? low : high) ? 1 : -1;
+        const double bottom = sign * here;
+        const double lowSide = lowValue ? sign * low : 0;
+        const double highSide = highValue ? sign * high : 0;
+        if ((lowValue && !(bottom < lowSide)) || (highValue && !(bottom < highSide)))
+            continue;
+        const double depth = std::max(lowSide, highSide);
+        // Beside a stretch without a value the valley may end at the edge of
+        // the domain, however the values fall toward it.
+        if (lowValue && highValue && bottom > ValleyFall * depth)
+            continue;
+        double size = 0;
+        along(place(lowSide >= highSide ? first - 1 : last + 1), &size);
+        if (!(depth > RoundingPart * size))
+            continue;
+
+        const auto phi = [&along, sign](double t) {
+            const double v = along(t, nullptr);
+            return HasValue(v) ? sign * v : NoValue;
+        };
+        const auto valueAt = [&along](double t) { return along(t, nullptr); };
+        double a = place(first - 1), fa = lowSide;
+        if (!lowValue) {
+            a = DefinedEdge::lastDefined(valueAt, place(first), a);
+            fa = phi(a);
+        }
+        double b = place(last + 1), fb = highSide;
+        if (!highValue) {
+            b = DefinedEdge::lastDefined(valueAt, place(last), b);
+            fb = phi(b);
+        }
+        if (a > b) {
+            std::swap(a, b);
+            std::swap(fa, fb);
+        }
+        const double reach = TouchDepth * depth;
+        double at = 0;
+        const double least = leastOf(phi, a, fa, b, fb, -reach, at);
+        if (std::abs(least) <= reach)
+            found.push_back({ at, depth });
+    }
+    return found;
+}
+
+// The cell columns (or rows) a coordinate t along a line of `cells` cells
+// from `low` by `step` borders: one, or two where t is a corner's.
+std::vector<int> cellsAlong(double t, double low, double step, int cells, double& snapped)
+{
+    const int nearest = int(std::lround((t - low) / step));
+    if (nearest >= 0 && nearest <= cells
+        && std::abs(t - (low + nearest * step)) <= SnapPart * std::abs(step)) {
+        snapped = low + nearest * step;
+        std::vector<int> both;
+        for (const int c : { nearest - 1, nearest })
+            if (c >= 0 && c < cells)
+                both.push_back(c);
+        return both;
+    }
+    snapped = t;
+    const int c = std::clamp(int(std::floor((t - low) / step)), 0, cells - 1);
+    return { c };
+}
+
+QVector<QVector<RyPoint>> Trace(const RyImplicitGrid& grid, const Relation& g)
+{
+    constexpr int Cells = RyImplicitGrid::Cells;
+    constexpr int Corners = RyImplicitGrid::Corners;
+
+    // Each point once, by its coordinates, and the points on each cell's
+    // border.
+    std::map<std::pair<double, double>, int> ids;
+    std::vector<RyPoint> points;
+    std::vector<double> depths;
+    std::map<int, std::vector<int>> onCell; // by column * Cells + row
+    const auto add = [&](double x, double y, double depth, const std::vector<int>& columns,
+                         const std::vector<int>& rows) {
+        const auto key = std::make_pair(x, y);
+        auto known = ids.find(key);
+        if (known == ids.end()) {
+            known = ids.emplace(key, int(points.size())).first;
+            points.push_back(RyPoint(x, y));
+            depths.push_back(depth);
+        }
+        for (const int column : columns)
+            for (const int row : rows) {
+                std::vector<int>& list = onCell[column * Cells + row];
+                if (std::find(list.begin(), list.end(), known->second) == list.end())
+                    list.push_back(known->second);
+            }
+    };
+    // The cells on either side of line j of corners.
+    const auto beside = [](int j) {
+        std::vector<int> both;
+        for (const int c : { j - 1, j })
+            if (c >= 0 && c < Cells)
+                both.push_back(c);
+        return both;
+    };
+
+    // The lines of corners along x (rows), then along y (columns).
+    for (const bool alongX : { true, false }) {
+        for (int line = 0; line < Corners; ++line) {
+            const double fixed = alongX ? grid.yAt(line) : grid.xAt(line);
+            const auto value = [&grid, alongX, line](
+                                   int k) { return alongX ? grid.corner(k, line) : grid.corner(line, k); };
+            const auto place = [&grid, alongX](int k) { return alongX ? grid.xAt(k) : grid.yAt(k); };
+            const auto along = [&g, alongX, fixed](double t, double* size) {
+                return alongX ? g(t, fixed, size) : g(fixed, t, size);
+            };
+            for (const Touch& touch : touchesOn(Corners, value, place, along)) {
+                double snapped = touch.at;
+                const std::vector<int> across = cellsAlong(
+                    touch.at, alongX ? grid.xLow : grid.yLow, alongX ? grid.dx : grid.dy, Cells, snapped);
+                if (alongX)
+                    add(snapped, fixed, touch.depth, across, beside(line));
+                else
+                    add(fixed, snapped, touch.depth, beside(line), across);
+            }
+        }
+    }
+
+    // In each cell, the segment between its two points farthest apart.
+    std::set<std::pair<int, int>> segments;
+    for (const auto& cell : onCell) {
+        const std::vector<int>& list = cell.second;
+        double longest = -1;
+        std::pair<int, int> ends(-1, -1);
+        for (size_t m = 0; m < list.size(); ++m)
+            for (size_t n = m + 1; n < list.size(); ++n) {
+                const RyPoint& p = points[list[m]];
+                const RyPoint& q = points[list[n]];
+                const double length = std::hypot(p.x - q.x, p.y - q.y);
+                if (length > longest) {
+                    longest = length;
+                    ends = std::minmax(list[m], list[n]);
+                }
+            }
+        if (ends.first >= 0)
+            segments.insert(ends);
+    }
+
+    // Runs: from each point that is no inner point of a run (an end or a
+    // branching), then what is left, which are closed loops.
+    std::vector<std::vector<int>> next(points.size());
+    for (const auto& segment : segments) {
+        next[segment.first].push_back(segment.second);
+        next[segment.second].push_back(segment.first);
+    }
+    std::set<std::pair<int, int>> walked;
+    QVector<QVector<RyPoint>> runs;
+    // A run that ends where no line of the grid meets the locus again goes
+    // on to where it ends between two lines: from its last point, a cell's
+    // diagonal on in the direction of its last segment (within the window),
+    // to the last place where g is 0 as its points are.
+    const auto extend = [&](QVector<RyPoint>& run, int endId, int beforeId) {
+        const RyPoint& end = points[endId];
+        const RyPoint& before = points[beforeId];
+        const double length = std::hypot(end.x - before.x, end.y - before.y);
+        if (!(length > 0))
+            return;
+        double reach = std::hypot(grid.dx, grid.dy) / length;
+        const double ux = end.x - before.x, uy = end.y - before.y;
+        const auto limit = [&reach](double from, double step, double low, double high) {
+            if (step > 0)
+                reach = std::min(reach, (high - from) / step);
+            else if (step < 0)
+                reach = std::min(reach, (low - from) / step);
+        };
+        limit(end.x, ux, grid.xLow, grid.xHigh);
+        limit(end.y, uy, grid.yLow, grid.yHigh);
+        if (!(reach > 0))
+            return;
+        // Along the coordinate that changes more, so that an end on a round
+        // number of it is found there exactly.
+        const bool alongX = std::abs(ux) >= std::abs(uy);
+        const double from = alongX ? end.x : end.y;
+        const double to = from + reach * (alongX ? ux : uy);
+        const double limitDepth = TouchDepth * depths[endId];
+        const auto pointAt = [&](double t) {
+            const double s = (t - from) / (to - from) * reach;
+            return alongX ? RyPoint(t, end.y + s * uy) : RyPoint(end.x + s * ux, t);
+        };
+        const auto holds = [&](double t) {
+            const RyPoint p = pointAt(t);
+            const double v = g(p.x, p.y, nullptr);
+            return HasValue(v) && std::abs(v) <= limitDepth;
+        };
+        const double last = holds(to) ? to : DefinedEdge::lastWithValue(holds, from, to);
+        if (last != from)
+            run.append(pointAt(last));
+    };
+    const auto walk = [&](int from) {
+        for (const int first : next[from]) {
+            if (walked.count(std::minmax(from, first)))
+                continue;
+            QVector<RyPoint> run { points[from] };
+            if (next[from].size() == 1) {
+                extend(run, from, first);
+                std::reverse(run.begin(), run.end());
+            }
+            int at = from, to = first;
+            while (true) {
+                walked.insert(std::minmax(at, to));
+                run.append(points[to]);
+                if (next[to].size() != 2 || to == from)
+                    break;
+                const int onward = next[to][0] == at ? next[to][1] : next[to][0];
+                if (walked.count(std::minmax(to, onward)))
+                    break;
+                at = to;
+                to = onward;
+            }
+            if (next[to].size() == 1)
+                extend(run, to, at);
+            runs.append(run);
+        }
+    };
+    for (int p = 0; p < int(points.size()); ++p)
+        if (next[p].size() != 2)
+            walk(p);
+    for (int p = 0; p < int(points.size()); ++p)
+        walk(p);
+    return runs;
+}
+
+} // namespace TouchingLoci
