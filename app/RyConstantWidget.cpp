@@ -233,8 +233,8 @@ void RyConstantWidget::valueChanged(const QString& text)
     qCDebug(ryControllerLog) << "RyConstantWidget::valueChanged" << ui.value->text();
     if (!m_set || m_set->animating() || !m_constant)
         return;
-    const auto current = std::make_tuple(
-        m_constant->valueText(), m_constant->savedValueText(), m_constant->typedValue());
+    const auto current
+        = std::make_tuple(m_constant->valueText(), m_constant->savedValueText(), m_constant->typedValue());
     m_valueTyping.follow(ui.value, current);
     // A text that gives no number is refused, marked: the constant keeps
     // the value it had before the typing began, not the one an earlier key

@@ -11,6 +11,8 @@
 #include <QIcon>
 #include <QSignalBlocker>
 
+#include <tuple>
+
 RyVariableWidget::RyVariableWidget(int index, QWidget* parent)
     : QWidget(parent)
     , m_index(index)

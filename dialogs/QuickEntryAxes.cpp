@@ -70,7 +70,8 @@ QString typedMaximumRefusal(
         return IsOrderedAxisRange(*storedMin, maxText, angles) ? QString() : backwardsRangeReason();
     }
     if (!IsOrderedAxisRange(minimumFromRatio(maxText, ratio, angles), maxText, angles))
-        return QCoreApplication::translate("RyAxisScale", "The maximum must be above 0: the last values are kept");
+        return QCoreApplication::translate(
+            "RyAxisScale", "The maximum must be above 0: the last values are kept");
     return QString();
 }
 

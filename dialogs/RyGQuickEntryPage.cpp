@@ -106,10 +106,8 @@ void RyGQuickEntryPage::updateGraph()
         axis.Major = major;
         axis.Minor = minor;
     };
-    storeRange(
-        plane.xAxisOptions, _xMaxRefusal(), ui.xMax->text(), m_xMinText, m_xMajorText, m_xMinorText);
-    storeRange(
-        plane.yAxisOptions, _yMaxRefusal(), ui.yMax->text(), m_yMinText, m_yMajorText, m_yMinorText);
+    storeRange(plane.xAxisOptions, _xMaxRefusal(), ui.xMax->text(), m_xMinText, m_xMajorText, m_xMinorText);
+    storeRange(plane.yAxisOptions, _yMaxRefusal(), ui.yMax->text(), m_yMinText, m_yMajorText, m_yMinorText);
     plane.AngleSystem = ui.angle.angleSystem();
 }
 

@@ -17,8 +17,10 @@ RyGraphPreferencesPage::RyGraphPreferencesPage(RyOptionGraph4* options, QWidget*
     , m_options(options)
 {
     ui.setupUi(this);
-    markUnreadableIntegerField(ui.dotsDensity, RyOptionGraph4::FewestDivisions, RyOptionGraph4::MostDivisions);
-    for (QLineEdit* edit : { ui.domainSize, ui.discontinuitySize, ui.vectorArrowSize, ui.outOfRangeArrowSize })
+    markUnreadableIntegerField(
+        ui.dotsDensity, RyOptionGraph4::FewestDivisions, RyOptionGraph4::MostDivisions);
+    for (QLineEdit* edit :
+        { ui.domainSize, ui.discontinuitySize, ui.vectorArrowSize, ui.outOfRangeArrowSize })
         markUnreadableIntegerField(edit, 0, MostMark);
     markUnreadableDecimalField(
         ui.keyZoomRatio, RyOptionPlane5::LeastKeyZoomRatio, RyOptionPlane5::GreatestKeyZoomRatio);
@@ -52,8 +54,8 @@ void RyGraphPreferencesPage::updateOptions()
     if (!m_options)
         return;
     m_options->FRAgree = ui.shadeAcceptRegion->isChecked();
-    m_options->FRDivisions = readIntegerField(
-        ui.dotsDensity, m_options->FRDivisions, RyOptionGraph4::FewestDivisions, RyOptionGraph4::MostDivisions);
+    m_options->FRDivisions = readIntegerField(ui.dotsDensity, m_options->FRDivisions,
+        RyOptionGraph4::FewestDivisions, RyOptionGraph4::MostDivisions);
     // Each style keeps its own value where the text is refused.
     for (RyOptionFunction4& style : m_options->functionStyles) {
         style.EndCircleSize = readIntegerField(ui.domainSize, style.EndCircleSize, 0, MostMark);
@@ -64,8 +66,9 @@ void RyGraphPreferencesPage::updateOptions()
             = readIntegerField(ui.discontinuitySize, style.PointDiscontinuitySize, 0, MostMark);
         style.UKPolar = ui.ukPolar->isChecked();
     }
-    m_options->planeOptions.KeyZoomRatio = readNumberField(ui.keyZoomRatio, m_options->planeOptions.KeyZoomRatio,
-        RyOptionPlane5::LeastKeyZoomRatio, RyOptionPlane5::GreatestKeyZoomRatio);
+    m_options->planeOptions.KeyZoomRatio
+        = readNumberField(ui.keyZoomRatio, m_options->planeOptions.KeyZoomRatio,
+            RyOptionPlane5::LeastKeyZoomRatio, RyOptionPlane5::GreatestKeyZoomRatio);
     m_options->RightClickOnAxes = ui.rightClickOnAxes->isChecked();
     m_options->JoinDomainJumps = ui.joinDomainBreaks->isChecked();
 }

@@ -61,7 +61,8 @@ template <typename Plane, typename Keys> void visitSettings(Plane& o, Keys& keys
     keys.record(QStringLiteral("-s"), o.sAxisOptions);
     keys.record(QStringLiteral("-Grid"), o.gridOptions);
     keys.integer(QStringLiteral("ShowOriginStyle"), o.ShowOriginStyle, 1, 0, 4);
-    keys.integer(QStringLiteral("ShowOriginRadius"), o.ShowOriginRadius, 5, 0, RyOptionPlane5::MostOriginRadius);
+    keys.integer(
+        QStringLiteral("ShowOriginRadius"), o.ShowOriginRadius, 5, 0, RyOptionPlane5::MostOriginRadius);
     keys.pen(QStringLiteral("ShowOriginPen"), o.ShowOriginPen, halfPointPen());
     keys.integer(QStringLiteral("StandardGap"), o.StandardGap, 5, 0, 50);
     keys.integer(QStringLiteral("AngleSystem"), o.AngleSystem, AS_DEGREES, AS_DEGREES, AS_GRADS);

@@ -120,10 +120,8 @@ void TestFieldFlows::init()
             }
         }
     });
-    RyMainWindow::setMessageQuestion(
-        [](QWidget*, QMessageBox::Icon, const QString&, const QString&, QMessageBox::StandardButtons) {
-            return QMessageBox::No;
-        });
+    RyMainWindow::setMessageQuestion([](QWidget*, QMessageBox::Icon, const QString&, const QString&,
+                                         QMessageBox::StandardButtons) { return QMessageBox::No; });
 }
 
 void TestFieldFlows::cleanup()
@@ -291,7 +289,8 @@ void TestFieldFlows::typedConstantTextsOutliveAPageChange()
         action->trigger();
         m_window->resize(720, 560);
         paintAll();
-        QVERIFY2(constantState(0) == typed, qPrintable(action->text() + QLatin1String(": ") + constantState(0)));
+        QVERIFY2(
+            constantState(0) == typed, qPrintable(action->text() + QLatin1String(": ") + constantState(0)));
     }
     QCOMPARE(a->value(), std::sqrt(3.0));
 
@@ -313,7 +312,8 @@ void TestFieldFlows::typedConstantTextsOutliveAPageChange()
     paintAll();
     QVERIFY(a->valueText() != ryLocalised(QStringLiteral("1.7320508075688772")));
     QVERIFY(std::abs(a->value() - (std::sqrt(3.0) + std::sqrt(2.0))) < 1e-6);
-    const QString stepped = QStringLiteral("fields %1 and %2, stored %1 and %3").arg(a->valueText(), step, a->deltaText());
+    const QString stepped
+        = QStringLiteral("fields %1 and %2, stored %1 and %3").arg(a->valueText(), step, a->deltaText());
     QCOMPARE(constantState(0), stepped);
     m_window->filmStrip()->thumbnails()->setSelected(second);
     paintAll();
@@ -355,18 +355,20 @@ void TestFieldFlows::divisionsOfAConstantWithoutAWholeValueGiveNoSum()
         const char* a;
         const char* sum;
         int strips;
-    } steps[] = { { "2", "5", 2 }, { "2.5", "Undefined", 0 }, { "4", "3.75", 4 }, { "200000", "Undefined", 0 },
-        { "2", "5", 2 } };
+    } steps[] = { { "2", "5", 2 }, { "2.5", "Undefined", 0 }, { "4", "3.75", 4 },
+        { "200000", "Undefined", 0 }, { "2", "5", 2 } };
     for (const auto& step : steps) {
         retype(row->ui.value, ryLocalised(QString::fromLatin1(step.a)));
         QTest::keyClick(row->ui.value, Qt::Key_Enter);
         for (const QSize size : { QSize(1000, 760), QSize(760, 600) }) {
             m_window->resize(size);
             paintAll();
-            const QString where = QStringLiteral("a = %1 at %2x%3").arg(step.a).arg(size.width()).arg(size.height());
+            const QString where
+                = QStringLiteral("a = %1 at %2x%3").arg(step.a).arg(size.width()).arg(size.height());
             QVERIFY2(row->ui.value->toolTip().isEmpty(), qPrintable(where));
             const QString shown = page->integrals().Getintegral(0, page->constants(), -1);
-            QVERIFY2(shown == ryLocalised(QString::fromLatin1(step.sum)), qPrintable(where + QLatin1String(": ") + shown));
+            QVERIFY2(shown == ryLocalised(QString::fromLatin1(step.sum)),
+                qPrintable(where + QLatin1String(": ") + shown));
             QVERIFY2(integral->shadePolygons.size() == step.strips,
                 qPrintable(where + QStringLiteral(": %1 strips").arg(integral->shadePolygons.size())));
             QCOMPARE(HasValue(integral->area), step.strips > 0);

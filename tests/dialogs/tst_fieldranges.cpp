@@ -26,10 +26,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 RY_ALSO_DECIMAL_COMMA
 
@@ -58,8 +60,8 @@ struct SizeField {
     // belongs to, writes back, and gives the stored size; `shown` takes the
     // field's text as a new dialog or a reload shows it; `again` is the size
     // after one more write-back without an edit.
-    std::function<void(const std::function<void(QComboBox*)>& type, double& stored, QString& shown,
-        double& again)>
+    std::function<void(
+        const std::function<void(QComboBox*)>& type, double& stored, QString& shown, double& again)>
         run;
 };
 
@@ -86,90 +88,92 @@ QList<SizeField> sizeFields()
         writeBack();
         again = points();
     };
-    fields.append({ "axis title (Axes page)", [pageCycle](auto type, double& stored, QString& shown, double& again) {
-                       RyOptionPlane5 plane;
-                       plane.Initialise(PT_PLANE, QStringLiteral("Plane"));
-                       plane.xAxisOptions.NotateEndFont = elevenPoints();
-                       RyAAxesPage page(&plane);
-                       page.updateWidgets();
-                       pageCycle(page, page.findChild<QComboBox*>(QStringLiteral("xFontSize")),
-                           [&] { return plane.xAxisOptions.NotateEndFont.pointSizeF(); }, type, stored, shown,
-                           again, [&] { page.updateAxes(); });
-                   } });
-    fields.append({ "scale font (Scales page)", [pageCycle](auto type, double& stored, QString& shown, double& again) {
-                       RyOptionPlane5 plane;
-                       plane.Initialise(PT_PLANE, QStringLiteral("Plane"));
-                       plane.xAxisOptions.ScaleFont = plane.yAxisOptions.ScaleFont = elevenPoints();
-                       RyAScalesPage page(&plane);
-                       page.updateWidgets();
-                       pageCycle(page, page.findChild<QComboBox*>(QStringLiteral("FontSize")),
-                           [&] { return plane.yAxisOptions.ScaleFont.pointSizeF(); }, type, stored, shown, again,
-                           [&] { page.updateAxes(); });
-                   } });
     fields.append(
-        { "scale font (Scales 3D page)", [pageCycle](auto type, double& stored, QString& shown, double& again) {
-             RyOptionSpace3D space;
-             space.xAxisOptions.ScaleFont = elevenPoints();
-             const qint32 angles = AS_RADIANS;
-             RyAScales3DPage page(&space, &angles);
+        { "axis title (Axes page)", [pageCycle](auto type, double& stored, QString& shown, double& again) {
+             RyOptionPlane5 plane;
+             plane.Initialise(PT_PLANE, QStringLiteral("Plane"));
+             plane.xAxisOptions.NotateEndFont = elevenPoints();
+             RyAAxesPage page(&plane);
              page.updateWidgets();
-             pageCycle(page, page.findChild<QComboBox*>(QStringLiteral("FontSize")),
-                 [&] { return space.zAxisOptions.ScaleFont.pointSizeF(); }, type, stored, shown, again,
-                 [&] { page.update(); });
+             pageCycle(
+                 page, page.findChild<QComboBox*>(QStringLiteral("xFontSize")),
+                 [&] { return plane.xAxisOptions.NotateEndFont.pointSizeF(); }, type, stored, shown, again,
+                 [&] { page.updateAxes(); });
          } });
-    fields.append({ "equation options", [pageCycle](auto type, double& stored, QString& shown, double& again) {
-                       RyEOptions record(EP_TEXT);
-                       record.Font = elevenPoints();
-                       RyEOptionsFontPage page(&record);
-                       page.updateWidgets();
-                       pageCycle(page, page.findChild<QComboBox*>(QStringLiteral("FontSize")),
-                           [&] { return record.Font.pointSizeF(); }, type, stored, shown, again,
-                           [&] { page.updateOptions(); });
-                   } });
-    fields.append({ "table heading", [](auto type, double& stored, QString& shown, double& again) {
+    fields.append(
+        { "scale font (Scales page)", [pageCycle](auto type, double& stored, QString& shown, double& again) {
+             RyOptionPlane5 plane;
+             plane.Initialise(PT_PLANE, QStringLiteral("Plane"));
+             plane.xAxisOptions.ScaleFont = plane.yAxisOptions.ScaleFont = elevenPoints();
+             RyAScalesPage page(&plane);
+             page.updateWidgets();
+             pageCycle(
+                 page, page.findChild<QComboBox*>(QStringLiteral("FontSize")),
+                 [&] { return plane.yAxisOptions.ScaleFont.pointSizeF(); }, type, stored, shown, again,
+                 [&] { page.updateAxes(); });
+         } });
+    fields.append({ "scale font (Scales 3D page)",
+        [pageCycle](auto type, double& stored, QString& shown, double& again) {
+            RyOptionSpace3D space;
+            space.xAxisOptions.ScaleFont = elevenPoints();
+            const qint32 angles = AS_RADIANS;
+            RyAScales3DPage page(&space, &angles);
+            page.updateWidgets();
+            pageCycle(
+                page, page.findChild<QComboBox*>(QStringLiteral("FontSize")),
+                [&] { return space.zAxisOptions.ScaleFont.pointSizeF(); }, type, stored, shown, again,
+                [&] { page.update(); });
+        } });
+    fields.append(
+        { "equation options", [pageCycle](auto type, double& stored, QString& shown, double& again) {
+             RyEOptions record(EP_TEXT);
+             record.Font = elevenPoints();
+             RyEOptionsFontPage page(&record);
+             page.updateWidgets();
+             pageCycle(
+                 page, page.findChild<QComboBox*>(QStringLiteral("FontSize")),
+                 [&] { return record.Font.pointSizeF(); }, type, stored, shown, again,
+                 [&] { page.updateOptions(); });
+         } });
+    // OK in a new dialog, then OK in another without an edit: a dialog's
+    // cycle.
+    const auto dialogCycle
+        = [](const std::function<std::unique_ptr<QDialog>()>& open, const std::function<double()>& points,
+              const std::function<void(QComboBox*)>& type, double& stored, QString& shown, double& again) {
+              for (const bool typing : { true, false }) {
+                  const std::unique_ptr<QDialog> dialog = open();
+                  auto* size = dialog->findChild<QComboBox*>(QStringLiteral("FontSize"));
+                  shown = size->currentText();
+                  if (typing)
+                      type(size);
+                  dialog->show();
+                  dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+                  (typing ? stored : again) = points();
+              }
+          };
+    fields.append({ "table heading", [dialogCycle](auto type, double& stored, QString& shown, double& again) {
                        RyGraphWidget page(nullptr, true, true, 1.0);
                        addEntries(page, { "y=x" });
                        auto* table = new RyTableOfValues;
                        table->functionIndex = 0;
                        table->options.headerFont = elevenPoints();
                        page.currentTableOfValues = page.AddTableOfValues(table);
-                       const auto heading = [&page] {
-                           return static_cast<RyTableOfValues*>(page.tablesOfValues().at(page.currentTableOfValues))
-                               ->options.headerFont.pointSizeF();
-                       };
-                       const auto okOnce = [&](const std::function<void(QComboBox*)>& edit) {
-                           RyTableProperties dialog(&page);
-                           auto* size = dialog.findChild<QComboBox*>(QStringLiteral("FontSize"));
-                           shown = size->currentText();
-                           if (edit)
-                               edit(size);
-                           dialog.show();
-                           dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-                       };
-                       okOnce(type);
-                       stored = heading();
-                       okOnce({});
-                       again = heading();
+                       dialogCycle([&page] { return std::make_unique<RyTableProperties>(&page); },
+                           [&page] {
+                               return static_cast<RyTableOfValues*>(
+                                   page.tablesOfValues().at(page.currentTableOfValues))
+                                   ->options.headerFont.pointSizeF();
+                           },
+                           type, stored, shown, again);
                    } });
-    fields.append({ "ruler", [](auto type, double& stored, QString& shown, double& again) {
+    fields.append({ "ruler", [dialogCycle](auto type, double& stored, QString& shown, double& again) {
                        RyGraphWidget page(nullptr, true, true, 1.0);
                        RyGraphRuler ruler;
                        ruler.startXText = ruler.startYText = ruler.finishXText = ruler.finishYText
                            = QStringLiteral("1");
                        ruler.options.font = elevenPoints();
-                       const auto okOnce = [&](const std::function<void(QComboBox*)>& edit) {
-                           RyGraphRulerProperties dialog(&page, &ruler);
-                           auto* size = dialog.findChild<QComboBox*>(QStringLiteral("FontSize"));
-                           shown = size->currentText();
-                           if (edit)
-                               edit(size);
-                           dialog.show();
-                           dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-                       };
-                       okOnce(type);
-                       stored = ruler.options.font.pointSizeF();
-                       okOnce({});
-                       again = ruler.options.font.pointSizeF();
+                       dialogCycle([&] { return std::make_unique<RyGraphRulerProperties>(&page, &ruler); },
+                           [&ruler] { return ruler.options.font.pointSizeF(); }, type, stored, shown, again);
                    } });
     fields.append({ "annotation text", [](auto type, double& stored, QString& shown, double& again) {
                        RyAnnotation annotation;
