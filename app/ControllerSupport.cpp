@@ -51,5 +51,8 @@ bool showFieldText(QLineEdit* edit, const QString& fieldText)
     if (edit->text() == fieldText)
         return false;
     edit->setText(fieldText);
+    // A row's fields are narrow: a long text ("1.7320508075688772") shows
+    // its leading digits, not its last ones.
+    edit->setCursorPosition(0);
     return true;
 }

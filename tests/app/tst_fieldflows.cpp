@@ -283,6 +283,7 @@ void TestFieldFlows::typedConstantTextsOutliveAPageChange()
     paintAll();
     QCOMPARE(m_window->selectedPage(), first);
     QCOMPARE(constantState(0), typed);
+    m_window->grab().save(ryTestOutputPath(QStringLiteral("fieldflows-typed-constant.png")));
 
     // Undo and redo of the page's entry, and a window of another size.
     for (QAction* action : { m_window->undoAction(), m_window->redoAction() }) {
@@ -372,6 +373,8 @@ void TestFieldFlows::divisionsOfAConstantWithoutAWholeValueGiveNoSum()
             QVERIFY2(integral->shadePolygons.size() == step.strips,
                 qPrintable(where + QStringLiteral(": %1 strips").arg(integral->shadePolygons.size())));
             QCOMPARE(HasValue(integral->area), step.strips > 0);
+            m_window->document()->grab().save(ryTestOutputPath(
+                QStringLiteral("fieldflows-divisions-a-%1-%2.png").arg(step.a).arg(size.width())));
         }
     }
 }
@@ -407,6 +410,7 @@ void TestFieldFlows::graphPropertiesClosesOnAStoredRangeItCannotMake()
         auto* max = quickEntry->findChild<QLineEdit*>(QStringLiteral("xMax"));
         QCOMPARE(max->text(), QStringLiteral("0"));
         quickEntryMark = max->toolTip();
+        dialog->grab().save(ryTestOutputPath(QStringLiteral("fieldflows-quick-entry-to-0.png")));
         standardButton(dialog, QDialogButtonBox::Ok)->click();
     }));
     QCOMPARE(quickEntryMark, QString());
@@ -424,6 +428,7 @@ void TestFieldFlows::graphPropertiesClosesOnAStoredRangeItCannotMake()
         auto* max = quickEntry->findChild<QLineEdit*>(QStringLiteral("xMax"));
         retype(max, QStringLiteral("-5"));
         typedMark = max->toolTip();
+        dialog->grab().save(ryTestOutputPath(QStringLiteral("fieldflows-quick-entry-minus-5.png")));
         auto* tree = dialog->findChild<QListWidget*>(QStringLiteral("tree"));
         tree->setCurrentItem(tree->findItems(QStringLiteral("Scales"), Qt::MatchExactly).value(0));
         tree->setCurrentItem(tree->findItems(QStringLiteral("Quick Entry"), Qt::MatchExactly).value(0));

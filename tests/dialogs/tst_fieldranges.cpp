@@ -18,6 +18,8 @@
 #include "equation/RyEOptions.h"
 #include "overlays/RyGraphRuler.h"
 #include "overlays/RyTableOfValues.h"
+#include "plot/GridSteps.h"
+#include "plot/RyAxis5.h"
 #include "plot/RyOptionPlane5.h"
 #include "plot/RyOptionSpace3D.h"
 
@@ -326,6 +328,14 @@ void TestFieldRanges::axisStepsAreZeroOrMore()
     QMetaObject::invokeMethod(page.get(), "update");
     const QString& stored = field == QLatin1String("xMinor") ? x.Minor : x.Major;
     QCOMPARE(stored, reason.isEmpty() ? typed : QString(field == QLatin1String("xMinor") ? "1" : "2"));
+    // The axis laid out from what was stored keeps steps to number, tick
+    // and grid by: a minor step of 0 leaves the major one.
+    if (stored == QLatin1String("0") && field == QLatin1String("xMajor"))
+        return;
+    RyAxis5 axis;
+    axis.Initialise(x);
+    QVERIFY2(usableStep(ReadAxisNumber(axis.majorText, AS_RADIANS)), qPrintable(axis.majorText));
+    QVERIFY2(usableStep(axis.minorStep), qPrintable(axis.minorText));
 }
 
 void TestFieldRanges::preferencesTakeTheirSettingsRange_data()
