@@ -248,7 +248,7 @@ void TestFieldRanges::fontSizesKeepTheirFraction()
     QFETCH(QString, typed);
     QFETCH(double, points);
     QFETCH(QString, shown);
-    const SizeField& size = sizeFields().at(field);
+    const SizeField size = sizeFields().at(field);
     double stored = 0;
     double again = 0;
     QString text;
