@@ -137,8 +137,8 @@ void RyConstantWidget::animateTick(const QString& name)
 {
     if (!m_constant || name != m_constant->name())
         return;
-    ui.value->setText(m_constant->valueText());
     m_shownValue = m_constant->valueFieldText();
+    ui.value->setText(*m_shownValue);
     emit constantChanged();
     qCDebug(ryControllerLog) << "RyConstantWidget::animateTick emit constantChanged";
 }
