@@ -325,6 +325,8 @@ void TestFieldRanges::axisStepsAreZeroOrMore()
     QVERIFY(edit);
     retype(edit, typed);
     QCOMPARE(edit->toolTip(), reason);
+    if (!threeD && field == QLatin1String("xMajor") && typed == QLatin1String("-1"))
+        page->grab().save(ryTestOutputPath(QStringLiteral("fieldranges-scales-major-minus-1.png")));
     QMetaObject::invokeMethod(page.get(), "update");
     const QString& stored = field == QLatin1String("xMinor") ? x.Minor : x.Major;
     QCOMPARE(stored, reason.isEmpty() ? typed : QString(field == QLatin1String("xMinor") ? "1" : "2"));
