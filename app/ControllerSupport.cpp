@@ -1,7 +1,5 @@
 #include "app/ControllerSupport.h"
 
-#include "dialogs/TypedNumberFields.h"
-
 #include <QBrush>
 #include <QPalette>
 #include <QPushButton>
@@ -48,11 +46,13 @@ QSlider* rowValueSlider(QWidget* row)
     return slider;
 }
 
-bool showStoredText(QLineEdit* edit, const QString& stored, const RyConstantSet* set, RyAngleSystem angles)
+bool showFieldText(QLineEdit* edit, const QString& fieldText)
 {
-    const QString shown = edit->text();
-    if (shown == stored || (!shown.isEmpty() && constantValueText(shown, set, angles) == stored))
+    if (edit->text() == fieldText)
         return false;
-    edit->setText(stored);
+    edit->setText(fieldText);
+    // A row's fields are narrow: a long text ("1.7320508075688772") shows
+    // its leading digits, not its last ones.
+    edit->setCursorPosition(0);
     return true;
 }

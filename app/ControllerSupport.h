@@ -28,12 +28,13 @@ class QPushButton;
 class QSlider;
 class RyConstantSet;
 
-// Shows the text a constant or variable stores in its field, unless the
-// field holds a text typed for that very value (constantValueText reads it
-// as the stored text: "sqrt(2)" where 1.4142135623730951 is stored): what
-// the user typed stays through every reload of the rows (a repaint,
-// another page, an undo or a redo). True when the field's text changed.
-bool showStoredText(QLineEdit* edit, const QString& stored, const RyConstantSet* set, RyAngleSystem angles);
+// Shows the text of a constant's or variable's field (valueFieldText: the
+// text typed for the value stored, "sqrt(2)" where 1.4142135623730951 is
+// stored, else the stored text), unless the field holds it already, so that
+// the cursor stays where it is. What the user typed comes back with every
+// reload of the rows (a repaint, another page, an undo or a redo). True when
+// the field's text changed.
+bool showFieldText(QLineEdit* edit, const QString& fieldText);
 
 // A 25 x 25 button of a row with a 24 x 24 icon and no text: checkable, not
 // auto-exclusive and flat, as the rows' family and animate buttons are.

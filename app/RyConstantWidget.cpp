@@ -104,8 +104,8 @@ void RyConstantWidget::loadWidget()
         // would make the shown value the centre of the constant's range.
         const QSignalBlocker quietValue(ui.value);
         const QSignalBlocker quietDelta(ui.delta);
-        _showStored(ui.value, m_constant->valueText(), m_shownValue);
-        _showStored(ui.delta, m_constant->deltaText(), m_shownDelta);
+        _showStored(ui.value, m_constant->valueFieldText(), m_shownValue);
+        _showStored(ui.delta, m_constant->deltaFieldText(), m_shownDelta);
     }
     m_markValue();
     m_markDelta();
@@ -115,16 +115,15 @@ void RyConstantWidget::loadWidget()
     ui.delta->setEnabled(!animated);
 }
 
-void RyConstantWidget::_showStored(QLineEdit* edit, const QString& stored, std::optional<QString>& shown)
+void RyConstantWidget::_showStored(QLineEdit* edit, const QString& fieldText, std::optional<QString>& shown)
 {
     // The page loads the rows at every repaint, also between two keys: what
-    // is being typed ("sqrt(", or "sqrt(2", which stores "1.41421356") stays
-    // under the cursor until the constant changes otherwise, and what was
-    // typed for the value stored stays after it.
-    if (shown == stored)
+    // is being typed ("sqrt(", refused) stays under the cursor until the
+    // constant changes otherwise.
+    if (shown == fieldText)
         return;
-    showStoredText(edit, stored, m_set, pageAngles(m_page));
-    shown = stored;
+    showFieldText(edit, fieldText);
+    shown = fieldText;
 }
 
 void RyConstantWidget::_showChoices()
@@ -138,8 +137,8 @@ void RyConstantWidget::animateTick(const QString& name)
 {
     if (!m_constant || name != m_constant->name())
         return;
-    ui.value->setText(m_constant->valueText());
-    m_shownValue = m_constant->valueText();
+    m_shownValue = m_constant->valueFieldText();
+    ui.value->setText(*m_shownValue);
     emit constantChanged();
     qCDebug(ryControllerLog) << "RyConstantWidget::animateTick emit constantChanged";
 }
@@ -171,7 +170,7 @@ void RyConstantWidget::_applySliderValue(const QString& text)
     ui.value->repaint();
     m_constant->adjustValue(text);
     m_constant->setSavedValueText(text);
-    m_shownValue = m_constant->valueText();
+    m_shownValue = m_constant->valueFieldText();
 }
 
 void RyConstantWidget::moveSlider(int position)
@@ -234,22 +233,26 @@ void RyConstantWidget::valueChanged(const QString& text)
     qCDebug(ryControllerLog) << "RyConstantWidget::valueChanged" << ui.value->text();
     if (!m_set || m_set->animating() || !m_constant)
         return;
-    m_valueTyping.follow(ui.value, { m_constant->valueText(), m_constant->savedValueText() });
+    const auto current
+        = std::make_tuple(m_constant->valueText(), m_constant->savedValueText(), m_constant->typedValue());
+    m_valueTyping.follow(ui.value, current);
     // A text that gives no number is refused, marked: the constant keeps
     // the value it had before the typing began, not the one an earlier key
-    // gave it.
+    // gave it. A text that reads is stored as the program's readers take
+    // it, and kept as typed for the field.
     QString stored = constantValueText(text, m_set, pageAngles(m_page));
     QString saved = stored;
+    RyTypedText typed(text, stored);
     if (stored.isEmpty()) {
         const auto& before = m_valueTyping.before();
-        if (!before
-            || (before->first == m_constant->valueText() && before->second == m_constant->savedValueText()))
+        if (!before || *before == current)
             return;
-        std::tie(stored, saved) = *before;
+        std::tie(stored, saved, typed) = *before;
     }
     m_constant->adjustValue(stored);
     m_constant->setSavedValueText(saved);
-    m_shownValue = m_constant->valueText();
+    m_constant->setTypedValue(typed);
+    m_shownValue = m_constant->valueFieldText();
     m_sliderReady = false;
     emit constantChanged();
 }
@@ -259,12 +262,14 @@ void RyConstantWidget::deltaChanged(const QString& text)
     qCDebug(ryControllerLog) << "deltaChanged" << text;
     if (!m_constant)
         return;
-    m_deltaTyping.follow(ui.delta, m_constant->deltaText());
+    m_deltaTyping.follow(ui.delta, { m_constant->deltaText(), m_constant->typedDelta() });
     // A refused step gives back the one before the typing began.
     const QString stored = constantValueText(text, m_set, pageAngles(m_page));
-    const std::optional<QString>& before = m_deltaTyping.before();
+    const auto& before = m_deltaTyping.before();
     if (stored.isEmpty() && !before)
         return;
-    m_constant->setDeltaText(stored.isEmpty() ? *before : stored);
-    m_shownDelta = m_constant->deltaText();
+    const auto step = stored.isEmpty() ? *before : std::make_pair(stored, RyTypedText(text, stored));
+    m_constant->setDeltaText(step.first);
+    m_constant->setTypedDelta(step.second);
+    m_shownDelta = m_constant->deltaFieldText();
 }

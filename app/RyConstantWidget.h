@@ -6,6 +6,7 @@
 
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
+#include "core/RyTypedText.h"
 
 #include <QPointer>
 #include <QString>
@@ -76,9 +77,10 @@ private slots:
     void _showChoices();
 
 private:
-    // Shows the stored text in `edit` unless it is `shown`, the text the
-    // field last showed or stored, which it then holds.
-    void _showStored(QLineEdit* edit, const QString& stored, std::optional<QString>& shown);
+    // Shows `fieldText`, the text typed for the constant's stored text or
+    // that text itself, in `edit` unless it is `shown`, the text the field
+    // last showed or stored, which it then holds.
+    void _showStored(QLineEdit* edit, const QString& fieldText, std::optional<QString>& shown);
     // start text + position x step, exact where both texts are exact.
     QString _steppedValue(int position) const;
     // The edit and the constant (value and saved value) take the text.
@@ -94,17 +96,17 @@ private:
     // their texts quietly) and when the page changes.
     std::function<void()> m_markValue;
     std::function<void()> m_markDelta;
-    // The constant's value and step texts as the fields last showed or
-    // stored them (none since the set was bound): a load leaves a field
-    // alone while its constant still holds that text, so that what is being
-    // typed stays.
+    // The texts the value and step fields last showed or stored for the
+    // constant (valueFieldText, deltaFieldText; none since the set was
+    // bound): a load leaves a field alone while its constant still gives
+    // that text, so that what is being typed stays.
     std::optional<QString> m_shownValue;
     std::optional<QString> m_shownDelta;
-    // The constant's value and saved value, and its step, before the user
-    // began to type into the value or the step field: a refused text gives
-    // them back.
-    RyTypingStart<std::pair<QString, QString>> m_valueTyping;
-    RyTypingStart<QString> m_deltaTyping;
+    // The constant's value, saved value and the text typed for them, and
+    // its step with the text typed for it, before the user began to type
+    // into the value or the step field: a refused text gives them back.
+    RyTypingStart<std::tuple<QString, QString, RyTypedText>> m_valueTyping;
+    RyTypingStart<std::pair<QString, RyTypedText>> m_deltaTyping;
     QString m_startText;
     bool m_handlePressed = false;
     RyStopwatch m_lastMove;

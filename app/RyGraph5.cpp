@@ -394,6 +394,8 @@ void RyGraph5::newCopyGraphic()
             to->setDeltaText(from->deltaText());
             to->setSavedValueText(from->savedValueText());
             to->adjustValue(from->valueText());
+            to->setTypedValue(from->typedValue());
+            to->setTypedDelta(from->typedDelta());
             to->setSubstitute(from->substitute());
             to->setActive(from->active());
         }

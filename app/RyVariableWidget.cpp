@@ -11,6 +11,8 @@
 #include <QIcon>
 #include <QSignalBlocker>
 
+#include <tuple>
+
 RyVariableWidget::RyVariableWidget(int index, QWidget* parent)
     : QWidget(parent)
     , m_index(index)
@@ -109,7 +111,7 @@ void RyVariableWidget::loadWidget()
     // change handlers would write it back, put on the slider's grid.
     const QSignalBlocker quietValue(ui.value);
     const QSignalBlocker quietSlider(ui.valueSlider);
-    showStoredText(ui.value, m_variable->valueText(), m_set, pageAngles(m_page));
+    showFieldText(ui.value, m_variable->valueFieldText());
     m_markValue();
     QPushButton* modes[] = { ui.normal, ui.addDot, ui.upToDot, ui.justDot, ui.fromDot };
     const int mode = m_variable->dotMode();
@@ -190,28 +192,30 @@ void RyVariableWidget::valueChanged(const QString& text)
     qCDebug(ryControllerLog) << "valueChanged" << text;
     if (m_set && m_variable && !m_set->animating()) {
         qCDebug(ryControllerLog) << "valueChanged Update" << text;
-        m_valueTyping.follow(ui.value, m_variable->valueText());
+        m_valueTyping.follow(ui.value, { m_variable->valueText(), m_variable->typedValue() });
         // A text that gives no number is refused, marked: the variable
         // keeps the value it had before the typing began, not the one an
         // earlier key gave it. An empty field waits for the next text.
         QString stored = constantValueText(text, m_set, pageAngles(m_page));
+        RyTypedText typed(text, stored);
         const bool refused = stored.isEmpty() && !text.isEmpty();
         if (refused) {
-            const std::optional<QString>& before = m_valueTyping.before();
-            if (!before || *before == m_variable->valueText()) {
+            const auto& before = m_valueTyping.before();
+            if (!before || before->first == m_variable->valueText()) {
                 m_ready = true;
                 return;
             }
-            stored = *before;
+            std::tie(stored, typed) = *before;
         }
         m_ready = false;
         m_variable->set(stored);
+        m_variable->setTypedValue(typed);
         emit variableChanged();
         // Moving the slider puts the ui.value on the grid (sliderChanged),
         // which answers the typing rather than ending it; a refused text
         // stays in the field, marked.
         const QSignalBlocker quietSlider(refused ? ui.valueSlider : nullptr);
-        const RyTypingStart<QString> typing = m_valueTyping;
+        const auto typing = m_valueTyping;
         if (!text.isEmpty())
             _placeSlider();
         m_valueTyping = typing;

@@ -5,11 +5,13 @@
 
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
+#include "core/RyTypedText.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 class QColor;
 class RyConstantSet;
@@ -84,9 +86,9 @@ private:
     // Marks the value field again, after a load (which sets its text
     // quietly) and when the page changes.
     std::function<void()> m_markValue;
-    // The variable's value before the user began to type into the field,
-    // which a refused text gives back.
-    RyTypingStart<QString> m_valueTyping;
+    // The variable's value and the text typed for it before the user began
+    // to type into the field, which a refused text gives back.
+    RyTypingStart<std::pair<QString, RyTypedText>> m_valueTyping;
     RyVariable* m_variable = nullptr; // the set's; valid while m_set is
     bool m_ready = true;
     bool m_for3D = false;

@@ -40,6 +40,16 @@ inline bool HasValue(double v)
     return std::isfinite(v) && !IsUndefinedMark(std::fabs(v));
 }
 
+// The one test of a count typed as a number, for every reader of one (the
+// strips of an integral, read with the page's constants at each drawing, and
+// every field of whole numbers): a value that is a whole number from
+// `lowest` to `highest`. A value with a fraction, or one outside the range,
+// is no count; it is never cut or clamped to one the user did not type.
+inline bool IsWholeCount(double v, double lowest, double highest)
+{
+    return HasValue(v) && std::floor(v) == v && v >= lowest && v <= highest;
+}
+
 // Significant digits a shown number is read to. The digits beyond them are
 // the rounding of the computation that made it (a slope of -1.5 comes out as
 // -1.4999999999999636, one of 0.5 as 0.49999999999982), which no reader sees

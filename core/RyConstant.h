@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RyTypedText.h"
+
 #include <QObject>
 #include <QString>
 
@@ -17,8 +19,9 @@ public:
     // `set` is the owning set (not owned here; may be null for a loose constant).
     explicit RyConstant(RyConstantSet* set);
 
-    // Copies the delta text, the value text, the substitute and active flags
-    // and the owning set; keeps this constant's saved value text and name.
+    // Copies the delta text, the value text, the texts typed for them, the
+    // substitute and active flags and the owning set; keeps this constant's
+    // saved value text and name.
     virtual RyConstant& operator=(const RyConstant& other);
 
     // Value text and saved value text both become the number's text. A
@@ -52,6 +55,18 @@ public:
     const QString& valueText() const { return m_valueText; }
     const QString& deltaText() const { return m_deltaText; }
     const QString& savedValueText() const { return m_savedValueText; }
+
+    // What the user typed into the value and step fields, beside the texts
+    // stored for them (RyTypedText): the fields show it again while the
+    // stored texts are still those. Kept for the open document only; a
+    // document stores the value and step texts.
+    const RyTypedText& typedValue() const { return m_typedValue; }
+    const RyTypedText& typedDelta() const { return m_typedDelta; }
+    void setTypedValue(const RyTypedText& typed) { m_typedValue = typed; }
+    void setTypedDelta(const RyTypedText& typed) { m_typedDelta = typed; }
+    // The texts the value and step fields show.
+    const QString& valueFieldText() const { return m_typedValue.shownFor(m_valueText); }
+    const QString& deltaFieldText() const { return m_typedDelta.shownFor(m_deltaText); }
 
     // One-shot flag of the substitution of constant values into equations,
     // which reads it and sets it again.
@@ -87,6 +102,8 @@ private:
     QString m_valueText;
     QString m_deltaText;
     QString m_savedValueText;
+    RyTypedText m_typedValue;
+    RyTypedText m_typedDelta;
     bool m_substitute = true;
     bool m_active = false;
     RyConstantSet* m_set = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RyTypedText.h"
+
 #include <QObject>
 #include <QString>
 
@@ -17,6 +19,12 @@ public:
     const QString& valueText() const { return m_valueText; }
     void set(double x);
     void set(const QString& text);
+    // What the user typed into the value field, beside the value text
+    // stored for it (RyTypedText); the field shows it again while the value
+    // text is still that one.
+    const RyTypedText& typedValue() const { return m_typedValue; }
+    void setTypedValue(const RyTypedText& typed) { m_typedValue = typed; }
+    const QString& valueFieldText() const { return m_typedValue.shownFor(m_valueText); }
     // The value at a slider position: position x increment + minimum.
     void setFromSliderPos(int position);
 
@@ -43,6 +51,7 @@ public:
 
 private:
     QString m_valueText;
+    RyTypedText m_typedValue;
     int m_dotMode = 0;
     double m_minimum = -10;
     double m_maximum = 10;

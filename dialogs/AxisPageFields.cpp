@@ -51,8 +51,8 @@ struct AxisScaleField {
 const AxisScaleField AxisScaleFields[] = {
     { &RyOptionAxis5::Min, &RyAxisScaleControls::min, IsReadableAxisLimit },
     { &RyOptionAxis5::Max, &RyAxisScaleControls::max, IsReadableAxisLimit },
-    { &RyOptionAxis5::Minor, &RyAxisScaleControls::minor, IsReadableAxisStep },
-    { &RyOptionAxis5::Major, &RyAxisScaleControls::major, IsReadableAxisStep },
+    { &RyOptionAxis5::Minor, &RyAxisScaleControls::minor, IsSteppingAxisStep },
+    { &RyOptionAxis5::Major, &RyAxisScaleControls::major, IsSteppingAxisStep },
 };
 
 // The grid pens with their controls, x major first.
@@ -92,7 +92,7 @@ void storePen(RyPen& pen, const RyPenControls& controls)
 void showFont(const QFont& font, const RyFontControls& controls)
 {
     controls.family->setCurrentFont(font);
-    controls.size->setEditText(RyC(std::floor(font.pointSizeF() + 0.5), -1));
+    showFontSizeField(controls.size, font.pointSizeF());
     controls.bold->setChecked(font.weight() > BoldAbove);
     controls.italic->setChecked(font.style() != QFont::StyleNormal);
 }
@@ -107,8 +107,8 @@ void storeFont(QFont& font, const RyFontControls& controls)
     if (chosen.family() == QFontInfo(font).family())
         chosen.setFamily(font.family());
     // A size the field marks keeps the font's.
-    double points = 0;
-    if (readFontSize(controls.size->currentText(), points))
+    double points = font.pointSizeF();
+    if (storeFontSizeField(points, controls.size))
         chosen.setPointSizeF(points);
     chosen.setWeight(controls.bold->isChecked() ? QFont::Bold : QFont::Normal);
     chosen.setStyle(controls.italic->isChecked() ? QFont::StyleItalic : QFont::StyleNormal);
@@ -205,11 +205,8 @@ void storeAxisScale(RyOptionAxis5& axis, const RyAxisScaleControls& controls, co
 
 void markUnreadableAxisScale(const RyAxisScaleControls& controls, const qint32* angleSystem)
 {
-    for (QLineEdit* step : { controls.minor, controls.major }) {
-        markRefusedField(step, [step, angleSystem]() {
-            return IsReadableAxisStep(step->text(), pageUnit(angleSystem)) ? QString() : notANumberReason();
-        });
-    }
+    for (QLineEdit* step : { controls.minor, controls.major })
+        markRefusedField(step, [step, angleSystem]() { return axisStepRefusal(step->text(), angleSystem); });
     // A limit that reads is still refused while the other reads too and the
     // two make no range.
     QLineEdit* min = controls.min;
@@ -232,6 +229,16 @@ QString axisLimitRefusal(const QLineEdit* limit, const QLineEdit* other, const Q
         return notANumberReason();
     if (IsReadableAxisLimit(other->text(), angles) && !IsOrderedAxisRange(min->text(), max->text(), angles))
         return backwardsRangeReason();
+    return QString();
+}
+
+QString axisStepRefusal(const QString& text, const qint32* angleSystem)
+{
+    const std::optional<RyAngleSystem> angles = pageUnit(angleSystem);
+    if (!IsReadableAxisStep(text, angles))
+        return notANumberReason();
+    if (!IsSteppingAxisStep(text, angles))
+        return QCoreApplication::translate("RyAxisScale", "A step is 0 or more: the last value is kept");
     return QString();
 }
 

@@ -102,12 +102,12 @@ void showPen(const RyPen& pen, const RyPenControls& controls);
 // from the points; the style when the combo has a current item.
 void storePen(RyPen& pen, const RyPenControls& controls);
 
-// The family, the size rounded to whole points (halves up), "B" pressed in
-// above weight 57 and "i" for any style but normal.
+// The family, the size with its fraction (showFontSizeField), "B" pressed
+// in above weight 57 and "i" for any style but normal.
 void showFont(const QFont& font, const RyFontControls& controls);
 // The family combo's font, keeping `font`'s family while the combo shows
-// only what the toolkit resolved it to; the size when the text reads as more
-// than 0 points; weight 75 or 50; italic or normal.
+// only what the toolkit resolved it to; the size as storeFontSizeField
+// gives it; weight 75 or 50; italic or normal.
 void storeFont(QFont& font, const RyFontControls& controls);
 
 void showAxisLine(const RyOptionAxis5& axis, const RyAxisLineControls& controls);
@@ -126,10 +126,11 @@ void showArrows(const RyOptionAxis5& axis, const RyArrowControls& controls);
 void storeArrows(const RyArrowControls& controls, std::initializer_list<RyOptionAxis5*> axes);
 
 // Texts and Auto boxes. A text that the axis reads as a number
-// (IsReadableAxisLimit, IsReadableAxisStep) is stored exactly as typed,
-// blanks kept; any other ("", "abc", "1/0") is refused and the stored text
-// stays, so a page never lays out an axis over the undefined number. Two
-// limits whose minimum would not lie below the maximum are both refused.
+// (IsReadableAxisLimit, and IsSteppingAxisStep: a step of 0 or more) is
+// stored exactly as typed, blanks kept; any other ("", "abc", "1/0", a step
+// of -1) is refused and the stored text stays, so a page never lays out an
+// axis over the undefined number or without its scale. Two limits whose
+// minimum would not lie below the maximum are both refused.
 //
 // The texts are read in the angle unit of the page whose axes they are:
 // `angleSystem` points at the page's stored code (RyOptionPlane5's
@@ -146,6 +147,9 @@ void markUnreadableAxisScale(const RyAxisScaleControls& controls, const qint32* 
 // empty when it is stored.
 QString axisLimitRefusal(const QLineEdit* limit, const QLineEdit* other, const QLineEdit* min,
     const QLineEdit* max, const qint32* angleSystem);
+// Why the text of a step field is refused (IsSteppingAxisStep): not a
+// number, or a negative step; empty when it is stored.
+QString axisStepRefusal(const QString& text, const qint32* angleSystem);
 // The reason shown for a minimum that is not below its maximum.
 QString backwardsRangeReason();
 // Each field enabled while its Auto box is clear; the two limits disabled

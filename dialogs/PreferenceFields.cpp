@@ -174,6 +174,24 @@ void markUnreadableFontSizeField(QComboBox* size)
     });
 }
 
+QString fontSizeText(double points)
+{
+    return RyC(points, -1);
+}
+
+void showFontSizeField(QComboBox* size, double points)
+{
+    size->setEditText(fontSizeText(points));
+}
+
+bool storeFontSizeField(double& points, const QComboBox* size)
+{
+    const QString text = size->currentText();
+    if (points > 0 && text == fontSizeText(points))
+        return true;
+    return readFontSize(text, points);
+}
+
 void markUnreadableWidthField(QComboBox* width)
 {
     markNumberCombo(width, &widthRefusal);

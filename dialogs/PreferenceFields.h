@@ -60,6 +60,16 @@ bool readFontSize(const QString& text, double& points);
 // text is no size that readFontSize takes. Like every editable box of
 // numbers below, it completes nothing typed from its list ("2" stays 2).
 void markUnreadableFontSizeField(QComboBox* size);
+// Every size field shows a size with its fraction, up to six decimals
+// ("10.5", "0.5", "2.718282" for e), never rounded to whole points: a font
+// holds any size above 0, and a shown "11" would store 11 at the next OK.
+QString fontSizeText(double points);
+void showFontSizeField(QComboBox* size, double points);
+// The size the field gives a font of `points`: the size read from its text
+// (readFontSize), or `points` itself to the last bit while the field still
+// shows it (fontSizeText holds six decimals). False, with `points`
+// untouched, for a text the field refuses.
+bool storeFontSizeField(double& points, const QComboBox* size);
 
 // The editable width combo of a pen. Marked (markRefusedField, on its edit)
 // while its text is no width that readPointLength reads from 0 to

@@ -6,6 +6,8 @@
 #include "dialogs/TypedNumberFields.h"
 #include "plot/RyOptionAxis5.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace
@@ -57,12 +59,19 @@ double ratioFromTexts(const QString& maxText, const QString& minText, RyAngleSys
     return double(-ReadAxisNumber(minText, angles) / maximum);
 }
 
-QString typedMaximumRefusal(const QString& maxText, double ratio, RyAngleSystem angles)
+QString typedMaximumRefusal(
+    const QString& maxText, double ratio, const std::optional<QString>& storedMin, RyAngleSystem angles)
 {
     if (!IsReadableAxisLimit(maxText, angles))
         return notANumberReason();
+    if (storedMin) {
+        // A document's axes are read forwards; only a stored pair damaged
+        // otherwise reaches this.
+        return IsOrderedAxisRange(*storedMin, maxText, angles) ? QString() : backwardsRangeReason();
+    }
     if (!IsOrderedAxisRange(minimumFromRatio(maxText, ratio, angles), maxText, angles))
-        return backwardsRangeReason();
+        return QCoreApplication::translate(
+            "RyAxisScale", "The maximum must be above 0: the last values are kept");
     return QString();
 }
 

@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class RyOptionAxis5;
 
 // The ratio of slider position p (of 4 - p when reversed); 1 outside 0 to 4.
@@ -28,10 +30,17 @@ QString minimumFromRatio(const QString& maxText, double ratio, RyAngleSystem ang
 // -minimum / maximum of the two texts, or 10 when the maximum reads as 0.
 double ratioFromTexts(const QString& maxText, const QString& minText, RyAngleSystem angles);
 
-// Why a typed maximum is refused with the range made from it, empty when it
-// is stored: the axis cannot read it, or the minimum that `ratio` makes
-// from it does not lie below it (every maximum of 0 or below does that).
-QString typedMaximumRefusal(const QString& maxText, double ratio, RyAngleSystem angles);
+// Why a quick-entry page refuses the maximum of an axis, empty when it
+// stores it. While the page shows the axis as stored (`storedMin`: neither
+// the maximum typed nor the slider moved since the page was loaded), the
+// stored range is what is stored again, whatever ratio it makes: a range
+// from -10 to 0, which no slider position gives, is taken as it is. Once
+// the maximum is typed or the slider moved, the minimum is the one `ratio`
+// makes, which lies below the maximum exactly when the maximum is above 0,
+// and the tip says so: the page has no minimum field. A maximum the axis
+// cannot read is no number.
+QString typedMaximumRefusal(
+    const QString& maxText, double ratio, const std::optional<QString>& storedMin, RyAngleSystem angles);
 
 // What a typed maximum chose.
 struct RyTypedMaximum {

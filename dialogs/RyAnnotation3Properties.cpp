@@ -84,10 +84,10 @@ double smallerSize(double points)
     return points;
 }
 
-// The size the formatting row shows: whole points.
+// The size the formatting row shows, as every size field shows one.
 QString shownSize(const QFont& font)
 {
-    return RyC(qRound(font.pointSizeF()), -1);
+    return fontSizeText(font.pointSizeF());
 }
 
 // A fresh pen of the width text, style and colour the widgets show; a style
@@ -447,7 +447,7 @@ void RyAnnotation3Properties::_sizeShown()
 
 void RyAnnotation3Properties::_setTypedSize(double points)
 {
-    m_ui.FontSize->setEditText(RyC(points, -1));
+    showFontSizeField(m_ui.FontSize, points);
     _sizeShown();
     _emitNeedUpdate();
 }

@@ -13,8 +13,11 @@ RyAxesPreferencesPage::RyAxesPreferencesPage(RyOptionPlane5* options, QWidget* p
     , m_options(options)
 {
     ui.setupUi(this);
-    for (QLineEdit* edit : { ui.originRadius, ui.breakWidth, ui.breakHeight, ui.axisTickSize, ui.arrowSize })
-        markUnreadableIntegerField(edit);
+    markUnreadableIntegerField(ui.originRadius, 0, RyOptionPlane5::MostOriginRadius);
+    for (QLineEdit* edit : { ui.breakWidth, ui.breakHeight })
+        markUnreadableIntegerField(edit, 0, RyOptionAxis5::MostBreakSize);
+    markUnreadableIntegerField(ui.axisTickSize, 0, RyOptionAxis5::MostTickSize);
+    markUnreadableIntegerField(ui.arrowSize, 0, RyOptionAxis5::MostArrowSize);
 }
 
 void RyAxesPreferencesPage::update()
@@ -69,11 +72,12 @@ void RyAxesPreferencesPage::updateOptions()
     RyOptionAxis5& y = m_options->yAxisOptions;
     m_options->FillBackground = ui.fillBackground->isChecked();
     m_options->BackgroundColor = ui.backgroundColor->color();
-    m_options->ShowOriginRadius = readIntegerField(ui.originRadius, m_options->ShowOriginRadius);
-    x.BreakWidth = readIntegerField(ui.breakWidth, x.BreakWidth);
-    x.BreakHeight = readIntegerField(ui.breakHeight, x.BreakHeight);
-    x.AxisPipSize = readIntegerField(ui.axisTickSize, x.AxisPipSize);
-    x.ArrowSize = readIntegerField(ui.arrowSize, x.ArrowSize);
+    m_options->ShowOriginRadius
+        = readIntegerField(ui.originRadius, m_options->ShowOriginRadius, 0, RyOptionPlane5::MostOriginRadius);
+    x.BreakWidth = readIntegerField(ui.breakWidth, x.BreakWidth, 0, RyOptionAxis5::MostBreakSize);
+    x.BreakHeight = readIntegerField(ui.breakHeight, x.BreakHeight, 0, RyOptionAxis5::MostBreakSize);
+    x.AxisPipSize = readIntegerField(ui.axisTickSize, x.AxisPipSize, 0, RyOptionAxis5::MostTickSize);
+    x.ArrowSize = readIntegerField(ui.arrowSize, x.ArrowSize, 0, RyOptionAxis5::MostArrowSize);
     y.BreakWidth = x.BreakWidth;
     y.BreakHeight = x.BreakHeight;
     y.AxisPipSize = x.AxisPipSize;

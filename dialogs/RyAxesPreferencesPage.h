@@ -8,8 +8,9 @@ class RyOptionPlane5;
 // The "Axes" page of the preferences: background, origin radius and the axis
 // settings shown from the x axis and written to the x and the y axis alike,
 // edited in place in a page's plane options (not owned; without them the page
-// shows and stores nothing). The supplementary axis is not touched. Sizes
-// are stored as typed, unclamped; text that is no number keeps the x axis's
+// shows and stores nothing). The supplementary axis is not touched. Each
+// size field takes the range the settings keep its size in; a number
+// outside it, or a text that is no number, is marked and keeps the x axis's
 // value.
 class RyAxesPreferencesPage : public RyPropertiesPage
 {

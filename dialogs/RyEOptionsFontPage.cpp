@@ -40,8 +40,7 @@ void RyEOptionsFontPage::updateWidgets()
     m_ui.useStandardFontSize->setChecked(record->useStandardFontSize);
     m_ui.forceEquationsToStandard->setChecked(record->forceEquationsToStandard);
     m_ui.FontName->setCurrentFont(record->Font);
-    // The whole point size: 12.5 pt shows as 13.
-    m_ui.FontSize->setEditText(RyC(double(record->Font.pointSize()), -1));
+    showFontSizeField(m_ui.FontSize, record->Font.pointSizeF());
     // Rebuilds the list; the family set above stays selected when it is
     // scalable.
     m_ui.FontName->setFontFilters(QFontComboBox::ScalableFonts);
@@ -67,7 +66,7 @@ void RyEOptionsFontPage::updateOptions()
 
     // A number with an optional unit; a bare number is points. A text the
     // field marks keeps the size.
-    double points = 0;
-    if (readFontSize(m_ui.FontSize->currentText(), points))
+    double points = record->Font.pointSizeF();
+    if (storeFontSizeField(points, m_ui.FontSize))
         record->Font.setPointSizeF(points);
 }

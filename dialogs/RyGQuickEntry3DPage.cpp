@@ -56,7 +56,8 @@ RyGQuickEntry3DPage::~RyGQuickEntry3DPage() = default;
 
 QString RyGQuickEntry3DPage::AxisState::refusal(RyAngleSystem angles) const
 {
-    return typedMaximumRefusal(maximum->text(), ratio, angles);
+    return typedMaximumRefusal(
+        maximum->text(), ratio, asStored ? std::optional(minText) : std::nullopt, angles);
 }
 
 RyAngleSystem RyGQuickEntry3DPage::_angles() const
@@ -142,6 +143,7 @@ void RyGQuickEntry3DPage::updateWidgets()
         for (Axis axis : { X, Y, Z }) {
             AxisState& state = m_axes[axis];
             state.ratio = ratioFromTexts(state.maximum->text(), state.minText, _angles());
+            state.asStored = true;
             if (state.markMaximum)
                 state.markMaximum();
             state.majorText = _spaceAxis(axis).Major;
@@ -200,6 +202,7 @@ void RyGQuickEntry3DPage::_sliderMoved(Axis axis, int value)
     if (loading())
         return;
     m_axes[axis].ratio = ratioFromLocation(value, false);
+    m_axes[axis].asStored = false;
     m_axes[axis].markMaximum();
     setMinFromRatios();
     update();
@@ -228,6 +231,7 @@ void RyGQuickEntry3DPage::_maximumTyped(Axis axis)
     if (loading() || !graph())
         return;
     AxisState& state = m_axes[axis];
+    state.asStored = false;
     // Every typed maximum is committed at once, so one that is refused ("",
     // "abc", "-5") waits in its field, marked, without a commit that would
     // put the stored one back.
@@ -245,8 +249,10 @@ void RyGQuickEntry3DPage::_maximumTyped(Axis axis)
 
 void RyGQuickEntry3DPage::setMinFromRatios()
 {
-    for (AxisState& state : m_axes)
-        state.minText = minimumFromRatio(state.maximum->text(), state.ratio, _angles());
+    for (AxisState& state : m_axes) {
+        if (!state.asStored)
+            state.minText = minimumFromRatio(state.maximum->text(), state.ratio, _angles());
+    }
 }
 
 void RyGQuickEntry3DPage::resetSliders()

@@ -74,6 +74,10 @@ private:
         QString minText;
         QString majorText;
         QString minorText;
+        // The axis shows its stored range until its maximum is typed or its
+        // slider moved: a commit stores that range again as it is, whatever
+        // ratio it makes, and the minimum does not follow the ratio.
+        bool asStored = false;
         // Marks the maximum field again: the ratio decides whether the range
         // made from it runs forwards.
         std::function<void()> markMaximum;

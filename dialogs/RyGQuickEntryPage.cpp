@@ -55,10 +55,8 @@ RyGQuickEntryPage::RyGQuickEntryPage(RyGraphWidget* graph, QWidget* parent)
     connect(ui.angle.Degrees, &QRadioButton::toggled, this, &RyGQuickEntryPage::_angleUnitChanged);
     for (QRadioButton* unit : { ui.angle.Degrees, ui.angle.Radians })
         connect(unit, &QRadioButton::clicked, this, [this]() { m_degreesBeforeTypedMaximum.reset(); });
-    m_markXMax = markRefusedField(
-        ui.xMax, [this]() { return typedMaximumRefusal(ui.xMax->text(), m_hRatio, _angles()); });
-    m_markYMax = markRefusedField(
-        ui.yMax, [this]() { return typedMaximumRefusal(ui.yMax->text(), m_vRatio, _angles()); });
+    m_markXMax = markRefusedField(ui.xMax, [this]() { return _xMaxRefusal(); });
+    m_markYMax = markRefusedField(ui.yMax, [this]() { return _yMaxRefusal(); });
     connectFunctionEntry();
     connectCurveStyle(ui.curve);
     connect(ui.shading.ShadeColor, &RyColorButton::colorChange, this, &RyGQuickEntryPage::_updateFromWidget);
@@ -99,17 +97,17 @@ void RyGQuickEntryPage::updateGraph()
     // A maximum the axis cannot read, or one not above the minimum its ratio
     // makes from it, is refused with that minimum and the steps made from
     // it: that axis keeps its whole stored range.
-    const auto storeRange = [this](RyOptionAxis5& axis, const QString& max, double ratio, const QString& min,
-                                const QString& major, const QString& minor) {
-        if (!typedMaximumRefusal(max, ratio, _angles()).isEmpty() || !IsOrderedAxisRange(min, max, _angles()))
+    const auto storeRange = [this](RyOptionAxis5& axis, const QString& refusal, const QString& max,
+                                const QString& min, const QString& major, const QString& minor) {
+        if (!refusal.isEmpty() || !IsOrderedAxisRange(min, max, _angles()))
             return;
         axis.Max = max;
         axis.Min = min;
         axis.Major = major;
         axis.Minor = minor;
     };
-    storeRange(plane.xAxisOptions, ui.xMax->text(), m_hRatio, m_xMinText, m_xMajorText, m_xMinorText);
-    storeRange(plane.yAxisOptions, ui.yMax->text(), m_vRatio, m_yMinText, m_yMajorText, m_yMinorText);
+    storeRange(plane.xAxisOptions, _xMaxRefusal(), ui.xMax->text(), m_xMinText, m_xMajorText, m_xMinorText);
+    storeRange(plane.yAxisOptions, _yMaxRefusal(), ui.yMax->text(), m_yMinText, m_yMajorText, m_yMinorText);
     plane.AngleSystem = ui.angle.angleSystem();
 }
 
@@ -133,6 +131,8 @@ void RyGQuickEntryPage::updateWidgets()
         showFunctionText(m_firstKey);
         m_hRatio = ratioFromTexts(ui.xMax->text(), m_xMinText, _angles());
         m_vRatio = ratioFromTexts(ui.yMax->text(), m_yMinText, _angles());
+        m_xAsStored = true;
+        m_yAsStored = true;
         if (m_markXMax) {
             m_markXMax();
             m_markYMax();
@@ -216,6 +216,7 @@ void RyGQuickEntryPage::horizontalslider(int value)
     if (loading())
         return;
     m_hRatio = ratioFromLocation(value, false);
+    m_xAsStored = false;
     m_markXMax();
     setMinFromRatios();
     update();
@@ -227,6 +228,7 @@ void RyGQuickEntryPage::verticalslider(int value)
     if (loading())
         return;
     m_vRatio = ratioFromLocation(value, false);
+    m_yAsStored = false;
     m_markYMax();
     setMinFromRatios();
     update();
@@ -238,9 +240,10 @@ void RyGQuickEntryPage::xMaxChanged(QString)
     // A load sets the maximum and then every value this would compute.
     if (loading() || !graph())
         return;
+    m_xAsStored = false;
     // A maximum that is refused ("", "abc", "-5") chooses nothing; the
     // preview shows the stored range meanwhile.
-    if (typedMaximumRefusal(ui.xMax->text(), m_hRatio, _angles()).isEmpty()) {
+    if (_xMaxRefusal().isEmpty()) {
         const RyTypedMaximum typed = stepsForTypedMaximum(ui.xMax->text(), m_xMinText,
             graph()->graphOptions().planeOptions.xAxisOptions, _angles(), m_xMajorText, m_xMinorText);
         QRadioButton* unit = nullptr;
@@ -269,7 +272,8 @@ void RyGQuickEntryPage::yMaxChanged(QString)
 {
     if (loading() || !graph())
         return;
-    if (typedMaximumRefusal(ui.yMax->text(), m_vRatio, _angles()).isEmpty()) {
+    m_yAsStored = false;
+    if (_yMaxRefusal().isEmpty()) {
         stepsForTypedMaximum(ui.yMax->text(), m_yMinText, graph()->graphOptions().planeOptions.yAxisOptions,
             _angles(), m_yMajorText, m_yMinorText);
         setMinFromRatios();
@@ -281,6 +285,18 @@ void RyGQuickEntryPage::yMaxChanged(QString)
 RyAngleSystem RyGQuickEntryPage::_angles() const
 {
     return RyAngleSystem(ui.angle.angleSystem());
+}
+
+QString RyGQuickEntryPage::_xMaxRefusal() const
+{
+    return typedMaximumRefusal(
+        ui.xMax->text(), m_hRatio, m_xAsStored ? std::optional(m_xMinText) : std::nullopt, _angles());
+}
+
+QString RyGQuickEntryPage::_yMaxRefusal() const
+{
+    return typedMaximumRefusal(
+        ui.yMax->text(), m_vRatio, m_yAsStored ? std::optional(m_yMinText) : std::nullopt, _angles());
 }
 
 void RyGQuickEntryPage::_angleUnitChanged()
@@ -296,8 +312,10 @@ void RyGQuickEntryPage::_angleUnitChanged()
 
 void RyGQuickEntryPage::setMinFromRatios()
 {
-    m_xMinText = minimumFromRatio(ui.xMax->text(), m_hRatio, _angles());
-    m_yMinText = minimumFromRatio(ui.yMax->text(), m_vRatio, _angles());
+    if (!m_xAsStored)
+        m_xMinText = minimumFromRatio(ui.xMax->text(), m_hRatio, _angles());
+    if (!m_yAsStored)
+        m_yMinText = minimumFromRatio(ui.yMax->text(), m_vRatio, _angles());
 }
 
 void RyGQuickEntryPage::resetSliders()
@@ -333,11 +351,11 @@ void RyGQuickEntryPage::paintAxesPreview(QPainter* painter)
     }
     m_previewOptions.yAxisOptions.NotateEndFont = tiny;
     // The typed range where it can be read, else the stored one.
-    if (typedMaximumRefusal(ui.xMax->text(), m_hRatio, _angles()).isEmpty()) {
+    if (_xMaxRefusal().isEmpty()) {
         m_previewOptions.xAxisOptions.Max = ui.xMax->text();
         m_previewOptions.xAxisOptions.Min = m_xMinText;
     }
-    if (typedMaximumRefusal(ui.yMax->text(), m_vRatio, _angles()).isEmpty()) {
+    if (_yMaxRefusal().isEmpty()) {
         m_previewOptions.yAxisOptions.Max = ui.yMax->text();
         m_previewOptions.yAxisOptions.Min = m_yMinText;
     }

@@ -36,7 +36,9 @@ public:
     // the function text, once, with the cursor at its end.
     void setFirstKey(QString key);
 
-    // Minima from the typed maxima and the ratios.
+    // Minima from the typed maxima and the ratios, for each axis whose
+    // maximum was typed or whose slider moved since the load (an axis as
+    // stored keeps its stored minimum).
     void setMinFromRatios();
     // The sliders placed by the ratios.
     void resetSliders();
@@ -94,6 +96,10 @@ private:
     // the maxima follow.
     void _angleUnitChanged();
     void _applyPreset(void (RyOptionPlane5::*preset)());
+    // Why the x or the y maximum is refused (typedMaximumRefusal), empty
+    // when a commit stores it.
+    QString _xMaxRefusal() const;
+    QString _yMaxRefusal() const;
 
     Ui_RyGQuickEntryPage ui;
     QString m_firstKey;
@@ -109,6 +115,11 @@ private:
     QString m_yMajorText;
     QString m_xMinorText;
     QString m_yMinorText;
+    // Each axis shows its stored range until its maximum is typed or its
+    // slider moved: a commit stores that range again as it is, whatever
+    // ratio it makes.
+    bool m_xAsStored = false;
+    bool m_yAsStored = false;
     QRect m_axesRect;
     // Whether "Degrees" was chosen before a maximum being typed chose the
     // other unit ("pi" radians, "360" degrees); none when no typed maximum

@@ -6,15 +6,24 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+namespace
+{
+// The mark sizes of the function styles.
+constexpr int MostMark = RyOptionFunction4::MostMarkSize;
+} // namespace
+
 RyGraphPreferencesPage::RyGraphPreferencesPage(RyOptionGraph4* options, QWidget* parent)
     : RyPropertiesPage(parent)
     , m_options(options)
 {
     ui.setupUi(this);
+    markUnreadableIntegerField(
+        ui.dotsDensity, RyOptionGraph4::FewestDivisions, RyOptionGraph4::MostDivisions);
     for (QLineEdit* edit :
-        { ui.dotsDensity, ui.domainSize, ui.discontinuitySize, ui.vectorArrowSize, ui.outOfRangeArrowSize })
-        markUnreadableIntegerField(edit);
-    markUnreadableDecimalField(ui.keyZoomRatio);
+        { ui.domainSize, ui.discontinuitySize, ui.vectorArrowSize, ui.outOfRangeArrowSize })
+        markUnreadableIntegerField(edit, 0, MostMark);
+    markUnreadableDecimalField(
+        ui.keyZoomRatio, RyOptionPlane5::LeastKeyZoomRatio, RyOptionPlane5::GreatestKeyZoomRatio);
 }
 
 void RyGraphPreferencesPage::update()
@@ -45,17 +54,21 @@ void RyGraphPreferencesPage::updateOptions()
     if (!m_options)
         return;
     m_options->FRAgree = ui.shadeAcceptRegion->isChecked();
-    m_options->FRDivisions = readIntegerField(ui.dotsDensity, m_options->FRDivisions);
-    // Each style keeps its own value where the text is no number.
+    m_options->FRDivisions = readIntegerField(ui.dotsDensity, m_options->FRDivisions,
+        RyOptionGraph4::FewestDivisions, RyOptionGraph4::MostDivisions);
+    // Each style keeps its own value where the text is refused.
     for (RyOptionFunction4& style : m_options->functionStyles) {
-        style.EndCircleSize = readIntegerField(ui.domainSize, style.EndCircleSize);
-        style.VectorArrowSize = readIntegerField(ui.vectorArrowSize, style.VectorArrowSize);
-        style.OutOfRangeArrowSize = readIntegerField(ui.outOfRangeArrowSize, style.OutOfRangeArrowSize);
-        style.PointDiscontinuitySize = readIntegerField(ui.discontinuitySize, style.PointDiscontinuitySize);
+        style.EndCircleSize = readIntegerField(ui.domainSize, style.EndCircleSize, 0, MostMark);
+        style.VectorArrowSize = readIntegerField(ui.vectorArrowSize, style.VectorArrowSize, 0, MostMark);
+        style.OutOfRangeArrowSize
+            = readIntegerField(ui.outOfRangeArrowSize, style.OutOfRangeArrowSize, 0, MostMark);
+        style.PointDiscontinuitySize
+            = readIntegerField(ui.discontinuitySize, style.PointDiscontinuitySize, 0, MostMark);
         style.UKPolar = ui.ukPolar->isChecked();
     }
     m_options->planeOptions.KeyZoomRatio
-        = readNumberField(ui.keyZoomRatio, m_options->planeOptions.KeyZoomRatio);
+        = readNumberField(ui.keyZoomRatio, m_options->planeOptions.KeyZoomRatio,
+            RyOptionPlane5::LeastKeyZoomRatio, RyOptionPlane5::GreatestKeyZoomRatio);
     m_options->RightClickOnAxes = ui.rightClickOnAxes->isChecked();
     m_options->JoinDomainJumps = ui.joinDomainBreaks->isChecked();
 }

@@ -51,9 +51,7 @@ void RyGraphRulerProperties::updateWidgets()
     const RyOptionGraphRuler& look = m_ruler->options;
     ui.arrows.load(look.arrowStyle, look.arrowSize);
     ui.FontName->setCurrentFont(look.font);
-    // The size as stored, fractions included: a whole number would turn a
-    // typed 9.5 into 10 at the next OK.
-    ui.FontSize->setEditText(RyC(look.font.pointSizeF(), -1));
+    showFontSizeField(ui.FontSize, look.font.pointSizeF());
     ui.Bold->setChecked(look.font.weight() > 57);
     ui.Italic->setChecked(look.font.style() != QFont::StyleNormal);
     ui.FontColor->setColor(look.textColor);
@@ -75,7 +73,7 @@ void RyGraphRulerProperties::updateOptions()
     // pixels, whose point size is not above 0).
     double points = look.font.pointSizeF();
     look.font = ui.FontName->currentFont();
-    if (readFontSize(ui.FontSize->currentText(), points) || points > 0)
+    if (storeFontSizeField(points, ui.FontSize) || points > 0)
         look.font.setPointSizeF(points);
     look.font.setWeight(ui.Bold->isChecked() ? QFont::Bold : QFont::Normal);
     look.font.setStyle(ui.Italic->isChecked() ? QFont::StyleItalic : QFont::StyleNormal);

@@ -31,9 +31,7 @@ void showFont(const QFont& font, const QColor& colour, QFontComboBox* name, RyFo
     RyColorButton* colourButton)
 {
     name->setCurrentFont(font);
-    // The size as stored, fractions included: a whole number would turn a
-    // typed 9.5 into 10 at the next OK.
-    size->setEditText(RyC(font.pointSizeF(), -1));
+    showFontSizeField(size, font.pointSizeF());
     colourButton->setColor(colour);
 }
 
@@ -42,8 +40,8 @@ void storeFont(QFont& font, QColor& colour, const QFontComboBox* name, const RyF
 {
     font.setFamily(name->currentFont().family());
     // A size the field marks keeps the font's.
-    double points = 0;
-    if (readFontSize(size->currentText(), points))
+    double points = font.pointSizeF();
+    if (storeFontSizeField(points, size))
         font.setPointSizeF(points);
     colour = colourButton->color();
 }

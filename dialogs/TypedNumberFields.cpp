@@ -56,13 +56,13 @@ QString outsideRangeReason(const QString& lowest, const QString& highest)
 
 QString wholeNumberFieldRefusal(double value, double lowest, double highest, bool ranged)
 {
+    if (IsWholeCount(value, lowest, highest))
+        return QString();
     if (!HasValue(value))
         return notANumberReason();
     const QString fraction = wholeNumberRefusal(value);
     if (!fraction.isEmpty())
         return fraction;
-    if (value >= lowest && value <= highest)
-        return QString();
     if (ranged)
         return outsideRangeReason(RyC(lowest, -1), RyC(highest, -1));
     return value > highest

@@ -166,10 +166,10 @@ void RyOptionFunction4::setPenColor(QColor colour)
 
 void RyOptionFunction4::_clampSizes()
 {
-    EndCircleSize = checkSetting(EndCircleSize, 0, 100);
-    VectorArrowSize = checkSetting(VectorArrowSize, 0, 100);
-    OutOfRangeArrowSize = checkSetting(OutOfRangeArrowSize, 0, 100);
-    PointDiscontinuitySize = checkSetting(PointDiscontinuitySize, 0, 100);
+    EndCircleSize = checkSetting(EndCircleSize, 0, MostMarkSize);
+    VectorArrowSize = checkSetting(VectorArrowSize, 0, MostMarkSize);
+    OutOfRangeArrowSize = checkSetting(OutOfRangeArrowSize, 0, MostMarkSize);
+    PointDiscontinuitySize = checkSetting(PointDiscontinuitySize, 0, MostMarkSize);
     PointStyle = checkSetting(PointStyle, 1, 8);
     PointSize = checkSetting(PointSize, 0, 50);
 }

@@ -26,6 +26,11 @@ extern const QColor pcolor[10];
 class RyOptionFunction4
 {
 public:
+    // The largest size of a curve's marks (domain ends, vector and
+    // out-of-range arrows, holes) that the settings and documents keep and
+    // the preferences page takes, in points.
+    static constexpr qint32 MostMarkSize = 100;
+
     // The style of line 0, empty texts, no constant set.
     RyOptionFunction4();
     // Copies like operator=; the copy has no closest point of interest.
@@ -95,10 +100,11 @@ public:
     QBrush ShadeBrush;
     RyPen FirstDerivPen;
     RyPen SecondDerivPen;
-    qint32 EndCircleSize; // 0 to 100
-    qint32 VectorArrowSize; // 0 to 100
-    qint32 OutOfRangeArrowSize; // 0 to 100
-    qint32 PointDiscontinuitySize; // 0 to 100
+    // The four sizes of a curve's marks, 0 to MostMarkSize.
+    qint32 EndCircleSize;
+    qint32 VectorArrowSize;
+    qint32 OutOfRangeArrowSize;
+    qint32 PointDiscontinuitySize;
     // Marker type of plotted points, 1 to 8 (3 is a circle).
     qint32 PointStyle;
     qint32 PointSize; // 0 to 50

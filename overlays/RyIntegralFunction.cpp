@@ -596,13 +596,12 @@ void RyIntegralFunction::_sampleCurves(int n, bool second)
 
 int RyIntegralFunction::_stripCount(RyConstantSet* constants, RyAngleSystem angles) const
 {
-    // Every constant the count names counts with its value.
+    // Every constant the count names counts with its value, as the dialog
+    // reads it. A value that is no count of strips the page draws (a = 2.5
+    // in "a", or a count above MaxStrips) gives no strips: the sum of
+    // another count would be shown as this one's.
     const double n = TypedNumberValue(divisions, constants, angles);
-    // Clamped before it becomes an integer: a typed count of any size costs
-    // no more than MaxStrips strips.
-    if (!HasValue(n) || !(n >= 1))
-        return 0;
-    return int(std::min(n, double(MaxStrips)));
+    return IsWholeCount(n, 1, MaxStrips) ? int(n) : 0;
 }
 
 void RyIntegralFunction::_appendQuad(RyPoint a, RyPoint b, RyPoint c, RyPoint d)
@@ -934,6 +933,11 @@ std::optional<int> RyIntegralFunction::_sumStrips(
         return std::nullopt;
     }
     const int n = _stripCount(constants, page->plane().AngleSystem());
+    if (n == 0) {
+        _setUndefined();
+        _regenpointsfinish();
+        return std::nullopt;
+    }
     if (againstYAxis) {
         _regenerateagainsty(n, *againstYWhere);
         return std::nullopt;

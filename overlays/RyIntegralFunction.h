@@ -241,13 +241,15 @@ private:
     void _regenerateagainsty(int strips, double where);
 
     // The start every sum shares: the strip count, or no value when the
-    // totals are finished already (bounds the plane cannot place, or the
-    // y-axis form, which _regenerateagainsty draws at `againstYWhere`, or
-    // leaves empty when there is none).
+    // totals are finished already (bounds the plane cannot place, a count
+    // that gives no strips, which leaves them undefined, or the y-axis
+    // form, which _regenerateagainsty draws at `againstYWhere`, or leaves
+    // empty when there is none).
     std::optional<int> _sumStrips(
         RyGraphWidget* page, RyConstantSet* constants, std::optional<double> againstYWhere);
     // The number of strips the division text asks for on a page in
-    // `angles`, 0 to MaxStrips.
+    // `angles`, 1 to MaxStrips; 0 where it gives no whole number of them,
+    // which leaves the sum undefined.
     int _stripCount(RyConstantSet* constants, RyAngleSystem angles) const;
     // Both totals (and the volume of a solid) have no value.
     void _setUndefined();

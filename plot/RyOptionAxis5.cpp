@@ -142,17 +142,17 @@ template <typename Axis, typename Keys> void visitSettings(Axis& o, Keys& keys)
     keys.text(QStringLiteral("Major"), o.Major, o.Major);
     keys.text(QStringLiteral("Minor"), o.Minor, o.Minor);
     keys.integer(QStringLiteral("TickStyle"), o.TickStyle, 0, 0, 4);
-    keys.integer(QStringLiteral("AxisPipSize"), o.AxisPipSize, 5, 0, 30);
+    keys.integer(QStringLiteral("AxisPipSize"), o.AxisPipSize, 5, 0, RyOptionAxis5::MostTickSize);
     keys.flag(QStringLiteral("ShowNegativeArrow"), o.ShowNegativeArrow, o.ShowNegativeArrow);
     keys.flag(QStringLiteral("ShowPositiveArrow"), o.ShowPositiveArrow, o.ShowPositiveArrow);
     keys.flag(QStringLiteral("ExpandScaleForArrows"), o.ExpandScaleForArrows, o.ExpandScaleForArrows);
-    keys.integer(QStringLiteral("ArrowSize"), o.ArrowSize, o.ArrowSize, 0, 30);
+    keys.integer(QStringLiteral("ArrowSize"), o.ArrowSize, o.ArrowSize, 0, RyOptionAxis5::MostArrowSize);
     keys.integer(QStringLiteral("ArrowType"), o.ArrowType, o.ArrowType, 0, 20);
     keys.wholeNumber(QStringLiteral("ArrowRatio"), o.ArrowRatio, o.ArrowRatio, 0, 5);
     keys.flag(QStringLiteral("AllowBreakScale"), o.AllowBreakScale, true);
     keys.integer(QStringLiteral("BreakType"), o.BreakType, 1, 0, 4);
-    keys.integer(QStringLiteral("BreakWidth"), o.BreakWidth, 5, 0, 50);
-    keys.integer(QStringLiteral("BreakHeight"), o.BreakHeight, 5, 0, 50);
+    keys.integer(QStringLiteral("BreakWidth"), o.BreakWidth, 5, 0, RyOptionAxis5::MostBreakSize);
+    keys.integer(QStringLiteral("BreakHeight"), o.BreakHeight, 5, 0, RyOptionAxis5::MostBreakSize);
     keys.integer(QStringLiteral("StandardGap"), o.StandardGap, 5, 0, 50);
     keys.integer(QStringLiteral("ScaleGap"), o.ScaleGap, 5, 0, 50);
     keys.flag(QStringLiteral("LogScale"), o.LogScale, false);
@@ -563,4 +563,12 @@ bool IsOrderedAxisRange(const QString& minText, const QString& maxText, std::opt
 bool IsReadableAxisStep(const QString& text, std::optional<RyAngleSystem> angles)
 {
     return onThePage(angles, [&text](RyAngleSystem unit) { return HasValue(ReadAxisNumber(text, unit)); });
+}
+
+bool IsSteppingAxisStep(const QString& text, std::optional<RyAngleSystem> angles)
+{
+    return onThePage(angles, [&text](RyAngleSystem unit) {
+        const double step = ReadAxisNumber(text, unit);
+        return HasValue(step) && step >= 0;
+    });
 }

@@ -30,6 +30,12 @@
 class RyOptionAxis5
 {
 public:
+    // The ranges the settings keep these sizes in, and the preferences
+    // pages take, in points.
+    static constexpr qint32 MostBreakSize = 50;
+    static constexpr qint32 MostTickSize = 30;
+    static constexpr qint32 MostArrowSize = 30;
+
     // The factory values of a horizontal 2D axis, except that texts are
     // empty, fonts and pens the toolkit's and default pens, and colours
     // invalid: owners call Initialise (or read a complete record) before the
@@ -123,12 +129,12 @@ public:
     // the range widened for the axis arrows.
     bool restrictGraphToGrid = false;
     qint32 BreakType = 1; // style of the scale-break mark, 0 to 4
-    qint32 BreakWidth = 5; // points, 0 to 50
-    qint32 BreakHeight = 5; // points, 0 to 50
+    qint32 BreakWidth = 5; // points, 0 to MostBreakSize
+    qint32 BreakHeight = 5; // points, 0 to MostBreakSize
     qint32 TickStyle = 0; // 0 to 4
-    qint32 AxisPipSize = 5; // tick length, points, 0 to 30
+    qint32 AxisPipSize = 5; // tick length, points, 0 to MostTickSize
     qint32 ArrowType = 1; // arrowhead style, 0 to 20
-    qint32 ArrowSize = 10; // points, 0 to 30
+    qint32 ArrowSize = 10; // points, 0 to MostArrowSize
     // Arrowhead proportion; the axis uses its whole-number part.
     double ArrowRatio = 2.0;
     qint32 StandardGap = 5; // between the axis and its titles, points
@@ -223,3 +229,8 @@ bool IsOrderedAxisRange(const QString& minText, const QString& maxText, std::opt
 // Whether an axis reads the text as a major or minor step: a number as it
 // stands. "0" is one (it turns the ticks of that step off).
 bool IsReadableAxisStep(const QString& text, std::optional<RyAngleSystem> angles);
+// Whether a step field takes the text: a step the axis reads that is not
+// negative. 0 turns the ticks and grid lines of that step off (a minor step
+// of 0 leaves the major ones); a negative step steps nowhere, and the axis
+// would lose its numbers, ticks and grid lines.
+bool IsSteppingAxisStep(const QString& text, std::optional<RyAngleSystem> angles);

@@ -61,7 +61,8 @@ template <typename Plane, typename Keys> void visitSettings(Plane& o, Keys& keys
     keys.record(QStringLiteral("-s"), o.sAxisOptions);
     keys.record(QStringLiteral("-Grid"), o.gridOptions);
     keys.integer(QStringLiteral("ShowOriginStyle"), o.ShowOriginStyle, 1, 0, 4);
-    keys.integer(QStringLiteral("ShowOriginRadius"), o.ShowOriginRadius, 5, 0, 50);
+    keys.integer(
+        QStringLiteral("ShowOriginRadius"), o.ShowOriginRadius, 5, 0, RyOptionPlane5::MostOriginRadius);
     keys.pen(QStringLiteral("ShowOriginPen"), o.ShowOriginPen, halfPointPen());
     keys.integer(QStringLiteral("StandardGap"), o.StandardGap, 5, 0, 50);
     keys.integer(QStringLiteral("AngleSystem"), o.AngleSystem, AS_DEGREES, AS_DEGREES, AS_GRADS);
@@ -69,7 +70,8 @@ template <typename Plane, typename Keys> void visitSettings(Plane& o, Keys& keys
     keys.real(QStringLiteral("xScaleMeasurement"), o.xScaleMeasurement, 1000.0, 1e-12, 1e12);
     keys.real(QStringLiteral("yScaleMeasurement"), o.yScaleMeasurement, 1000.0, 1e-12, 1e12);
     keys.flag(QStringLiteral("RectBias"), o.RectBias, false);
-    keys.real(QStringLiteral("KeyZoomRatio"), o.KeyZoomRatio, 1.33, 1.01, 10.0);
+    keys.real(QStringLiteral("KeyZoomRatio"), o.KeyZoomRatio, 1.33, RyOptionPlane5::LeastKeyZoomRatio,
+        RyOptionPlane5::GreatestKeyZoomRatio);
     keys.flag(QStringLiteral("FillBackground"), o.FillBackground, false);
     keys.colour(QStringLiteral("BackgroundColor"), o.BackgroundColor, QColor(Qt::white));
     keys.flag(QStringLiteral("UseSupplementaryAxis"), o.UseSupplementaryAxis, false);

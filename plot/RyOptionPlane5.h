@@ -21,6 +21,12 @@
 class RyOptionPlane5
 {
 public:
+    // The ranges the settings keep these preferences in, and the
+    // preferences pages take.
+    static constexpr qint32 MostOriginRadius = 50;
+    static constexpr double LeastKeyZoomRatio = 1.01;
+    static constexpr double GreatestKeyZoomRatio = 10.0;
+
     // The factory values of the plane's own members; the embedded records as
     // constructed. Owners call Initialise, read the settings or a record.
     RyOptionPlane5() = default;
@@ -79,7 +85,7 @@ public:
     // Origin mark, 0 to 4: none, a circle, labelled 0 in the x-axis form, in
     // the y-axis form, or offset from the origin.
     qint32 ShowOriginStyle = 1;
-    qint32 ShowOriginRadius = 5; // points, 0 to 50
+    qint32 ShowOriginRadius = 5; // points, 0 to MostOriginRadius
     RyPen ShowOriginPen;
     qint32 StandardGap = 5; // left by the plane layout, points, 0 to 50
     // The page's angle unit, a RyAngleSystem code (0 degrees, 1 radians,
@@ -95,7 +101,8 @@ public:
     // Under scale restrictions: true keeps the axes at full length and
     // changes the ranges; false keeps the ranges and shortens an axis.
     bool RectBias = false;
-    // Factor of one zoom step of the canvas zoom tools, 1.01 to 10.
+    // Factor of one zoom step of the canvas zoom tools, LeastKeyZoomRatio
+    // to GreatestKeyZoomRatio.
     double KeyZoomRatio = 1.33;
     bool FillBackground = false;
     QColor BackgroundColor = QColor(255, 255, 255);

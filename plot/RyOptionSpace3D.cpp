@@ -4,6 +4,7 @@
 #include "core/RyRecordFieldReader.h"
 #include "core/RySettingsKeyReader.h"
 #include "core/RySettingsKeyWriter.h"
+#include "plot/RyOptionPlane5.h"
 
 #include <iterator>
 
@@ -29,7 +30,8 @@ template <typename Space, typename Keys> void visitSettings(Space& o, Keys& keys
     keys.flag(QStringLiteral("useShading"), o.useShading, true);
     keys.integer(QStringLiteral("shadingOpacity"), o.shadingOpacity, 150, 10, 255);
     keys.integer(QStringLiteral("ScaleRestriction"), o.ScaleRestriction, 0, 0, 2);
-    keys.real(QStringLiteral("KeyZoomRatio"), o.KeyZoomRatio, 1.33, 1.01, 10.0);
+    keys.real(QStringLiteral("KeyZoomRatio"), o.KeyZoomRatio, 1.33, RyOptionPlane5::LeastKeyZoomRatio,
+        RyOptionPlane5::GreatestKeyZoomRatio);
     keys.flag(QStringLiteral("FillBackground"), o.FillBackground, false);
     keys.colour(QStringLiteral("BackgroundColor"), o.BackgroundColor, QColor(Qt::white));
 }

@@ -55,12 +55,18 @@ QLineEdit* firstRefusedField(const QWidget* within)
 
 void keepingRefusedTexts(QWidget* within, const std::function<void()>& operation)
 {
+    // Only what the user typed is kept: a field marked for what a load put
+    // in it (a stored value another page has since mended) shows what the
+    // load puts in it now.
     QVector<std::pair<QLineEdit*, QString>> typed;
     for (QLineEdit* edit : within->findChildren<QLineEdit*>())
-        if (!fieldRefusal(edit).isEmpty())
+        if (!fieldRefusal(edit).isEmpty() && edit->isModified())
             typed.append({ edit, edit->text() });
     operation();
-    for (const auto& [edit, text] : qAsConst(typed))
+    for (const auto& [edit, text] : qAsConst(typed)) {
         if (edit->text() != text)
             edit->setText(text);
+        // Still the user's text for the next write-back and load.
+        edit->setModified(true);
+    }
 }

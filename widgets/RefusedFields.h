@@ -23,6 +23,8 @@ QString fieldRefusal(const QLineEdit* edit);
 QLineEdit* firstRefusedField(const QWidget* within);
 // Runs `operation`, which writes the fields inside `within` back and loads
 // them again, then gives each field inside `within` that was marked before
-// it the text typed in it back: a refused text stays in view, marked, until
-// it is mended, where the value kept would otherwise take its place.
+// it, holding a text the user typed (QLineEdit::isModified), that text
+// back: a refused text stays in view, marked, until it is mended, where the
+// value kept would otherwise take its place. A field marked for a text a
+// load put in it shows what the load puts in it now.
 void keepingRefusedTexts(QWidget* within, const std::function<void()>& operation);

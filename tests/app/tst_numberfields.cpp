@@ -251,12 +251,16 @@ void TestNumberFields::everyFieldReadsAsTheEntry()
         auto* density = page.findChild<QLineEdit*>(QStringLiteral("dotsDensity"));
         ratio->setText(text);
         density->setText(text);
-        QCOMPARE(ratio->toolTip().isEmpty(), !refused);
+        // Each within the range its setting is kept in.
+        const bool zoom = !refused && entry >= RyOptionPlane5::LeastKeyZoomRatio
+            && entry <= RyOptionPlane5::GreatestKeyZoomRatio;
+        QCOMPARE(ratio->toolTip().isEmpty(), zoom);
         // A whole number field refuses a fraction ("0.5", "1e1") too.
-        const bool whole = !refused && std::floor(entry) == entry;
+        const bool whole = !refused && std::floor(entry) == entry && entry >= RyOptionGraph4::FewestDivisions
+            && entry <= RyOptionGraph4::MostDivisions;
         QCOMPARE(density->toolTip().isEmpty(), whole);
         page.update();
-        SAME_AS_ENTRY("key zoom ratio", options.planeOptions.KeyZoomRatio, refused ? 1.5 : entry);
+        SAME_AS_ENTRY("key zoom ratio", options.planeOptions.KeyZoomRatio, zoom ? entry : 1.5);
         QCOMPARE(options.FRDivisions, whole ? int(entry) : 150);
     }
 
@@ -279,7 +283,8 @@ void TestNumberFields::everyFieldReadsAsTheEntry()
         max->setText(text);
         major->setText(text);
         QCOMPARE(max->toolTip().isEmpty(), !refused);
-        QCOMPARE(major->toolTip().isEmpty(), !refused);
+        // A negative step steps nowhere.
+        QCOMPARE(major->toolTip().isEmpty(), !refused && entry >= 0);
         // The step of the table stays 1.
         major->setText(QStringLiteral("1"));
         page.updateAxes();

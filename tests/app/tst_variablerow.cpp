@@ -31,6 +31,7 @@ private slots:
     void typedValueSnapsToGridCell();
     void typedExpressionsAndRefusals();
     void textEndingUnreadableKeepsTheValue();
+    void typedTextComesBackWithItsVariable();
     void sliderWritesGridValue();
     void animateSwitchesToUpToDot();
     void normalStopsOwnAnimation();
@@ -180,6 +181,33 @@ void TestVariableRow::typedExpressionsAndRefusals()
     m_row->loadWidget();
     QCOMPARE(m_row->ui.value->text(), ryLocalised("1.25"));
     QVERIFY2(m_row->ui.value->toolTip().isEmpty(), qPrintable(m_row->ui.value->toolTip()));
+}
+
+// A value typed as an expression on the slider's grid ("sqrt(1/4)", 0.5)
+// in the cell the slider stands in shows as typed again when the row comes back to the variable from
+// another page's; once the variable holds another value, the field shows
+// that value.
+void TestVariableRow::typedTextComesBackWithItsVariable()
+{
+    m_row->setAddDot();
+    // Typed in the cell the slider stands in: the slider does not move.
+    m_row->ui.value->setText(ryLocalised("0.5"));
+    m_row->ui.value->setText(QStringLiteral("sqrt(1/4)"));
+    QCOMPARE(m_row->ui.value->text(), QStringLiteral("sqrt(1/4)"));
+    QCOMPARE(m_x->valueText(), ryLocalised("0.5"));
+    RyConstantSet other;
+    other.variable(0)->set(2);
+    other.variable(0)->setDotMode(1);
+    m_row->setConstantSet(&other);
+    m_row->loadWidget();
+    QCOMPARE(m_row->ui.value->text(), QStringLiteral("2"));
+    m_row->setConstantSet(m_set);
+    m_row->loadWidget();
+    QCOMPARE(m_row->ui.value->text(), QStringLiteral("sqrt(1/4)"));
+    QCOMPARE(m_x->valueText(), ryLocalised("0.5"));
+    m_x->set(1.5);
+    m_row->loadWidget();
+    QCOMPARE(m_row->ui.value->text(), ryLocalised("1.5"));
 }
 
 // Every key applies the field: "2 3", whose start reads, leaves the

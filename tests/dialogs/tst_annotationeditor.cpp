@@ -664,7 +664,7 @@ void TestAnnotationEditor::selectionSetsTheToolbarOnly()
     select(ui.textEdit, 0, 5); // "plain"
     QVERIFY(!ui.Equation->isChecked());
     select(ui.textEdit, 9, 12); // "big"
-    QCOMPARE(ui.FontSize->currentText(), QStringLiteral("11"));
+    QCOMPARE(ui.FontSize->currentText(), ryLocalised(QStringLiteral("10.5")));
     QVERIFY(ui.Bold->isChecked());
     QVERIFY(ui.StrikeOut->isChecked());
     QCOMPARE(ui.FontColor->color(), QColor(Qt::red));

@@ -228,19 +228,21 @@ void TestAxesPages::fonts_data()
     QTest::newRow("oblique: i pressed, italic")
         << times << 50 << int(QFont::StyleOblique) << 12.0 << QString() << QString() << false << true << "12"
         << times << 50 << true << 12.0 << "12";
-    QTest::newRow("half point shown and stored rounded up")
-        << times << 50 << normal << 13.5 << QString() << QString() << false << false << "14" << times << 50
-        << false << 14.0 << "14";
+    QTest::newRow("half point shown and kept")
+        << times << 50 << normal << 13.5 << QString() << QString() << false << false << ryLocalised("13.5")
+        << times << 50 << false << 13.5 << ryLocalised("13.5");
     QTest::newRow("typed fraction of a point")
         << times << 50 << normal << 12.0 << ryLocalised("9.5") << QString() << false << false << "12" << times
-        << 50 << false << 9.5 << "10";
+        << 50 << false << 9.5 << ryLocalised("9.5");
     QTest::newRow("typed centimetres")
         << times << 50 << normal << 12.0 << ryLocalised("0.8cm") << QString() << false << false << "12"
-        << times << 50 << false << 800 / 35.2777777777 << "23";
-    QTest::newRow("zero keeps the size") << times << 50 << normal << 13.5 << "0" << QString() << false
-                                         << false << "14" << times << 50 << false << 13.5 << "14";
-    QTest::newRow("no number keeps the size") << times << 50 << normal << 13.5 << "abc" << QString() << false
-                                              << false << "14" << times << 50 << false << 13.5 << "14";
+        << times << 50 << false << 800 / 35.2777777777 << ryLocalised("22.677165");
+    QTest::newRow("zero keeps the size")
+        << times << 50 << normal << 13.5 << "0" << QString() << false << false << ryLocalised("13.5") << times
+        << 50 << false << 13.5 << ryLocalised("13.5");
+    QTest::newRow("no number keeps the size")
+        << times << 50 << normal << 13.5 << "abc" << QString() << false << false << ryLocalised("13.5")
+        << times << 50 << false << 13.5 << ryLocalised("13.5");
     QTest::newRow("alias family kept without a pick")
         << times << 75 << int(QFont::StyleItalic) << 12.0 << QString() << QString() << true << true << "12"
         << times << 75 << true << 12.0 << "12";

@@ -62,14 +62,16 @@ void TestFontPage::sizeTextsGoThroughTheLengthReader_data()
     QTest::addColumn<bool>("byClick"); // "Use Standard Font Size" rather than leaving the page
     QTest::addColumn<double>("points");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("millimetres, by the size switch") << "15mm" << true << 42.519685039 << "43";
-    QTest::newRow("centimetres") << "1cm" << false << 28.346456693 << "28";
+    // Shown with its fraction, to six places.
+    QTest::newRow("millimetres, by the size switch")
+        << "15mm" << true << 42.519685039 << ryLocalised("42.519685");
+    QTest::newRow("centimetres") << "1cm" << false << 28.346456693 << ryLocalised("28.346457");
     QTest::newRow("inches") << "0.5in" << false << 36.0 << "36";
     QTest::newRow("inch mark") << "1\"" << false << 72.0 << "72";
     QTest::newRow("points named") << "18pt" << false << 18.0 << "18";
-    QTest::newRow("bare decimal") << "9.6" << false << 9.6 << "10";
-    QTest::newRow("the locale's decimal sign") << ryLocalised("12.5") << true << 12.5 << "13";
-    QTest::newRow("constant expression") << "sqrt(2)cm" << false << 40.0879435003 << "40";
+    QTest::newRow("bare decimal") << ryLocalised("9.6") << false << 9.6 << ryLocalised("9.6");
+    QTest::newRow("the locale's decimal sign") << ryLocalised("12.5") << true << 12.5 << ryLocalised("12.5");
+    QTest::newRow("constant expression") << "sqrt(2)cm" << false << 40.0879435003 << ryLocalised("40.087944");
     // Refused: the size stays, and the field keeps the text, marked.
     QTest::newRow("empty keeps the size") << "" << false << 12.0 << "";
     QTest::newRow("text keeps the size") << "abc" << true << 12.0 << "abc";
@@ -88,7 +90,10 @@ void TestFontPage::sizeTextsGoThroughTheLengthReader()
     QFETCH(QString, shown);
     FontPage f;
     QCOMPARE(f.size()->currentText(), QStringLiteral("12"));
-    f.size()->setEditText(typed);
+    // Typed: a refused text the user typed stays in the field.
+    f.size()->lineEdit()->selectAll();
+    QTest::keyClick(f.size()->lineEdit(), Qt::Key_Delete);
+    QTest::keyClicks(f.size()->lineEdit(), typed);
     if (byClick)
         f.widget<QCheckBox>("useStandardFontSize")->click();
     else

@@ -91,7 +91,11 @@ void TestMatrixPage::typedGapsAreStoredInHundredths()
     QFETCH(int, stored);
     QFETCH(QString, shown);
     MatrixPage f;
-    f.field("columnGap")->setText(typed);
+    // Typed: a refused text the user typed stays in the field.
+    QLineEdit* gap = f.field("columnGap");
+    gap->selectAll();
+    QTest::keyClick(gap, Qt::Key_Delete);
+    QTest::keyClicks(gap, typed);
     f.page->update();
     QCOMPARE(f.record.MatrixHorizontalSpacing, stored);
     QCOMPARE(f.field("columnGap")->text(), ryLocalised(shown));

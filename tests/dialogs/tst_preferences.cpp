@@ -178,21 +178,21 @@ void TestPreferences::graphPageEditsSurviveCancelOnceLeft()
     f.open(1);
     f.widget<QLineEdit>("domainSize")->setText(QStringLiteral("7"));
     f.widget<QCheckBox>("shadeAcceptRegion")->setChecked(!before.FRAgree);
-    f.widget<QLineEdit>("keyZoomRatio")->setText(QStringLiteral("20"));
+    f.widget<QLineEdit>("keyZoomRatio")->setText(QStringLiteral("8"));
     f.open(2);
     f.dialog->reject();
 
     const RyOptionGraph4& after = f.selected->graphOptions();
     QVERIFY(allStyles(after, &RyOptionFunction4::EndCircleSize, 7));
     QCOMPARE(after.FRAgree, !before.FRAgree);
-    QCOMPARE(after.planeOptions.KeyZoomRatio, 20.0); // unclamped
+    QCOMPARE(after.planeOptions.KeyZoomRatio, 8.0);
     // Nothing else of the record changed, and nothing of the other page.
     RyOptionGraph4 expected;
     copyWhole(expected, before);
     for (RyOptionFunction4& style : expected.functionStyles)
         style.EndCircleSize = 7;
     expected.FRAgree = !before.FRAgree;
-    expected.planeOptions.KeyZoomRatio = 20;
+    expected.planeOptions.KeyZoomRatio = 8;
     QCOMPARE(after, expected);
     QCOMPARE(f.other->graphOptions(), otherBefore);
     QSettings settings;
@@ -211,21 +211,22 @@ void TestPreferences::graphPageCancelOnPageChangesNothing()
     f.dialog->reject();
     QCOMPARE(f.selected->graphOptions(), before);
 
-    // OK on the page writes it back, as typed.
+    // OK on the page writes it back, as typed, within the ranges the
+    // settings keep the numbers in.
     Fixture g;
     g.open(1);
-    g.widget<QLineEdit>("dotsDensity")->setText(QStringLiteral("1000"));
-    g.widget<QLineEdit>("keyZoomRatio")->setText(QStringLiteral("20"));
+    g.widget<QLineEdit>("dotsDensity")->setText(QStringLiteral("400"));
+    g.widget<QLineEdit>("keyZoomRatio")->setText(QStringLiteral("8"));
     g.dialog->accept();
-    QCOMPARE(g.selected->graphOptions().FRDivisions, 1000);
-    QCOMPARE(g.selected->graphOptions().planeOptions.KeyZoomRatio, 20.0);
-    // The caller stores the page's options as the defaults; only reading
-    // them again keeps the numbers in their ranges.
+    QCOMPARE(g.selected->graphOptions().FRDivisions, 400);
+    QCOMPARE(g.selected->graphOptions().planeOptions.KeyZoomRatio, 8.0);
+    // The caller stores the page's options as the defaults.
     g.selected->graphOptions().writeSettings(QStringLiteral("RyG"));
-    QCOMPARE(QSettings().value(QStringLiteral("RyG-Axes/KeyZoomRatio")).toDouble(), 20.0);
+    QCOMPARE(QSettings().value(QStringLiteral("RyG-Axes/KeyZoomRatio")).toDouble(), 8.0);
+    // A new page reads them back as they were stored.
     const RyOptionGraph4 defaults;
-    QCOMPARE(defaults.planeOptions.KeyZoomRatio, 10.0);
-    QCOMPARE(defaults.FRDivisions, RyOptionGraph4::MostDivisions);
+    QCOMPARE(defaults.planeOptions.KeyZoomRatio, 8.0);
+    QCOMPARE(defaults.FRDivisions, 400);
 }
 
 void TestPreferences::graphPageNumbers_data()
@@ -240,8 +241,11 @@ void TestPreferences::graphPageNumbers_data()
                                           << "5.9" << kept;
     QTest::newRow("negative size with a fraction") << "discontinuitySize"
                                                    << "-2.7" << kept;
+    // Sizes the settings keep from 0 to 100.
     QTest::newRow("whole negative size") << "discontinuitySize"
-                                         << "-2" << -2.0;
+                                         << "-2" << kept;
+    QTest::newRow("size above the range") << "discontinuitySize"
+                                          << "101" << kept;
     QTest::newRow("size of a quotient") << "domainSize"
                                         << "18/3" << 6.0;
     QTest::newRow("size no number") << "vectorArrowSize"
@@ -249,19 +253,28 @@ void TestPreferences::graphPageNumbers_data()
     QTest::newRow("size outside int") << "outOfRangeArrowSize"
                                       << "3000000000" << kept;
     QTest::newRow("density as typed") << "dotsDensity"
-                                      << "1000" << 1000.0;
+                                      << "400" << 400.0;
+    QTest::newRow("density above the range") << "dotsDensity"
+                                             << "1000" << kept;
     QTest::newRow("density empty") << "dotsDensity"
                                    << "" << kept;
     QTest::newRow("zoom ratio as typed") << "keyZoomRatio"
-                                         << "20" << 20.0;
+                                         << "8" << 8.0;
+    // Zoom steps from 1.01 to 10, as the settings keep them.
+    QTest::newRow("zoom ratio above the range") << "keyZoomRatio"
+                                                << "20" << kept;
+    QTest::newRow("zoom ratio -1") << "keyZoomRatio"
+                                   << "-1" << kept;
+    QTest::newRow("zoom ratio 0") << "keyZoomRatio"
+                                  << "0" << kept;
     QTest::newRow("zoom ratio pi") << "keyZoomRatio"
                                    << "pi" << M_PI;
     QTest::newRow("zoom ratio no number") << "keyZoomRatio"
                                           << "abc" << kept;
     // Read as every number field reads, as the entry y = <text>: e is
     // Euler's number, and a text without a value is refused.
-    QTest::newRow("zoom ratio 1e6 is e to the 6th") << "keyZoomRatio"
-                                                    << "1e6" << std::exp(6.0);
+    QTest::newRow("zoom ratio 1e2 is e to the 2nd") << "keyZoomRatio"
+                                                    << "1e2" << std::exp(2.0);
     QTest::newRow("zoom ratio ee is e squared") << "keyZoomRatio"
                                                 << "ee" << M_E * M_E;
     QTest::newRow("zoom ratio root") << "keyZoomRatio"
@@ -323,21 +336,21 @@ void TestPreferences::graphPageNumbers()
         QCOMPARE(page.findChild<QLineEdit*>(field)->text(), RyC(expected, -1));
 }
 
-// A whole number beyond the integer a field holds is refused, with a tip
-// that says it is too large (or too small), not that it is no number.
+// A whole number beyond the range a size is kept in, the integer's range
+// too, is refused with a tip that names the range, not that it is no
+// number.
 void TestPreferences::wholeNumberBeyondTheFieldSaysSo()
 {
     RyOptionGraph4 options;
     RyGraphPreferencesPage page(&options);
     page.updateWidgets();
     auto* size = page.findChild<QLineEdit*>(QStringLiteral("outOfRangeArrowSize"));
-    const QString large = QStringLiteral("Too large a number: the last value is kept");
-    for (const QString& typed : { QStringLiteral("3000000000"), QString(60, QLatin1Char('9')) }) {
+    const QString outside = QStringLiteral("Outside 0 to 100: the last value is kept");
+    for (const QString& typed : { QStringLiteral("3000000000"), QString(60, QLatin1Char('9')),
+             QStringLiteral("101"), QStringLiteral("-3000000000") }) {
         size->setText(typed);
-        QCOMPARE(size->toolTip(), large);
+        QCOMPARE(size->toolTip(), outside);
     }
-    size->setText(QStringLiteral("-3000000000"));
-    QCOMPARE(size->toolTip(), QStringLiteral("Too small a number: the last value is kept"));
     size->setText(QStringLiteral("12"));
     QCOMPARE(size->toolTip(), QString());
 }
@@ -367,15 +380,15 @@ void TestPreferences::axesPageWritesXToY()
     const RyOptionAxis5 supplementary = plane.sAxisOptions;
     QCOMPARE(f.widget<QLineEdit>("breakWidth")->text(), QStringLiteral("7"));
 
-    f.widget<QLineEdit>("arrowSize")->setText(QStringLiteral("40"));
+    f.widget<QLineEdit>("arrowSize")->setText(QStringLiteral("25"));
     f.widget<QLineEdit>("axisTickSize")->setText(QStringLiteral("7"));
     f.widget<QLineEdit>("originRadius")->setText(QStringLiteral("junk"));
     const int radius = plane.ShowOriginRadius;
     f.open(1);
 
     QCOMPARE(plane.yAxisOptions.BreakWidth, 7);
-    QCOMPARE(plane.xAxisOptions.ArrowSize, 40);
-    QCOMPARE(plane.yAxisOptions.ArrowSize, 40);
+    QCOMPARE(plane.xAxisOptions.ArrowSize, 25);
+    QCOMPARE(plane.yAxisOptions.ArrowSize, 25);
     QCOMPARE(plane.xAxisOptions.AxisPipSize, 7);
     QCOMPARE(plane.yAxisOptions.AxisPipSize, 7);
     QCOMPARE(plane.ShowOriginRadius, radius);
@@ -391,7 +404,7 @@ void TestPreferences::okWithAMarkedFieldAppliesNothing()
     Fixture f;
     const RyOptionPlane5 before = f.selected->graphOptions().planeOptions;
     auto* breakWidth = f.widget<QLineEdit>("breakWidth");
-    f.widget<QLineEdit>("arrowSize")->setText(QStringLiteral("40"));
+    f.widget<QLineEdit>("arrowSize")->setText(QStringLiteral("25"));
     breakWidth->selectAll();
     QTest::keyClicks(breakWidth, QStringLiteral("2 3"));
     QVERIFY(!breakWidth->toolTip().isEmpty());
@@ -406,7 +419,7 @@ void TestPreferences::okWithAMarkedFieldAppliesNothing()
     ok->click();
     QCOMPARE(f.dialog->result(), int(QDialog::Accepted));
     QCOMPARE(f.selected->graphOptions().planeOptions.xAxisOptions.BreakWidth, 23);
-    QCOMPARE(f.selected->graphOptions().planeOptions.xAxisOptions.ArrowSize, 40);
+    QCOMPARE(f.selected->graphOptions().planeOptions.xAxisOptions.ArrowSize, 25);
 }
 
 void TestPreferences::axesPageTickStyles_data()

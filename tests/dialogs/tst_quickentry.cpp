@@ -44,6 +44,8 @@ private slots:
     void unreadableMaximumKeepsTheAxis_data();
     void unreadableMaximumKeepsTheAxis();
     void maximumTypedKeyByKeyIn3D();
+    void storedRangeNoSliderMakesIsKept_data();
+    void storedRangeNoSliderMakesIsKept();
     void presetsShapeTheAxes();
     void emptyLinesMakeNoFunction();
     void typedTextIsLowered();
@@ -304,6 +306,48 @@ void TestQuickEntry::unreadableMaximumKeepsTheAxis()
     QVERIFY(x == stored);
     QCOMPARE(xMax->text(), stored.Max);
     QVERIFY(xMax->toolTip().isEmpty());
+}
+
+// A stored axis from -10 to 0, which no slider position makes from its
+// maximum, is shown unmarked and stored again as it is, also after the
+// angle unit changes; typed or moved from, the maximum must be above 0, and
+// the mark says so rather than naming a minimum the page has no field for.
+void TestQuickEntry::storedRangeNoSliderMakesIsKept_data()
+{
+    QTest::addColumn<bool>("in3D");
+    QTest::newRow("2D") << false;
+    QTest::newRow("3D") << true;
+}
+
+void TestQuickEntry::storedRangeNoSliderMakesIsKept()
+{
+    QFETCH(bool, in3D);
+    RyOptionGraph4& options = m_copy->graphOptions();
+    RyOptionAxis5& x = in3D ? options.spaceOptions.xAxisOptions : options.planeOptions.xAxisOptions;
+    x.Min = QStringLiteral("-10");
+    x.Max = QStringLiteral("0");
+    const RyOptionAxis5 stored = x;
+    std::unique_ptr<RyPropertiesPage> page;
+    if (in3D)
+        page.reset(new RyGQuickEntry3DPage(m_copy));
+    else
+        page.reset(new RyGQuickEntryPage(m_copy));
+    auto* xMax = child<QLineEdit>(page.get(), "xMax");
+    QCOMPARE(xMax->text(), QStringLiteral("0"));
+    QVERIFY2(xMax->toolTip().isEmpty(), qPrintable(xMax->toolTip()));
+    child<QRadioButton>(page.get(), "Radians")->click();
+    QVERIFY2(xMax->toolTip().isEmpty(), qPrintable(xMax->toolTip()));
+    page->update();
+    QCOMPARE(x.Min, stored.Min);
+    QCOMPARE(x.Max, stored.Max);
+    QVERIFY(xMax->toolTip().isEmpty());
+
+    xMax->selectAll();
+    QTest::keyClicks(xMax, QStringLiteral("-5"));
+    QCOMPARE(xMax->toolTip(), QStringLiteral("The maximum must be above 0: the last values are kept"));
+    page->update();
+    QCOMPARE(x.Min, stored.Min);
+    QCOMPARE(x.Max, stored.Max);
 }
 
 // Typing a maximum into the emptied z field goes through "", which the axis

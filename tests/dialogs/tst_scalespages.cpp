@@ -391,7 +391,8 @@ void TestScalesPages::texts_data()
         const char* page = in3D ? "3D" : "2D";
         QTest::addRow("%s: blanks kept", page) << in3D << " 3 " << true << true;
         QTest::addRow("%s: an expression", page) << in3D << "2pi/3" << true << true;
-        QTest::addRow("%s: minus sign", page) << in3D << "\u22123" << true << true;
+        // A negative step steps nowhere.
+        QTest::addRow("%s: minus sign", page) << in3D << "\u22123" << true << false;
         QTest::addRow("%s: degree mark", page) << in3D << "90`" << true << false;
         QTest::addRow("%s: empty", page) << in3D << "" << false << false;
         QTest::addRow("%s: beyond the doubles", page) << in3D << "1/0" << false << false;
@@ -637,14 +638,13 @@ void TestScalesPages::sharedFontAndColour()
 
     fixture.fill();
     QCOMPARE(fixture.control<QFontComboBox>("FontName")->currentText(), QStringLiteral("DejaVu Sans"));
-    QCOMPARE(fixture.control<QComboBox>("FontSize")->currentText(), QStringLiteral("11"));
+    QCOMPARE(fixture.control<QComboBox>("FontSize")->currentText(), ryLocalised(QStringLiteral("10.5")));
     QVERIFY(fixture.control<QPushButton>("Bold")->isChecked());
     QVERIFY(fixture.control<QPushButton>("Italic")->isChecked());
     QCOMPARE(fixture.control<RyColorButton>("FontColor")->color(), QColor(200, 10, 20));
 
     fixture.writeBack();
     QFont stored = xFont;
-    stored.setPointSizeF(11);
     stored.setWeight(QFont::Bold);
     stored.setStyle(QFont::StyleItalic);
     for (RyOptionAxis5* axis : axes) {
@@ -666,7 +666,7 @@ void TestScalesPages::sharedFontAndColour()
         QCOMPARE(axis->ScaleFont.style(), QFont::StyleNormal);
         QCOMPARE(axis->ScaleColor, QColor(Qt::blue));
     }
-    QCOMPARE(fixture.control<QComboBox>("FontSize")->currentText(), QStringLiteral("28"));
+    QCOMPARE(fixture.control<QComboBox>("FontSize")->currentText(), ryLocalised(QStringLiteral("28.346457")));
 
     // A size that cannot be read keeps the one stored.
     fixture.control<QComboBox>("FontSize")->setEditText("big");

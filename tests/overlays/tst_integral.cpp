@@ -705,7 +705,9 @@ void TestIntegral::stripCounts_data()
     QTest::addColumn<QString>("divisions");
     QTest::addColumn<int>("strips");
 
-    QTest::newRow("3.9 truncated") << "3.9" << 3;
+    // A count that is no whole number of strips gives none, never another
+    // count's sum.
+    QTest::newRow("3.9 is no count") << "3.9" << 0;
     QTest::newRow("0") << "0" << 0;
     QTest::newRow("-2") << "-2" << 0;
     QTest::newRow("no number") << "q" << 0;
@@ -728,8 +730,8 @@ void TestIntegral::stripCounts()
         QVERIFY(integral->valid);
         QCOMPARE(integral->shadePolygons.size(), strips);
         if (strips == 0) {
-            QCOMPARE(integral->signedValue, 0.0);
-            QCOMPARE(integral->area, 0.0);
+            QCOMPARE(integral->signedValue, UndefinedNumber);
+            QCOMPARE(integral->area, UndefinedNumber);
         }
         // The label of an integral clears d's one-shot substitution flag to
         // keep the d of dx a letter; the strips still count d's value, and
@@ -896,15 +898,36 @@ void TestIntegral::boundsThatAreNoNumber()
     }
 }
 
+// As many strips as a page draws are drawn; a count beyond them, or one
+// that is no whole number (2.7, a constant of 2.5), draws no strips and the
+// sum has no value: the sum of another count is never shown as its own.
 void TestIntegral::hugeStripCount()
 {
     IntegralPage page({ "y=x" });
-    for (int method : { int(Method::Left), int(Method::Simpsons), int(Method::Maximum) }) {
-        const RyIntegralFunction* integral = page.add(0, "0", "2", method, "1000000000");
-        QCOMPARE(integral->shadePolygons.size(), RyIntegralFunction::MaxStrips);
-        QVERIFY(std::abs(integral->signedValue - 2) < 1e-4);
-        page.page.integrals().ClearSelection();
-        page.page.DeleteIntegral(page.page.integrals().count() - 1);
+    page.page.constants()->constant(0)->setValue(2.5);
+    const struct {
+        const char* divisions;
+        int strips;
+    } counts[] = { { "100000", RyIntegralFunction::MaxStrips }, { "100001", 0 }, { "1000000000", 0 },
+        { "2.7", 0 }, { "a", 0 }, { "2a", 5 }, { "0", 0 }, { "-3", 0 } };
+    for (const auto& count : counts) {
+        for (int method : { int(Method::Left), int(Method::Simpsons), int(Method::Maximum) }) {
+            const RyIntegralFunction* integral
+                = page.add(0, "0", "2", method, QString::fromLatin1(count.divisions));
+            const QString where = QStringLiteral("%1 in method %2").arg(count.divisions).arg(method);
+            QVERIFY2(integral->shadePolygons.size() == count.strips, qPrintable(where));
+            // Of y = x over 0..2: each left end is 2/n short, each right end
+            // (the strip's maximum) 2/n over.
+            const double n = count.strips;
+            const double sum = method == Method::Left ? 2 - 2 / n : method == Method::Maximum ? 2 + 2 / n : 2;
+            if (count.strips > 0)
+                QVERIFY2(std::abs(integral->signedValue - sum) < 1e-6, qPrintable(where));
+            else
+                QVERIFY2(integral->signedValue == UndefinedNumber && integral->area == UndefinedNumber,
+                    qPrintable(where));
+            page.page.integrals().ClearSelection();
+            page.page.DeleteIntegral(page.page.integrals().count() - 1);
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include "widgets/RefusedFields.h"
 #include "widgets/RyPropertiesPage.h"
 #include "widgets/RyTreeProperties.h"
 
@@ -140,6 +141,7 @@ private slots:
     void setAsDefaultButtonFollowsTheFlag();
     void baseUpdateDefaultsWritesTheRecordOnly();
     void destroyingTheDialogDeletesItsPagesInOrder();
+    void onlyTypedRefusedTextsOutliveAReload();
 };
 
 void TestTreeProperties::initTestCase()
@@ -323,6 +325,42 @@ void TestTreeProperties::destroyingTheDialogDeletesItsPagesInOrder()
         QObject::connect(&f.dialog, &QObject::destroyed, [&] { log = f.log; });
     }
     QCOMPARE(log, QStringList({ "A deleted", "B deleted", "C deleted" }));
+}
+
+// A field marked for a text a load put in it (a stored value that another
+// page has since mended) shows what the next load puts in it, unmarked, and
+// OK closes; a refused text the user typed stays in view, marked, through
+// page switches, and OK stays at it.
+void TestTreeProperties::onlyTypedRefusedTextsOutliveAReload()
+{
+    Fixture f(-1);
+    QLineEdit* edit = f.pages[0]->edit;
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
+        showFieldRefusal(edit, text == QLatin1String("bad") ? QStringLiteral("refused") : QString());
+    });
+    f.records[0].text = QStringLiteral("bad");
+    f.dialog.setCurrentItem(f.pages[0]);
+    f.show();
+    QCOMPARE(fieldRefusal(edit), QStringLiteral("refused"));
+    f.tree()->setCurrentRow(1);
+    f.records[0].text = QStringLiteral("mended");
+    f.tree()->setCurrentRow(0);
+    QCOMPARE(edit->text(), QStringLiteral("mended"));
+    QCOMPARE(fieldRefusal(edit), QString());
+
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("bad"));
+    for (int row : { 1, 2, 0 }) {
+        // A page keeps its stored value for a text it refuses.
+        f.records[0].text = QStringLiteral("mended");
+        f.tree()->setCurrentRow(row);
+    }
+    QCOMPARE(edit->text(), QStringLiteral("bad"));
+    QCOMPARE(fieldRefusal(edit), QStringLiteral("refused"));
+    f.standardButton(QDialogButtonBox::Ok)->click();
+    QVERIFY(f.dialog.isVisible());
+    QCOMPARE(f.dialog.refusedField(), edit);
 }
 
 QTEST_MAIN(TestTreeProperties)
