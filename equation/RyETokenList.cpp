@@ -12,8 +12,6 @@
 
 #include <QVarLengthArray>
 
-#include <algorithm>
-
 namespace
 {
 
@@ -42,12 +40,16 @@ int substitutedConstant(QChar letter)
 // books print it (y = k(x) = …), read with the bracket and the relation
 // sign after it, blanks aside, as an execute text. The text of a token's
 // third list (the integrand of int, where a label puts an entry) reads on
-// after that token: `after` from `afterIndex`, or nothing. Null where the
-// text begins with no name.
+// after that token: `after` from `afterIndex`, or nothing. Only a token that
+// `asked` accepts is looked for (the constants, whose values a name keeps
+// out), so that a text whose letters are no constants is not read again.
+// Null where the text begins with no such name.
+template <class Asked>
 const RyEToken* nameOfHead(
-    const RyETokenList& list, int index, const RyETokenList* after = nullptr, int afterIndex = 0)
+    const RyETokenList& list, int index, const RyETokenList* after, int afterIndex, const Asked& asked)
 {
     constexpr int ChainTokens = 5; // y = k (x) =
+    constexpr int HeadTokens = 3; // k (x) =
     RyETokenList head;
     const auto take = [&head](const RyETokenList& from, int i) {
         for (; i < from.count() && head.count() < ChainTokens; ++i) {
@@ -58,13 +60,13 @@ const RyEToken* nameOfHead(
     take(list, index);
     if (after)
         take(*after, afterIndex);
-    const RyEToken* name = nullptr;
-    if (head.count() == ChainTokens && chainedHeadAt(head.GetFlatString(true)) > 0)
-        name = head.tokens.at(2);
-    head.tokens.resize(std::min(head.count(), 3));
-    if (::beginsWithFunctionName(head.GetFlatString(true)))
-        name = head.tokens.at(0);
-    return name;
+    if (head.count() == ChainTokens && asked(head.tokens.at(2))
+        && chainedHeadAt(head.GetFlatString(true)) > 0)
+        return head.tokens.at(2);
+    if (head.count() < HeadTokens || !asked(head.tokens.at(0)))
+        return nullptr;
+    head.tokens.resize(HeadTokens);
+    return ::beginsWithFunctionName(head.GetFlatString(true)) ? head.tokens.at(0) : nullptr;
 }
 
 } // namespace
@@ -308,11 +310,11 @@ void RyETokenList::Substitute(RyConstantSet* constants, RyETokenFactory* factory
                 return token;
             const int first = skipBlanks(token->thirdList, 0);
             if (token->thirdList.GetAt(first)) {
-                if (const RyEToken* name = nameOfHead(token->thirdList, first, &list, index + 1))
+                if (const RyEToken* name = nameOfHead(token->thirdList, first, &list, index + 1, constantOf))
                     names.append(name);
             }
             if (skipBlanks(list, 0) == index) {
-                if (const RyEToken* name = nameOfHead(list, index))
+                if (const RyEToken* name = nameOfHead(list, index, nullptr, 0, constantOf))
                     names.append(name);
             }
 
