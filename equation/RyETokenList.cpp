@@ -51,6 +51,7 @@ const RyEToken* nameOfHead(
     constexpr int ChainTokens = 5; // y = k (x) =
     constexpr int HeadTokens = 3; // k (x) =
     RyETokenList head;
+    head.tokens.reserve(ChainTokens);
     const auto take = [&head](const RyETokenList& from, int i) {
         for (; i < from.count() && head.count() < ChainTokens; ++i) {
             if (!isBlank(from.TokenAt(i)))
