@@ -41,15 +41,22 @@ bool isCapital(QChar c)
     return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
 }
 
-// Whether the capital at `at` of a typed line names a point, P(1, 2): the
-// line as the page keeps it (`line`) with that capital alone put back, read
-// into its parts as the compile reads them, is a list of points in which a
-// part names a point. Only a capital before brackets is asked.
+// Whether the capital at `at` of a typed line names a point, P(1, 2) or
+// P = (1, 2): the line as the page keeps it (`line`) with that capital alone
+// put back, read into its parts as the compile reads them, is a list of
+// points in which a part names a point. Only a capital before brackets, or
+// before an "=" and brackets, is asked.
 bool namesPointAt(const QString& line, int at, QChar capital)
 {
     int next = at + 1;
     while (next < line.size() && line.at(next).isSpace())
         ++next;
+    // A = (1, 4, 2), as books print a point with its name.
+    if (next < line.size() && line.at(next) == QLatin1Char('=')) {
+        ++next;
+        while (next < line.size() && line.at(next).isSpace())
+            ++next;
+    }
     if (next >= line.size() || (line.at(next) != QLatin1Char('(') && line.at(next) != QLatin1Char('<')))
         return false;
     RyFunction5 parts;
@@ -75,10 +82,24 @@ QString enteredLine(const QString& typed)
     int first = 0;
     while (first < typed.size() && typed.at(first).isSpace())
         ++first;
-    if (first < typed.size() && isCapital(typed.at(first))) {
+    // The name of a chain as books print it stands after the curve's
+    // letter and its "=": y = G(x) = ….
+    int chained = first + 1;
+    while (chained < typed.size() && typed.at(chained).isSpace())
+        ++chained;
+    if (chained < typed.size() && typed.at(chained) == QLatin1Char('='))
+        ++chained;
+    while (chained < typed.size() && typed.at(chained).isSpace())
+        ++chained;
+    const bool capitalFirst = first < typed.size() && isCapital(typed.at(first));
+    const bool capitalChained = chained < typed.size() && isCapital(typed.at(chained));
+    if (capitalFirst || capitalChained) {
         RyEquation6 parser;
-        if (namesFunctionAtStart(RyFunction5::ExecuteTextOf(parser, line, false).text))
+        const QString execute = RyFunction5::ExecuteTextOf(parser, line, false).text;
+        if (capitalFirst && namesFunctionAtStart(execute))
             line[first] = typed.at(first);
+        if (capitalChained && chainedHeadAt(execute) > 0)
+            line[chained] = typed.at(chained);
     }
     // A letter that lowers into two (İ) leaves the positions apart: no
     // capital is looked for then.

@@ -121,8 +121,22 @@ bool namesVectorFunction(QStringView executeText)
 
 bool namesPoint(QStringView textBeforeBrackets)
 {
-    return textBeforeBrackets.size() == 1 && textBeforeBrackets.at(0) >= QLatin1Char('A')
-        && textBeforeBrackets.at(0) <= QLatin1Char('Z');
+    QStringView name = textBeforeBrackets;
+    if (name.endsWith(QLatin1Char('=')))
+        name = name.chopped(1).trimmed();
+    return name.size() == 1 && name.at(0) >= QLatin1Char('A') && name.at(0) <= QLatin1Char('Z');
+}
+
+int chainedHeadAt(QStringView executeText)
+{
+    constexpr int CurveLength = 2; // the letter and its "="
+    if (executeText.size() <= CurveLength + HeadLength || executeText.at(1) != QLatin1Char('=')
+        || executeText.at(CurveLength + HeadLength) != QLatin1Char('='))
+        return 0;
+    const ushort curve = latinUpper(executeText.at(0)) == 0x0398 ? ushort(0x03B8) // Θ
+                                                                 : latinUpper(executeText.at(0));
+    const ushort head = headReadAs(executeText.mid(CurveLength));
+    return head != 0 && head == curve ? CurveLength : 0;
 }
 
 bool namesItsOwnVariable(ushort name, ushort variable)

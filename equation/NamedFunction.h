@@ -73,9 +73,17 @@ bool namesFunctionAtStart(QStringView executeText);
 bool namesVectorFunction(QStringView executeText);
 
 // Whether the text written before a point's brackets (trimmed) names the
-// point: one capital Latin letter, P(1, 2) as books print it. Such a name
-// scales nothing and is kept as typed; the small p is the polar mark.
+// point: one capital Latin letter, alone or with its "=", P(1, 2) and
+// A = (1, 4, 2) as books print them. Such a name scales nothing and is kept
+// as typed; the small p is the polar mark.
 bool namesPoint(QStringView textBeforeBrackets);
+
+// The characters before the head of an execute text printed as a chain,
+// y = g(x) = …: the curve's letter and its "=", before a head (headReadAs)
+// that reads as that letter and is itself followed by "=", as "y=g*(x)=",
+// "x=k*(y)=" and "r=h*(θ)=" are. The chain names the function as its head
+// alone does (g(x) = …). 0 where the text is no such chain.
+int chainedHeadAt(QStringView executeText);
 
 // The letters of the name a text begins with: `name` a Latin letter and
 // `variable` a Latin letter or θ, upper-cased; both 0 where the text begins

@@ -35,17 +35,25 @@ int substitutedConstant(QChar letter)
     }
 }
 
-// Whether the text read from token `index` of `list` on begins with the name
-// of a function (k(x) = …): its name, its bracket and the relation sign after
-// them, blanks aside, as an execute text. The text of a token's third list
-// (the integrand of int, where a label puts an entry) reads on after that
-// token: `after` from `afterIndex`, or nothing.
-bool readsAsFunctionName(
-    const RyETokenList& list, int index, const RyETokenList* after = nullptr, int afterIndex = 0)
+// The token that names the function in the text read from token `index` of
+// `list` on: the letter of its head (k(x) = …), or of the head of a chain as
+// books print it (y = k(x) = …), read with the bracket and the relation
+// sign after it, blanks aside, as an execute text. The text of a token's
+// third list (the integrand of int, where a label puts an entry) reads on
+// after that token: `after` from `afterIndex`, or nothing. Only a token that
+// `asked` accepts is looked for (the constants, whose values a name keeps
+// out), so that a text whose letters are no constants is not read again.
+// Null where the text begins with no such name.
+template <class Asked>
+const RyEToken* nameOfHead(
+    const RyETokenList& list, int index, const RyETokenList* after, int afterIndex, const Asked& asked)
 {
+    constexpr int ChainTokens = 5; // y = k (x) =
+    constexpr int HeadTokens = 3; // k (x) =
     RyETokenList head;
+    head.tokens.reserve(ChainTokens);
     const auto take = [&head](const RyETokenList& from, int i) {
-        for (; i < from.count() && head.count() < 3; ++i) {
+        for (; i < from.count() && head.count() < ChainTokens; ++i) {
             if (!isBlank(from.TokenAt(i)))
                 head.tokens.append(from.tokens.at(i));
         }
@@ -53,7 +61,13 @@ bool readsAsFunctionName(
     take(list, index);
     if (after)
         take(*after, afterIndex);
-    return ::beginsWithFunctionName(head.GetFlatString(true));
+    if (head.count() == ChainTokens && asked(head.tokens.at(2))
+        && chainedHeadAt(head.GetFlatString(true)) > 0)
+        return head.tokens.at(2);
+    if (head.count() < HeadTokens || !asked(head.tokens.at(0)))
+        return nullptr;
+    head.tokens.resize(HeadTokens);
+    return ::beginsWithFunctionName(head.GetFlatString(true)) ? head.tokens.at(0) : nullptr;
 }
 
 } // namespace
@@ -284,9 +298,10 @@ void RyETokenList::Substitute(RyConstantSet* constants, RyETokenFactory* factory
     };
     // A letter that names a function where an entry's text begins (the
     // start of a list: of the whole text, of int's integrand, of brackets
-    // around a second function) is the function's name, not a constant.
-    // The names in the third lists, which read on after their tokens, are
-    // found from those tokens.
+    // around a second function), or after the curve's letter of a chain
+    // there (y = a(x) = …), is the function's name, not a constant. The
+    // names in the third lists, which read on after their tokens, are found
+    // from those tokens, and every name before it is met.
     QVarLengthArray<const RyEToken*, 4> names;
     walkTokenTree(
         *this,
@@ -295,13 +310,17 @@ void RyETokenList::Substitute(RyConstantSet* constants, RyETokenFactory* factory
             if (!token)
                 return token;
             const int first = skipBlanks(token->thirdList, 0);
-            if (constantOf(token->thirdList.GetAt(first))
-                && readsAsFunctionName(token->thirdList, first, &list, index + 1))
-                names.append(token->thirdList.tokens.at(first));
+            if (token->thirdList.GetAt(first)) {
+                if (const RyEToken* name = nameOfHead(token->thirdList, first, &list, index + 1, constantOf))
+                    names.append(name);
+            }
+            if (skipBlanks(list, 0) == index) {
+                if (const RyEToken* name = nameOfHead(list, index, nullptr, 0, constantOf))
+                    names.append(name);
+            }
 
             RyConstant* constant = constantOf(token);
-            if (!constant || names.contains(token)
-                || (skipBlanks(list, 0) == index && readsAsFunctionName(list, index)))
+            if (!constant || names.contains(token))
                 return token;
             // The flag is one-shot: a constant met while it is off is left
             // alone this once.

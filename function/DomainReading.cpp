@@ -7,6 +7,7 @@
 #include "function/RyFunctionDomain.h"
 #include "plot/RyPlane5.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -224,4 +225,51 @@ RelationReading ReadRelations(const RyExecArray& raw, int variable, bool countEq
         reading.form = RelationReading::Chain;
     }
     return reading;
+}
+
+QStringList DomainConditions(const QString& text, QChar separator)
+{
+    QStringList conditions;
+    int depth = 0;
+    int from = 0;
+    for (int i = 0; i <= text.size(); ++i) {
+        const QChar c = i < text.size() ? text.at(i) : separator;
+        if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{'))
+            ++depth;
+        else if ((c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) && depth > 0)
+            --depth;
+        else if (c == separator && depth == 0) {
+            conditions << text.mid(from, i - from).trimmed();
+            from = i + 1;
+        }
+    }
+    const auto isCondition = [](const QString& condition) {
+        // "<" and ">" begin and end the brackets of a vector.
+        if (condition.startsWith(QLatin1Char('<')) || condition.endsWith(QLatin1Char('>')))
+            return false;
+        bool relation = false;
+        for (int i = 0; i < condition.size(); ++i) {
+            switch (condition.at(i).unicode()) {
+            case '<':
+            case '>':
+            case 0x2264: // ≤
+            case 0x2265: // ≥
+            case 0x2260: // ≠
+                relation = true;
+                break;
+            case '=':
+                // An equation is no condition; "<=" and ">=" are.
+                if (i == 0
+                    || (condition.at(i - 1) != QLatin1Char('<') && condition.at(i - 1) != QLatin1Char('>')))
+                    return false;
+                break;
+            default:
+                break;
+            }
+        }
+        return relation;
+    };
+    if (conditions.size() < 2 || !std::all_of(conditions.cbegin(), conditions.cend(), isCondition))
+        return {};
+    return conditions;
 }

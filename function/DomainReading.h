@@ -8,6 +8,7 @@
 #include "function/RyExec.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class RyConstantSet;
@@ -66,3 +67,12 @@ struct RelationReading {
 // like >, >=, <, <= and ≠.
 RelationReading ReadRelations(const RyExecArray& raw, int variable, bool countEqual, const RyPlane5* plane,
     const RyConstantSet* constants);
+
+// The conditions of a domain written as a list, as books print one:
+// "1 < x < 3.5, x ≠ 2", each condition a relation, joined by the argument
+// separator outside every bracket. Empty unless the text holds two or more
+// conditions and each holds a relation sign (<, >, ≤, ≥ or ≠) and no "=" of
+// an equation: an interval or a point keeps its separator within its
+// brackets, and the parts of a vector or of an equation are no conditions.
+// Whether each reads as a condition is the domain reader's to say.
+QStringList DomainConditions(const QString& text, QChar separator);

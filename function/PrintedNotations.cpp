@@ -83,6 +83,9 @@ RyExecuteText PrintedNotationsRead(RyEquation6& parser, const QString& part, boo
     const QString typed = leading ? withDerivativeTyped(part) : part;
     RyExecuteText execute = RyFunction5::ExecuteTextOf(parser, withComplexNamesTyped(typed), expandMinus);
     QString& text = execute.text;
+    // A chain as books print it, y = g(x) = …, names its function as its
+    // head alone does.
+    text.remove(0, chainedHeadAt(text));
     // A name called past the head (y = 2f(x), y = x + y(x)) has no reading.
     if (callsNamePastHead(text))
         execute.whole = false;

@@ -12,6 +12,7 @@
 //   Re, Im, arg in any case          the names the function list holds, before the parse
 //   k(x) = …, g(y) = …, h(θ) = …     y = …, x = …, r = …   every expression, at its head alone
 //   y(x) =, x(t) =, r(θ) =, θ(r) =   y =, x =, r =, θ =    every expression, at its head alone
+//   y = g(x) = …, x = k(y) = …       g(x) = …, k(y) = …    every expression, before its head
 //   Re(z), Im(z), arg(z)             x, y, θ               every expression
 //   y′, f′(x)                        s, the slope          the first expression
 //   ±                                +SIGN*, a placeholder the first expression

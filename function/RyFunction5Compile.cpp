@@ -727,9 +727,14 @@ void RyFunction5::_compileEntry(bool in3D)
     }
     String2Domain(components.GetComponent(FC_DOMAIN, 1).execute);
     domainsReadWhole = domainsReadWhole && domainReadWhole;
-    // A range of r beside a curve of another variable (r = 2; 0 < r < 1)
-    // restricts nothing that is drawn: the entry is not drawn without it.
-    if (domain.variable == OP_R && !domain.valid)
+    // A typed domain that gives none (x < y, [x, 2], 3 < x, x < 1, a range
+    // of r beside a curve of another variable), a second domain part (y = x;
+    // x > 1; x < 3, whose second the dissection keeps as a plain part) or a
+    // point that is no domain would leave the curve drawn over another
+    // domain: the entry is not drawn without them.
+    const int domainParts = components.CountType(FC_DOMAIN);
+    if ((domainParts > 0 && !domain.valid) || domainParts > 1 || components.CountType(FC_PLAIN) > 0
+        || components.CountType(FC_POINT) > 0)
         domainsReadWhole = false;
 
     isValid = activeExec && activeExec->count() > 0 && domainsReadWhole;

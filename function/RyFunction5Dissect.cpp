@@ -7,6 +7,7 @@
 #include "core/TypedCharacters.h"
 #include "equation/NamedFunction.h"
 #include "equation/RyEquation6.h"
+#include "function/DomainReading.h"
 #include "function/PrintedNotations.h"
 
 namespace
@@ -164,25 +165,45 @@ RyFunctionComponent retyped(RyFunctionComponent part, RyFunctionComponentType ty
     return part;
 }
 
+// Whether the text before a bracket group ends with the word "on", as a
+// range is printed after it.
+bool endsWithWordOn(const QString& before)
+{
+    return before == QLatin1String("on") || before.endsWith(QLatin1String(" on"));
+}
+
 // The bracket groups of an entry's pieces (the texts between its part
 // separators), each with the text written before it, and the text after the
 // last group of each piece. Once a group of three coordinates is seen, every
-// later group is taken as three-dimensional.
+// later group is taken as three-dimensional. A piece that is a domain
+// already (a list of conditions) is kept whole.
 RyFunctionComponents bracketGroupsOf(const RyFunctionComponents& pieces, QChar argumentSeparator)
 {
     RyFunctionComponents groups;
     bool threeCoordinates = false;
     for (const RyFunctionComponent& piece : pieces.items) {
+        if (piece.type == FC_DOMAIN) {
+            groups.AddComponent(piece); // a list of conditions, whose separators join them
+            continue;
+        }
         QString s = piece.execute;
         int separator = firstSeparator(s, argumentSeparator);
         while (separator >= 0) {
             const int start = groupStart(s, separator);
             const int end = groupEnd(s, separator);
-            RyFunction5::_classifyprevectorpoint(s.left(start).trimmed(), groups);
             const QString group = s.mid(start, end - start + 1).trimmed();
             if (group.count(argumentSeparator) == 2)
                 threeCoordinates = true;
-            groups.AddComponent(group, group, groupType(group, threeCoordinates));
+            RyFunctionComponentType type = groupType(group, threeCoordinates);
+            QString before = s.left(start).trimmed();
+            // A range printed after "on" is the domain of what stands before
+            // it: ⟨t, t²⟩ on [−2, 2], y = x² on (0, 4).
+            if ((type == FC_DOMAIN || type == FC_POINT) && endsWithWordOn(before)) {
+                before = before.chopped(2).trimmed();
+                type = FC_DOMAIN;
+            }
+            RyFunction5::_classifyprevectorpoint(before, groups);
+            groups.AddComponent(group, group, type);
             s = s.mid(end + 1);
             separator = firstSeparator(s, argumentSeparator);
         }
@@ -250,7 +271,8 @@ bool holdsUnreadExpression(const RyFunctionComponents& parts, int plain, RyEquat
 
 // Whether the first plain part of a list is the polar mark or a point's
 // name, which no expression is: a lone p or P, or a name before a point's
-// brackets, P(1, 2), which is no expression P on the domain (1, 2).
+// brackets, P(1, 2), A(1, 4, 2) or A = (1, 4, 2), which is no expression A
+// on the domain (1, 2), nor the constant a beside a point in space.
 bool startsWithMarkOrName(const RyFunctionComponents& parts)
 {
     const auto first = std::find_if(parts.items.cbegin(), parts.items.cend(),
@@ -259,7 +281,8 @@ bool startsWithMarkOrName(const RyFunctionComponents& parts)
         return false;
     if (first->text == QLatin1String("p") || first->text == QLatin1String("P"))
         return true;
-    return namesPoint(first->text) && first + 1 != parts.items.cend() && (first + 1)->type == FC_POINT;
+    return namesPoint(first->text) && first + 1 != parts.items.cend()
+        && ((first + 1)->type == FC_POINT || (first + 1)->type == FC_POINT3D);
 }
 
 // One expression, with a domain part or a point read as its domain.
@@ -374,8 +397,18 @@ void RyFunction5::DissectEntered()
     if (separatorInsideBrackets(typed, partSeparator))
         return; // no parts: not drawn
     const QStringList pieces = typed.split(partSeparator);
-    for (const QString& piece : pieces)
-        components.AddComponent(piece, piece, FC_WHOLE);
+    for (const QString& piece : pieces) {
+        // Conditions joined by the argument separator are one domain part,
+        // 1 < x < 3.5, x ≠ 2, read whole or not at all: none is dropped. A
+        // list that gives no domain is split into groups as any text, and
+        // is no expression then either.
+        const bool conditions
+            = !DomainConditions(piece, argumentSeparator).isEmpty() && String2Domain(piece).valid;
+        if (conditions)
+            components.AddComponent(piece.trimmed(), piece.trimmed(), FC_DOMAIN);
+        else
+            components.AddComponent(piece, piece, FC_WHOLE);
+    }
     // From here on the list holds the groups, and every flag is down.
     components = bracketGroupsOf(components, argumentSeparator);
     const PartCounts counts(components);
@@ -428,13 +461,17 @@ void RyFunction5::DissectEntered()
     // Beside vectors and operators a plain part is a factor of the vector
     // after it, however many there are: 2<1, -2> - 3<0, 4> is a sum of
     // multiples, no pair of expressions.
+    // A bracket group that is neither a point, a vector nor an interval
+    // belongs to no expression: dropped, it would leave the entry drawn
+    // without it (y = x; 1 < x < 3, 5 as cut at its comma).
     const int pointsAndDomains = counts.points + counts.domains;
     const bool vectorSum = counts.operators + counts.vectors > 0;
-    if (counts.plain == 1 && pointsAndDomains <= 1 && !vectorSum && counts.badGroups == 0 && !markOrName)
+    const bool expressions = !vectorSum && counts.badGroups == 0;
+    if (counts.plain == 1 && pointsAndDomains <= 1 && expressions && !markOrName)
         components = oneExpression(components, reader);
-    else if (counts.plain == 2 && pointsAndDomains <= 1 && !vectorSum)
+    else if (counts.plain == 2 && pointsAndDomains <= 1 && expressions)
         components = twoExpressions(components, counts, reader);
-    else if (counts.plain == 3 && pointsAndDomains == 0 && !vectorSum)
+    else if (counts.plain == 3 && pointsAndDomains == 0 && expressions)
         components = threeExpressions(components, reader);
     else
         markPointsEntry(components, counts);

@@ -3,6 +3,7 @@
 
 #include "function/RyFunction5.h"
 
+#include "core/RyLocaleInfo.h"
 #include "equation/NamedFunction.h"
 #include "equation/RyEOptions.h"
 #include "equation/RyEquation6.h"
@@ -34,6 +35,16 @@ void setFullTurn(RyFunctionDomain& domain, const RyPlane5* plane)
     }
 }
 
+// The end kinds of a bound read from a relation: closed (≤, ≥) and open
+// (<, >).
+constexpr qint32 ClosedEnd = 6;
+constexpr qint32 OpenEnd = 7;
+
+bool boundRead(qint32 end)
+{
+    return end == ClosedEnd || end == OpenEnd;
+}
+
 void setRange(RyFunctionDomain& domain, double low, double high, qint32 ends)
 {
     domain.low = low;
@@ -51,10 +62,9 @@ void setRange(RyFunctionDomain& domain, double low, double high, qint32 ends)
 // an interval mark both.
 void keepSpanBeyondOneBound(RyFunctionDomain& domain, double span)
 {
-    const auto marked = [](qint32 end) { return end == 6 || end == 7; };
-    if (!domain.valid || domain.variable == 0 || marked(domain.lowEnd) == marked(domain.highEnd))
+    if (!domain.valid || domain.variable == 0 || boundRead(domain.lowEnd) == boundRead(domain.highEnd))
         return;
-    if (marked(domain.lowEnd)) {
+    if (boundRead(domain.lowEnd)) {
         domain.high = domain.low + span;
         domain.highText = RyC(domain.high, -1);
     } else {
@@ -111,10 +121,65 @@ RyFunctionDomain RyFunction5::_readDomain(QString text, bool reorder)
 
     RyEquation6 parser;
     RyExecArray raw;
-    RyExecuteText execute = ExecuteTextOf(parser, text, true);
-    ModulusBelowBoundRead(execute.text, QStringLiteral("xyztrXYZTR\u03B8\u0398\u03C6\u03A6"));
-    const bool whole = String2RawExec(execute, raw).whole;
-    result.ExtractDomain(text, raw, plane, &options, reorder);
+    // One condition or interval read into `into`; false when its text was
+    // not read whole.
+    const auto readCondition = [&](const QString& condition, RyFunctionDomain& into) {
+        RyExecuteText execute = ExecuteTextOf(parser, condition, true);
+        ModulusBelowBoundRead(execute.text, QStringLiteral("xyztrXYZTR\u03B8\u0398\u03C6\u03A6"));
+        const bool read = String2RawExec(execute, raw).whole;
+        into.ExtractDomain(condition, raw, plane, &options, reorder);
+        return read;
+    };
+    bool whole = true;
+    const QStringList conditions = DomainConditions(text, RyLocaleInfo().argumentSeparator);
+    if (conditions.isEmpty()) {
+        whole = readCondition(text, result);
+    } else {
+        // Conditions joined by commas all hold: the bounds that restrict most
+        // and the one value left out, on one variable. Each is read from the
+        // kind's defaults, so that a condition that bounds nothing on a side
+        // (x ≠ 2) leaves that side to the others.
+        const RyFunctionDomain defaults = result;
+        bool lowRead = false, highRead = false;
+        for (const QString& condition : conditions) {
+            RyFunctionDomain read = defaults;
+            whole = readCondition(condition, read) && whole;
+            if (read.variable != 0 && result.variable != 14)
+                result.variable
+                    = result.variable == 0 || result.variable == read.variable ? read.variable : 14;
+            if (!read.valid || read.variable == 0 || result.variable == 14) {
+                result.valid = false;
+                continue;
+            }
+            if (boundRead(read.lowEnd)
+                && (!lowRead || read.low > result.low
+                    || (read.low == result.low && read.lowEnd == OpenEnd))) {
+                result.low = read.low;
+                result.lowText = read.lowText;
+                result.lowEnd = read.lowEnd;
+                lowRead = true;
+            }
+            if (boundRead(read.highEnd)
+                && (!highRead || read.high < result.high
+                    || (read.high == result.high && read.highEnd == OpenEnd))) {
+                result.high = read.high;
+                result.highText = read.highText;
+                result.highEnd = read.highEnd;
+                highRead = true;
+            }
+            if (read.hasExcludedValue) {
+                // One value alone is left out: a second would be drawn.
+                if (result.hasExcludedValue && result.excludedValue != read.excludedValue)
+                    result.valid = false;
+                result.hasExcludedValue = true;
+                result.excludedValue = read.excludedValue;
+            }
+        }
+        // No value of the variable meets every condition: 3 < x, x < 1.
+        const bool bothClosed = result.lowEnd != OpenEnd && result.highEnd != OpenEnd;
+        if (lowRead && highRead && !(result.low < result.high || (result.low == result.high && bothClosed)))
+            result.valid = false;
+    }
     // A range of r is the domain of θ = f(r) alone: of r = f(θ) it is the
     // value, and no other kind has an r. (The dissection asks before any
     // kind is told.)

@@ -9,6 +9,7 @@
 #include "core/RyExactValue.h"
 #include "core/TypedNumber.h"
 #include "equation/LinearForms.h"
+#include "equation/NamedFunction.h"
 
 #include <algorithm>
 #include <cmath>
@@ -722,8 +723,13 @@ bool RyFunction5::ContainsConstant(int code) const
 void RyFunction5::_findconstants()
 {
     RyExecArray scratch;
-    for (const RyFunctionComponent& part : qAsConst(components.items))
+    for (const RyFunctionComponent& part : qAsConst(components.items)) {
+        // A point's name is no constant, A(1, 4, 2) as P(1, 2): no slider
+        // comes with it.
+        if (part.type == FC_PLAIN && namesPoint(part.text))
+            continue;
         (void)String2RawExec(part.executeText(), scratch); // for the use flags it adds
+    }
 }
 
 bool RyFunction5::ContainsVariable(bool, int code) const

@@ -25,8 +25,9 @@
 //
 // A made entry that is no chain may also name its function at its head, by
 // any letter a name may have (k(x) = …, P(x) = …, y(x) = …), which reads as
-// y = …, or call a name after its expression (y = … + g(x)), which is no name
-// there and has no value: that entry is not drawn.
+// y = …, also after the curve's letter as books print it (y = k(x) = …), or
+// call a name after its expression (y = … + g(x)), which is no name there
+// and has no value: that entry is not drawn.
 //
 // Input: one byte of switches (1: the 3D view, 2: angles in radians rather
 // than degrees, 4: a made entry, 8 with 4: a made chain), then the entry as
@@ -34,7 +35,8 @@
 // 4: with the textbook signs "÷" and the "/" with a blank beside it, raised
 // digits, also before a "/", mixed numerals and powers on function names;
 // 16: named at its head, 32: a name called after it, each with a byte of
-// the letter), then one byte for each choice of the maker.
+// the letter; 64 with 16: the head after "y="), then one byte for each
+// choice of the maker.
 
 #include "FuzzTarget.h"
 #include "TypedChains.h"
@@ -168,6 +170,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 = form & 32 ? LettersWithoutValue.at(choose(LettersWithoutValue.size())) : QChar();
             madeEntry = maker.make(1 + form % 4 % 3);
             madeEntry.text.prepend(form & 16 ? QString(head) + QStringLiteral("(x)=") : QStringLiteral("y="));
+            if ((form & 16) && (form & 64))
+                madeEntry.text.prepend(QStringLiteral("y="));
             if (form & 32) {
                 madeEntry.text += QStringLiteral("+") + called + QStringLiteral("(x)");
                 nameCalled = true;
@@ -236,6 +240,20 @@ QVector<QByteArray> ryFuzzSeeds()
              "y=1/ax", "y=1/2(x)", "y=a(x)", "g(x) = (x\u00B2 + x)2^x", "y=(x+1)2", "y=x2^x", "y=log_0.5(x)",
              "y=log_1.5(x)", "y=log_(0.5)(x)", "y=0.5x", "y=1.5" })
         seeds << ryFuzzByte(2) + QByteArray(text);
+    // Entries as books print them, in 2D and 3D: conditions joined by a
+    // comma, chains naming a function, named points in space, ranges after
+    // "on", and printed forms the program refuses.
+    for (const char* text : { "f(x) = 1 \u2212 (3/4)(x \u2212 1); 1 < x < 3.5, x \u2260 2",
+             "y = x; 1 < x < 3, 5", "y = x; x > 1; x < 3", "y = x; [x, 2]", "y = x; x \u2260 1, x \u2260 2",
+             "x = cos t; y = sin t; 0 \u2264 t \u2264 \u03C0, t \u2260 1", "y = g(x) = e^(\u22120.25x)",
+             "y = z(x) = \u22120.2 ln(2x \u2212 5) + 1", "x = k(y) = y\u00B2", "y = a(x) = a x\u00B2",
+             "A(1, 4, 2)", "A = (1, 4, 2)", "M(1, 4, 2) + <1, 0, 0>", "K = (1, 2)",
+             "r(t) = \u27E8t, t\u00B2\u27E9 on [\u22122, 2]", "\u27E8cos t, sin t, t\u27E9 on [0, 2\u03C0]",
+             "y = x\u00B2 on (0, 4)", "(1, 2) on (3, 4)", "\u1E8F = y(1 \u2212 y)",
+             "z = (1 + i) + e^(it); 0 \u2264 t \u2264 2\u03C0" }) {
+        seeds << ryFuzzByte(2) + QByteArray(text);
+        seeds << ryFuzzByte(3) + QByteArray(text);
+    }
     // Made entries of each depth, with and without the textbook signs, of
     // choices as a seeded generator gives them.
     QRandomGenerator random(114);
@@ -246,8 +264,9 @@ QVector<QByteArray> ryFuzzSeeds()
                 choices += ryFuzzByte(int(random.bounded(256)));
             seeds << choices;
         }
-    // Made entries named at their heads, and with a name called after them.
-    for (const int names : { 16, 32, 16 | 32 })
+    // Made entries named at their heads, as chains y = k(x) = … too, and
+    // with a name called after them.
+    for (const int names : { 16, 32, 16 | 32, 16 | 64, 16 | 32 | 64 })
         for (int n = 0; n < 4; ++n) {
             QByteArray choices = ryFuzzByte(4) + ryFuzzByte(names | (n % 4));
             for (int i = 0; i < 64; ++i)

@@ -31,6 +31,7 @@
 #include "overlays/RyMarkedPoint.h"
 #include "overlays/RyTableOfValues.h"
 #include "overlays/RyTangentLine.h"
+#include "plot/Ry3DPoint.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -55,6 +56,7 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -169,6 +171,9 @@ private slots:
     void undoPutsBackADraggedTable();
     void worksheetEntriesDrawnAsWritten();
     void printedExercisesDrawnAsTheBookMeans();
+    void chainsAsPrintedAreTheirNamedCurves();
+    void piecewiseDomainAsPrinted();
+    void pointsNamedInSpaceAsPrinted();
     void solutionCurveWhereverTheWindowIs_data();
     void solutionCurveWhereverTheWindowIs();
     void relationsDrawnWhereTheyHold();
@@ -220,6 +225,10 @@ private:
     // picker gives it. The dialog is saved as the test output
     // windowflows-<picture>-dialog.png. True when it came up and was closed.
     bool typeInFunctionBox(const QString& keys, const QString& picture);
+    // The text of the function box of the real properties dialog as it
+    // opens on the selected page (Quick Entry, or Quick Entry 3D on a 3D
+    // page), closed again with Cancel.
+    QString shownInFunctionBox();
     // Chooses "Edit Properties..." in the menu of a right click at plane
     // point `at` of the selected page and runs `answer` on the overlay's
     // real properties dialog once it is up. True when it came up and was
@@ -567,14 +576,38 @@ bool TestWindowFlows::editInPropertiesDialog(const std::function<void(QDialog*)>
     return answered;
 }
 
+namespace
+{
+
+// The function box of the page a properties dialog opens on: Quick Entry,
+// or Quick Entry 3D on a 3D page.
+QTextEdit* shownFunctionBox(QDialog* dialog)
+{
+    const QList<QTextEdit*> boxes = dialog->findChildren<QTextEdit*>(QStringLiteral("functionEntry"));
+    const auto shown
+        = std::find_if(boxes.cbegin(), boxes.cend(), [](QTextEdit* box) { return box->isVisible(); });
+    return shown == boxes.cend() ? nullptr : *shown;
+}
+
+} // namespace
+
+QString TestWindowFlows::shownInFunctionBox()
+{
+    QString shown;
+    const bool answered = editInPropertiesDialog([&](QDialog* dialog) {
+        if (QTextEdit* entry = shownFunctionBox(dialog))
+            shown = entry->toPlainText();
+        standardButton(dialog, QDialogButtonBox::Cancel)->click();
+    });
+    return answered ? shown : QStringLiteral("(no dialog)");
+}
+
 bool TestWindowFlows::typeInFunctionBox(const QString& keys, const QString& picture)
 {
     return editInPropertiesDialog([&](QDialog* dialog) {
         // The page the dialog opens on.
-        auto* quickEntry = dialog->findChild<RyGQuickEntryPage*>();
-        auto* entry
-            = quickEntry ? quickEntry->findChild<QTextEdit*>(QStringLiteral("functionEntry")) : nullptr;
-        if (!entry || !entry->isVisible())
+        QTextEdit* entry = shownFunctionBox(dialog);
+        if (!entry)
             return;
         entry->setFocus();
         QTest::keyClick(entry, Qt::Key_End, Qt::ControlModifier);
@@ -4164,6 +4197,159 @@ void TestWindowFlows::printedExercisesDrawnAsTheBookMeans()
             QVERIFY2(colourNear(shown, documentPosition(on), penColour(*page, 2)),
                 qPrintable(QString::number(on.y())));
     }
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+// A teacher types a book's graphs as it prints them, y = g(x) = …, one of
+// them named z: each is the curve of its name on the plane, as g(x) = … is
+// (they were not drawn, and y = z(x) = … turned the page into an empty 3D
+// box), and Quick Entry shows them as typed. Points worked out by hand, at
+// two window sizes.
+void TestWindowFlows::chainsAsPrintedAreTheirNamedCurves()
+{
+    start();
+    const QStringList lines = { QStringLiteral("y = g(x) = e^(\u22120.25x)"),
+        QStringLiteral("y = h(x) = 2e^x + 1"), QStringLiteral("y = w(x) = 3ln(x) + 4"),
+        QStringLiteral("y = z(x) = \u22120.2 ln(2x \u2212 5) + 1") };
+    QVERIFY(typeInFunctionBox(lines.join(QLatin1Char('\n')), QStringLiteral("chains")));
+    m_expectModified = true;
+    RyGraphWidget* page = m_window->selectedPage();
+    QCOMPARE(page->functions().size(), 4);
+    QVERIFY(!page->in3DMode());
+    QVERIFY(m_window->modeGroup()->isVisible()); // the 2D tools
+    for (int i = 0; i < 4; ++i) {
+        const RyFunction5& f = page->functions().at(i);
+        QCOMPARE(f.options.Entered, lines.at(i));
+        QVERIFY(f.isValid);
+        QCOMPARE(f.components.GetType(), FT_CARTESIAN);
+        QVERIFY(!f.usesConstant);
+    }
+    const double e = std::exp(1.0);
+    const std::pair<int, QVector<QPointF>> on[] = {
+        { 0, { QPointF(0, 1), QPointF(4, 1 / e), QPointF(-4, e) } },
+        { 1, { QPointF(0, 3), QPointF(-2, 2 / (e * e) + 1), QPointF(0.5, 2 * std::sqrt(e) + 1) } },
+        { 2, { QPointF(1, 4), QPointF(0.5, 3 * std::log(0.5) + 4), QPointF(0.2, 3 * std::log(0.2) + 4) } },
+        { 3, { QPointF(3, 1), QPointF(5, 1 - 0.2 * std::log(5.0)), QPointF(2.6, 1 - 0.2 * std::log(0.2)) } },
+    };
+    for (const QSize& size : { QSize(1000, 760), QSize(720, 560) }) {
+        m_window->resize(size);
+        paintAll();
+        const QImage shown = m_window->document()->grab().toImage();
+        shown.save(ryTestOutputPath(QStringLiteral("windowflows-chains-%1.png").arg(size.width())));
+        for (const auto& [line, points] : on)
+            for (const QPointF& point : points)
+                QVERIFY2(colourNear(shown, documentPosition(point), penColour(*page, line)),
+                    qPrintable(lines.at(line) + QStringLiteral(" at %1").arg(point.x())));
+        // ln(2x − 5) has no value left of x = 2.5.
+        QVERIFY(!colourNear(shown, documentPosition(QPointF(1.5, 1)), penColour(*page, 3)));
+    }
+    QCOMPARE(shownInFunctionBox(), lines.join(QLatin1Char('\n')));
+    QVERIFY(!page->in3DMode());
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+// A teacher types a piece of a piecewise function as the precalculus book
+// prints it, its conditions joined by a comma: the piece is drawn between
+// its open ends at x = 1 and x = 3.5 with an open hole at x = 2, and nowhere
+// else (it was drawn from x = 1 to the window's edge). At two window sizes.
+void TestWindowFlows::piecewiseDomainAsPrinted()
+{
+    start();
+    const QString piece = QStringLiteral("f(x) = 1 \u2212 (3/4)(x \u2212 1); 1 < x < 3.5, x \u2260 2");
+    QVERIFY(typeInFunctionBox(piece, QStringLiteral("piecewise")));
+    m_expectModified = true;
+    RyGraphWidget* page = m_window->selectedPage();
+    QCOMPARE(page->functions().size(), 1);
+    const RyFunction5& f = page->functions().at(0);
+    QCOMPARE(f.options.Entered, piece);
+    QVERIFY(f.isValid);
+    QCOMPARE(f.components.GetType(), FT_CARTESIAN);
+    const QColor pen = penColour(*page, 0);
+    const auto value = [](double x) { return 1 - 0.75 * (x - 1); };
+    for (const QSize& size : { QSize(1000, 760), QSize(720, 560) }) {
+        m_window->resize(size);
+        paintAll();
+        const QImage shown = m_window->document()->grab().toImage();
+        shown.save(ryTestOutputPath(QStringLiteral("windowflows-piecewise-%1.png").arg(size.width())));
+        for (const double x : { 1.5, 2.5, 3.0 })
+            QVERIFY2(colourNear(shown, documentPosition(QPointF(x, value(x))), pen),
+                qPrintable(QString::number(x)));
+        for (const double x : { -2.0, 0.0, 4.5, 6.0 })
+            QVERIFY2(!colourNear(shown, documentPosition(QPointF(x, value(x))), pen),
+                qPrintable(QString::number(x)));
+        // The hole is open: white within its ring.
+        const QColor centre = shown.pixelColor(documentPosition(QPointF(2, value(2))));
+        QVERIFY2(
+            centre.red() > 235 && centre.green() > 235 && centre.blue() > 235, qPrintable(centre.name()));
+        // Every drawn sample lies within the domain, its open ends drawn to.
+        const QVector<RyDisplayEntry>& samples = f.pointLists.at(0).entries;
+        QVERIFY(!samples.isEmpty());
+        for (const RyDisplayEntry& sample : samples) {
+            if (sample.inside)
+                QVERIFY2(sample.point.x >= 1 && sample.point.x <= 3.5,
+                    qPrintable(QString::number(sample.point.x)));
+        }
+    }
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+// A teacher types a vectors chapter's points in space as the book names
+// them, on a 3D page through Quick Entry 3D: A(1, 4, 2), M = (1, 4, 2) and
+// Q(1, 4, 2) are each the point (1, 4, 2), drawn where (1, 4, 2) is, with
+// no slider for a or m, and Quick Entry 3D shows them as typed (A(1, 4, 2)
+// was the plane y = a with a's slider, shown as a(1, 4, 2), and Q(1, 4, 2)
+// was nothing). On a 2D page A(1, 4, 2) is the point in space as (1, 4, 2)
+// is, never the line y = a.
+void TestWindowFlows::pointsNamedInSpaceAsPrinted()
+{
+    start();
+    m_window->force3DCheckButton();
+    paintAll();
+    RyGraphWidget* page = m_window->selectedPage();
+    QVERIFY(page->in3DMode());
+    const QStringList lines = { QStringLiteral("A(1, 4, 2)"), QStringLiteral("M = (1, 4, 2)"),
+        QStringLiteral("Q(1, 4, 2)"), QStringLiteral("(1, 4, 2)") };
+    QVERIFY(typeInFunctionBox(lines.join(QLatin1Char('\n')), QStringLiteral("points-in-space")));
+    m_expectModified = true;
+    QCOMPARE(page->functions().size(), 4);
+    // The marker of each point, where the page's projection puts it.
+    const auto marker = [](const RyFunction5& f) {
+        QVector<QPointF> markers;
+        for (const Ry3DElement* element : f.elements3D) {
+            if (element->type == E3D_POINT && static_cast<const Ry3DPoint*>(element)->label < 0)
+                markers << static_cast<const Ry3DPoint*>(element)->position;
+        }
+        return markers;
+    };
+    for (const QSize& size : { QSize(1000, 760), QSize(720, 560) }) {
+        m_window->resize(size);
+        paintAll();
+        m_window->document()->grab().save(
+            ryTestOutputPath(QStringLiteral("windowflows-points-in-space-%1.png").arg(size.width())));
+        const QVector<QPointF> unnamed = marker(page->functions().at(3));
+        QCOMPARE(unnamed.size(), 1);
+        for (int i = 0; i < 4; ++i) {
+            const RyFunction5& f = page->functions().at(i);
+            QCOMPARE(f.options.Entered, lines.at(i));
+            QVERIFY(f.isValid);
+            QCOMPARE(f.components.GetType(), FT_POINTS3D);
+            QCOMPARE(marker(f), unnamed);
+        }
+    }
+    for (const char* constant : { "a", "m", "k" })
+        QVERIFY2(!page->constants()->constant(QLatin1String(constant))->active(), constant);
+    QCOMPARE(shownInFunctionBox(), lines.join(QLatin1Char('\n')));
+
+    // A 2D page.
+    m_window->newGraphic();
+    paintAll();
+    QVERIFY(typeInFunctionBox(QStringLiteral("A(1, 4, 2)"), QStringLiteral("point-in-space-on-2d")));
+    RyGraphWidget* plane = m_window->selectedPage();
+    QCOMPARE(plane->functions().size(), 1);
+    QCOMPARE(plane->functions().at(0).options.Entered, QStringLiteral("A(1, 4, 2)"));
+    QCOMPARE(plane->functions().at(0).components.GetType(), FT_POINTS3D);
+    QVERIFY(!plane->constants()->constant(QStringLiteral("a"))->active());
+    QCOMPARE(shownInFunctionBox(), QStringLiteral("A(1, 4, 2)"));
     QCOMPARE(brokenInvariant(), QString());
 }
 

@@ -39,6 +39,8 @@ private slots:
     void typedCaseIsLowered();
     void typedPointIsDrawnAsTyped_data();
     void typedPointIsDrawnAsTyped();
+    void everyCapitalNamesAPoint_data();
+    void everyCapitalNamesAPoint();
     void movingTheCursorChangesNoStyle();
     void styleChangeStaysWithItsLine();
     void storedStyleNoItemOffersIsKept();
@@ -204,6 +206,23 @@ void TestFunctionsPage::typedCaseIsLowered_data()
                                            << "R(t) = <cos t, sin t>";
     QTest::newRow("a curve's own coordinate") << "X(t)=Cos t; Y(t)=Sin t"
                                               << "x(t)=cos t; y(t)=sin t";
+    // A point in space by the name of a constant, of a letter the page does
+    // not know, or with its "=" as books print it.
+    QTest::newRow("A(1, 4, 2)") << "A(1, 4, 2)"
+                                << "A(1, 4, 2)";
+    QTest::newRow("K(1, 4, 2)") << "K(1, 4, 2)"
+                                << "K(1, 4, 2)";
+    QTest::newRow("Q(1, 4, 2)") << "Q(1, 4, 2)"
+                                << "Q(1, 4, 2)";
+    QTest::newRow("A = (1, 4, 2)") << "A = (1, 4, 2)"
+                                   << "A = (1, 4, 2)";
+    QTest::newRow("M=(1, 2)") << "M=(1, 2)"
+                              << "M=(1, 2)";
+    // The name of a chain as printed, after its curve's letter.
+    QTest::newRow("a chain's capital name") << "Y = G(X) = X^2"
+                                            << "y = G(x) = x^2";
+    QTest::newRow("a chain's capital constant name") << "Y = A(X) = A X^2"
+                                                     << "y = A(x) = a x^2";
 }
 
 void TestFunctionsPage::typedCaseIsLowered()
@@ -245,6 +264,48 @@ void TestFunctionsPage::typedPointIsDrawnAsTyped()
     const RyPoint last = drawn.pointLists.at(0).entries.last().point;
     QVERIFY2(std::abs(last.x - point.x()) < 1e-12 && std::abs(last.y - point.y()) < 1e-12,
         qPrintable(QStringLiteral("(%1, %2)").arg(last.x).arg(last.y)));
+}
+
+// Every capital before a point's brackets names the point, in the plane and
+// in space, on a 2D page and on a 3D one, with its "=" too: the constants'
+// letters A, B, C, D, M and K, P of π and the letters the page does not
+// know alike. The page keeps the text typed, and the entry is the point
+// with no constant (A(1, 4, 2) was the plane y = a with a's slider, shown
+// as a(1, 4, 2), and Q(1, 4, 2) was nothing at all).
+void TestFunctionsPage::everyCapitalNamesAPoint_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("in3D");
+    for (const bool in3D : { false, true }) {
+        for (char letter = 'A'; letter <= 'Z'; ++letter) {
+            for (const char* form : { "%1(1, 4, 2)", "%1 = (1, 4, 2)", "%1(1, 2)", "%1 = (1, 2)" }) {
+                const QString typed = QString::fromLatin1(form).arg(QLatin1Char(letter));
+                QTest::newRow(qPrintable(typed + (in3D ? QStringLiteral(", 3D") : QStringLiteral(", 2D"))))
+                    << typed << in3D;
+            }
+        }
+    }
+}
+
+void TestFunctionsPage::everyCapitalNamesAPoint()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, in3D);
+    m_copy->graphOptions().mode3D = in3D;
+    makePage();
+    QTest::keyClicks(entry(), typed);
+    paintedPage(*m_copy, 400, 300);
+    const RyFunction5& named = m_copy->functions().at(0);
+    QCOMPARE(named.options.Entered, typed);
+    const bool space = typed.contains(QLatin1String("4, 2"));
+    QVERIFY(named.isValid);
+    QCOMPARE(named.components.GetType(), space ? FT_POINTS3D : FT_POINTS);
+    QVERIFY(!named.usesConstant);
+    const RyFunctionComponent point = named.components.GetComponent(space ? FC_POINT3D : FC_POINT, 1);
+    QCOMPARE(point.text, space ? QStringLiteral("(1, 4, 2)") : QStringLiteral("(1, 2)"));
+    QCOMPARE(named.components.items.size(), 2); // the name, and the point
+    m_page->update();
+    QCOMPARE(entry()->toPlainText(), typed);
 }
 
 void TestFunctionsPage::movingTheCursorChangesNoStyle()

@@ -900,6 +900,13 @@ void TestLinearForms::substituteKeepsTheNameOfAFunction_data()
     row("2a(x) = 4", "2*3(x) = 4");
     row("y = 2 a(x) = 4", "y = 2 3(x) = 4");
     row("a(t) = t", "3(t) = t");
+    // The name of a chain as printed, after the curve's letter.
+    row("y = a(x) = x²", "y = a(x) = x^(2)");
+    row("y = a(x) = a x² + b", "y = a(x) = 3 x^(2) + 2");
+    row("y=m(x)=x", "y=m(x)=x");
+    row("x = b(y) = y", "x = b(y) = y");
+    row("y = a(x) + 1 = x", "y = 3(x) + 1 = x");
+    row("y = 2 = a(x) = x", "y = 2 = 3(x) = x");
 }
 
 void TestLinearForms::substituteKeepsTheNameOfAFunction()

@@ -602,6 +602,14 @@ void TestCompile::notDrawn_data()
     QTest::newRow("a coordinate of x") << "x = t; y = x";
     QTest::newRow("polar, unsolved") << "r = θ + sin(r)";
     QTest::newRow("mixed polar and x") << "r=x";
+    // Printed forms the program does not read (the README says what to
+    // type): the dot of a derivative in time, a path of z in t.
+    QTest::newRow("ẏ = y") << QStringLiteral("ẏ = y");
+    QTest::newRow("ẏ = y(1 − y)") << QStringLiteral("ẏ = y(1 − y)");
+    QTest::newRow("ẏ = 1 − y²") << QStringLiteral("ẏ = 1 − y²");
+    QTest::newRow("ẏ = y, the dot typed as a mark") << QStringLiteral("y\u0307 = y");
+    QTest::newRow("a path of z in t") << QStringLiteral("z = (1 + i) + e^(it); 0 ≤ t ≤ 2π");
+    QTest::newRow("a path of z in t without a range") << QStringLiteral("z = 2e^(it)");
 }
 
 void TestCompile::notDrawn()

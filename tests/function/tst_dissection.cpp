@@ -116,6 +116,22 @@ void TestDissection::entries_data()
     QTest::newRow("polar 3D point") << "p(1,2,3)" << "polar point3d" << int(FT_UNCLASSIFIED);
     QTest::newRow("unclosed group") << "(1,2" << "bad" << int(FT_UNCLASSIFIED);
     QTest::newRow("lone domain") << "[0,1]" << "domain" << none;
+    // A capital names a point in space as in the plane, with its "=" too.
+    QTest::newRow("a named point in space") << "A(1,4,2)" << "plain point3d" << int(FT_POINTS3D);
+    QTest::newRow("a named point with its sign") << "A = (1,2)" << "plain point" << int(FT_POINTS);
+    QTest::newRow("a named point in space with its sign") << "M=(1,4,2)" << "plain point3d" << int(FT_POINTS3D);
+    QTest::newRow("a small letter before a point in space") << "a(1,4,2)" << "first" << none;
+    // Conditions joined by commas are one domain; a group that is no
+    // domain makes no expression.
+    QTest::newRow("conditions joined by a comma") << "y=x; 1<x<3.5, x≠2" << "first domain" << none;
+    QTest::newRow("a comma before a number") << "y=x; 1<x<3, 5" << "plain plain bad" << int(FT_UNCLASSIFIED);
+    QTest::newRow("a comma after a parametric pair")
+        << "x=cos t; y=sin t, t>0" << "plain bad plain" << int(FT_UNCLASSIFIED);
+    // A range after "on" is the domain of what stands before it.
+    QTest::newRow("on an interval") << "y=x^2 on [0,4]" << "first domain" << none;
+    QTest::newRow("on an open interval") << "y=x^2 on (0,4)" << "first domain" << none;
+    QTest::newRow("a vector on an interval") << "r(t) = <t, t^2> on [-2,2]" << "first second domain" << none;
+    QTest::newRow("a point on a point") << "(1,2) on (3,4)" << "point domain" << none;
     // clang-format on
 }
 

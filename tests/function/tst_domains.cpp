@@ -11,6 +11,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 RY_ALSO_DECIMAL_COMMA
 
 class TestDomains : public QObject
@@ -29,6 +31,10 @@ private slots:
     void numberLine();
     void domainOfAnEntry_data();
     void domainOfAnEntry();
+    void conditionsJoinedByCommas_data();
+    void conditionsJoinedByCommas();
+    void domainsAsPrinted_data();
+    void domainsAsPrinted();
 };
 
 void TestDomains::restriction_data()
@@ -415,4 +421,176 @@ void TestDomains::domainOfAnEntry()
     QCOMPARE(f.domain.high, high);
     for (int i = 0; i < places.size(); ++i)
         QCOMPARE(f.Fox(places.at(i), SoftUndefinedNumber).y, values.at(i));
+}
+
+// Conditions on the variable joined by commas, as a precalculus book prints
+// a piece of a piecewise function: all of them hold, one domain with the
+// bounds that restrict most and the one value left out. A list that leaves
+// no value, leaves out two, or bounds two variables is no domain. Typed in
+// the locale of the run (the conditions joined by ";" where the decimal sign
+// is a comma).
+void TestDomains::conditionsJoinedByCommas_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<int>("lowEnd");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<int>("highEnd");
+    QTest::addColumn<QString>("excluded"); // empty: none
+    const auto row
+        = [](const char* text, double low, int lowEnd, double high, int highEnd, const char* excluded) {
+              QTest::newRow(text) << QString::fromUtf8(text) << true << low << lowEnd << high << highEnd
+                                  << QString::fromLatin1(excluded);
+          };
+    const auto none = [](const char* text) {
+        QTest::newRow(text) << QString::fromUtf8(text) << false << 0.0 << 0 << 0.0 << 0 << QString();
+    };
+    const double below = -100000, above = 100000; // the bounds of no restriction, end kind 1
+    // clang-format off
+    row("1 < x < 3.5, x ≠ 2", 1, 7, 3.5, 7, "2");
+    row("x ≠ 2, 1 < x < 3.5", 1, 7, 3.5, 7, "2");
+    row("1<x<3.5,x≠2", 1, 7, 3.5, 7, "2");
+    row("x > 1, x <= 3", 1, 7, 3, 6, "");
+    row("x ≤ 3, x > 1", 1, 7, 3, 6, "");
+    row("x ≥ 0, x ≠ 1", 0, 6, above, 1, "1");
+    row("x ≠ -1, x < 4", below, 1, 4, 7, "-1");
+    row("x < 4, x > -2, x ≠ 0", -2, 7, 4, 7, "0");
+    row("t ≥ 0, t ≤ 2π, t ≠ π", 0, 6, 2 * RyPi, 6, "3.141592653589793");
+    // The bound that restricts most; where two meet, the open one.
+    row("0 ≤ x < 2, x > 1", 1, 7, 2, 7, "");
+    row("0 ≤ x ≤ 2, x < 2", 0, 6, 2, 7, "");
+    row("x ≥ 1, 1 < x < 5, x ≤ 4", 1, 7, 4, 6, "");
+    row("x ≥ 2, x ≤ 2", 2, 6, 2, 6, "");
+    row("x ≠ 2, x ≠ 2", below, 1, above, 1, "2");
+    none("x > 3, x < 1");
+    none("x > 2, x ≤ 2");
+    none("x ≠ 1, x ≠ 2");
+    none("x > 1, t < 2");
+    none("x > 1, y < 2");
+    none("x > 1, x + 1 < 3");
+    none("5 < x < 2, x ≠ 3");
+    none("x > 1, x < 2**3");
+    // clang-format on
+}
+
+void TestDomains::conditionsJoinedByCommas()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    RyPlane5 plane;
+    plane.options.AngleSystem = AS_RADIANS;
+    RyFunction5 f(&plane);
+    f.components.SetType(FT_CARTESIAN, true);
+    const RyFunctionDomain d = f.String2Domain(typedInLocale(text));
+    QCOMPARE(f.domain, d);
+    QCOMPARE(d.valid, valid);
+    if (!valid)
+        return;
+    QFETCH(double, low);
+    QFETCH(int, lowEnd);
+    QFETCH(double, high);
+    QFETCH(int, highEnd);
+    QFETCH(QString, excluded);
+    QCOMPARE(d.low, low);
+    QCOMPARE(d.lowEnd, lowEnd);
+    QCOMPARE(d.high, high);
+    QCOMPARE(d.highEnd, highEnd);
+    QCOMPARE(d.lowText, RyC(low, -1));
+    QCOMPARE(d.highText, RyC(high, -1));
+    QCOMPARE(d.hasExcludedValue, !excluded.isEmpty());
+    if (d.hasExcludedValue)
+        QCOMPARE(d.excludedValue, excluded.toDouble());
+}
+
+// Entries with their domains as books print them: drawn on the domain all
+// of their conditions give, or not drawn; never drawn over part of it (the
+// book's piece f(x) = 1 − (3/4)(x − 1); 1 < x < 3.5, x ≠ 2 was drawn on
+// 1 < x, to the window's edge). A condition left as a part of its own after
+// a second part separator, a list that reads in part, and a typed domain
+// that gives none leave the entry undrawn, as drawn without them it would be
+// another curve. A range printed after "on" is the domain (these were not
+// drawn). Typed in the locale of the run.
+void TestDomains::domainsAsPrinted_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("drawn");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<double>("excluded"); // UndefinedNumber: none
+    QTest::addColumn<QVector<QPointF>>("values");
+    const auto drawn
+        = [](const char* entry, double low, double high, double excluded, QVector<QPointF> values) {
+              QTest::newRow(entry) << QString::fromUtf8(entry) << true << low << high << excluded << values;
+          };
+    const auto notDrawn = [](const char* entry) {
+        QTest::newRow(entry) << QString::fromUtf8(entry) << false << 0.0 << 0.0 << 0.0 << QVector<QPointF>();
+    };
+    // clang-format off
+    drawn("f(x) = 1 − (3/4)(x − 1); 1 < x < 3.5, x ≠ 2", 1, 3.5, 2, { { 1.5, 0.625 }, { 3, -0.5 } });
+    drawn("f(x) = 2x + 1; −3 ≤ x < 1, x ≠ 0", -3, 1, 0, { { -2, -3 }, { 0.5, 2 } });
+    drawn("y = x²; x ≥ −1, x ≤ 2", -1, 2, UndefinedNumber, { { -0.5, 0.25 }, { 1.5, 2.25 } });
+    drawn("x = cos t; y = sin t; 0 ≤ t ≤ π, t ≠ π/2", 0, RyPi, RyPi / 2,
+        { { 0.5, std::sin(0.5) }, { 2, std::sin(2.0) } });
+    drawn("r(t) = ⟨t, t²⟩; −2 ≤ t ≤ 2, t ≠ 0", -2, 2, 0, { { -1, 1 }, { 1.5, 2.25 } });
+    notDrawn("f(x) = 1 − (3/4)(x − 1); 1 < x < 3.5, x ≠ 2, x ≠ 3");
+    notDrawn("y = x; x > 3, x < 1");
+    notDrawn("y = x; x > 1, t < 2");
+    notDrawn("y = x; x > 1, x < 2**3");
+    notDrawn("y = x; 1 < x < 3, 5");
+    notDrawn("y = x; 1 < x < 3, x");
+    // A second part of conditions, which the compile took for nothing.
+    notDrawn("y = x; x > 1; x < 3");
+    notDrawn("f(x) = x; 1 < x < 3.5; x ≠ 2");
+    notDrawn("x = cos t; y = sin t; t > 0; t < 1");
+    // A typed domain that gives none.
+    notDrawn("y = x; [x, 2]");
+    notDrawn("y = x; [sqrt(−1), 3]");
+    notDrawn("y = x; (x, 2)");
+    drawn("r(t) = ⟨t, t²⟩ on [−2, 2]", -2, 2, UndefinedNumber, { { -1, 1 }, { 1.5, 2.25 } });
+    drawn("⟨cos t, sin t, t⟩ on [0, 2π]", 0, 2 * RyPi, UndefinedNumber, { { 1, std::sin(1.0) }, { 4, std::sin(4.0) } });
+    drawn("y = x² on [0, 4]", 0, 4, UndefinedNumber, { { 1, 1 }, { 4, 16 } });
+    drawn("y = x² on (0, 4)", 0, 4, UndefinedNumber, { { 1, 1 }, { 3.5, 12.25 } });
+    drawn("x = cos t; y = sin t on [0, π]", 0, RyPi, UndefinedNumber, { { 1, std::sin(1.0) }, { 3, std::sin(3.0) } });
+    notDrawn("y = x² on");
+    notDrawn("y = x² on 4");
+    notDrawn("y = x²on [0, 4]");
+    notDrawn("(1, 2) on (3, 4)");
+    notDrawn("y = x² on [0, 4] on [1, 2]");
+    // clang-format on
+}
+
+void TestDomains::domainsAsPrinted()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, drawn);
+    RyPlane5 plane;
+    plane.options.AngleSystem = AS_RADIANS;
+    RyFunction5 f(&plane);
+    f.options.Entered = typedInLocale(entry);
+    f.RegenerateExecs(false);
+    QCOMPARE(f.isValid && f.activeExec, drawn);
+    if (!drawn)
+        return;
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(double, excluded);
+    QFETCH(QVector<QPointF>, values);
+    QVERIFY(f.domain.valid);
+    QCOMPARE(f.domain.low, low);
+    QCOMPARE(f.domain.high, high);
+    QCOMPARE(f.domain.hasExcludedValue, excluded != UndefinedNumber);
+    if (f.domain.hasExcludedValue) {
+        QCOMPARE(f.domain.excludedValue, excluded);
+        QVERIFY(!f.domain.Contains(excluded));
+    }
+    // Of a curve of t, y at the parameter.
+    for (const QPointF& value : values) {
+        QVERIFY(f.domain.Contains(value.x()));
+        const RyFunctionType kind = f.components.GetType();
+        const double at = kind == FT_PARAMETRIC || kind == FT_PARAMETRIC3D
+            ? f.GetPointParametric(value.x(), 0, value.x()).y
+            : f.Fox(value.x(), SoftUndefinedNumber).y;
+        QVERIFY2(std::abs(at - value.y()) < 1e-12, qPrintable(QString::number(at, 'g', 17)));
+    }
 }

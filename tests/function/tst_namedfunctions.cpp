@@ -94,6 +94,10 @@ private slots:
     void productsWithConstantsStay();
     void everyLetterAtTheHead_data();
     void everyLetterAtTheHead();
+    void chainsAsPrinted_data();
+    void chainsAsPrinted();
+    void everyLetterInAChain_data();
+    void everyLetterInAChain();
     void everyLetterCalledElsewhere_data();
     void everyLetterCalledElsewhere();
     void lettersRefused_data();
@@ -257,6 +261,107 @@ void TestNamedFunctions::everyLetterAtTheHead()
     QVERIFY(!f.usesConstant); // the name's letter is no constant
 }
 
+// A book's seven graphs, printed as chains y = g(x) = …: each is the
+// function its name names, as g(x) = … is (they were not drawn, and
+// y = z(x) = … turned the page into an empty 3D box). Values worked out by
+// hand.
+void TestNamedFunctions::chainsAsPrinted_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<Places>("places");
+    const double e = std::exp(1.0);
+    const auto row = [](const char* typed, RyFunctionType kind, const Places& places) {
+        QTest::newRow(typed) << QString::fromUtf8(typed) << int(kind) << places;
+    };
+    // clang-format off
+    row("y = g(x) = e^(−0.25x)", FT_CARTESIAN, { { 0, 1 }, { 4, 1 / e }, { -8, e * e } });
+    row("y = h(x) = 2e^x + 1", FT_CARTESIAN, { { 0, 3 }, { 1, 2 * e + 1 }, { std::log(2.0), 5 } });
+    row("y = w(x) = 3ln(x) + 4", FT_CARTESIAN, { { 1, 4 }, { e, 7 }, { e * e, 10 } });
+    row("y = z(x) = −0.2 ln(2x − 5) + 1", FT_CARTESIAN, { { 3, 1 }, { (5 + e) / 2, 0.8 }, { 4, 1 - 0.2 * std::log(3.0) } });
+    row("y = f(x) = x² − 4", FT_CARTESIAN, { { 0, -4 }, { 2, 0 }, { -3, 5 } });
+    row("y = k(x) = 3x", FT_CARTESIAN, { { 0, 0 }, { 1, 3 }, { -2, -6 } });
+    row("y = a(x) = 2x + 1", FT_CARTESIAN, { { 0, 1 }, { 1, 3 }, { -2, -3 } });
+    row("y = P(x) = x³", FT_CARTESIAN, { { 0, 0 }, { 2, 8 }, { -1, -1 } });
+    row("y = y(x) = x + 1", FT_CARTESIAN, { { 0, 1 }, { 2, 3 }, { -1, 0 } });
+    row("y=g(x)=x+1", FT_CARTESIAN, { { 0, 1 }, { 2, 3 }, { -1, 0 } });
+    row("x = g(y) = y² − 1", FT_INVERSE, { { 0, -1 }, { 2, 3 }, { -3, 8 } });
+    row("r = h(θ) = 2 + cos θ", FT_POLAR, { { 0, 3 }, { pi / 2, 2 }, { pi, 1 } });
+    // clang-format on
+}
+
+void TestNamedFunctions::chainsAsPrinted()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, kind);
+    QFETCH(Places, places);
+    Entry entry;
+    const RyFunction5& f = entry.compile(typed);
+    QVERIFY2(drawn(f), "not drawn");
+    QCOMPARE(int(f.components.GetType()), kind);
+    QCOMPARE(f.execArrays.size(), 1);
+    compareAtPlaces(f, places);
+    QVERIFY(!f.usesConstant); // the name's letter is no constant
+}
+
+// Every letter a name may have, after the letter of its curve: y = L(x) =
+// …, x = L(y) = … and r = L(θ) = … read as L(x) = …, L(y) = … and L(θ) =
+// … do, on a 2D page, the letters of space (z, w) among them. On a 3D page
+// the chain is what its head is there. x(θ) names no function, and y(θ) =
+// … is y as a function of θ: neither is r = …. A chain whose first letter
+// is not the curve its head names (x = g(x) = …, z = g(x) = …) is none.
+void TestNamedFunctions::everyLetterInAChain_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("in3D");
+    QTest::addColumn<int>("kind"); // -1: not drawn
+    const QString theta(QChar(0x03B8));
+    for (const QChar letter : QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")) {
+        const ushort upper = letter.toUpper().unicode();
+        const std::pair<QString, QString> curves[] = { { QStringLiteral("y"), QStringLiteral("x") },
+            { QStringLiteral("x"), QStringLiteral("y") }, { QStringLiteral("r"), theta } };
+        for (const auto& [curve, variable] : curves) {
+            const QString typed = QStringLiteral("%1 = %2(%3) = %3² − 1").arg(curve, letter, variable);
+            int kind = variable == QLatin1String("x") ? FT_CARTESIAN
+                : variable == QLatin1String("y")      ? FT_INVERSE
+                                                      : FT_POLAR;
+            if (variable == theta && (upper == 'X' || upper == 'Y'))
+                kind = -1;
+            QTest::newRow(qPrintable(typed)) << typed << false << kind;
+        }
+    }
+    const auto row = [](const char* typed, bool in3D, int kind) {
+        QTest::newRow(qPrintable(QString::fromUtf8(typed) + (in3D ? QStringLiteral(", 3D") : QString())))
+            << QString::fromUtf8(typed) << in3D << kind;
+    };
+    row("y = z(x) = x² − 1", true, FT_SURFACEY);
+    row("y = w(x) = x² − 1", true, FT_SURFACEY);
+    row("x = g(x) = x² − 1", false, -1);
+    row("z = g(x) = x² − 1", false, -1);
+    row("y = g(y) = y² − 1", false, -1);
+    row("r = g(x) = x² − 1", false, -1);
+}
+
+void TestNamedFunctions::everyLetterInAChain()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, in3D);
+    QFETCH(int, kind);
+    Entry entry;
+    const RyFunction5& f = entry.compile(typed, in3D);
+    if (kind < 0) {
+        QVERIFY(!drawn(f));
+        return;
+    }
+    QVERIFY2(drawn(f), "not drawn");
+    QCOMPARE(int(f.components.GetType()), kind);
+    QVERIFY(!f.usesConstant);
+    if (in3D)
+        return;
+    QCOMPARE(f.execArrays.size(), 1);
+    compareAtPlaces(f, { { 0, -1 }, { 2, 3 }, { -3, 8 } });
+}
+
 // A name called anywhere but at the head is no name: never the curve's own
 // variable (y = 2f(x) was read y = 2y, drawn as y = 0, and y = x + f(x) as
 // x = 0; y = 2y(x) was read y = 2xy and solved to y = 0). A constant's
@@ -347,7 +452,11 @@ void TestNamedFunctions::lettersRefused_data()
     for (const char* typed :
         { "y = p", "y = 2p", "y = P", "y = x + q", "y = q", "y = Q", "y = x + g", "y = g(x)", "x² = g(x)",
             "g(x)", "g(x) + 1 = 4", "g(x + 1) = 4", "g(t) = 2 sin(t)", "m(x) = 6 csc((π/3)x + π)", "y = f(x)",
-            "x² = f(x)", "f(x)", "f(x) + 1 = 4", "y = f(y)", "r = f(θ)", "θ = f(r)" })
+            "x² = f(x)", "f(x)", "f(x) + 1 = 4", "y = f(y)", "r = f(θ)", "θ = f(r)",
+            // Chains that name no function: of another variable, called
+            // past the head, or no second "=".
+            "y = g(t) = 2 sin(t)", "y = 2g(x) = x²", "y = g(x) = 2f(x)", "y = g(x) + 1 = x²", "y = g(x)",
+            "y = g(x) = h(x) = x²" })
         QTest::newRow(typed) << QString::fromUtf8(typed);
 }
 
