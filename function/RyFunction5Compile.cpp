@@ -917,6 +917,47 @@ bool RyFunction5::_compileExpression(RyExecArray a, bool readable, bool in3D, bo
     return true;
 }
 
+bool RyFunction5::ReadAlongOtherCoordinate(RyFunction5& along) const
+{
+    const RyFunctionType kind = components.GetType();
+    if ((kind != FT_CARTESIAN && kind != FT_INVERSE) || !isValid || hasPlusMinus || execArrays.size() != 1)
+        return false;
+    // The curve as the compile drew it, its variable's value written out:
+    // y = <stripped> or x = <stripped>, in the notation the library reads.
+    const bool inY = kind == FT_INVERSE;
+    const QString relation = (inY ? QStringLiteral("x=") : QStringLiteral("y=")) + options.Stripped;
+    if (options.Stripped.isEmpty() || !isLatin1(relation))
+        return false;
+    QString answer;
+    if (!CAS.Solve(relation, inY ? QStringLiteral("y") : QStringLiteral("x"), answer))
+        return false;
+
+    RyFunction5 solved(plane);
+    solved.options = options;
+    RyExecArray array;
+    if (!solved.String2RawExec(RyExecuteText::written(FromLibraryNotation(answer)), array).expression())
+        return false;
+    // The answer must lead with the other letter, stand free of it on the
+    // right, and hold one expression: a plus-minus sign is two branches.
+    const int relationAt = solved.ClassifyArray(array, false, FT_NONE);
+    const RyFunctionType solvedKind = solved.components.GetType();
+    if (relationAt < 0 || solvedKind != (inY ? FT_CARTESIAN : FT_INVERSE))
+        return false;
+    RyExecArray expression;
+    expression.execs = array.execs.mid(relationAt + 1);
+    if (expression.execs.isEmpty() || holdsLetterWithoutValue(expression.execs)
+        || std::any_of(expression.execs.cbegin(), expression.execs.cend(),
+            [](const RyExec& exec) { return exec.op == OP_SIGN; }))
+        return false;
+    RawExec2FunctionExec(expression, readsSecondAsFirst(solved.components));
+    solved.execArrays = { expression };
+    // Known the same while this curve's compile is.
+    solved.compileSerial = compileSerial;
+    along = solved;
+    along.isValid = true;
+    return true;
+}
+
 bool RyFunction5::_compileChain(const RyExecArray& chain, bool in3D)
 {
     // The sides between the relation signs, which stand outside every
