@@ -137,8 +137,10 @@ void RyArcLength::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants
         stopPoint = curvePoint(stop);
         const double low = _startIsLow() ? start : stop;
         const double high = _startIsLow() ? stop : start;
-        const RyPoint left = curvePoint(low);
-        const RyPoint right = curvePoint(high);
+        const RyPoint left = _startIsLow() ? startPoint : stopPoint;
+        const RyPoint right = _startIsLow() ? stopPoint : startPoint;
+        // The value at t of a point of the curve.
+        const auto valueOf = [this](const RyPoint& p) { return m_inY ? p.x : p.y; };
         middlePoint = curvePoint((low + high) * 0.5);
         middlePixel = truncatedPixel(plane.S(middlePoint).toQPointF());
 
@@ -159,7 +161,7 @@ void RyArcLength::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants
         // Measured in the curve's own frame, (t, f(t)): the same chords.
         std::vector<RefinedSample>& measured = m_refinement.samples;
         measured.clear();
-        measured.push_back({ low, value(low) });
+        measured.push_back({ low, valueOf(left) });
         const double step = (high - low) / Steps;
         double previous = low;
         double t = low + step;
@@ -174,12 +176,12 @@ void RyArcLength::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants
             defined = defined && HasValue(sample);
             chords += distance(sample, m_samples.last());
             m_samples.append(sample);
-            measured.push_back({ t, m_inY ? sample.x : sample.y });
+            measured.push_back({ t, valueOf(sample) });
             previous = t;
             t += step;
         }
         chords += distance(right, m_samples.last());
-        measured.push_back({ high, value(high) });
+        measured.push_back({ high, valueOf(right) });
         m_samples.append(right);
         polyline.reserve(m_samples.size());
         for (const RyPoint& p : qAsConst(m_samples))
