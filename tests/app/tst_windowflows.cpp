@@ -3811,6 +3811,10 @@ void TestWindowFlows::tangentToolOnARelation()
     m_expectModified = true;
     QCOMPARE(tangent->functionIndex, 1);
     QVERIFY(tangent->valid);
+    m_window->document()->grab().save(ryTestOutputPath(
+        QStringLiteral("windowflows-tangent-on-a-relation-%1.png")
+            .arg(QTest::currentDataTag())
+            .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("-"))));
     // Where the pointer pressed, to within a pixel, and on the curve there.
     const RyPoint touching = tangent->touchingPoint;
     const double pixel = std::abs(page->plane().L(QPointF(1, 0)).x - page->plane().L(QPointF(0, 0)).x);
@@ -3934,6 +3938,8 @@ void TestWindowFlows::integralBetweenCurvesOfBothForms()
     for (const QSize& size : { QSize(1000, 760), QSize(720, 560) }) {
         m_window->resize(size);
         paintAll();
+        m_window->document()->grab().save(
+            ryTestOutputPath(QStringLiteral("windowflows-integral-both-forms-%1.png").arg(size.width())));
         QCOMPARE(page->integrals().Getarea(0, page->constants()), ryLocalised("4.5"));
         QCOMPARE(
             page->integrals().Getintegral(0, page->constants()).remove(QLatin1Char('-')), ryLocalised("4.5"));

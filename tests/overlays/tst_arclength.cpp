@@ -635,7 +635,12 @@ void TestArcLength::sectionsOnTheirCurves()
         ArcPage p({ entry }, start, stop);
         p.page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
         p.page.SetAllChange();
-        paintedPage(p.page, size.width(), size.height());
+        const QImage picture = paintedPage(p.page, size.width(), size.height());
+        picture.save(ryTestOutputPath(
+            QStringLiteral("arclength-on-its-curve-%1-%2.png")
+                .arg(QTest::currentDataTag())
+                .arg(size.width())
+                .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("-"))));
         const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
         QCOMPARE(p.list().GetLength(0, p.page.constants()) + at, RyC(length, 4) + at);
         const RyFunction5& function = p.page.functions().at(0);
