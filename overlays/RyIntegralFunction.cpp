@@ -419,10 +419,12 @@ void RyIntegralFunction::RegeneratePoints(RyGraphWidget* page, RyConstantSet* co
 
     _regenpointsprep(page);
     _beginPolygons();
-    if (firstCurve && !threeD && !_curvesMeasurable()) {
-        // An entry changed to a kind the tool does not take (a polar curve)
-        // has no region here: nothing is drawn and no number is shown. (In
-        // 3D every curve is classified as a surface and sampled as before.)
+    if (firstCurve && ((!threeD && !_curvesMeasurable()) || m_solved == Solved::NoReading)) {
+        // An entry changed to a kind the tool does not take (a polar curve),
+        // or a pair of curves of two forms without a variable in common, has
+        // no region here, flat or turned: nothing is drawn and no number is
+        // shown. (In 3D every curve is classified as a surface and sampled
+        // as before.)
         _setUndefined();
         _regenpointsfinish();
         valid = true;
