@@ -887,11 +887,13 @@ public:
     // for that letter: a curve y = f(x) (or a relation the compile solved
     // for y, x + 4y = 8) as x = g(y), a curve x = f(y) as y = g(x). `along`
     // becomes a function of that form with this one's options, plane and
-    // constant set and the solved expression as its one array; Fox reads it
-    // at the other coordinate. False, with `along` left alone, where the
-    // curve has no one such reading: it is no curve of x or y, it has
-    // several branches (y = ±√x) or solved ones (y = x² gives x = ±√y), or
-    // the algebra library solves it for no such expression.
+    // constant set and the solved expression as its array, or, where the
+    // answer has plus-minus signs (y = x² gives x = ±√y), one array per
+    // branch as an entry's are (hasPlusMinus, the first active); Fox reads
+    // it at the other coordinate. False, with `along` left alone, where the
+    // curve has no such reading: it is no curve of x or y, it has several
+    // branches itself (y = ±√x), or the algebra library solves it for no
+    // such expression.
     bool ReadAlongOtherCoordinate(RyFunction5& along) const;
     // Moves p to the nearest sample of point list `list` (which becomes
     // currentPoints; null when the index is out of range): for `mode` 0 the

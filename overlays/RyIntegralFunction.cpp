@@ -351,6 +351,7 @@ RyIntegralFunction& RyIntegralFunction::operator=(const RyIntegralFunction& othe
     m_firstRead = nullptr;
     m_secondRead = nullptr;
     m_solved = Solved::Neither;
+    m_unclearBranch = false;
     m_solvedFrom[0] = m_solvedFrom[1] = nullptr;
     elements3D.clear();
     m_profile.clear();
@@ -419,7 +420,7 @@ void RyIntegralFunction::RegeneratePoints(RyGraphWidget* page, RyConstantSet* co
 
     _regenpointsprep(page);
     _beginPolygons();
-    if (firstCurve && ((!threeD && !_curvesMeasurable()) || m_solved == Solved::NoReading)) {
+    if (firstCurve && ((!threeD && !_curvesMeasurable()) || _noCommonVariable())) {
         // An entry changed to a kind the tool does not take (a polar curve),
         // or a pair of curves of two forms without a variable in common, has
         // no region here, flat or turned: nothing is drawn and no number is
@@ -484,6 +485,7 @@ void RyIntegralFunction::_regenpointsprep(RyGraphWidget* page)
     const RyAngleSystem angles = page->plane().AngleSystem();
     fromValue = TypedNumberValue(fromText, page->constants(), angles);
     toValue = TypedNumberValue(toText, page->constants(), angles);
+    _chooseBranch();
     volume = 0;
     area = 0;
     signedValue = 0;
@@ -530,7 +532,7 @@ bool RyIntegralFunction::_curvesMeasurable() const
     // other's variable have none in common: the second read along the
     // first's would be another curve.
     return firstCurve && measures(*firstCurve)
-        && (!_hasSecondCurve() || (measures(*secondCurve) && m_solved != Solved::NoReading));
+        && (!_hasSecondCurve() || (measures(*secondCurve) && !_noCommonVariable()));
 }
 
 RyIntegralFunction::Solved RyIntegralFunction::_pairReading(
@@ -539,13 +541,27 @@ RyIntegralFunction::Solved RyIntegralFunction::_pairReading(
     if (!first || !second || !measures(*first) || !measures(*second)
         || first->isWrittenInY() == second->isWrittenInY())
         return Solved::Neither;
-    RyFunction5 scratch;
-    RyFunction5& solved = solvedCurve ? *solvedCurve : scratch;
-    if (second->ReadAlongOtherCoordinate(solved))
-        return Solved::Second;
-    if (first->ReadAlongOtherCoordinate(solved))
-        return Solved::First;
-    return Solved::NoReading;
+    // A reading of one expression before one of branches, the second
+    // curve's before the first's.
+    RyFunction5 secondSolved;
+    RyFunction5 firstSolved;
+    const bool secondReads = second->ReadAlongOtherCoordinate(secondSolved);
+    const bool secondAlone = secondReads && !secondSolved.hasPlusMinus;
+    const bool firstReads = !secondAlone && first->ReadAlongOtherCoordinate(firstSolved);
+    Solved solved = Solved::NoReading;
+    if (secondAlone)
+        solved = Solved::Second;
+    else if (firstReads && !firstSolved.hasPlusMinus)
+        solved = Solved::First;
+    else if (secondReads)
+        solved = Solved::Second;
+    else if (firstReads)
+        solved = Solved::First;
+    if (solvedCurve && solved != Solved::NoReading) {
+        *solvedCurve = solved == Solved::Second ? secondSolved : firstSolved;
+        solvedCurve->isValid = true;
+    }
+    return solved;
 }
 
 bool RyIntegralFunction::measures(const RyFunction5& function)
@@ -586,6 +602,41 @@ void RyIntegralFunction::_readCurves()
     m_secondRead = m_solved == Solved::Second ? m_solvedCurve.get() : second;
     const bool firstInY = firstCurve && firstCurve->isWrittenInY();
     m_inY = m_solved == Solved::First ? !firstInY : firstInY;
+}
+
+void RyIntegralFunction::_chooseBranch()
+{
+    m_unclearBranch = false;
+    if ((m_solved != Solved::First && m_solved != Solved::Second) || m_solvedCurve->execArrays.size() < 2)
+        return;
+    const RyFunction5* other = m_solved == Solved::Second ? m_firstRead : m_secondRead;
+    const double bounds[] = { fromValue, toValue };
+    // The sum of the gaps at the bounds of each branch; a branch without a
+    // value at a bound has none.
+    int nearest = -1;
+    double nearestGap = 0;
+    bool alone = false;
+    for (int k = 0; k < m_solvedCurve->execArrays.size(); ++k) {
+        double gap = 0;
+        for (const double bound : bounds)
+            gap += std::abs(m_solvedCurve->FoxOf(k, bound, SoftUndefinedNumber).y
+                - other->Fox(bound, SoftUndefinedNumber).y);
+        if (!HasValue(gap))
+            continue;
+        // Two branches as near to the other curve's rounding share it.
+        const bool same = nearest >= 0
+            && std::abs(gap - nearestGap) <= 64 * std::numeric_limits<double>::epsilon() * (gap + nearestGap);
+        if (nearest < 0 || (!same && gap < nearestGap)) {
+            nearest = k;
+            nearestGap = gap;
+            alone = true;
+        } else if (same) {
+            alone = false;
+        }
+    }
+    m_unclearBranch = nearest < 0 || !alone;
+    if (!m_unclearBranch)
+        m_solvedCurve->SetActiveExec(nearest, false);
 }
 
 bool RyIntegralFunction::_boundsUsable(const RyPlane5& plane) const

@@ -215,10 +215,15 @@ public:
     // Whether an integral of `first`, against an axis or between it and
     // `second` (null for none), runs along y: the variable of the first
     // curve, y of a curve x = f(y); of a pair of a curve y = f(x) and a
-    // curve x = f(y), the first curve's variable where the second solved for
-    // it has one expression (y = x as x = y, x + 4y = 8 as x = 8 - 4y), else
-    // the second's where the first solved for that one has. The canvas tools
-    // and the dialog bound an integral by it.
+    // curve x = f(y), the first curve's variable where the second solves for
+    // it with one expression (y = x as x = y, x + 4y = 8 as x = 8 - 4y), else
+    // the second's where the first solves so for that one, else the first's
+    // or the second's where one solves with branches. Of a solved curve with
+    // branches
+    // (y = x² as x = ±√y) the region lies against the branch that comes
+    // nearest the other curve at the two bounds; where two come as near,
+    // it has no value. The canvas tools and the dialog bound an integral by
+    // it.
     static bool runsAlongY(const RyFunction5* first, const RyFunction5* second);
     // Whether the integral is taken of curves of the function's kind: y =
     // f(x) and x = f(y). The integral tool and the integral dialog offer
@@ -302,6 +307,13 @@ private:
     // solving one of a pair of two forms again only when either's compile
     // changed.
     void _readCurves();
+    // Of a solved curve with branches, makes the one active that comes
+    // nearest the other curve at the bounds (fromValue, toValue); where
+    // none does alone, m_unclearBranch.
+    void _chooseBranch();
+    // Two curves of different forms with no variable in common: neither
+    // solves for the other's, or the branch of the solved one is not clear.
+    bool _noCommonVariable() const { return m_solved == Solved::NoReading || m_unclearBranch; }
     // Samples between the bounds, one per `pixelsPerSample` screen pixels
     // and never more than the plot's extent allows plus 2; 0 when the bounds
     // lie closer than that.
@@ -418,6 +430,9 @@ private:
     // from (a compile of serial 0 is never known to be the same).
     std::unique_ptr<RyFunction5> m_solvedCurve;
     Solved m_solved = Solved::Neither;
+    // No branch of the solved curve comes nearest the other at the bounds
+    // of the last regeneration.
+    bool m_unclearBranch = false;
     const RyFunction5* m_solvedFrom[2] = { nullptr, nullptr };
     quint64 m_solvedCompiles[2] = { 0, 0 };
     // The outline of the exact integral along the curve and back along

@@ -586,12 +586,21 @@ void TestIntegral::shownNumbers_data()
         << QStringList { "y = x", "x = y² − 2y" } << 1 << false << int(Method::Trapezium) << "3"
         << "0"
         << "3" << 4.0 << 4.0;
-    // Neither curve solved for the other's variable has one expression:
-    // x = ±√y and y = ±√x.
-    QTest::newRow("undefined: x = y^2 with y = x^2, no one reading")
+    // Solved with branches, x = ±√y: the region lies against the branch
+    // that meets the other curve at the bounds, here x = √y.
+    QTest::newRow("mixed: x = y^2 with y = x^2 on 0..1")
         << QStringList { "x = y²", "y = x²" } << 1 << false << 0 << ""
         << "0"
-        << "1" << nan << nan;
+        << "1" << -1.0 / 3 << 1.0 / 3;
+    QTest::newRow("mixed: y = x^2 with x = y^2 on 0..1")
+        << QStringList { "y = x²", "x = y²" } << 1 << false << 0 << ""
+        << "0"
+        << "1" << -1.0 / 3 << 1.0 / 3;
+    // No branch of x = ±√y has a value below 0: no region.
+    QTest::newRow("undefined: x = y^2 with y = x^2 on -2..-1")
+        << QStringList { "x = y²", "y = x²" } << 1 << false << 0 << ""
+        << "-2"
+        << "-1" << nan << nan;
     // A curve the tool does not take.
     QTest::newRow("undefined: a polar curve") << QStringList { "r=2" } << -1 << false << 0 << ""
                                               << "0"
