@@ -933,6 +933,8 @@ public:
     // The entered text in display form with the current values of a, b, c,
     // d and m put in; unchanged without a constant set.
     QString GetEnteredString(RyConstantSet* constants) const;
+    // The function as the page shows it, in its labels and tips and in the
+    // dialogs' lists and previews: GetEnteredString.
     QString GetRearrangedString(RyConstantSet* constants) const;
     // Whether the function uses constant `code` (OP_A to OP_K; any other
     // code asks for any constant), in its compiled text or its point step.
