@@ -98,8 +98,10 @@ bool RyArcLength::measures(const RyFunction5& function)
 
 QString RyArcLength::refusal()
 {
+    // Blanks that do not break keep each equation on one line.
     return QCoreApplication::translate("RyArcLength",
-        "This curve takes no curve length. Lengths are measured on curves y = f(x) and x = f(y), not on "
+        "This curve takes no curve length. Lengths are measured on curves y\u00A0=\u00A0f(x) and "
+        "x\u00A0=\u00A0f(y), not on "
         "polar or parametric curves or relations.");
 }
 

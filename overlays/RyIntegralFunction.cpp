@@ -571,8 +571,10 @@ bool RyIntegralFunction::measures(const RyFunction5& function)
 
 QString RyIntegralFunction::refusal()
 {
+    // Blanks that do not break keep each equation on one line.
     return QCoreApplication::translate("RyIntegralFunction",
-        "This curve takes no integral. Integrals are taken of curves y = f(x) and x = f(y), not of polar "
+        "This curve takes no integral. Integrals are taken of curves y\u00A0=\u00A0f(x) and "
+        "x\u00A0=\u00A0f(y), not of polar "
         "or parametric curves or relations.");
 }
 

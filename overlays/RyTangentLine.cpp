@@ -483,8 +483,10 @@ bool RyTangentLine::touches(const RyFunction5& function)
 
 QString RyTangentLine::refusal()
 {
+    // Blanks that do not break keep each equation on one line.
     return QCoreApplication::translate("RyTangentLine",
-        "This curve takes no tangent. Tangents are drawn to curves y = f(x) and x = f(y) and to relations "
+        "This curve takes no tangent. Tangents are drawn to curves y\u00A0=\u00A0f(x) and x\u00A0=\u00A0f(y) "
+        "and to relations "
         "in x and y, not to polar or parametric curves.");
 }
 
