@@ -1,7 +1,9 @@
 #include "app/DialogEditors.h"
 
 #include "annotation/RyAnnotationList.h"
+#include "app/RyMainWindow.h"
 #include "canvas/RyG5UiInterface.h"
+#include "core/PlatformUtilities.h"
 #include "dialogs/RyAnnotation3Properties.h"
 #include "dialogs/RyArcLengthProperties.h"
 #include "dialogs/RyDerivativeProperties.h"
@@ -12,6 +14,8 @@
 #include "dialogs/RyTableProperties.h"
 #include "overlays/RyArcLength.h"
 #include "overlays/RyGraphRuler.h"
+
+#include <QApplication>
 
 namespace
 {
@@ -49,4 +53,13 @@ void installDialogEditors()
     RyG5UiInterface::setOverlayEditor(Kind::TableOfValues, &runInPlace<RyTableProperties>);
     RyG5UiInterface::setOverlayEditor(Kind::ArcLength, &runOnCopy<RyArcLengthProperties, RyArcLength>);
     RyG5UiInterface::setOverlayEditor(Kind::Ruler, &runOnCopy<RyGraphRulerProperties, RyGraphRuler>);
+    installToolNotice();
+}
+
+void installToolNotice()
+{
+    RyG5UiInterface::setToolNotice([](RyGraphWidget*, const QString& text) {
+        RyMainWindow::askUser(QApplication::activeWindow(), QMessageBox::Information,
+            QLatin1String(ProductName), text, QMessageBox::Ok);
+    });
 }

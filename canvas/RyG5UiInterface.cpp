@@ -970,6 +970,12 @@ RyG5UiInterface::MenuRunner& installedMenuRunner()
     return runner;
 }
 
+RyG5UiInterface::ToolNotice& installedToolNotice()
+{
+    static RyG5UiInterface::ToolNotice notice;
+    return notice;
+}
+
 // Slope-line sizes: the minor step divided by the ratio. The largest is the
 // decimal nine threes, not one third.
 constexpr double ExtraLargeSlopeRatio = 0.333333333;
@@ -1001,6 +1007,21 @@ RyG5UiInterface::MenuRunner RyG5UiInterface::setMenuRunner(MenuRunner runner)
     MenuRunner previous = std::move(installedMenuRunner());
     installedMenuRunner() = std::move(runner);
     return previous;
+}
+
+RyG5UiInterface::ToolNotice RyG5UiInterface::setToolNotice(ToolNotice notice)
+{
+    ToolNotice previous = std::move(installedToolNotice());
+    installedToolNotice() = std::move(notice);
+    return previous;
+}
+
+void RyG5UiInterface::_toolNotice(RyGraphWidget* page, const QString& text)
+{
+    if (const ToolNotice& notice = installedToolNotice())
+        notice(page, text);
+    else
+        systemBeep();
 }
 
 void RyG5UiInterface::SelectAll(RyGraphWidget* page)

@@ -341,6 +341,16 @@ public:
     // Installs `runner` (empty: the modal one) and returns the one it
     // replaces.
     static MenuRunner setMenuRunner(MenuRunner runner);
+    // How the window says why a creation tool made nothing where it was
+    // pressed (a curve of a kind the tool does not take): `text` is the
+    // reason, one or two sentences. The program installs a notice that shows
+    // it in a message box over the window; tests install their own. Without
+    // one the system beep sounds.
+    using ToolNotice = std::function<void(RyGraphWidget* page, const QString& text)>;
+    // Installs `notice` (empty: none) and returns the one it replaces.
+    static ToolNotice setToolNotice(ToolNotice notice);
+    // Says `text` through the installed notice, or beeps without one.
+    static void _toolNotice(RyGraphWidget* page, const QString& text);
 
 private:
     // The axis ranges. Each accepted change is one undo group holding the

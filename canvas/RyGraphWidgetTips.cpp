@@ -99,8 +99,8 @@ bool RyGraphWidget::CheckGraphTipRyD(RyAnnotation& tip, RyAllFormatPoint pointer
         arc.type == POI_HIT_ARC_LENGTH && item) {
         tip.Clear(true);
         tip.AddReplacement(QStringLiteral("$length"), ResultText(item->arcLength, -1));
-        tip.AddReplacement(QStringLiteral("$start"), ResultText(item->startPoint.x, 4));
-        tip.AddReplacement(QStringLiteral("$stop"), ResultText(item->stopPoint.x, 4));
+        tip.AddReplacement(QStringLiteral("$start"), ResultText(item->startValue(), 4));
+        tip.AddReplacement(QStringLiteral("$stop"), ResultText(item->stopValue(), 4));
         tip.setFromPlainText(QStringLiteral("Curve length\r\n$start to $stop\r\n= $length"));
         tip.ObjectType = arc.type;
         tip.FunctionIndex = arc.fn;

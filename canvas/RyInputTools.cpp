@@ -58,21 +58,43 @@ bool namesFunction(const RyGraphWidget* page, int index)
     return index >= 0 && index < page->functions().size();
 }
 
-// A function the integral and tangent tools can work on: one of the page's,
-// classified as a Cartesian curve, y = f(x) or x = f(y). The flags alone do
-// not tell: the compile may leave the Cartesian flag set on a polar curve.
-bool usableFunction(const RyGraphWidget* page, int index)
+// Whether function `index` of the page is one the overlay kind takes (its
+// `takes`, by the function's kind: the flags alone do not tell, the compile
+// may leave the Cartesian flag set on a polar curve).
+bool usableFunction(const RyGraphWidget* page, int index, bool (*takes)(const RyFunction5&))
 {
-    if (!namesFunction(page, index))
-        return false;
-    return isMeasurableKind(page->functions().at(index).components.GetType());
+    return namesFunction(page, index) && takes(page->functions().at(index));
 }
 
-// Where an integral of function `index` is bounded at plane point p: along
-// the curve's own variable, the y of a curve x = f(y), else the x.
-double integralBoundAt(const RyGraphWidget* page, int index, RyPoint p)
+// A curve y = f(x) or x = f(y), which a ruler's end follows.
+bool curveOfOneCoordinate(const RyFunction5& function)
+{
+    return isMeasurableKind(function.components.GetType());
+}
+
+// Whether the tip's point lies on a curve, of any kind, of the function it
+// names.
+bool onCurve(const RyGraphWidget* page, const RyPointOfInterest& poi)
+{
+    return (isCurvePointKind(poi.type) || poi.type == POI_ON_PARAMETRIC_FUNCTION)
+        && namesFunction(page, poi.fn);
+}
+
+// The variable of function `index`'s curve at plane point p, by which its
+// arc lengths are bounded: y of a curve x = f(y), else x.
+double curveVariableAt(const RyGraphWidget* page, int index, RyPoint p)
 {
     return namesFunction(page, index) && page->functions().at(index).isWrittenInY() ? p.y : p.x;
+}
+
+// Where `integral` (its functions set) is bounded at plane point p: along
+// the variable it runs along, y for a curve x = f(y), else x.
+double integralBoundAt(const RyGraphWidget* page, const RyIntegralFunction& integral, RyPoint p)
+{
+    const auto function
+        = [page](int index) { return namesFunction(page, index) ? &page->functions().at(index) : nullptr; };
+    const RyFunction5* second = integral.betweenFunctions ? function(integral.secondIndex) : nullptr;
+    return RyIntegralFunction::runsAlongY(function(integral.functionIndex), second) ? p.y : p.x;
 }
 
 // The point of interest the shown hover tip names; false while the tip is
@@ -103,6 +125,15 @@ bool RyInputTool::press(RyGraphWidget*, const RyAnnotation&, bool)
 {
     m_controller._startBand();
     return false;
+}
+
+void RyInputTool::_sayWhyNothingWasMade(RyGraphWidget* page)
+{
+    if (m_refusal.isEmpty())
+        return;
+    const QString text = m_refusal;
+    m_refusal.clear();
+    RyG5UiInterface::_toolNotice(page, text);
 }
 
 bool RyInputTool::_drawProvisional(RyGraphOverlay& overlay, bool visible, QPainter* painter)
@@ -159,7 +190,8 @@ bool RyIntegralTool::follow(RyGraphWidget* page)
     // The upper bound follows the pointer unsnapped.
     if (!m_provisional.HasFunction())
         return false;
-    m_provisional.toText = text(m_controller.m_currentPoint.graphPosition.x);
+    m_provisional.toText
+        = text(integralBoundAt(page, m_provisional, m_controller.m_currentPoint.graphPosition));
     m_provisional.RegeneratePoints(page, nullptr);
     m_visible = true;
     return true;
@@ -198,7 +230,8 @@ bool RyArcLengthTool::follow(RyGraphWidget* page)
     // The stop follows the pointer at fifths of the step.
     if (!m_provisional.HasFunction())
         return false;
-    m_provisional.stopText = text(page->plane().ToGrid(m_controller.m_currentPoint.graphPosition, 5).x);
+    m_provisional.stopText = text(curveVariableAt(page, m_provisional.functionIndex,
+        page->plane().ToGrid(m_controller.m_currentPoint.graphPosition, 5)));
     m_provisional.RegeneratePoints(page, nullptr);
     m_visible = true;
     return true;
@@ -227,31 +260,39 @@ bool RyIntegralTool::press(RyGraphWidget* page, const RyAnnotation& tip, bool)
 {
     RyIntegralFunction& integral = m_provisional;
     integral.Clear();
+    m_refusal.clear();
+    const auto usable
+        = [page](int index) { return usableFunction(page, index, &RyIntegralFunction::measures); };
     RyPointOfInterest poi;
-    const bool onTip = tipPoint(tip, poi) && poi.type < POI_ON_PARAMETRIC_FUNCTION;
+    const bool tipShown = tipPoint(tip, poi);
+    const bool onTip = tipShown && poi.type < POI_ON_PARAMETRIC_FUNCTION;
     const bool snaps = onTip && (isOneOf(poi.type, integralPressKinds) || poi.type == POI_INTERSECTION);
+    // On a curve of a kind it does not take the tool makes nothing, and
+    // says why at the release.
+    if (tipShown && onCurve(page, poi) && !usable(poi.fn) && !usable(poi.fn2))
+        m_refusal = RyIntegralFunction::refusal();
     if (snaps && poi.type == POI_INTERSECTION) {
-        const bool first = usableFunction(page, poi.fn);
-        const bool second = usableFunction(page, poi.fn2);
+        const bool first = usable(poi.fn);
+        const bool second = usable(poi.fn2);
         if (first || second) {
             integral.functionIndex = first ? poi.fn : poi.fn2;
             integral.secondIndex = first && second ? poi.fn2 : -1;
             integral.betweenFunctions = first && second;
-            integral.fromText = text(integralBoundAt(page, integral.functionIndex, poi.point));
+            integral.fromText = text(integralBoundAt(page, integral, poi.point));
         }
     } else if (snaps) {
-        if (usableFunction(page, poi.fn)) {
+        if (usable(poi.fn)) {
             integral.functionIndex = poi.fn;
             integral.secondIndex = -1;
-            integral.fromText = text(integralBoundAt(page, integral.functionIndex, poi.point));
+            integral.fromText = text(integralBoundAt(page, integral, poi.point));
         }
-    } else if (page->functions().size() == 1 && usableFunction(page, 0)) {
+    } else if (m_refusal.isEmpty() && page->functions().size() == 1 && usable(0)) {
         // A page of one function integrates it from the pointer, snapped to
         // tenths of the step.
         integral.functionIndex = 0;
         integral.secondIndex = -1;
-        integral.fromText = text(
-            integralBoundAt(page, 0, page->plane().ToGrid(m_controller.m_pressPoint.graphPosition, 10)));
+        integral.fromText = text(integralBoundAt(
+            page, integral, page->plane().ToGrid(m_controller.m_pressPoint.graphPosition, 10)));
     }
     integral.toText = integral.fromText;
     return true;
@@ -272,7 +313,7 @@ bool RyIntegralTool::release(
     RyPointOfInterest poi;
     if (tipPoint(tip, poi)) {
         if (isOneOf(poi.type, curvePointKinds))
-            integral.toText = text(integralBoundAt(page, integral.functionIndex, poi.point));
+            integral.toText = text(integralBoundAt(page, integral, poi.point));
         else if (poi.type == POI_HIT_INTEGRAL) {
             page->FindIntegral(m_controller.m_pressPoint);
             m_controller._selectOnRelease(page);
@@ -283,14 +324,15 @@ bool RyIntegralTool::release(
             m_controller._addintegral(page, undo, integral);
         }
         m_visible = false;
+        _sayWhyNothingWasMade(page);
         return hadFunction;
     }
     if (!integral.HasFunction()) {
         m_controller._selectOnRelease(page);
+        _sayWhyNothingWasMade(page);
         return false;
     }
-    integral.toText
-        = text(integralBoundAt(page, integral.functionIndex, page->plane().ToGrid(point.graphPosition, 5)));
+    integral.toText = text(integralBoundAt(page, integral, page->plane().ToGrid(point.graphPosition, 5)));
     takePageOptions();
     m_controller._addintegral(page, undo, integral);
     m_visible = false;
@@ -303,6 +345,7 @@ bool RyTangentTool::press(RyGraphWidget* page, const RyAnnotation& tip, bool)
     RyTangentLine& tangent = m_provisional;
     tangent.functionIndex = -1;
     m_visible = false;
+    m_refusal.clear();
     RyPointOfInterest poi;
     if (!tipPoint(tip, poi)) {
         m_controller._startBand();
@@ -311,7 +354,11 @@ bool RyTangentTool::press(RyGraphWidget* page, const RyAnnotation& tip, bool)
     tangent.kind = 0;
     tangent.tangentPen = page->graphOptions().derivativeOptions.pen;
     tangent.normalPen = tangent.tangentPen;
-    if (isOneOf(poi.type, curvePointKinds) && usableFunction(page, poi.fn)) {
+    if (onCurve(page, poi) && !usableFunction(page, poi.fn, &RyTangentLine::touches)) {
+        // The tool makes nothing on a curve of a kind it does not take, and
+        // says why at the release.
+        m_refusal = RyTangentLine::refusal();
+    } else if (isOneOf(poi.type, curvePointKinds) && usableFunction(page, poi.fn, &RyTangentLine::touches)) {
         tangent.functionIndex = poi.fn;
         tangent.xText = text(poi.point.x);
         tangent.function = &page->functions()[poi.fn];
@@ -331,6 +378,7 @@ bool RyTangentTool::release(const RyAllFormatPoint&, RyGraphWidget* page, RyUndo
     }
     page->FindDerivative(m_controller.m_pressPoint);
     m_controller._selectOnRelease(page);
+    _sayWhyNothingWasMade(page);
     return true;
 }
 
@@ -414,6 +462,8 @@ bool RyArcLengthTool::press(RyGraphWidget* page, const RyAnnotation& tip, bool)
     RyArcLength& arc = m_provisional;
     arc.Clear();
     m_visible = false;
+    m_refusal.clear();
+    const auto usable = [page](int index) { return usableFunction(page, index, &RyArcLength::measures); };
     // A press on an arc length picks the end a following drag moves.
     if (auto* picked = static_cast<RyArcLength*>(page->arcLengths().at(page->currentArcLength)))
         picked->moveStart(m_controller.m_pressPoint.pixelPosition);
@@ -421,21 +471,24 @@ bool RyArcLengthTool::press(RyGraphWidget* page, const RyAnnotation& tip, bool)
     RyPointOfInterest poi;
     if (tipPoint(tip, poi)) {
         const bool snaps = isOneOf(poi.type, arcLengthPressKinds) || poi.type == POI_ON_FUNCTION;
-        if (snaps && usableFunction(page, poi.fn)) {
-            const double x = poi.type == POI_ON_FUNCTION ? page->plane().ToGrid(poi.point, 5).x : poi.point.x;
+        if (onCurve(page, poi) && !usable(poi.fn))
+            m_refusal = RyArcLength::refusal();
+        else if (snaps && usable(poi.fn)) {
+            const RyPoint at = poi.type == POI_ON_FUNCTION ? page->plane().ToGrid(poi.point, 5) : poi.point;
             arc.functionIndex = poi.fn;
-            arc.startText = text(x);
+            arc.startText = text(curveVariableAt(page, poi.fn, at));
             arc.stopText = arc.startText;
             arc.startPoint = poi.point;
             arc.RegeneratePoints(page, nullptr);
         }
         return true;
     }
-    if (page->functions().size() == 1 && usableFunction(page, 0)) {
+    if (page->functions().size() == 1 && usable(0)) {
         // A page of one function measures it from the pointer, at fifths
         // of the step.
         arc.functionIndex = 0;
-        arc.startText = text(page->plane().ToGrid(m_controller.m_pressPoint.graphPosition, 5).x);
+        arc.startText = text(
+            curveVariableAt(page, 0, page->plane().ToGrid(m_controller.m_pressPoint.graphPosition, 5)));
         arc.stopText = arc.startText;
         arc.RegeneratePoints(page, nullptr);
         return true;
@@ -451,7 +504,7 @@ bool RyArcLengthTool::release(
     RyPointOfInterest poi;
     if (tipPoint(tip, poi)) {
         if (isOneOf(poi.type, curvePointKinds)) {
-            arc.stopText = text(poi.point.x);
+            arc.stopText = text(curveVariableAt(page, arc.functionIndex, poi.point));
             arc.RegeneratePoints(page, nullptr);
         } else if (poi.type == POI_HIT_ARC_LENGTH) {
             page->FindArcLength(m_controller.m_pressPoint);
@@ -464,6 +517,7 @@ bool RyArcLengthTool::release(
     else if (!m_controller._addarclength(page, undo, arc))
         systemBeep();
     m_visible = false;
+    _sayWhyNothingWasMade(page);
     return true;
 }
 
@@ -480,7 +534,8 @@ bool RyRulerTool::press(RyGraphWidget* page, const RyAnnotation& tip, bool)
     ruler.options = page->graphOptions().rulerOptions;
     const int places = ruler.options.decimalPlaces;
     RyPointOfInterest poi;
-    if (tipPoint(tip, poi) && isOneOf(poi.type, rulerPressKinds) && usableFunction(page, poi.fn)) {
+    if (tipPoint(tip, poi) && isOneOf(poi.type, rulerPressKinds)
+        && usableFunction(page, poi.fn, &curveOfOneCoordinate)) {
         ruler.functionIndex = poi.fn;
         ruler.startKind = poi.type;
         ruler.startXText = RyC(poi.point.x, places);

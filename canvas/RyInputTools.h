@@ -8,6 +8,7 @@
 #include "overlays/RyTableOfValues.h"
 #include "overlays/RyTangentLine.h"
 
+#include <QString>
 #include <QtGlobal>
 
 class QPainter;
@@ -72,8 +73,14 @@ public:
 
 protected:
     bool _drawProvisional(RyGraphOverlay& overlay, bool visible, QPainter* painter);
+    // Says, through the window, why the last press made nothing, when it
+    // set a reason; once.
+    void _sayWhyNothingWasMade(RyGraphWidget* page);
 
     RyG5UiInterface& m_controller;
+    // Why the press made nothing on the curve it was on (a curve of a kind
+    // the tool does not take), said at the release; empty otherwise.
+    QString m_refusal;
 };
 
 // The select tool: a press near an axis grabs the axes, elsewhere it starts

@@ -2,6 +2,8 @@
 
 #include "dialogs/RyPenWidgets.h"
 #include "function/RyFunction5.h"
+#include "overlays/RyIntegralFunction.h"
+#include "overlays/RyTangentLine.h"
 #include "widgets/RyColorButton.h"
 #include "widgets/RyLineStyleCombo.h"
 #include "widgets/RyShadeStyleCombo.h"
@@ -101,43 +103,19 @@ QGroupBox* makePenGroup(QWidget* parent, RyPenWidgets& pen)
     return group;
 }
 
-bool listsCurveOfX(const RyFunction5& function)
-{
-    const RyFunctionComponents& kind = function.components;
-    return kind.typed && !kind.unclassified && !kind.inverse && !kind.polar
-        && !function.options.Stripped.isEmpty();
-}
-
 bool listsIntegralCurve(const RyFunction5& function)
 {
-    return listsCurveOfX(function) || (function.isWrittenInY() && !function.options.Stripped.isEmpty());
+    return RyIntegralFunction::measures(function) && !listedFunctionText(function).isEmpty();
 }
 
 bool listsTangentCurve(const RyFunction5& function)
 {
-    const RyFunctionType kind = function.components.GetType();
-    return listsCurveOfX(function) && (kind == FT_CARTESIAN || kind == FT_RELATION);
+    return RyTangentLine::touches(function) && !listedFunctionText(function).isEmpty();
 }
 
 QString listedFunctionText(const RyFunction5& function)
 {
-    if (function.components.GetType() == FT_RELATION)
-        return function.options.Entered.trimmed();
-    return function.options.Stripped;
-}
-
-QString functionBodyText(QString function)
-{
-    QString squeezed = function.toLower();
-    squeezed.remove(QLatin1Char(' '));
-    if (squeezed.startsWith(QLatin1String("y=")) || squeezed.startsWith(QLatin1String("f(x)="))) {
-        function = function.mid(function.indexOf(QLatin1Char('=')) + 1);
-        int blanks = 0;
-        while (blanks < function.size() && function.at(blanks) == QLatin1Char(' '))
-            ++blanks;
-        function = function.mid(blanks);
-    }
-    return function;
+    return function.GetRearrangedString(nullptr).trimmed();
 }
 
 void showBrush(const QBrush& brush, RyShadeStyleCombo* style, RyColorButton* colour, QSlider* opacity)

@@ -56,24 +56,17 @@ QHBoxLayout* makeEndTextsRow(
 // combo at least 70 pixels wide.
 QGroupBox* makePenGroup(QWidget* parent, RyPenWidgets& pen);
 
-// Whether an overlay on a curve y = f(x) can take the function: typed,
-// classified, neither polar nor written as x = f(y), with a text to show.
-bool listsCurveOfX(const RyFunction5& function);
-// Whether the integral dialog offers the function: as listsCurveOfX, and
-// the curves x = f(y), which the integral runs along y.
+// Whether the integral dialog offers the function: a curve the integral
+// is taken of (RyIntegralFunction::measures), as the integral tool takes
+// it, with a text to show.
 bool listsIntegralCurve(const RyFunction5& function);
-// Whether the tangent dialog offers the function: as listsCurveOfX, but
-// only the kinds a tangent is drawn to, curves y = f(x) and implicit
-// relations.
+// Whether the tangent dialog offers the function: a curve a tangent is
+// drawn to (RyTangentLine::touches), as the tangent tool takes it, with a
+// text to show.
 bool listsTangentCurve(const RyFunction5& function);
-// The text a function list names the function by: the expression of a
-// curve (without "y ="), the whole relation of an implicit one, whose
-// right side alone would be another curve.
+// The text a function list names the function by: the entry as the page
+// shows it (RyFunction5::GetRearrangedString), as typed.
 QString listedFunctionText(const RyFunction5& function);
-// A listed function's text as the typeset previews show it: without a
-// leading "y =" or "f(x) =" (blanks and case ignored) and the blanks after
-// the "=".
-QString functionBodyText(QString function);
 
 // A brush shown by a style combo, a colour button and an opacity slider
 // (the colour's alpha, kept by the slider in its range). A style no item

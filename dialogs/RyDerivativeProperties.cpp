@@ -151,7 +151,11 @@ void RyDerivativeProperties::setAsDefault()
 
 QString RyDerivativeProperties::previewLabel() const
 {
-    const QString function = functionBodyText(ui.firstFunction->currentText());
+    const QVector<RyFunction5>* functions = m_page ? &m_page->functions() : nullptr;
+    const int index = ui.firstFunction->currentIndex() >= 0 ? ui.firstFunction->currentData().toInt() : -1;
+    const QString function = functions && index >= 0 && index < functions->size()
+        ? functions->at(index).GetRearrangedString(m_page->constants())
+        : QString();
     if (ui.secant->isChecked())
         return QStringLiteral("(tri)/(trix) ") + function + QStringLiteral(" @(x = ") + ui.at->text()
             + QStringLiteral(" trix = ") + ui.delta->text() + QLatin1Char(')');

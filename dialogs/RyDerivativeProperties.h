@@ -40,7 +40,7 @@ public:
 
     // The label the preview typesets, from the widgets: "d/dx f @(x = at)",
     // or for a secant "(tri)/(trix) f @(x = at trix = delta)", where f is
-    // the listed function without a leading "y =" or "f(x) =".
+    // the chosen function as the page shows it (its tips write it so).
     QString previewLabel() const;
     // The point size of the label's font at the last paint of the preview;
     // 0 before any, or when there was nothing to draw.

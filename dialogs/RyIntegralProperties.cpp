@@ -8,6 +8,7 @@
 #include "function/RyFunction5.h"
 #include "function/TypedNumberReader.h"
 #include "overlays/RyIntegralFunction.h"
+#include "overlays/RyIntegralList.h"
 #include "widgets/RyColorButton.h"
 #include "widgets/RyShadeStyleCombo.h"
 
@@ -233,14 +234,14 @@ void RyIntegralProperties::setAsDefault()
 
 QString RyIntegralProperties::previewText() const
 {
-    const int second
-        = ui.secondFunction->currentIndex() >= 0 ? ui.secondFunction->currentData().toInt() : XAxisItem;
-    QString text = QStringLiteral("int(") + ui.lowBound->text() + QLatin1Char(',') + ui.highBound->text()
-        + QStringLiteral(") ") + functionBodyText(ui.firstFunction->currentText());
-    if (second >= 0)
-        text += QStringLiteral("- [") + functionBodyText(ui.secondFunction->currentText()) + QLatin1Char(']');
-    text += _chosenInY() ? QStringLiteral("   dy") : QStringLiteral("   dx");
-    if (second == YAxisItem)
+    const RyFunction5* first = _chosenFunction(ui.firstFunction);
+    if (!first)
+        return QString();
+    RyConstantSet* constants = m_page ? m_page->constants() : nullptr;
+    QString text = RyIntegralList::integralText(ui.lowBound->text(), ui.highBound->text(),
+        RyIntegralList::integrandText(*first, _chosenFunction(ui.secondFunction), constants), _chosenInY(),
+        constants);
+    if (ui.secondFunction->currentIndex() >= 0 && ui.secondFunction->currentData().toInt() == YAxisItem)
         text += QStringLiteral("  (") + tr("y Axis") + QLatin1Char(')');
     return text;
 }
@@ -258,13 +259,19 @@ void RyIntegralProperties::paintEvent(QPaintEvent* event)
     _updateSwapFunctions();
 }
 
+const RyFunction5* RyIntegralProperties::_chosenFunction(const QComboBox* list) const
+{
+    if (!m_page || list->currentIndex() < 0)
+        return nullptr;
+    const int index = list->currentData().toInt();
+    const QVector<RyFunction5>& functions = m_page->functions();
+    return index >= 0 && index < functions.size() ? &functions.at(index) : nullptr;
+}
+
 bool RyIntegralProperties::_chosenInY() const
 {
-    if (!m_page || ui.firstFunction->currentIndex() < 0)
-        return false;
-    const int index = ui.firstFunction->currentData().toInt();
-    const QVector<RyFunction5>& functions = m_page->functions();
-    return index >= 0 && index < functions.size() && functions.at(index).isWrittenInY();
+    return RyIntegralFunction::runsAlongY(
+        _chosenFunction(ui.firstFunction), _chosenFunction(ui.secondFunction));
 }
 
 void RyIntegralProperties::_updateSwapFunctions()

@@ -5,8 +5,10 @@
 
 #include <QString>
 
+class QComboBox;
 class QPaintEvent;
 class RyConstantSet;
+class RyFunction5;
 class RyGraphWidget;
 class RyIntegralFunction;
 
@@ -40,11 +42,11 @@ public:
     // The integral edited; null when the index taken names no active one.
     RyIntegralFunction* integral() const;
 
-    // The notation the preview typesets, from the widgets:
-    // "int(low,high) f   dx", with "- [g]" after f for a second function
-    // and "  (y Axis)" after dx against the y axis; f and g are the listed
-    // texts without a leading "y =" or "f(x) =". The bounds are separated by
-    // a comma in every locale.
+    // The notation the preview typesets, from the widgets, as the page's
+    // labels and tips write the integral (RyIntegralList::integralText):
+    // "int(low,high) f  dx" ("dy" along y), with " - [g]" after f for a
+    // second function, and "  (y Axis)" after it against the y axis; f and g
+    // are the chosen functions as the page shows them.
     QString previewText() const;
     // The point size of the preview's font at its last paint; 0 before any,
     // or when there was nothing to draw.
@@ -78,9 +80,11 @@ private:
     // The page's constants, with which the number of strips is read; null
     // without a page.
     const RyConstantSet* _constants() const;
-    // Whether the chosen first function is a curve x = f(y), whose integral
-    // runs along y and whose bands lie against the x axis.
+    // Whether the integral of the chosen functions runs along y
+    // (RyIntegralFunction::runsAlongY), its bands against the x axis.
     bool _chosenInY() const;
+    // The page's function chosen in `list`; null for an axis or none.
+    const RyFunction5* _chosenFunction(const QComboBox* list) const;
 
     Ui_RyIntegralProperties ui;
     int m_integralIndex; // the page's current integral when built; -1 none

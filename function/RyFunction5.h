@@ -885,6 +885,18 @@ public:
     double RelationValue(RyPoint p) const;
     // The entry is a curve x = f(y): typed, classified and written in y.
     bool isWrittenInY() const { return _isWrittenInY(); }
+    // This curve read along its other coordinate, as a textbook solves it
+    // for that letter: a curve y = f(x) (or a relation the compile solved
+    // for y, x + 4y = 8) as x = g(y), a curve x = f(y) as y = g(x). `along`
+    // becomes a function of that form with this one's options, plane and
+    // constant set and the solved expression as its array, or, where the
+    // answer has plus-minus signs (y = x² gives x = ±√y), one array per
+    // branch as an entry's are (hasPlusMinus, the first active); Fox reads
+    // it at the other coordinate. False, with `along` left alone, where the
+    // curve has no such reading: it is no curve of x or y, it has several
+    // branches itself (y = ±√x), or the algebra library solves it for no
+    // such expression.
+    bool ReadAlongOtherCoordinate(RyFunction5& along) const;
     // Moves p to the nearest sample of point list `list` (which becomes
     // currentPoints; null when the index is out of range): for `mode` 0 the
     // sample's point, 1 (x, slope), 2 (x, second derivative). Any other mode,
@@ -923,6 +935,8 @@ public:
     // The entered text in display form with the current values of a, b, c,
     // d and m put in; unchanged without a constant set.
     QString GetEnteredString(RyConstantSet* constants) const;
+    // The function as the page shows it, in its labels and tips and in the
+    // dialogs' lists and previews: GetEnteredString.
     QString GetRearrangedString(RyConstantSet* constants) const;
     // Whether the function uses constant `code` (OP_A to OP_K; any other
     // code asks for any constant), in its compiled text or its point step.

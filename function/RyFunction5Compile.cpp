@@ -35,6 +35,9 @@ namespace
 Q_LOGGING_CATEGORY(compileLog, "ry.function.compile", QtWarningMsg)
 
 const QChar Theta(0x03B8);
+// Plus-minus signs of one expression that are read, one array per choice
+// of their signs.
+constexpr int MostSignPlaceholders = 3;
 
 // A number that survives the trip through text: every significant digit,
 // a decimal point whatever the locale (the algebra library reads nothing
@@ -193,6 +196,34 @@ bool holdsLetterWithoutValue(const QVector<RyExec>& execs)
         return std::find(std::begin(LettersOfOtherKinds), std::end(LettersOfOtherKinds), exec.op)
             != std::end(LettersOfOtherKinds);
     });
+}
+
+// The plus-minus placeholders of an infix array.
+int signPlaceholders(const RyExecArray& array)
+{
+    return int(std::count_if(
+        array.execs.cbegin(), array.execs.cend(), [](const RyExec& exec) { return exec.op == OP_SIGN; }));
+}
+
+// The postfix arrays of an infix array with plus-minus placeholders: one per
+// choice of signs, the first placeholder's sign changing fastest.
+QVector<RyExecArray> arraysOfSignChoices(const RyExecArray& array, bool secondAsFirst)
+{
+    const int placeholders = signPlaceholders(array);
+    QVector<RyExecArray> arrays;
+    for (int choice = 0; choice < (1 << placeholders); ++choice) {
+        RyExecArray signs = array;
+        int placeholder = 0;
+        for (RyExec& exec : signs.execs) {
+            if (exec.op == OP_SIGN) {
+                exec = RyExec(OP_NUMBER, (choice >> placeholder) & 1 ? -1 : 1);
+                ++placeholder;
+            }
+        }
+        RyFunction5::RawExec2FunctionExec(signs, secondAsFirst);
+        arrays.append(signs);
+    }
+    return arrays;
 }
 
 // Kind flags that no implicit relation of x and y has.
@@ -813,12 +844,8 @@ bool RyFunction5::_compileExpression(RyExecArray a, bool readable, bool in3D, bo
         return false;
     }
 
-    // Plus-minus placeholders: one array per choice of signs, the first
-    // placeholder's sign changing fastest.
-    int placeholders = 0;
-    for (const RyExec& exec : qAsConst(b.execs))
-        if (exec.op == OP_SIGN)
-            ++placeholders;
+    // Plus-minus placeholders: one array per choice of signs.
+    const int placeholders = signPlaceholders(b);
     const bool secondAsFirst = readsSecondAsFirst(components);
     QString denominatorText;
     QVector<RyExec> denominatorInfix;
@@ -828,20 +855,9 @@ bool RyFunction5::_compileExpression(RyExecArray a, bool readable, bool in3D, bo
         RawExec2FunctionExec(b, secondAsFirst);
         execArrays.append(b);
         SetActiveExec(0, true);
-    } else if (placeholders <= 3) {
+    } else if (placeholders <= MostSignPlaceholders) {
         hasPlusMinus = true;
-        for (int choice = 0; choice < (1 << placeholders); ++choice) {
-            RyExecArray signs = b;
-            int placeholder = 0;
-            for (RyExec& exec : signs.execs) {
-                if (exec.op == OP_SIGN) {
-                    exec = RyExec(OP_NUMBER, (choice >> placeholder) & 1 ? -1 : 1);
-                    ++placeholder;
-                }
-            }
-            RawExec2FunctionExec(signs, secondAsFirst);
-            execArrays.append(signs);
-        }
+        execArrays += arraysOfSignChoices(b, secondAsFirst);
         SetActiveExec(0, true);
     } else if (!solved) {
         components.typed = true;
@@ -919,6 +935,47 @@ bool RyFunction5::_compileExpression(RyExecArray a, bool readable, bool in3D, bo
         isValid = false;
         return false;
     }
+    return true;
+}
+
+bool RyFunction5::ReadAlongOtherCoordinate(RyFunction5& along) const
+{
+    const RyFunctionType kind = components.GetType();
+    if ((kind != FT_CARTESIAN && kind != FT_INVERSE) || !isValid || hasPlusMinus || execArrays.size() != 1)
+        return false;
+    // The curve as the compile drew it, its variable's value written out:
+    // y = <stripped> or x = <stripped>, in the notation the library reads.
+    const bool inY = kind == FT_INVERSE;
+    const QString relation = (inY ? QStringLiteral("x=") : QStringLiteral("y=")) + options.Stripped;
+    if (options.Stripped.isEmpty() || !isLatin1(relation))
+        return false;
+    QString answer;
+    if (!CAS.Solve(relation, inY ? QStringLiteral("y") : QStringLiteral("x"), answer))
+        return false;
+
+    RyFunction5 solved(plane);
+    solved.options = options;
+    RyExecArray array;
+    if (!solved.String2RawExec(RyExecuteText::written(FromLibraryNotation(answer)), array).expression())
+        return false;
+    // The answer must lead with the other letter and stand free of it on
+    // the right; its plus-minus signs give one array per branch, as an
+    // entry's do.
+    const int relationAt = solved.ClassifyArray(array, false, FT_NONE);
+    const RyFunctionType solvedKind = solved.components.GetType();
+    if (relationAt < 0 || solvedKind != (inY ? FT_CARTESIAN : FT_INVERSE))
+        return false;
+    RyExecArray expression;
+    expression.execs = array.execs.mid(relationAt + 1);
+    if (expression.execs.isEmpty() || holdsLetterWithoutValue(expression.execs)
+        || signPlaceholders(expression) > MostSignPlaceholders)
+        return false;
+    solved.execArrays = arraysOfSignChoices(expression, readsSecondAsFirst(solved.components));
+    solved.hasPlusMinus = solved.execArrays.size() > 1;
+    // Known the same while this curve's compile is.
+    solved.compileSerial = compileSerial;
+    along = solved;
+    along.isValid = true;
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "function/TypedNumberReader.h"
 #include "plot/RyPlane5.h"
 
+#include <QCoreApplication>
 #include <QLineF>
 #include <QPainter>
 #include <QtNumeric>
@@ -86,12 +87,27 @@ RyArcLength& RyArcLength::operator=(const RyArcLength& other)
     options.arrowSize = other.options.arrowSize;
     boundingRect = other.boundingRect;
     valid = other.valid;
+    m_inY = other.m_inY;
     return *this;
 }
 
-bool RyArcLength::_startIsLeft() const
+bool RyArcLength::measures(const RyFunction5& function)
 {
-    return !(startPoint.x > stopPoint.x);
+    return isMeasurableKind(function.components.GetType());
+}
+
+QString RyArcLength::refusal()
+{
+    // Blanks that do not break keep each equation on one line.
+    return QCoreApplication::translate("RyArcLength",
+        "This curve takes no curve length. Lengths are measured on curves y\u00A0=\u00A0f(x) and "
+        "x\u00A0=\u00A0f(y), not on "
+        "polar or parametric curves or relations.");
+}
+
+bool RyArcLength::_startIsLow() const
+{
+    return !(startValue() > stopValue());
 }
 
 void RyArcLength::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants)
@@ -100,7 +116,14 @@ void RyArcLength::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants
     if (page && functionIndex >= 0 && functionIndex < page->functions().size()) {
         const RyFunction5& function = page->functions().at(functionIndex);
         const RyPlane5& plane = page->plane();
-        const auto curvePoint = [&function](double x) { return function.Fox(x, SoftUndefinedNumber); };
+        // Sampled along the curve's own variable t; its point is (t, f(t))
+        // or, of a curve x = f(y), (f(t), t).
+        m_inY = function.isWrittenInY();
+        const auto value = [&function](double t) { return function.Fox(t, SoftUndefinedNumber).y; };
+        const auto curvePoint = [this, &value](double t) {
+            const double v = value(t);
+            return m_inY ? RyPoint(v, t) : RyPoint(t, v);
+        };
         // A sample without a value, or one so far off the page that the
         // plane cannot place it (a pole sampled), has no pixel: the drawn
         // section breaks there instead of reaching for it.
@@ -110,11 +133,17 @@ void RyArcLength::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants
         };
 
         const RyAngleSystem angles = plane.AngleSystem();
-        startPoint = curvePoint(TypedNumberValue(startText, constants, angles));
-        stopPoint = curvePoint(TypedNumberValue(stopText, constants, angles));
-        const RyPoint left = _startIsLeft() ? startPoint : stopPoint;
-        const RyPoint right = _startIsLeft() ? stopPoint : startPoint;
-        middlePoint = curvePoint((left.x + right.x) * 0.5);
+        const double start = TypedNumberValue(startText, constants, angles);
+        const double stop = TypedNumberValue(stopText, constants, angles);
+        startPoint = curvePoint(start);
+        stopPoint = curvePoint(stop);
+        const double low = _startIsLow() ? start : stop;
+        const double high = _startIsLow() ? stop : start;
+        const RyPoint left = _startIsLow() ? startPoint : stopPoint;
+        const RyPoint right = _startIsLow() ? stopPoint : startPoint;
+        // The value at t of a point of the curve.
+        const auto valueOf = [this](const RyPoint& p) { return m_inY ? p.x : p.y; };
+        middlePoint = curvePoint((low + high) * 0.5);
         middlePixel = truncatedPixel(plane.S(middlePoint).toQPointF());
 
         polyline.clear();
@@ -125,35 +154,36 @@ void RyArcLength::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants
         arcLength = UndefinedNumber;
         // A curve of a kind the tool does not measure (an entry changed to a
         // polar one), or an end that is no number, has no section.
-        if (!isMeasurableKind(function.components.GetType()) || !HasValue(left.x) || !HasValue(right.x)) {
+        if (!measures(function) || !HasValue(low) || !HasValue(high)) {
             valid = true;
             return;
         }
         m_samples.reserve(Steps + 2);
         m_samples.append(left);
+        // Measured in the curve's own frame, (t, f(t)): the same chords.
         std::vector<RefinedSample>& measured = m_refinement.samples;
         measured.clear();
-        measured.push_back({ left.x, left.y });
-        const double step = (right.x - left.x) / Steps;
-        RyPoint previous = left;
-        double x = left.x + step;
+        measured.push_back({ low, valueOf(left) });
+        const double step = (high - low) / Steps;
+        double previous = low;
+        double t = low + step;
         double chords = 0;
-        bool defined = HasValue(left.y) && HasValue(right.y);
-        // The sampled x must grow at every step: a step below the spacing of
-        // doubles at x (bounds such as 1e17 and 1e17 + 32) would never reach
-        // the right end. Rounding of the steps leaves at most 100 samples on
+        bool defined = HasValue(left) && HasValue(right);
+        // The sampled t must grow at every step: a step below the spacing of
+        // doubles at t (bounds such as 1e17 and 1e17 + 32) would never reach
+        // the upper end. Rounding of the steps leaves at most 100 samples on
         // every range that does grow.
-        for (int samples = 0; right.x > x && x > previous.x && samples < Steps; ++samples) {
-            const RyPoint sample = curvePoint(x);
-            defined = defined && HasValue(sample.y);
+        for (int samples = 0; high > t && t > previous && samples < Steps; ++samples) {
+            const RyPoint sample = curvePoint(t);
+            defined = defined && HasValue(sample);
+            chords += distance(sample, m_samples.last());
             m_samples.append(sample);
-            chords += distance(sample, previous);
-            measured.push_back({ sample.x, sample.y });
-            previous = sample;
-            x += step;
+            measured.push_back({ t, valueOf(sample) });
+            previous = t;
+            t += step;
         }
-        chords += distance(right, previous);
-        measured.push_back({ right.x, right.y });
+        chords += distance(right, m_samples.last());
+        measured.push_back({ high, valueOf(right) });
         m_samples.append(right);
         polyline.reserve(m_samples.size());
         for (const RyPoint& p : qAsConst(m_samples))
@@ -168,7 +198,7 @@ void RyArcLength::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants
         // pole has no length.
         if (defined)
             arcLength = _refinedLength(function, int(plane.AngleSystem()), chords);
-        qCDebug(ryDebug).nospace() << "Arc Length = " << left.x << " to " << right.x << " = " << arcLength;
+        qCDebug(ryDebug).nospace() << "Arc Length = " << low << " to " << high << " = " << arcLength;
     }
     valid = true;
 }
@@ -326,14 +356,14 @@ void RyArcLength::moveStart(QPoint pixel)
     if (pieces.isEmpty())
         return;
     if (_endDrawn(0) && pixelDistance(pixel, pieces.first().first()) < PickDistance)
-        draggedEnd = _startIsLeft() ? StartEnd : StopEnd;
+        draggedEnd = _startIsLow() ? StartEnd : StopEnd;
     if (_endDrawn(1) && pixelDistance(pixel, pieces.last().last()) < PickDistance)
-        draggedEnd = _startIsLeft() ? StopEnd : StartEnd;
+        draggedEnd = _startIsLow() ? StopEnd : StartEnd;
 }
 
 void RyArcLength::MoveTo(RyAllFormatPoint, RyAllFormatPoint to, double)
 {
-    const QString text = RyC(to.graphPosition.x, -1);
+    const QString text = RyC(m_inY ? to.graphPosition.y : to.graphPosition.x, -1);
     if (draggedEnd == StartEnd)
         startText = text;
     else if (draggedEnd == StopEnd)

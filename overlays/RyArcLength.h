@@ -21,15 +21,16 @@
 class RyFunction5;
 
 // The length of a stretch of the curve of a function of the page (its
-// function index) between a start and a stop x, both kept as typed texts and
-// evaluated at every regeneration, so that they follow the page's constants.
-// The user sees it as a "curve length".
+// function index) between a start and a stop of the curve's own variable (x
+// of y = f(x), y of x = f(y)), both kept as typed texts and evaluated at
+// every regeneration, so that they follow the page's constants. The user
+// sees it as a "curve length".
 //
-// A regeneration samples the curve in 100 equal steps of x from the smaller
-// end to the larger, measures the length through them and keeps them as the screen
-// polyline that is drawn with the arc length's pen and an arrowhead at each
-// end. Arc lengths do not move with the arrow keys; a drag rewrites the text
-// of the end picked with moveStart().
+// A regeneration samples the curve in 100 equal steps of its variable from
+// the smaller end to the larger, measures the length through them and keeps
+// them, at their points of the plane, as the screen polyline that is drawn
+// with the arc length's pen and an arrowhead at each end. Arc lengths do not move with the arrow keys; a drag
+// rewrites the text of the end picked with moveStart().
 class RyArcLength : public RyGraphOverlay
 {
 public:
@@ -66,8 +67,8 @@ public:
     // Selected when the rectangle (edges included) holds both ends of the
     // drawn section, truncated to whole pixels; deselected otherwise.
     bool SelectRect(QRect rect) override;
-    // Writes the target's x (6 places) into the text of the dragged end;
-    // nothing when no end is picked.
+    // Writes the target's x (6 places; its y on a curve x = f(y)) into the
+    // text of the dragged end; nothing when no end is picked.
     void MoveTo(RyAllFormatPoint from, RyAllFormatPoint to, double zoom) override;
     // Does nothing.
     void MoveBy(double dx, double dy, double dz) override;
@@ -75,6 +76,13 @@ public:
     // (TypedNumberNamesConstant); the empty name asks for any of a, b, c, d
     // and m.
     bool ContainsConstant(QString name) const override;
+
+    // Whether a length is measured on curves of the function's kind: y =
+    // f(x) and x = f(y). The arc-length tool offers these alone.
+    static bool measures(const RyFunction5& function);
+    // Why an arc-length tool pressed on a curve of another kind makes
+    // nothing, as the window says it.
+    static QString refusal();
 
     // Picks the end a drag from the page pixel moves: the text that holds
     // the drawn end less than 10 pixels away (the right end when both are),
@@ -89,19 +97,25 @@ public:
     enum DraggedEnd : qint32 { NoEnd = -1, StartEnd = 0, StopEnd = 1 };
 
     RyOptionGraphArcLength options;
-    // The x of the two ends as typed or placed ("pi/4", "2b"); the start may
-    // lie right of the stop.
+    // The curve's variable at the two ends as typed or placed ("pi/4",
+    // "2b"); the start may lie beyond the stop.
     QString startText;
     QString stopText;
-    // (start x, function value there) and (stop x, function value there)
-    // from the last measurement, graph units; undefined until then.
+    // The curve's points at the start and at the stop from the last
+    // measurement, graph units ((x, f(x)) of y = f(x), (f(y), y) of
+    // x = f(y)); undefined until then.
     RyPoint startPoint { UndefinedNumber, UndefinedNumber };
     RyPoint stopPoint { UndefinedNumber, UndefinedNumber };
+    // The curve's variable at the start and at the stop (the x or the y of
+    // those points), as tips and annotations show them.
+    double startValue() const { return m_inY ? startPoint.y : startPoint.x; }
+    double stopValue() const { return m_inY ? stopPoint.y : stopPoint.x; }
     // Stored in documents and copied; nothing reads them.
     qint32 reservedInteger = 0;
     double reservedReal = 0.0;
-    // Page pixels of the samples (S of each), from the smaller x to the
-    // larger: the left end, up to 100 interior samples, the right end. A
+    // Page pixels of the samples (S of each), from the smaller end of the
+    // variable to the larger: that end, up to 100 interior samples, the
+    // other end. A
     // sample where the curve has no value is a point without coordinates
     // (not a number), where the drawn section breaks. Empty when an end is
     // no number or the function is of a kind the tool does not measure.
@@ -113,15 +127,15 @@ public:
     // of a kind the tool does not measure.
     double arcLength = 0;
     qint32 draggedEnd = NoEnd;
-    // The curve point at the mean of the two ends' x, and its page pixel
-    // truncated toward zero.
+    // The curve point at the mean of the two ends' variable, and its page
+    // pixel truncated toward zero.
     RyPoint middlePoint;
     QPoint middlePixel;
 
 private:
-    // Whether the start is the left end of the section: the polyline starts
-    // at the start point.
-    bool _startIsLeft() const;
+    // Whether the start is the lower end of the section's variable: the
+    // polyline starts at the start point.
+    bool _startIsLow() const;
     // The drawn parts of the section: m_drawn after a regeneration on a page,
     // otherwise the polyline's runs of points with coordinates.
     QVector<QPolygonF> _drawnPieces() const;
@@ -161,8 +175,12 @@ private:
     bool m_laidOut = false;
     QVector<QPolygonF> m_drawn;
     std::array<bool, 2> m_endDrawn {};
-    // The samples in graph units, an undefined y where the curve has none.
+    // The samples in graph units, the point undefined where the curve has
+    // none.
     QVector<RyPoint> m_samples;
+    // The function is a curve x = f(y), as the last measurement found: the
+    // ends are heights.
+    bool m_inY = false;
 };
 
 // The record "RyArcLength", version 1: function index, start text, start

@@ -27,13 +27,13 @@ RyArcLengthList::~RyArcLengthList()
 QString RyArcLengthList::GetStart(int i, RyConstantSet*, int places)
 {
     const RyArcLength* arc = arcAt(*this, i);
-    return arc ? ResultText(arc->startPoint.x, places) : QString();
+    return arc ? ResultText(arc->startValue(), places) : QString();
 }
 
 QString RyArcLengthList::GetStop(int i, RyConstantSet*, int places)
 {
     const RyArcLength* arc = arcAt(*this, i);
-    return arc ? ResultText(arc->stopPoint.x, places) : QString();
+    return arc ? ResultText(arc->stopValue(), places) : QString();
 }
 
 QString RyArcLengthList::GetLength(int i, RyConstantSet*, int places)

@@ -345,6 +345,14 @@ RyIntegralFunction& RyIntegralFunction::operator=(const RyIntegralFunction& othe
     shadePolygons = other.shadePolygons;
     m_drawnPolygons = other.m_drawnPolygons;
     m_laidOut = other.m_laidOut;
+    m_inY = other.m_inY;
+    // A pair's reading belongs to the other's regeneration: the next one
+    // here makes it again.
+    m_firstRead = nullptr;
+    m_secondRead = nullptr;
+    m_solved = Solved::Neither;
+    m_unclearBranch = false;
+    m_solvedFrom[0] = m_solvedFrom[1] = nullptr;
     elements3D.clear();
     m_profile.clear();
     m_lastInputs.reset();
@@ -403,6 +411,7 @@ void RyIntegralFunction::RegeneratePoints(RyGraphWidget* page, RyConstantSet* co
     if (m_lastInputs && inputs->repeatable() && *m_lastInputs == *inputs) {
         firstCurve = first;
         secondCurve = second;
+        _readCurves();
         valid = first != nullptr;
         if (threeD && valid)
             _buildSolid(constants);
@@ -411,10 +420,12 @@ void RyIntegralFunction::RegeneratePoints(RyGraphWidget* page, RyConstantSet* co
 
     _regenpointsprep(page);
     _beginPolygons();
-    if (firstCurve && !threeD && !_curvesMeasurable()) {
-        // An entry changed to a kind the tool does not take (a polar curve)
-        // has no region here: nothing is drawn and no number is shown. (In
-        // 3D every curve is classified as a surface and sampled as before.)
+    if (firstCurve && ((!threeD && !_curvesMeasurable()) || _noCommonVariable())) {
+        // An entry changed to a kind the tool does not take (a polar curve),
+        // or a pair of curves of two forms without a variable in common, has
+        // no region here, flat or turned: nothing is drawn and no number is
+        // shown. (In 3D every curve is classified as a surface and sampled
+        // as before.)
         _setUndefined();
         _regenpointsfinish();
         valid = true;
@@ -470,10 +481,11 @@ void RyIntegralFunction::_regenpointsprep(RyGraphWidget* page)
     const QVector<RyFunction5>& functions = page->functions();
     firstCurve = functionIndex >= 0 && functionIndex < functions.size() ? &functions[functionIndex] : nullptr;
     secondCurve = secondIndex >= 0 && secondIndex < functions.size() ? &functions[secondIndex] : nullptr;
-    m_inY = writtenInY();
+    _readCurves();
     const RyAngleSystem angles = page->plane().AngleSystem();
     fromValue = TypedNumberValue(fromText, page->constants(), angles);
     toValue = TypedNumberValue(toText, page->constants(), angles);
+    _chooseBranch();
     volume = 0;
     area = 0;
     signedValue = 0;
@@ -516,16 +528,117 @@ void RyIntegralFunction::_setUndefined()
 
 bool RyIntegralFunction::_curvesMeasurable() const
 {
-    // Two curves of different forms have no common variable: the second
-    // read along the first's would be another curve.
-    return firstCurve && isMeasurableKind(firstCurve->components.GetType())
-        && (!_hasSecondCurve()
-            || (isMeasurableKind(secondCurve->components.GetType()) && secondCurve->isWrittenInY() == m_inY));
+    // Two curves of different forms neither of which reads along the
+    // other's variable have none in common: the second read along the
+    // first's would be another curve.
+    return firstCurve && measures(*firstCurve)
+        && (!_hasSecondCurve() || (measures(*secondCurve) && !_noCommonVariable()));
 }
 
-bool RyIntegralFunction::writtenInY() const
+RyIntegralFunction::Solved RyIntegralFunction::_pairReading(
+    const RyFunction5* first, const RyFunction5* second, RyFunction5* solvedCurve)
 {
-    return firstCurve && firstCurve->isWrittenInY();
+    if (!first || !second || !measures(*first) || !measures(*second)
+        || first->isWrittenInY() == second->isWrittenInY())
+        return Solved::Neither;
+    // A reading of one expression before one of branches, the second
+    // curve's before the first's.
+    RyFunction5 secondSolved;
+    RyFunction5 firstSolved;
+    const bool secondReads = second->ReadAlongOtherCoordinate(secondSolved);
+    const bool secondAlone = secondReads && !secondSolved.hasPlusMinus;
+    const bool firstReads = !secondAlone && first->ReadAlongOtherCoordinate(firstSolved);
+    Solved solved = Solved::NoReading;
+    if (secondAlone)
+        solved = Solved::Second;
+    else if (firstReads && !firstSolved.hasPlusMinus)
+        solved = Solved::First;
+    else if (secondReads)
+        solved = Solved::Second;
+    else if (firstReads)
+        solved = Solved::First;
+    if (solvedCurve && solved != Solved::NoReading) {
+        *solvedCurve = solved == Solved::Second ? secondSolved : firstSolved;
+        solvedCurve->isValid = true;
+    }
+    return solved;
+}
+
+bool RyIntegralFunction::measures(const RyFunction5& function)
+{
+    return isMeasurableKind(function.components.GetType());
+}
+
+QString RyIntegralFunction::refusal()
+{
+    // Blanks that do not break keep each equation on one line.
+    return QCoreApplication::translate("RyIntegralFunction",
+        "This curve takes no integral. Integrals are taken of curves y\u00A0=\u00A0f(x) and "
+        "x\u00A0=\u00A0f(y), not of polar "
+        "or parametric curves or relations.");
+}
+
+bool RyIntegralFunction::runsAlongY(const RyFunction5* first, const RyFunction5* second)
+{
+    const bool firstInY = first && first->isWrittenInY();
+    return _pairReading(first, second, nullptr) == Solved::First ? !firstInY : firstInY;
+}
+
+void RyIntegralFunction::_readCurves()
+{
+    const RyFunction5* second = _hasSecondCurve() ? secondCurve : nullptr;
+    const quint64 firstCompile = compileOf(firstCurve);
+    const quint64 secondCompile = compileOf(second);
+    const bool known = firstCompile != 0 && (!second || secondCompile != 0);
+    if (!known || m_solvedFrom[0] != firstCurve || m_solvedFrom[1] != second
+        || m_solvedCompiles[0] != firstCompile || m_solvedCompiles[1] != secondCompile) {
+        if (!m_solvedCurve)
+            m_solvedCurve = std::make_unique<RyFunction5>();
+        m_solved = _pairReading(firstCurve, second, m_solvedCurve.get());
+        m_solvedFrom[0] = firstCurve;
+        m_solvedFrom[1] = second;
+        m_solvedCompiles[0] = firstCompile;
+        m_solvedCompiles[1] = secondCompile;
+    }
+    m_firstRead = m_solved == Solved::First ? m_solvedCurve.get() : firstCurve;
+    m_secondRead = m_solved == Solved::Second ? m_solvedCurve.get() : second;
+    const bool firstInY = firstCurve && firstCurve->isWrittenInY();
+    m_inY = m_solved == Solved::First ? !firstInY : firstInY;
+}
+
+void RyIntegralFunction::_chooseBranch()
+{
+    m_unclearBranch = false;
+    if ((m_solved != Solved::First && m_solved != Solved::Second) || m_solvedCurve->execArrays.size() < 2)
+        return;
+    const RyFunction5* other = m_solved == Solved::Second ? m_firstRead : m_secondRead;
+    const double bounds[] = { fromValue, toValue };
+    // The sum of the gaps at the bounds of each branch; a branch without a
+    // value at a bound has none.
+    int nearest = -1;
+    double nearestGap = 0;
+    bool alone = false;
+    for (int k = 0; k < m_solvedCurve->execArrays.size(); ++k) {
+        double gap = 0;
+        for (const double bound : bounds)
+            gap += std::abs(m_solvedCurve->FoxOf(k, bound, SoftUndefinedNumber).y
+                - other->Fox(bound, SoftUndefinedNumber).y);
+        if (!HasValue(gap))
+            continue;
+        // Two branches as near to the other curve's rounding share it.
+        const bool same = nearest >= 0
+            && std::abs(gap - nearestGap) <= 64 * std::numeric_limits<double>::epsilon() * (gap + nearestGap);
+        if (nearest < 0 || (!same && gap < nearestGap)) {
+            nearest = k;
+            nearestGap = gap;
+            alone = true;
+        } else if (same) {
+            alone = false;
+        }
+    }
+    m_unclearBranch = nearest < 0 || !alone;
+    if (!m_unclearBranch)
+        m_solvedCurve->SetActiveExec(nearest, false);
 }
 
 bool RyIntegralFunction::_boundsUsable(const RyPlane5& plane) const
@@ -560,12 +673,12 @@ RyPoint RyIntegralFunction::_planePoint(double u, double v) const
 
 double RyIntegralFunction::_f(double x) const
 {
-    return firstCurve->Fox(x, SoftUndefinedNumber).y;
+    return m_firstRead->Fox(x, SoftUndefinedNumber).y;
 }
 
 double RyIntegralFunction::_g(double x) const
 {
-    return _hasSecondCurve() ? secondCurve->Fox(x, SoftUndefinedNumber).y : 0.0;
+    return m_secondRead ? m_secondRead->Fox(x, SoftUndefinedNumber).y : 0.0;
 }
 
 int RyIntegralFunction::_sampleCount(const RyPlane5& plane, double pixelsPerSample) const
@@ -583,12 +696,12 @@ void RyIntegralFunction::_sampleCurves(int n, bool second)
     m_sampleF.resize(total);
     for (size_t i = 0; i < total; ++i)
         m_sampleX[i] = i == 0 ? fromValue : stepEnd(fromValue, toValue, n - 1, int(i));
-    firstCurve->Fox(m_sampleX.data(), int(total), SoftUndefinedNumber, m_sampleF.data());
+    m_firstRead->Fox(m_sampleX.data(), int(total), SoftUndefinedNumber, m_sampleF.data());
     for (double& value : m_sampleF)
         value = definedOrZero(value);
     if (second) {
         m_sampleG.resize(total);
-        secondCurve->Fox(m_sampleX.data(), int(total), SoftUndefinedNumber, m_sampleG.data());
+        m_secondRead->Fox(m_sampleX.data(), int(total), SoftUndefinedNumber, m_sampleG.data());
         for (double& value : m_sampleG)
             value = definedOrZero(value);
     }
@@ -663,9 +776,9 @@ void RyIntegralFunction::_regenerateintegral(RyGraphWidget* page)
 
     // The region runs along f from the lower bound and back along g, the x
     // axis or (its mirror) the y axis.
-    _outline(firstCurve, m_sampleF, n, m_upperOutline);
+    _outline(m_firstRead, m_sampleF, n, m_upperOutline);
     if (second) {
-        _outline(secondCurve, m_sampleG, n, m_lowerOutline);
+        _outline(m_secondRead, m_sampleG, n, m_lowerOutline);
     } else {
         m_lowerOutline.resize(againstYAxis ? m_upperOutline.size() : size_t(n));
         for (size_t i = 0; i < m_lowerOutline.size(); ++i)
@@ -725,11 +838,11 @@ void RyIntegralFunction::_sampleTotals()
     m_totalSize.resize(total);
     for (int i = 0; i < n; ++i)
         m_totalX[size_t(i)] = i == 0 ? fromValue : stepEnd(fromValue, toValue, TotalIntervals, i);
-    firstCurve->Fox(m_totalX.data(), n, SoftUndefinedNumber, m_totalF.data());
+    m_firstRead->Fox(m_totalX.data(), n, SoftUndefinedNumber, m_totalF.data());
     const bool second = !againstYAxis && _hasSecondCurve();
     if (second) {
         m_totalG.resize(total);
-        secondCurve->Fox(m_totalX.data(), n, SoftUndefinedNumber, m_totalG.data());
+        m_secondRead->Fox(m_totalX.data(), n, SoftUndefinedNumber, m_totalG.data());
     }
     for (size_t i = 0; i < total; ++i) {
         const double f = definedOrZero(m_totalF[i]);
@@ -1528,6 +1641,8 @@ void RyIntegralFunction::Clear()
     againstYAxis = false;
     firstCurve = nullptr;
     secondCurve = nullptr;
+    m_firstRead = nullptr;
+    m_secondRead = nullptr;
 }
 
 bool RyIntegralFunction::ContainsConstant(QString name) const

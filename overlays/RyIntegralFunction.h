@@ -44,7 +44,9 @@ class RySpace3D;
 // Of a curve x = f(y) the bounds, the strips and the integral run along y:
 // every method works on the curve's own variable and the values of the
 // curve, and the shading and the solid are those of the curve as drawn,
-// turned about the axis the rotation names. The exact integral, its area
+// turned about the axis the rotation names. Of a pair of a curve y = f(x)
+// and a curve x = f(y) one is read along the other's variable, solved for
+// it as a textbook solves it (see runsAlongY). The exact integral, its area
 // and the volume of a solid are computed from the curve alone, the same
 // whatever the picture; where the integrand runs off without bound at a
 // place of the interval, they are the improper integrals where these
@@ -151,8 +153,9 @@ public:
     QString fromLabel;
     QString toLabel;
     // Index of the second function in the page's function list; negative
-    // when the region lies against an axis. Both curves are of one form,
-    // y = f(x) or x = f(y); a pair of the two forms has no value.
+    // when the region lies against an axis. Of two curves of different forms
+    // the region lies between them along the variable runsAlongY gives;
+    // where neither reads along the other's variable it has no value.
     qint32 secondIndex = -2;
     // Signed value of the integral or sum, and the sum of the absolute
     // contributions of its parts or strips; both take the sign of the
@@ -206,9 +209,29 @@ public:
     double fromValue = 0;
     double toValue = 0;
 
-    // Whether the first curve is written x = f(y): the bounds are heights,
-    // the integral runs along y.
-    bool writtenInY() const;
+    // Whether the integral runs along y, as the last regeneration found:
+    // the bounds are heights (see runsAlongY).
+    bool writtenInY() const { return m_inY; }
+    // Whether an integral of `first`, against an axis or between it and
+    // `second` (null for none), runs along y: the variable of the first
+    // curve, y of a curve x = f(y); of a pair of a curve y = f(x) and a
+    // curve x = f(y), the first curve's variable where the second solves for
+    // it with one expression (y = x as x = y, x + 4y = 8 as x = 8 - 4y), else
+    // the second's where the first solves so for that one, else the first's
+    // or the second's where one solves with branches. Of a solved curve with
+    // branches
+    // (y = x² as x = ±√y) the region lies against the branch that comes
+    // nearest the other curve at the two bounds; where two come as near,
+    // it has no value. The canvas tools and the dialog bound an integral by
+    // it.
+    static bool runsAlongY(const RyFunction5* first, const RyFunction5* second);
+    // Whether the integral is taken of curves of the function's kind: y =
+    // f(x) and x = f(y). The integral tool and the integral dialog offer
+    // these alone; a curve of another kind gives no value.
+    static bool measures(const RyFunction5& function);
+    // Why an integral tool pressed on a curve of another kind makes nothing,
+    // as the window says it.
+    static QString refusal();
 
 private:
     // What a regeneration read; equal keys give equal results.
@@ -269,11 +292,30 @@ private:
     // The plane point of the curve's variable u and value v.
     RyPoint _planePoint(double u, double v) const;
     // f(x) of the first and of the second curve (0 without one), the
-    // undefined number where the expression has no value.
+    // undefined number where the expression has no value; each read along
+    // the integral's variable.
     double _f(double x) const;
     double _g(double x) const;
     // Whether a second curve bounds the region.
     bool _hasSecondCurve() const { return betweenFunctions && secondCurve; }
+    // Which curve of a pair of two forms is read along the other's
+    // variable: neither (a pair of one form, or none that reads so), the
+    // second, or the first.
+    enum class Solved { Neither, Second, First, NoReading };
+    // The reading of `first` and `second` that runsAlongY describes, and the
+    // solved curve in `solvedCurve` (when not null) where one is solved.
+    static Solved _pairReading(const RyFunction5* first, const RyFunction5* second, RyFunction5* solvedCurve);
+    // Binds m_firstRead, m_secondRead and m_inY for the bound curves,
+    // solving one of a pair of two forms again only when either's compile
+    // changed.
+    void _readCurves();
+    // Of a solved curve with branches, makes the one active that comes
+    // nearest the other curve at the bounds (fromValue, toValue); where
+    // none does alone, m_unclearBranch.
+    void _chooseBranch();
+    // Two curves of different forms with no variable in common: neither
+    // solves for the other's, or the branch of the solved one is not clear.
+    bool _noCommonVariable() const { return m_solved == Solved::NoReading || m_unclearBranch; }
     // Samples between the bounds, one per `pixelsPerSample` screen pixels
     // and never more than the plot's extent allows plus 2; 0 when the bounds
     // lie closer than that.
@@ -377,9 +419,24 @@ private:
     std::vector<double> m_totalSize;
     std::vector<double> m_poles;
     std::vector<double> m_breaks;
-    // The first curve is written x = f(y) (see writtenInY), as the last
-    // regeneration found it.
+    // The integral runs along y (see writtenInY), as the last regeneration
+    // found it.
     bool m_inY = false;
+    // The curves as the integral reads them, along its variable: firstCurve
+    // and secondCurve, or in place of one of a pair of two forms, that
+    // curve solved for the other's variable (m_solvedCurve). Not owned but
+    // for the solved one; set by every regeneration.
+    const RyFunction5* m_firstRead = nullptr;
+    const RyFunction5* m_secondRead = nullptr;
+    // The pair's reading, kept under the curves and compiles it was made
+    // from (a compile of serial 0 is never known to be the same).
+    std::unique_ptr<RyFunction5> m_solvedCurve;
+    Solved m_solved = Solved::Neither;
+    // No branch of the solved curve comes nearest the other at the bounds
+    // of the last regeneration.
+    bool m_unclearBranch = false;
+    const RyFunction5* m_solvedFrom[2] = { nullptr, nullptr };
+    quint64 m_solvedCompiles[2] = { 0, 0 };
     // The outline of the exact integral along the curve and back along
     // what bounds it (the second curve, or an axis), kept for reuse.
     std::vector<RyPoint> m_upperOutline;

@@ -51,18 +51,15 @@ QString otherCoordinateOf(const RyIntegralFunction& integral)
 // curve x = f(y)). The constant d's one-shot flag is cleared only now, after
 // the function texts are built, so that the integrand (y = d*x^2) shows d's
 // value and the d of "dx" alone stays a letter.
-QString integralLabel(const RyIntegralFunction& integral, QChar separator, const QString& integrand,
-    RyConstantSet* constants, int places)
+QString integralLabel(
+    const RyIntegralFunction& integral, const QString& integrand, RyConstantSet* constants, int places)
 {
-    clearDFlag(constants);
     // Bounds that read a constant show their values; at given places those
     // are written again from the numbers.
     const bool values = places >= 0 && integral.ContainsConstant(QString());
     const QString from = values ? ResultText(integral.fromValue, places) : integral.fromLabel;
     const QString to = values ? ResultText(integral.toValue, places) : integral.toLabel;
-    const QString text = QStringLiteral("int(") + from + separator + to + QStringLiteral(") ") + integrand
-        + QStringLiteral("  d") + variableOf(integral);
-    return Substitute(text, constants, EP_FUNCTIONS);
+    return RyIntegralList::integralText(from, to, integrand, integral.writtenInY(), constants);
 }
 
 // In bands the region lies between the curve and the axis of its values,
@@ -156,8 +153,25 @@ QString RyIntegralList::Getequation(int i, RyConstantSet* constants, int places)
         integral->toLabel = integral->toText;
     const QChar separator = RyLocaleInfo().argumentSeparator;
     if (integral->betweenFunctions && integral->firstCurve && integral->secondCurve)
-        return _betweeneqnstr(i, separator, constants, places);
+        return _betweeneqnstr(i, constants, places);
     return _onefunceqnstr(i, separator, constants, places);
+}
+
+QString RyIntegralList::integralText(
+    const QString& from, const QString& to, const QString& integrand, bool alongY, RyConstantSet* constants)
+{
+    clearDFlag(constants);
+    const QString text = QStringLiteral("int(") + from + RyLocaleInfo().argumentSeparator + to
+        + QStringLiteral(") ") + integrand + (alongY ? QStringLiteral("  dy") : QStringLiteral("  dx"));
+    return Substitute(text, constants, EP_FUNCTIONS);
+}
+
+QString RyIntegralList::integrandText(
+    const RyFunction5& first, const RyFunction5* second, RyConstantSet* constants)
+{
+    const QString f1 = first.GetRearrangedString(constants);
+    return second ? f1 + QStringLiteral(" - [") + second->GetRearrangedString(constants) + QLatin1Char(']')
+                  : f1;
 }
 
 // Every label clears d's flag, also "Sum" and the empty one, so that the flag
@@ -176,20 +190,18 @@ QString RyIntegralList::_onefunceqnstr(int i, QChar separator, RyConstantSet* co
     if (integral.againstYAxis)
         return againstYAxisLabel(integral, separator, constants, places);
     return integralLabel(
-        integral, separator, integral.firstCurve->GetRearrangedString(constants), constants, places);
+        integral, integrandText(*integral.firstCurve, nullptr, constants), constants, places);
 }
 
-QString RyIntegralList::_betweeneqnstr(int i, QChar separator, RyConstantSet* constants, int places)
+QString RyIntegralList::_betweeneqnstr(int i, RyConstantSet* constants, int places)
 {
     const RyIntegralFunction& integral = *this->integral(i);
     if (integral.renderType != RyIntegralFunction::Exact) {
         clearDFlag(constants);
         return isSum(integral.renderType) ? sumLabel() : QString();
     }
-    const QString f1 = integral.firstCurve->GetRearrangedString(constants);
-    const QString f2 = integral.secondCurve->GetRearrangedString(constants);
     return integralLabel(
-        integral, separator, f1 + QStringLiteral(" - [") + f2 + QStringLiteral("]"), constants, places);
+        integral, integrandText(*integral.firstCurve, integral.secondCurve, constants), constants, places);
 }
 
 QString RyIntegralList::Getintegral(int i, RyConstantSet*, int places)

@@ -6,6 +6,7 @@
 #include <QString>
 
 class RyConstantSet;
+class RyFunction5;
 class RyIntegralFunction;
 class RySpace3D;
 
@@ -63,6 +64,19 @@ public:
     QString Getlower(int i, RyConstantSet* constants);
     QString Getupper(int i, RyConstantSet* constants);
 
+    // An integral in the equation notation as labels write it: "int(from,to)
+    // " + integrand + "  dx" ("  dy" along y), the separator ";" under a
+    // decimal comma, the constants' values put in (the d of "dx" stays a
+    // letter). The integral dialog's preview writes it so too.
+    static QString integralText(const QString& from, const QString& to, const QString& integrand, bool alongY,
+        RyConstantSet* constants);
+    // What an integral of `first`, against an axis or between it and
+    // `second` (null for none), integrates as labels write it: each
+    // function's shown text (RyFunction5::GetRearrangedString) with the
+    // constants' values, "f - [g]" between two.
+    static QString integrandText(
+        const RyFunction5& first, const RyFunction5* second, RyConstantSet* constants);
+
     // Replaces both halves by copies of the other list's integrals, without
     // function pointers or 3D elements (the copies' page sets them when it
     // regenerates). The integrals this list held stay owned, at the end of
@@ -80,7 +94,7 @@ public:
 private:
     // The labels of an integral of one function and between two functions.
     QString _onefunceqnstr(int i, QChar separator, RyConstantSet* constants, int places);
-    QString _betweeneqnstr(int i, QChar separator, RyConstantSet* constants, int places);
+    QString _betweeneqnstr(int i, RyConstantSet* constants, int places);
 };
 
 // The record "RyIntegralList", version 2, with the record of every active

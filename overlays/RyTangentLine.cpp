@@ -19,6 +19,7 @@
 #include "plot/RyAxis5.h"
 #include "plot/RyPlane5.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPainter>
 
@@ -40,9 +41,15 @@ constexpr int FirstRyPenVersion = 3;
 constexpr double VerticalSlope = 100000000.0;
 // Slopes below this size show as 0 in the line texts (six places).
 constexpr double HorizontalSlope = 0.5e-6;
-// Partial derivatives of a relation this small, both of them, are 0 to the
-// digits they are known to (about 1e-7 of 1): a crossing of branches.
-constexpr double SingularPartial = 1e-9;
+// A relation's partial derivatives are both 0, to the digits they are known
+// to, where each changes the relation over a first step of the derivative by
+// less than this part of the relation's size there: a crossing of branches
+// or a cusp.
+constexpr double SingularPartial = 1e-7;
+// The point search starts this part of the heights' scale away from the
+// height it looks near, and gives up this many of them away.
+constexpr double FirstSearchStep = 1e-10;
+constexpr double FarthestSearch = 1e8;
 // Side of the right-angle mark, in pixels.
 constexpr double RightAngleSide = 10.0;
 
@@ -469,7 +476,21 @@ double RyTangentLine::_explicitSlope(double x, bool& vertical) const
     return found == RefinedDerivative::Slope ? slope : UndefinedNumber;
 }
 
-RyTangentLine::CurveForm RyTangentLine::_curveForm() const
+bool RyTangentLine::touches(const RyFunction5& function)
+{
+    return _formOf(&function) != NoCurve;
+}
+
+QString RyTangentLine::refusal()
+{
+    // Blanks that do not break keep each equation on one line.
+    return QCoreApplication::translate("RyTangentLine",
+        "This curve takes no tangent. Tangents are drawn to curves y\u00A0=\u00A0f(x) and x\u00A0=\u00A0f(y) "
+        "and to relations "
+        "in x and y, not to polar or parametric curves.");
+}
+
+RyTangentLine::CurveForm RyTangentLine::_formOf(const RyFunction5* function)
 {
     if (!function)
         return NoCurve;
@@ -496,6 +517,20 @@ double RyTangentLine::_curveGap(double x, double y) const
     return HasValue(f) ? x - f : UndefinedNumber;
 }
 
+double RyTangentLine::_heightScale(double near) const
+{
+    // The heights of the page the point is looked for on, or of the point
+    // itself where that lies beyond them; 1 only where there are none.
+    double scale = std::abs(near);
+    if (function && function->plane && function->plane->yAxis) {
+        const RyAxis5& axis = *function->plane->yAxis;
+        const double span = std::abs(axis.drawMax() - axis.drawMin());
+        if (std::isfinite(span))
+            scale = std::max(scale, span);
+    }
+    return scale > 0 ? scale : 1.0;
+}
+
 double RyTangentLine::_pointOnCurve(double x, double near) const
 {
     if (!HasValue(x))
@@ -507,11 +542,12 @@ double RyTangentLine::_pointOnCurve(double x, double near) const
     if (g0 == 0)
         return near;
     // Outward from `near` on both sides, each step a half larger than the
-    // last, from a hair's breadth to far beyond any plot: the first change
-    // of sign of the gap, refined, where the gap comes to 0 there (not a
-    // pole or a jump of it).
-    const double scale = std::max(1.0, std::abs(near));
-    double step = 1e-10 * scale;
+    // last, from a hair's breadth of the page's heights to far beyond any
+    // plot: the first change of sign of the gap, refined, where the gap
+    // comes to 0 there (not a pole or a jump of it).
+    const double scale = _heightScale(near);
+    const double firstStep = FirstSearchStep * scale;
+    double step = firstStep;
     double lastBelow = g0;
     double lastAbove = g0;
     double yBelow = near;
@@ -519,10 +555,20 @@ double RyTangentLine::_pointOnCurve(double x, double near) const
     const auto rootBetween = [&gap](double a, double ga, double b, double gb) {
         const double root = bracketedRoot(gap, a, ga, b, gb);
         const double g = gap(root);
-        return HasValue(g) && std::abs(g) <= 1e-6 * std::max(std::abs(ga), std::abs(gb)) ? root
-                                                                                         : UndefinedNumber;
+        if (!HasValue(g))
+            return UndefinedNumber;
+        if (std::abs(g) <= 1e-6 * std::max(std::abs(ga), std::abs(gb)))
+            return root;
+        // Ends so close to the root that their gaps are near its rounding
+        // tell little: the gap comes to 0 at a root, falling with the
+        // distance to it, while across a jump or a pole it keeps its size
+        // or grows.
+        const double wide = std::abs(b - a) / 4;
+        const double far = std::max(std::abs(gap(root - wide)), std::abs(gap(root + wide)));
+        const double close = std::max(std::abs(gap(root - wide / 16)), std::abs(gap(root + wide / 16)));
+        return HasValue(far) && HasValue(close) && close <= far / 4 ? root : UndefinedNumber;
     };
-    for (int k = 0; k < 120 && step < 1e8 * scale; ++k, step *= 1.5) {
+    for (int k = 0; k < 120 && step < FarthestSearch * scale; ++k, step *= 1.5) {
         double best = UndefinedNumber;
         for (const double side : { -1.0, 1.0 }) {
             double& last = side < 0 ? lastBelow : lastAbove;
@@ -537,8 +583,11 @@ double RyTangentLine::_pointOnCurve(double x, double near) const
             last = g;
             from = y;
         }
+        // A root within the first step is the height looked near, to the
+        // search's resolution: a second search from the height found keeps
+        // it.
         if (HasValue(best))
-            return best;
+            return k == 0 ? near : best;
     }
     return UndefinedNumber;
 }
@@ -562,18 +611,32 @@ double RyTangentLine::_slopeOnCurve(double x, double y, bool& vertical) const
         }
         return 1 / dxdy;
     }
-    // -F_x / F_y, each partial right to about ten digits.
+    // -F_x / F_y, each partial right to about ten digits. The relation is
+    // measured in its own size about the point, the largest of its values
+    // a first step of the derivative away along either axis: a relation and
+    // its multiples get the same tangent.
+    const double stepX = RefinedDerivative::FirstStep * std::max(1.0, std::abs(x));
+    const double stepY = RefinedDerivative::FirstStep * std::max(1.0, std::abs(y));
+    double size = 0;
+    for (const RyPoint& p :
+        { RyPoint(x - stepX, y), RyPoint(x + stepX, y), RyPoint(x, y - stepY), RyPoint(x, y + stepY) }) {
+        const double v = _curveGap(p.x, p.y);
+        if (HasValue(v))
+            size = std::max(size, std::abs(v));
+    }
+    if (!(size > 0) || !std::isfinite(size))
+        return UndefinedNumber;
     double fx = 0;
     double fy = 0;
-    const auto alongX = [this, y](double t) { return _curveGap(t, y); };
-    const auto alongY = [this, x](double t) { return _curveGap(x, t); };
+    const auto alongX = [this, y, size](double t) { return _curveGap(t, y) / size; };
+    const auto alongY = [this, x, size](double t) { return _curveGap(x, t) / size; };
     if (RefinedDerivative::at(alongX, defined, x, fx) != RefinedDerivative::Slope
         || RefinedDerivative::at(alongY, defined, y, fy) != RefinedDerivative::Slope)
         return UndefinedNumber;
     // F_y is 0 where the curve stands upright; both are (to the digits the
     // partials are known to) at a point where branches cross or the curve
     // has a cusp, which has no one tangent.
-    if (std::abs(fx) <= SingularPartial && std::abs(fy) <= SingularPartial)
+    if (std::abs(fx) * stepX <= SingularPartial && std::abs(fy) * stepY <= SingularPartial)
         return UndefinedNumber;
     if (std::abs(fy) <= 1e-10 * std::abs(fx)) {
         vertical = true;

@@ -101,6 +101,13 @@ public:
     // What a secant's derivative text begins with, Δ/Δx and a blank; the
     // function's text follows it.
     static inline const QString SecantMark = QStringLiteral("(tri)/(trix) ");
+    // Whether a tangent is drawn to curves of the function's kind: y = f(x),
+    // x = f(y) and implicit relations. The tangent tool and the tangent
+    // dialog offer these alone.
+    static bool touches(const RyFunction5& function);
+    // Why a tangent tool pressed on a curve of another kind makes nothing,
+    // as the window says it.
+    static QString refusal();
     // The derivative, tangent-line and normal-line texts.
     struct Texts {
         QString derivative;
@@ -206,14 +213,19 @@ private:
     // How the function gives its points: y = f(x), x = f(y), an implicit
     // relation, or none a tangent is drawn to.
     enum CurveForm { ExplicitCurve, CurveInY, RelationCurve, NoCurve };
-    CurveForm _curveForm() const;
+    static CurveForm _formOf(const RyFunction5* function);
+    CurveForm _curveForm() const { return _formOf(function); }
     // On a curve x = f(y) or a relation: x - f(y) or F(x, y), 0 on the
     // curve; UndefinedNumber where it has no value.
     double _curveGap(double x, double y) const;
     // The y of the curve's point at x nearest to `near` (where the gap
-    // changes sign, not across a pole or a jump); UndefinedNumber where
+    // changes sign, not across a pole or a jump); `near` itself where the
+    // point lies within the search's first step of it; UndefinedNumber where
     // the vertical line through x meets the curve nowhere.
     double _pointOnCurve(double x, double near) const;
+    // The scale of heights the point search steps by: the height span of
+    // the function's plane, or |near| where that is larger.
+    double _heightScale(double near) const;
     // The slope of the curve at its point (x, y) of x = f(y) or a relation;
     // UndefinedNumber where it has none (a corner, a singular point), with
     // `vertical` set where the tangent is the vertical line through it.

@@ -165,6 +165,11 @@ private slots:
     void integralToARoot();
     void measuresFromAnInflection();
     void tangentAtARoot();
+    void tangentToolOnARelation_data();
+    void tangentToolOnARelation();
+    void creationToolsSayWhyACurveTakesNone_data();
+    void creationToolsSayWhyACurveTakesNone();
+    void integralBetweenCurvesOfBothForms();
     void tangentAtAnAngleInDegrees();
     void verticalTangentOfACubeRoot();
     void tableSteppedByAConstant();
@@ -359,6 +364,7 @@ void TestWindowFlows::cleanup()
     RyMainWindow::setMessageQuestion({});
     RyMainWindow::setFileNameQuestion({});
     RyGraphicThumbnails::setDeleteQuestion({});
+    RyG5UiInterface::setToolNotice({});
     QSettings settings;
     settings.clear();
     settings.sync();
@@ -3804,6 +3810,179 @@ void TestWindowFlows::measuresFromAnInflection()
 // applies the field, the field is marked, OK stays at it, and Cancel leaves
 // the tangent at the root of 2, not at the 2 or 5 that the first key gave,
 // at every window size.
+void TestWindowFlows::tangentToolOnARelation_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QPointF>("at");
+    QTest::newRow("sin(y) + y = x³ + x at (0, 0)") << "sin(y) + y = x³ + x" << QPointF(0, 0);
+    QTest::newRow("x³ + y³ = 9xy at (2, 4)") << "x³ + y³ = 9xy" << QPointF(2, 4);
+    QTest::newRow("x = y² - 2y at (3, 3)") << "x = y² − 2y" << QPointF(3, 3);
+}
+
+// The tangent tool pressed on a relation or a curve x = f(y) touches it
+// where it was pressed, with the curve's slope there; the tangent's dialog
+// offers the same curves the tool takes.
+void TestWindowFlows::tangentToolOnARelation()
+{
+    QFETCH(QString, entry);
+    QFETCH(QPointF, at);
+    start();
+    installToolNotice();
+    typeEntries({ QStringLiteral("r = 2"), entry });
+    paintAll();
+    RyGraphWidget* page = m_window->selectedPage();
+    page->graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    page->SetAllChange();
+    paintAll();
+    hoverOnPage(at);
+    paintAll();
+    QVERIFY(page->tip().Visible);
+    QCOMPARE(page->tip().ObjectType, int(POI_ON_FUNCTION));
+
+    const RyTangentLine* tangent = placeTangent(at);
+    QVERIFY2(tangent, qPrintable(m_messages.join(", ")));
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(", ")));
+    m_expectModified = true;
+    QCOMPARE(tangent->functionIndex, 1);
+    QVERIFY(tangent->valid);
+    m_window->document()->grab().save(ryTestOutputPath(
+        QStringLiteral("windowflows-tangent-on-a-relation-%1.png")
+            .arg(QTest::currentDataTag())
+            .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("-"))));
+    // Where the pointer pressed, to within a pixel, and on the curve there.
+    const RyPoint touching = tangent->touchingPoint;
+    const double pixel = std::abs(page->plane().L(QPointF(1, 0)).x - page->plane().L(QPointF(0, 0)).x);
+    QVERIFY2(std::hypot(touching.x - at.x(), touching.y - at.y()) <= 2 * pixel,
+        qPrintable(QStringLiteral("(%1, %2)").arg(touching.x).arg(touching.y)));
+    const RyFunction5& curve = page->functions().at(1);
+    const auto gap = [&curve](double x, double y) {
+        return curve.isWrittenInY() ? x - curve.Fox(y, SoftUndefinedNumber).y
+                                    : curve.RelationValue(RyPoint(x, y));
+    };
+    QVERIFY(std::abs(gap(touching.x, touching.y)) < 1e-9);
+    // The slope -F_x / F_y there.
+    const double h = 1e-5;
+    const double fx = (gap(touching.x + h, touching.y) - gap(touching.x - h, touching.y)) / (2 * h);
+    const double fy = (gap(touching.x, touching.y + h) - gap(touching.x, touching.y - h)) / (2 * h);
+    QVERIFY2(std::abs(tangent->slope + fx / fy) < 1e-6 * (1 + std::abs(fx / fy)),
+        qPrintable(QStringLiteral("%1, not %2").arg(tangent->slope).arg(-fx / fy)));
+
+    // Its dialog lists what the tool takes: the curve, not the polar one.
+    const QPointF onLine(touching.x + 1, touching.y + tangent->slope);
+    QStringList listed;
+    const bool answered = editOverlayProperties(onLine, [&listed](QDialog* dialog) {
+        auto* functions = dialog->findChild<QComboBox*>(QStringLiteral("firstFunction"));
+        for (int i = 0; functions && i < functions->count(); ++i)
+            listed << functions->itemText(i);
+        standardButton(dialog, QDialogButtonBox::Cancel)->click();
+    });
+    QVERIFY2(answered, qPrintable(m_menus.join(", ")));
+    QCOMPARE(listed, QStringList { entry });
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+void TestWindowFlows::creationToolsSayWhyACurveTakesNone_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("reason");
+    const QString polar = QStringLiteral("r = 2");
+    const QString parametric = QStringLiteral("x = 2cos(t); y = 2sin(t)");
+    const QString tangent = RyTangentLine::refusal();
+    const QString integral = RyIntegralFunction::refusal();
+    const QString length = RyArcLength::refusal();
+    QTest::newRow("tangent on a polar curve") << polar << QPointF(0, 2) << "tangent" << tangent;
+    QTest::newRow("tangent on a parametric curve") << parametric << QPointF(0, 2) << "tangent" << tangent;
+    QTest::newRow("integral on a polar curve") << polar << QPointF(0, 2) << "integral" << integral;
+    QTest::newRow("integral on a relation") << "x³ + y³ = 9xy" << QPointF(2, 4) << "integral" << integral;
+    QTest::newRow("curve length on a parametric curve")
+        << parametric << QPointF(0, 2) << "arc length" << length;
+}
+
+// A creation tool pressed on a curve of a kind it does not take makes
+// nothing, and the window says why.
+void TestWindowFlows::creationToolsSayWhyACurveTakesNone()
+{
+    QFETCH(QString, entry);
+    QFETCH(QPointF, at);
+    QFETCH(QString, tool);
+    QFETCH(QString, reason);
+    start();
+    installToolNotice();
+    typeEntries({ entry });
+    paintAll();
+    RyGraphWidget* page = m_window->selectedPage();
+    page->graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    page->SetAllChange();
+    paintAll();
+    const QByteArray before = selectedPageRecord();
+    hoverOnPage(at);
+    paintAll();
+    QVERIFY(page->tip().Visible);
+    QAction* action = tool == QLatin1String("tangent") ? m_window->tangentModeAction()
+        : tool == QLatin1String("integral")            ? m_window->integralModeAction()
+                                                       : m_window->arcLengthModeAction();
+    action->trigger();
+    dragOnPage(at, at);
+    QCOMPARE(m_messages, QStringList { reason });
+    m_window->selectModeAction()->trigger();
+    paintAll();
+    QCOMPARE(page->tangents().count() + page->integrals().count() + page->arcLengths().count(), 0);
+    QCOMPARE(selectedPageRecord(), before);
+    QCOMPARE(brokenInvariant(), QString());
+
+    // Pressed on a curve it takes, the tool says nothing.
+    m_messages.clear();
+    typeEntries({ entry, QStringLiteral("y = x/4") });
+    paintAll();
+    hoverOnPage(QPointF(1, 0.25));
+    paintAll();
+    QVERIFY(page->tip().Visible);
+    action->trigger();
+    dragOnPage(QPointF(1, 0.25), QPointF(2, 0.5));
+    m_window->selectModeAction()->trigger();
+    paintAll();
+    QCOMPARE(m_messages, QStringList());
+    QCOMPARE(page->tangents().count() + page->integrals().count() + page->arcLengths().count(), 1);
+    m_expectModified = true;
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+// The integral tool dragged from crossing to crossing of a curve x = f(y)
+// and a line y = x bounds the region by heights and measures it along y,
+// the line read as x = y; right to its places at two window sizes.
+void TestWindowFlows::integralBetweenCurvesOfBothForms()
+{
+    start();
+    typeEntries({ QStringLiteral("x = y² − 2y"), QStringLiteral("y = x") });
+    paintAll();
+    RyGraphWidget* page = m_window->selectedPage();
+    m_window->integralModeAction()->trigger();
+    dragOnPage(QPointF(0, 0), QPointF(3, 3));
+    m_window->selectModeAction()->trigger();
+    paintAll();
+    QCOMPARE(page->integrals().count(), 1);
+    m_expectModified = true;
+    const auto* integral = static_cast<const RyIntegralFunction*>(page->integrals().at(0));
+    QVERIFY(integral->betweenFunctions);
+    QVERIFY(integral->writtenInY());
+    QCOMPARE(integral->fromText, QStringLiteral("0"));
+    QCOMPARE(integral->toText, QStringLiteral("3"));
+    for (const QSize& size : { QSize(1000, 760), QSize(720, 560) }) {
+        m_window->resize(size);
+        paintAll();
+        m_window->document()->grab().save(
+            ryTestOutputPath(QStringLiteral("windowflows-integral-both-forms-%1.png").arg(size.width())));
+        QCOMPARE(page->integrals().Getarea(0, page->constants()), ryLocalised("4.5"));
+        QCOMPARE(
+            page->integrals().Getintegral(0, page->constants()).remove(QLatin1Char('-')), ryLocalised("4.5"));
+        const QString label = page->integrals().Getequation(0, page->constants());
+        QVERIFY2(label.endsWith(QLatin1String("dy")), qPrintable(label));
+    }
+    QCOMPARE(brokenInvariant(), QString());
+}
+
 void TestWindowFlows::tangentAtARoot()
 {
     start();

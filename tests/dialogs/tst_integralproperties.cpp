@@ -361,16 +361,18 @@ void TestIntegralProperties::functionListsCarryIndices()
     auto* second = child<QComboBox>(dialog, "secondFunction");
     QCOMPARE(first->count(), 2);
     const QVector<RyFunction5>& functions = page->functions();
-    QCOMPARE(first->itemText(0), functions.at(0).options.Stripped);
+    // As the page shows them, as typed.
+    QCOMPARE(first->itemText(0), QStringLiteral("y=x^2"));
     QCOMPARE(first->itemData(0).toInt(), 0);
-    QCOMPARE(first->itemText(1), functions.at(2).options.Stripped);
+    QCOMPARE(first->itemText(1), QStringLiteral("y=x"));
     QCOMPARE(first->itemData(1).toInt(), 2);
     QCOMPARE(second->count(), 4);
     const QList<int> data { -1, -2, 0, 2 };
     for (int i = 0; i < 4; ++i)
         QCOMPARE(second->itemData(i).toInt(), data.at(i));
-    QCOMPARE(second->itemText(2), functions.at(0).options.Stripped);
-    QCOMPARE(second->itemText(3), functions.at(2).options.Stripped);
+    QCOMPARE(second->itemText(2), QStringLiteral("y=x^2"));
+    QCOMPARE(second->itemText(3), QStringLiteral("y=x"));
+    QVERIFY(functions.size() == 3);
     // A new integral lies against the x axis.
     QCOMPARE(second->currentIndex(), 0);
     QVERIFY(!child<QPushButton>(dialog, "swapFunctions")->isEnabled());
@@ -513,7 +515,7 @@ void TestIntegralProperties::curvesOfY()
     child<QLineEdit>(dialog, "lowBound")->setText(QStringLiteral("0"));
     child<QLineEdit>(dialog, "highBound")->setText(QStringLiteral("3"));
     child<QRadioButton>(dialog, rotate.toLatin1().constData())->click();
-    QVERIFY(dialog.previewText().contains(QStringLiteral("   dy")));
+    QVERIFY2(dialog.previewText().contains(QStringLiteral("  dy")), qPrintable(dialog.previewText()));
     clickOk(dialog);
 
     RyIntegralList& list = page->integrals();
@@ -538,25 +540,59 @@ void TestIntegralProperties::curvesOfY()
 
 void TestIntegralProperties::previewText_data()
 {
+    QTest::addColumn<QStringList>("entries");
     QTest::addColumn<int>("second");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("y axis") << -2 << QStringLiteral("int(0,b) x^2   dx  (y Axis)");
-    QTest::newRow("x axis") << -1 << QStringLiteral("int(0,b) x^2   dx");
-    QTest::newRow("function") << 2 << QStringLiteral("int(0,b) x^2- [x]   dx");
+    QTest::addColumn<QString>("suffix");
+    const QStringList typed { QStringLiteral("y = x² − 4"), QStringLiteral("r=2"),
+        QStringLiteral("y = a x") };
+    QTest::newRow("x axis") << typed << -1 << QString();
+    QTest::newRow("y axis") << typed << -2 << QStringLiteral("  (y Axis)");
+    QTest::newRow("function") << typed << 2 << QString();
+    // Written in the program's own notation these would show as abs(x) and
+    // e^(-1*x^(2)).
+    QTest::newRow("a long entry") << QStringList {
+        QStringLiteral("y = 1/√|x| + 1/√|x − 1| + 1/√|x − 2| + e^(−x²)")
+    } << -1 << QString();
+    QTest::newRow("a curve x = f(y)")
+        << QStringList { QStringLiteral("x = y² − 2y"), QStringLiteral("y = x") } << 1 << QString();
 }
 
+// The preview writes the integral as the page's labels and tips do, the
+// functions as the page shows them.
 void TestIntegralProperties::previewText()
 {
+    QFETCH(QStringList, entries);
     QFETCH(int, second);
-    QFETCH(QString, text);
-    std::unique_ptr<RyGraphWidget> page = integralPage();
+    QFETCH(QString, suffix);
+    auto page = std::make_unique<RyGraphWidget>(nullptr, true, true, 1.0);
+    addEntries(*page, entries);
+    page->constants()->constant(QStringLiteral("a"))->setValue(2);
+    paintedPage(*page, 300, 200);
+    auto* integral = new RyIntegralFunction(page->graphOptions().integralOptions);
+    integral->functionIndex = 0;
+    integral->secondIndex = second >= 0 ? second : -1;
+    integral->betweenFunctions = second >= 0;
+    integral->againstYAxis = second == -2;
+    integral->fromText = QStringLiteral("0");
+    integral->toText = QStringLiteral("3");
+    page->currentIntegral = page->AddIntegral(integral);
+    paintedPage(*page, 300, 200);
     RyIntegralProperties dialog(page.get());
-    // The listed texts as typed, with the blanks the notation drops.
-    child<QComboBox>(dialog, "firstFunction")->setItemText(0, QStringLiteral("Y = x^2"));
-    auto* list = child<QComboBox>(dialog, "secondFunction");
-    list->setItemText(3, QStringLiteral("f(x)=  x"));
-    list->setCurrentIndex(list->findData(second));
-    QCOMPARE(dialog.previewText(), text);
+    QCOMPARE(child<QComboBox>(dialog, "firstFunction")->currentText(), entries.at(0));
+    const QString text = dialog.previewText();
+    QVERIFY2(
+        !text.contains(QLatin1String("abs(")) && !text.contains(QLatin1String("^(-1")), qPrintable(text));
+    if (second == -2) {
+        // In bands the page's label names the heights; the dialog names the
+        // bounds and the axis.
+        QCOMPARE(text,
+            RyIntegralList::integralText(QStringLiteral("0"), QStringLiteral("3"),
+                RyIntegralList::integrandText(page->functions().at(0), nullptr, page->constants()), false,
+                page->constants())
+                + suffix);
+        return;
+    }
+    QCOMPARE(text, page->integrals().Getequation(0, page->constants()) + suffix);
 }
 
 void TestIntegralProperties::previewRepaintsAndFits()
@@ -573,7 +609,8 @@ void TestIntegralProperties::previewRepaintsAndFits()
     auto* low = child<QLineEdit>(dialog, "lowBound");
     low->setFocus();
     QTest::keyClicks(low, QStringLiteral("-1000000*pi/7+sqrt(2)"));
-    QVERIFY(dialog.previewText().startsWith(QStringLiteral("int(0-1000000*pi/7+sqrt(2),b) ")));
+    QVERIFY2(
+        dialog.previewText().startsWith(QStringLiteral("int(0-1000000")), qPrintable(dialog.previewText()));
     QTRY_VERIFY(dialog.previewPointSize() < shortText);
 
     // A method changes nothing of the notation.

@@ -4,7 +4,10 @@
 #include "canvas/GraphPageSupport.h"
 
 #include "canvas/RyGraphWidget.h"
+#include "core/AngleSystem.h"
 #include "core/PlatformServices.h"
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
 #include "core/RyLocaleInfo.h"
 #include "dialogs/RyArcLengthProperties.h"
 #include "dialogs/RyDerivativeProperties.h"
@@ -467,7 +470,8 @@ void TestOverlayProperties::tangentListsCurvesByIndex()
     QCOMPARE(functions->count(), 2);
     QCOMPARE(functions->itemData(0).toInt(), 0);
     QCOMPARE(functions->itemData(1).toInt(), 2);
-    QCOMPARE(functions->itemText(1), page->functions().at(2).options.Stripped);
+    // As the page shows it, as typed.
+    QCOMPARE(functions->itemText(1), QStringLiteral("y=x^3"));
     QCOMPARE(functions->currentIndex(), 1);
     clickOk(dialog);
     QCOMPARE(tangent->functionIndex, 2);
@@ -501,7 +505,7 @@ void TestOverlayProperties::tangentOfARelation()
     QCOMPARE(functions->itemData(1).toInt(), 1);
     QCOMPARE(functions->itemText(1), QStringLiteral("sin(y)+y=x^3+x"));
     functions->setCurrentIndex(1);
-    QCOMPARE(dialog.previewLabel(), QStringLiteral("d/dx sin(y)+y=x^3+x @(x = 0)"));
+    QCOMPARE(dialog.previewLabel(), QStringLiteral("d/dx sin(y)+y=x^(3)+x @(x = 0)"));
     clickOk(dialog);
     QCOMPARE(tangent->functionIndex, 1);
 
@@ -555,40 +559,69 @@ void TestOverlayProperties::tangentTakesPositionAndKindAtOnce()
 
 void TestOverlayProperties::tangentPreviewLabel_data()
 {
-    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("entry");
     QTest::addColumn<bool>("secant");
-    QTest::addColumn<QString>("label");
-    QTest::newRow("tangent") << "y=x^2" << false << "d/dx x^2 @(x = 1)";
-    QTest::newRow("secant") << "y=x^2" << true << "(tri)/(trix) x^2 @(x = 1 trix = 2)";
-    QTest::newRow("f(x) with blanks") << "F(x) = cos x" << false << "d/dx cos x @(x = 1)";
-    QTest::newRow("y with blanks") << "Y = x + 1" << false << "d/dx x + 1 @(x = 1)";
-    QTest::newRow("no left side") << "x^2" << false << "d/dx x^2 @(x = 1)";
-    QTest::newRow("other left side") << "g(x)=x" << false << "d/dx g(x)=x @(x = 1)";
+    QTest::addColumn<QString>("listed");
+    QTest::newRow("tangent") << "y = x² − 4" << false << "y = x² − 4";
+    QTest::newRow("secant") << "y = x² − 4" << true << "y = x² − 4";
+    QTest::newRow("named, with blanks") << "F(x) = cos x" << false << "F(x) = cos x";
+    QTest::newRow("a constant") << "y = a x²" << false << "y = a x²";
+    // In the program's own notation: (((1)/((sqrt(abs(x))))))+e^(-1*x^(2)).
+    QTest::newRow("a long entry") << "y = 1/√|x| + e^(−x²)" << false << "y = 1/√|x| + e^(−x²)";
+    QTest::newRow("a relation") << "sin(y) + y = x³ + x" << false << "sin(y) + y = x³ + x";
+    QTest::newRow("a curve x = f(y)") << "x = y² − 2y" << false << "x = y² − 2y";
 }
 
+// The dialog lists the function as typed and typesets it in its label as
+// the page's tip does, the constants' values put in.
 void TestOverlayProperties::tangentPreviewLabel()
 {
-    QFETCH(QString, function);
+    QFETCH(QString, entry);
     QFETCH(bool, secant);
-    QFETCH(QString, label);
-    std::unique_ptr<RyGraphWidget> page = tangentPage();
-    page->tangents().tangent(0)->deltaText = QStringLiteral("2");
+    QFETCH(QString, listed);
+    auto page = std::make_unique<RyGraphWidget>(nullptr, true, true, 1.0);
+    page->graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    addEntries(*page, { QStringLiteral("r = 2"), entry });
+    page->constants()->constant(QStringLiteral("a"))->setValue(2);
+    paintedPage(*page, 300, 200);
+    auto* tangent = new RyTangentLine(page->graphOptions().derivativeOptions);
+    tangent->functionIndex = 1;
+    tangent->xText = QStringLiteral("1");
+    tangent->deltaText = QStringLiteral("2");
+    tangent->kind = secant ? 1 : 0;
+    page->currentTangent = page->AddDerivative(tangent);
+    paintedPage(*page, 300, 200);
     RyDerivativeProperties dialog(page.get());
     auto* functions = child<QComboBox>(dialog, "firstFunction");
-    functions->setItemText(functions->currentIndex(), function);
-    if (secant)
-        child<QRadioButton>(dialog, "secant")->click();
-    QCOMPARE(dialog.previewLabel(), label);
+    QCOMPARE(functions->count(), 1);
+    QCOMPARE(functions->currentText(), listed);
+    const QString label = dialog.previewLabel();
+    QVERIFY2(
+        !label.contains(QLatin1String("abs(")) && !label.contains(QLatin1String("^(-1")), qPrintable(label));
+    // The label's function is the tip's, up to the point where the tip
+    // names the x.
+    const QString tip = page->tangents().GetDisplayDerivative(0, page->constants());
+    const QString mark = secant ? RyTangentLine::SecantMark : QStringLiteral("d/dx ");
+    QVERIFY2(label.startsWith(mark), qPrintable(label));
+    const QString function = label.mid(mark.size(), label.indexOf(QLatin1String(" @(x = 1")) - mark.size());
+    QVERIFY2(
+        tip.startsWith(mark + function + QLatin1Char(' ')), qPrintable(tip + QLatin1String(" | ") + label));
 }
 
 void TestOverlayProperties::tangentPreviewFontFitsTheFrame()
 {
-    std::unique_ptr<RyGraphWidget> page = tangentPage();
+    auto page = std::make_unique<RyGraphWidget>(nullptr, true, true, 1.0);
+    addEntries(*page,
+        { QStringLiteral("y=x"), QStringLiteral("y=x^7+3x^6-2x^5+x^4-12x^3+9x^2-11x+sin(x)+cos(x)+tan(x)") });
+    paintedPage(*page, 300, 200);
+    auto* tangent = new RyTangentLine(page->graphOptions().derivativeOptions);
+    tangent->functionIndex = 0;
+    tangent->xText = QStringLiteral("1");
+    page->currentTangent = page->AddDerivative(tangent);
     RyDerivativeProperties dialog(page.get());
     dialog.resize(dialog.sizeHint());
     auto* functions = child<QComboBox>(dialog, "firstFunction");
 
-    functions->setItemText(0, QStringLiteral("x"));
     QVERIFY(!dialog.grab().isNull());
     const double shortLabel = dialog.previewPointSize();
     QVERIFY(shortLabel > 0);
@@ -600,7 +633,7 @@ void TestOverlayProperties::tangentPreviewFontFitsTheFrame()
     QCOMPARE(dialog.previewPointSize(), 30.0);
     dialog.resize(dialog.sizeHint());
 
-    functions->setItemText(0, QStringLiteral("x^7+3x^6-2x^5+x^4-12x^3+9x^2-11x+sin(x)+cos(x)+tan(x)"));
+    functions->setCurrentIndex(1);
     QVERIFY(!dialog.grab().isNull());
     const double longLabel = dialog.previewPointSize();
     QVERIFY(longLabel > 0);

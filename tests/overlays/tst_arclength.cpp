@@ -10,8 +10,11 @@
 #include "core/RyArrowMark1.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
+#include "function/RyFunction5.h"
+#include "function/TypedNumberReader.h"
 #include "overlays/RyArcLength.h"
 #include "overlays/RyArcLengthList.h"
+#include "plot/RyPlane5.h"
 
 #include <QBuffer>
 #include <QtTest>
@@ -131,6 +134,8 @@ private slots:
     void lengths();
     void lengthsToTheirPlaces_data();
     void lengthsToTheirPlaces();
+    void sectionsOnTheirCurves_data();
+    void sectionsOnTheirCurves();
     void reversedEndsMeasureTheSameSection();
     void listTextsOutsideTheList();
     void stepsBelowTheSpacingOfDoublesEnd_data();
@@ -586,6 +591,81 @@ void TestArcLength::lengthsToTheirPlaces()
             qPrintable(QString::asprintf("%.10g, not %.10g", p.arc->arcLength, length)));
         // The drawn section keeps its 100 steps.
         QVERIFY(p.arc->polyline.size() == 101 || p.arc->polyline.size() == 102);
+    }
+}
+
+void TestArcLength::sectionsOnTheirCurves_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("stop");
+    QTest::addColumn<double>("length");
+
+    // 1 + x'^2 = (1 + 3y^2)^2: the length is 2 + 8.
+    QTest::newRow("x = (2/3 + y^2)^(3/2) - 2 from y = 0 to 2") << "x = (2/3 + y²)^(3/2) − 2"
+                                                               << "0"
+                                                               << "2" << 10.0;
+    // 1 + x'^2 = (1/(8y) + 2y)^2: the length is ln 2 / 8 + 3.
+    QTest::newRow("x = (1/8)ln(y) - y^2 from y = 1 to 2") << "x = (1/8)ln(y) − y²"
+                                                          << "1"
+                                                          << "2" << std::log(2.0) / 8 + 3;
+    // The integral of sqrt(1 + sin^2 y) over a half period (computed apart
+    // to 30 digits).
+    const double halfWave = 3.82019778902771201790476208217;
+    QTest::newRow("x = cos(y) from y = 0 to pi") << "x = cos(y)"
+                                                 << "0"
+                                                 << "pi" << halfWave;
+    QTest::newRow("x = cos(y) from y = pi to 0") << "x = cos(y)"
+                                                 << "pi"
+                                                 << "0" << halfWave;
+    QTest::newRow("y = cos(x) from x = 0 to pi") << "y = cos(x)"
+                                                 << "0"
+                                                 << "pi" << halfWave;
+}
+
+// The section drawn is the curve's own, at its points of the plane, and its
+// length and ends are shown right to their places, at any page size.
+void TestArcLength::sectionsOnTheirCurves()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, start);
+    QFETCH(QString, stop);
+    QFETCH(double, length);
+    for (const QSize size : { QSize(1024, 768), QSize(1250, 990) }) {
+        ArcPage p({ entry }, start, stop);
+        p.page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+        p.page.SetAllChange();
+        const QImage picture = paintedPage(p.page, size.width(), size.height());
+        picture.save(ryTestOutputPath(
+            QStringLiteral("arclength-on-its-curve-%1-%2.png")
+                .arg(QTest::currentDataTag())
+                .arg(size.width())
+                .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("-"))));
+        const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
+        QCOMPARE(p.list().GetLength(0, p.page.constants()) + at, RyC(length, 4) + at);
+        const RyFunction5& function = p.page.functions().at(0);
+        const RyPlane5& plane = p.page.plane();
+        const double first = TypedNumberValue(start, nullptr, AS_RADIANS);
+        const double last = TypedNumberValue(stop, nullptr, AS_RADIANS);
+        QCOMPARE(p.list().GetStart(0, p.page.constants()) + at, RyC(first, 4) + at);
+        QCOMPARE(p.list().GetStop(0, p.page.constants()) + at, RyC(last, 4) + at);
+        // Every sample's pixel is the pixel of the curve's point at the
+        // curve's variable there.
+        const bool inY = function.isWrittenInY();
+        QVERIFY(p.arc->polyline.size() == 101 || p.arc->polyline.size() == 102);
+        for (const QPointF& pixel : qAsConst(p.arc->polyline)) {
+            const RyPoint graph = plane.L(pixel);
+            const double t = inY ? graph.y : graph.x;
+            const double value = function.Fox(t, SoftUndefinedNumber).y;
+            const RyPoint onCurve = plane.S(inY ? RyPoint(value, t) : RyPoint(t, value));
+            QVERIFY2(std::hypot(onCurve.x - pixel.x(), onCurve.y - pixel.y()) < 0.01,
+                qPrintable(QStringLiteral("(%1, %2) off the curve%3").arg(pixel.x()).arg(pixel.y()).arg(at)));
+        }
+        // The section's ends in the plane are the curve's points at the
+        // typed ends.
+        const RyPoint startOnCurve = inY ? RyPoint(function.Fox(first, SoftUndefinedNumber).y, first)
+                                         : RyPoint(first, function.Fox(first, SoftUndefinedNumber).y);
+        QCOMPARE(p.arc->startPoint, startOnCurve);
     }
 }
 

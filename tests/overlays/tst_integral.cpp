@@ -559,6 +559,48 @@ void TestIntegral::shownNumbers_data()
     QTest::newRow("undefined: 1/x^2 against the y axis") << QStringList { "y=1/x^2" } << -1 << true << 0 << ""
                                                          << "-1"
                                                          << "1" << nan << nan;
+    // A curve x = f(y) with a curve y = f(x): one is read along the other's
+    // variable, solved for it as a textbook solves it, in either order.
+    QTest::newRow("mixed: x = y^2 - 2y with y = x on 0..3")
+        << QStringList { "x = y² − 2y", "y = x" } << 1 << false << 0 << ""
+        << "0"
+        << "3" << -4.5 << 4.5;
+    QTest::newRow("mixed: y = x with x = y^2 - 2y on 0..3")
+        << QStringList { "y = x", "x = y² − 2y" } << 1 << false << 0 << ""
+        << "0"
+        << "3" << 4.5 << 4.5;
+    QTest::newRow("mixed: x = 4y^2 with x + 4y = 8 on -2..1")
+        << QStringList { "x = 4y²", "x + 4y = 8" } << 1 << false << 0 << ""
+        << "-2"
+        << "1" << -18.0 << 18.0;
+    QTest::newRow("mixed: x + 4y = 8 with x = 4y^2 on -2..1")
+        << QStringList { "x + 4y = 8", "x = 4y²" } << 1 << false << 0 << ""
+        << "-2"
+        << "1" << 18.0 << 18.0;
+    QTest::newRow("mixed: x = 8 - 4y with x = 4y^2 on -2..1")
+        << QStringList { "x = 8 − 4y", "x = 4y²" } << 1 << false << 0 << ""
+        << "-2"
+        << "1" << 18.0 << 18.0;
+    // The sums of a mixed pair take their strips along the same variable.
+    QTest::newRow("mixed: trapezium sum of y = x with x = y^2 - 2y, 3 strips")
+        << QStringList { "y = x", "x = y² − 2y" } << 1 << false << int(Method::Trapezium) << "3"
+        << "0"
+        << "3" << 4.0 << 4.0;
+    // Solved with branches, x = ±√y: the region lies against the branch
+    // that meets the other curve at the bounds, here x = √y.
+    QTest::newRow("mixed: x = y^2 with y = x^2 on 0..1")
+        << QStringList { "x = y²", "y = x²" } << 1 << false << 0 << ""
+        << "0"
+        << "1" << -1.0 / 3 << 1.0 / 3;
+    QTest::newRow("mixed: y = x^2 with x = y^2 on 0..1")
+        << QStringList { "y = x²", "x = y²" } << 1 << false << 0 << ""
+        << "0"
+        << "1" << -1.0 / 3 << 1.0 / 3;
+    // No branch of x = ±√y has a value below 0: no region.
+    QTest::newRow("undefined: x = y^2 with y = x^2 on -2..-1")
+        << QStringList { "x = y²", "y = x²" } << 1 << false << 0 << ""
+        << "-2"
+        << "-1" << nan << nan;
     // A curve the tool does not take.
     QTest::newRow("undefined: a polar curve") << QStringList { "r=2" } << -1 << false << 0 << ""
                                               << "0"

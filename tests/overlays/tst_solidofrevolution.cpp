@@ -294,6 +294,22 @@ void TestSolidOfRevolution::shownVolumes_data()
     QTest::newRow("x = y+1 with x = (y-1)^2 about x: 27pi/2")
         << QStringList { "x=y+1", "x=(y-1)^2" } << "0"
         << "3" << 1 << false << 1 << "42.411501" << aboutX;
+    // A curve x = f(y) with a relation the compile solved for y, read
+    // along y as x = 8 - 4y, in either order: washers of 8 - 4y and 4y².
+    QTest::newRow("x = 4y^2 with x + 4y = 8 about y: 1152pi/5")
+        << QStringList { "x=4y^2", "x+4y=8" } << "-2"
+        << "1" << 1 << false << 2 << "723.822947" << aboutY;
+    QTest::newRow("x + 4y = 8 with x = 4y^2 about y: 1152pi/5")
+        << QStringList { "x+4y=8", "x=4y^2" } << "-2"
+        << "1" << 1 << false << 2 << "723.822947" << aboutY;
+    // y = x² solved for x has two branches: the one that meets x = y² at
+    // the bounds, x = √y. Washers of √y and y².
+    QTest::newRow("x = y^2 with y = x^2 about y: 3pi/10") << QStringList { "x=y^2", "y=x^2" } << "0"
+                                                          << "1" << 1 << false << 2 << "0.942478" << aboutY;
+    // Where y = x² has no point there is no region and no solid.
+    QTest::newRow("x = y^2 with y = x^2 below 0 about y: none")
+        << QStringList { "x=y^2", "y=x^2" } << "-2"
+        << "-1" << 1 << false << 2 << "Undefined" << aboutY;
     QTest::newRow("x = y+1 about y: 21pi") << QStringList { "x=y+1" } << "0"
                                            << "3" << -1 << false << 2 << "65.973446" << aboutY;
     QTest::newRow("x = sqrt(y) in bands against x, about y: pi/2")

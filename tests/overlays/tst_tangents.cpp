@@ -853,10 +853,29 @@ void TestTangents::tangentsOfCurvesOfY_data()
         << "sin(x + y) + cos(x − y) = 1"
         << "π/2" << 1.4 << 0 << RyPoint(pi / 2, pi / 2) << "y = -1x+ 3.141593"
         << "y = 1x+ 0";
+    // A height given exactly on the curve keeps to it.
+    QTest::newRow("the same given the height pi/2: y = pi - x")
+        << "sin(x + y) + cos(x − y) = 1"
+        << "π/2" << pi / 2 << 0 << RyPoint(pi / 2, pi / 2) << "y = -1x+ 3.141593"
+        << "y = 1x+ 0";
     QTest::newRow("the same at (pi/2, 0): y = x - pi/2")
         << "sin(x+y)+cos(x-y)=1"
         << "pi/2" << -0.2 << 0 << RyPoint(pi / 2, 0) << "y = 1x -1.570796"
         << "y = -1x+ 1.570796";
+    // A relation and its multiples have the same tangents.
+    QTest::newRow("10^-10 (sin(y) + y) = 10^-10 (x³ + x) at 0: y = x/2")
+        << "10^(-10)*(sin(y)+y) = 10^(-10)*(x^3+x)"
+        << "0" << 0.3 << 0 << RyPoint(0, 0) << "y = 0.5x+ 0"
+        << "y = -2x+ 0";
+    // The folium of Descartes at (2, 4): slope -(3x² - 9y)/(3y² - 9x).
+    QTest::newRow("x³ + y³ = 9xy at 2, the upper point: y = 0.8x + 2.4")
+        << "x³ + y³ = 9xy"
+        << "2" << 3.8 << 0 << RyPoint(2, 4) << "y = 0.8x+ 2.4"
+        << "y = -1.25x+ 6.5";
+    QTest::newRow("10^-12 (x³ + y³) = 9 10^-12 xy at 2: the same")
+        << "10^(-12)*(x^3+y^3) = 9*10^(-12)*x*y"
+        << "2" << 3.8 << 0 << RyPoint(2, 4) << "y = 0.8x+ 2.4"
+        << "y = -1.25x+ 6.5";
     // x = -1: sin y + y = -2 at y = -1.106060..., slope 4 / (1 + cos y).
     const double y = -1.1060601577062719;
     const double slope = 4 / (1 + std::cos(y));
@@ -924,6 +943,11 @@ void TestTangents::tangentsOfCurvesOfY()
         QVERIFY2(tangent->derivativeText.contains(QStringLiteral("  y =") + RyC(touching.y, -1)),
             qPrintable(tangent->derivativeText));
     }
+    // A second evaluation looks near the point the first found, and keeps
+    // it.
+    const RyPoint found = tangent->touchingPoint;
+    tangent->RegenerateStrings(page.constants());
+    QCOMPARE(tangent->touchingPoint, found);
     // The line drawn through the touching point.
     const RyPlane5& plane = page.plane();
     for (RyPoint end : { tangent->tangentStart, tangent->tangentEnd }) {
