@@ -82,6 +82,34 @@ bool numberAtEnd(const RyEToken* token, bool last)
     return false;
 }
 
+// Whether the display form of a list needs brackets to stand as the base of
+// a power: anything but one number without a sign, letter or Greek letter.
+bool needsBracketsAsBase(const RyETokenList& list)
+{
+    const RyETokenList* written = &list;
+    for (int depth = 0; depth < 64; ++depth) {
+        const RyEToken* only = writtenEnd(*written, false);
+        if (!only || only != writtenEnd(*written, true))
+            return true;
+        switch (only->type) {
+        case TK_NUMBER:
+            return only->text.startsWith(QLatin1Char('-'));
+        case TK_VARIABLE:
+        case TK_GREEK:
+            return false;
+        case TK_BRACKETS:
+            // A logical pair is not written: what it holds is the base.
+            if (bracketKind(only->text) != BracketKind::Logical)
+                return true;
+            written = &only->firstList;
+            break;
+        default:
+            return true;
+        }
+    }
+    return true;
+}
+
 // Writes the flat or the display form of a token tree into one text.
 //
 // The tree is walked with a stack of its own rather than by recursion, so
@@ -209,6 +237,9 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
 {
     const RyETokenTypes type = token.type;
     const RyETokenTypes previousType = frame.previous ? frame.previous->type : TK_ERROR;
+    // "2 3/4" is two and three quarters, as it is drawn.
+    const RyEToken* mixedFraction
+        = type == TK_NUMBER && frame.list ? frame.list->MixedNumeralFraction(frame.next - 1) : nullptr;
     if (m_form == Flat) {
         // A tab mark lays the line out as a blank does: "x»2" is "x 2".
         if (type == TK_SPACE || type == TK_NOSPACE || type == TK_TAB)
@@ -242,12 +273,10 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
             if (minus >= frame.start)
                 m_out.insert(minus + 1, QLatin1String("1*"));
         }
-        // "2 3/4" is two and three quarters, as it is drawn: the whole
-        // number and its fraction are added (subtracted from a negative
-        // whole number), not multiplied as a number and a bracket are.
-        const RyEToken* fraction
-            = type == TK_NUMBER && frame.list ? frame.list->MixedNumeralFraction(frame.next - 1) : nullptr;
-        if (fraction) {
+        // The whole number and the fraction of a mixed numeral are added
+        // (subtracted from a negative whole number), not multiplied as a
+        // number and a bracket are.
+        if (mixedFraction) {
             const RyEToken* group = frame.list->GetAt(frame.next + 1);
             m_out += QLatin1Char('(');
             m_out += token.text;
@@ -265,6 +294,19 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
             return;
         if (previousType == TK_NUMBER && type == TK_NUMBER)
             m_out += QLatin1Char('*');
+        // The display form writes the numeral as typed: its fraction in
+        // brackets would make the product "2 (3)/(4)" is.
+        if (mixedFraction) {
+            _appendNumber(token.text);
+            m_out += QLatin1Char(' ');
+            LinearWriter part(m_out, Display, m_symbolText, m_hideMultiply);
+            part.write(mixedFraction->firstList, false);
+            m_out += QLatin1Char('/');
+            part.write(mixedFraction->secondList, false);
+            frame.previous = frame.list->GetAt(frame.next + 1);
+            frame.next += 2;
+            return;
+        }
     }
     frame.token = &token;
     frame.step = 0;
@@ -478,9 +520,16 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
             return _into(QLatin1String("("), token.firstList);
         return _done(QLatin1String(")"));
     case TK_ROOT:
+        // The display form writes the root as the power of its radicand,
+        // which a bracket keeps whole: "∛(x − 1)" is (x - 1)^((1)/(3)),
+        // never x - 1^((1)/(3)). Logical brackets are not written there.
         if (step == 0)
-            return &token.firstList;
+            return display && needsBracketsAsBase(token.firstList)
+                ? _into(QLatin1String("("), token.firstList)
+                : &token.firstList;
         if (step == 1) {
+            if (display && needsBracketsAsBase(token.firstList))
+                m_out += QLatin1Char(')');
             m_out += QLatin1String("^((1)/");
             frame.mark = m_out.size();
             return &token.secondList;
@@ -835,5 +884,19 @@ QString Substitute(const QString& text, RyConstantSet* constants, EquationProduc
     RyEquation6 equation;
     equation.Set(text, options);
     equation.Substitute(constants);
-    return equation.GetDisplayString(false, true);
+    const QString shown = equation.GetDisplayString(false, true);
+    const QString withSigns = equation.GetDisplayString(false, false);
+    if (shown == withSigns)
+        return shown;
+    // The product signs are left out only where the text reads the same
+    // without them: "x*2" without its sign would be x², "(x + 1)*3" the
+    // cube, "x*−2" a difference.
+    const auto reading = [&options](const QString& display) {
+        RyEquation6 again;
+        again.Set(display, options);
+        return again.GetExecuteText(false);
+    };
+    const RyExecuteText without = reading(shown);
+    const RyExecuteText with = reading(withSigns);
+    return without.text == with.text && without.whole == with.whole ? shown : withSigns;
 }
