@@ -41,8 +41,9 @@ inline int argumentRunEnd(const RyETokenList& list, int start)
     return j;
 }
 
-// Whether the token may stand in a number in brackets: digits, π, e, the
-// signs of arithmetic, factorial signs, brackets and blanks.
+// Whether the token may stand in a number in brackets: digits (with a
+// decimal sign last, "5."), π, e, the signs of arithmetic, factorial signs,
+// brackets and blanks.
 inline bool belongsToNumber(const RyEToken* token)
 {
     if (!token)
@@ -63,6 +64,8 @@ inline bool belongsToNumber(const RyEToken* token)
         return token->text == QLatin1String("p") || token->text == QStringLiteral("\u03C0");
     case TK_VARIABLE:
         return token->text == QLatin1String("e");
+    case TK_QUOTED:
+        return token->text == QLatin1String("."); // "5." ends in its decimal sign
     default:
         return isFactorialSign(token);
     }

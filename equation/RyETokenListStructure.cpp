@@ -1167,7 +1167,17 @@ void RyETokenList::EncloseFactorialsOfPowers(RyETokenFactory* factory)
     if (!factory)
         return;
     for (int i = count() - 1; i >= 3; --i) {
-        if (!isFactorialSign(*this, i) || TokenAt(i - 1) != TK_CLOSE)
+        RyEToken* sign = GetAt(i);
+        if (!sign || sign->type != TK_RAW || !sign->text.startsWith(QLatin1Char('!'))
+            || TokenAt(i - 1) != TK_CLOSE)
+            continue;
+        // A relation typed right after the sign ("x²!≤y") stays raw text of
+        // its own.
+        if (sign->text.size() > 1 && sign->text.at(1) != QLatin1Char('!')) {
+            SplitAt(i, 0, 0, TK_RAW, factory, QString(), QString());
+            RemoveAt(i); // the empty text before the sign
+        }
+        if (!isFactorialSign(*this, i))
             continue;
         const int opening = FindOpeningBracket(i - 1);
         if (opening < 1 || !endsItsExponent(GetAt(opening - 1)))

@@ -1044,6 +1044,7 @@ void TestTypedEntries::bracketedFactorsOfArguments_data()
     row("cos (π/3) x", "0.5x");
     row("cos(π/3)*x", "0.5x");
     row("cos(π/3)(x)", "0.5x");
+    row("sin(2.)x", "sin((2.)x)");
     row("cos(π/3)2", "cos(π/3)^2");
     row("sin(x/3)x", "x sin(x/3)");
     row("√(2)x", "x√2");
