@@ -467,7 +467,7 @@ private:
         case 18:
             return _bracketedFactor();
         case 19:
-            return _factorialBesideRaisedDigits(a);
+            return _factorialBesideRaisedDigits();
         case 20:
             return _printedMixedNumeral();
         default:
@@ -512,7 +512,9 @@ private:
     // A factorial after raised digits, or after a number typed right after
     // x or a bracket, takes the power (x²! is (x²)!, (x + 1)2! is
     // ((x + 1)²)!); raised digits after a factorial raise it (3!² is (3!)²).
-    TypedEntry _factorialBesideRaisedDigits(const TypedEntry& a)
+    // The bases keep every factorial small enough to be exact (at most 8!),
+    // so that no function of one hangs on its last bits.
+    TypedEntry _factorialBesideRaisedDigits()
     {
         TypedEntry base;
         switch (_pick(4)) {
@@ -526,11 +528,10 @@ private:
             base = { QStringLiteral("3"), [](double) { return 3.0; }, true, true };
             break;
         default:
-            base = { QStringLiteral("(") + a.text + QStringLiteral(")"), a.value, true, false,
-                a.textbookSigns };
+            base = { QStringLiteral("(x + 1)"), [](double x) { return x + 1; }, true };
             break;
         }
-        const bool cube = _coin();
+        const bool cube = base.text != QLatin1String("3") && _coin();
         const double n = cube ? 3 : 2;
         const QString raised = cube ? QStringLiteral("\u00B3") : QStringLiteral("\u00B2");
         const TypedEntryValue vb = base.value;
