@@ -110,6 +110,35 @@ bool needsBracketsAsBase(const RyETokenList& list)
     return true;
 }
 
+// Whether every product sign of a display text stands between a number that
+// begins a term (digits with the decimal sign at the start of the text or
+// after a blank, an opening bracket, a sign of a sum or a relation, or a
+// separator: not the base of log2, nor a denominator) and a letter other
+// than "E", so that it may be left out: "3*x" reads as 3x. A text without a
+// sign gives true.
+bool onlyNumbersTimesLetters(const QString& display, QChar decimalSign)
+{
+    const auto isDigit = [decimalSign](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == decimalSign;
+    };
+    for (int i = display.indexOf(QLatin1Char('*')); i >= 0; i = display.indexOf(QLatin1Char('*'), i + 1)) {
+        if (i == 0 || i + 1 >= display.size() || !isDigit(display.at(i - 1)))
+            return false;
+        const QChar after = display.at(i + 1);
+        if (!after.isLetter() || after == QLatin1Char('E'))
+            return false;
+        int start = i - 1;
+        while (start > 0 && isDigit(display.at(start - 1)))
+            --start;
+        // The number begins the text or follows a blank, a bracket, a sign
+        // of a sum or a relation, or a separator; after "/", "÷" or "^" it
+        // would take the letter with it.
+        if (start > 0 && !QStringView(u" (+-=<>,;\u2212").contains(display.at(start - 1)))
+            return false;
+    }
+    return true;
+}
+
 // Writes the flat or the display form of a token tree into one text.
 //
 // The tree is walked with a stack of its own rather than by recursion, so
@@ -506,6 +535,12 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
             return _into(QLatin1String(display ? "sqrt(" : "sqrt"), token.firstList);
         return _done(QLatin1String(display ? ")" : ""));
     case TK_SUBSCRIPT:
+        // The display form's subscripts follow their base directly (the
+        // backslashes go): a base of more than one number or letter is
+        // lowered with "_" and kept whole in brackets, log_((1)/(3))(x), as
+        // it is typed.
+        if (display && needsBracketsAsBase(token.firstList))
+            return step == 0 ? _into(QLatin1String("_("), token.firstList) : _done(QLatin1String(")"));
         if (step == 0)
             return _into(QLatin1String("\\"), token.firstList);
         return nullptr;
@@ -554,14 +589,19 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
         const BracketKind kind = bracketKind(marks);
         const bool absolute = kind == BracketKind::Bars;
         const bool wholePart = kind == BracketKind::DoubleSquare;
-        // The marks drawn are the text's own characters; a logical pair has none.
+        // The marks drawn are the text's own characters; a logical pair has
+        // none, but the display form writes one that a factorial sign
+        // follows, whose operand it is: "x²!" is shown (x^(2))!.
         const bool typedMarks = kind == BracketKind::Typed && !marks.isEmpty();
+        const bool factorialOperand = kind == BracketKind::Logical && frame.list
+            && frame.next < frame.list->count() && isFactorialSign(frame.list->tokens.at(frame.next))
+            && needsBracketsAsBase(token.firstList);
         if (step == 0) {
             if (absolute)
                 m_out += QLatin1String(display ? "|[" : "(abs(");
             else if (wholePart)
                 m_out += QLatin1String(display ? "[|" : "(gint(");
-            else if (!display)
+            else if (!display || factorialOperand)
                 m_out += QLatin1Char('(');
             else if (typedMarks)
                 m_out += marks.at(0);
@@ -571,7 +611,7 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
             m_out += QLatin1String(display ? "]|" : "))");
         else if (wholePart)
             m_out += QLatin1String(display ? "|]" : "))");
-        else if (!display)
+        else if (!display || factorialOperand)
             m_out += QLatin1Char(')');
         else if (typedMarks)
             m_out += marks.at(marks.size() - 1);
@@ -886,17 +926,17 @@ QString Substitute(const QString& text, RyConstantSet* constants, EquationProduc
     equation.Substitute(constants);
     const QString shown = equation.GetDisplayString(false, true);
     const QString withSigns = equation.GetDisplayString(false, false);
-    if (shown == withSigns)
-        return shown;
     // The product signs are left out only where the text reads the same
     // without them: "x*2" without its sign would be x², "(x + 1)*3" the
-    // cube, "x*−2" a difference.
-    const auto reading = [&options](const QString& display) {
-        RyEquation6 again;
-        again.Set(display, options);
-        return again.GetExecuteText(false);
-    };
-    const RyExecuteText without = reading(shown);
-    const RyExecuteText with = reading(withSigns);
+    // cube, "x*−2" a difference. Where every sign stands between a number
+    // and a letter ("3*x", as most texts hold it) that is so; otherwise the
+    // two texts are read again and compared.
+    if (shown == withSigns || onlyNumbersTimesLetters(withSigns, RyLocaleInfo().decimalSign))
+        return shown;
+    RyEquation6 again;
+    again.Set(shown, options);
+    const RyExecuteText without = again.GetExecuteText(false);
+    again.Set(withSigns, options);
+    const RyExecuteText with = again.GetExecuteText(false);
     return without.text == with.text && without.whole == with.whole ? shown : withSigns;
 }

@@ -10,6 +10,7 @@
 #include "overlays/RyTangentLine.h"
 #include "plot/RyPlane5.h"
 
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -28,6 +29,7 @@ class TestShownEntryTexts : public QObject
 private slots:
     void shownTextsReadBack_data();
     void shownTextsReadBack();
+    void randomEntriesReadBack();
 };
 
 namespace
@@ -109,6 +111,10 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     row("y = e^(−x²/2)");
     row("y = sin²x + cos x²");
     row("y = log_2(x)^2");
+    row("y = log_(1/3)(x)^2");
+    row("y = 2²! + x");
+    row("y = (1 + 1)2! + x");
+    row("y = 4!² + x");
     row("y = |x − 3|/2");
     row("y = −½(x − 4)");
     row("g(x) = √(x + 2)");
@@ -169,13 +175,63 @@ void TestShownEntryTexts::shownTextsReadBack()
         QVERIFY2(values.size() == expected.size(),
             qPrintable(QStringLiteral("%1 \"%2\" is not read").arg(text.name, text.text)));
         for (int i = 0; i < values.size(); ++i)
-            QVERIFY2(sameTypedEntryValue(values.at(i), expected.at(i)),
+            QVERIFY2(
+                sameTypedEntryValue(values.at(i), expected.at(i) == UndefinedNumber ? NAN : expected.at(i)),
                 qPrintable(QStringLiteral("%1 \"%2\" at x=%3: %4, the entry %5")
                                .arg(text.name, text.text)
                                .arg(places[i])
                                .arg(values.at(i), 0, 'g', 17)
                                .arg(expected.at(i), 0, 'g', 17)));
     }
+}
+
+// Entries made at random in every notation the program reads
+// (TypedEntries.h), with the page's constants: the text shown of each reads
+// back as the entry, at the places the made entries are read at.
+void TestShownEntryTexts::randomEntriesReadBack()
+{
+    RyConstantSet constants;
+    const std::vector<TypedEntryConstant> pageConstants
+        = { { QStringLiteral("a"), 2 }, { QStringLiteral("b"), -3 }, { QStringLiteral("c"), 0.5 } };
+    for (const TypedEntryConstant& constant : pageConstants)
+        constants.constant(constant.name)->setValue(constant.value);
+    RyPlane5 plane;
+    plane.options.AngleSystem = AS_RADIANS;
+    const auto compiled = [&plane, &constants](const QString& text) {
+        auto function = std::make_unique<RyFunction5>(&plane);
+        function->options.Entered = text;
+        function->options.constantSet = &constants;
+        function->RegenerateExecs(false);
+        return function;
+    };
+    int read = 0;
+    for (const bool textbookSigns : { false, true }) {
+        const auto random = std::make_shared<QRandomGenerator>(textbookSigns ? 147 : 146);
+        TypedEntryMaker maker([random](int count) { return int(random->bounded(count)); },
+            ryDecimalComma() ? QLatin1Char(',') : QLatin1Char('.'), textbookSigns, pageConstants);
+        for (int n = 0; n < 400; ++n) {
+            const QString entry = QStringLiteral("y=") + maker.make(1 + n % 3).text;
+            const std::unique_ptr<RyFunction5> typed = compiled(entry);
+            if (!typed->isValid || !typed->activeExec)
+                continue;
+            const QString shown = typed->GetEnteredString(&constants);
+            const std::unique_ptr<RyFunction5> back = compiled(shown);
+            QVERIFY2(
+                back->isValid && back->activeExec, qPrintable(entry + " shown as " + shown + " is not read"));
+            for (const double x : TypedEntryPlaces) {
+                const double value = back->Fox(x, SoftUndefinedNumber).y;
+                const double expected = typed->Fox(x, SoftUndefinedNumber).y;
+                RY_VERIFY2(sameTypedEntryValue(value, expected == UndefinedNumber ? NAN : expected),
+                    QStringLiteral("%1 shown as %2 at x=%3: %4, the entry %5")
+                        .arg(entry, shown)
+                        .arg(x)
+                        .arg(value, 0, 'g', 17)
+                        .arg(expected, 0, 'g', 17));
+            }
+            ++read;
+        }
+    }
+    QVERIFY(read > 700);
 }
 
 QTEST_MAIN(TestShownEntryTexts)
