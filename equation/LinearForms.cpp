@@ -924,13 +924,15 @@ QString Substitute(const QString& text, RyConstantSet* constants, EquationProduc
     RyEquation6 equation;
     equation.Set(text, options);
     equation.Substitute(constants);
-    const QString shown = equation.GetDisplayString(false, true);
-    const QString withSigns = equation.GetDisplayString(false, false);
     // The product signs are left out only where the text reads the same
     // without them: "x*2" without its sign would be x², "(x + 1)*3" the
     // cube, "x*−2" a difference. Where every sign stands between a number
     // and a letter ("3*x", as most texts hold it) that is so; otherwise the
     // two texts are read again and compared.
+    const QString withSigns = equation.GetDisplayString(false, false);
+    if (!withSigns.contains(QLatin1Char('*')))
+        return withSigns;
+    const QString shown = equation.GetDisplayString(false, true);
     if (shown == withSigns || onlyNumbersTimesLetters(withSigns, RyLocaleInfo().decimalSign))
         return shown;
     RyEquation6 again;
