@@ -111,10 +111,31 @@ bool bindsBefore(QChar c)
         || c == QLatin1Char(')');
 }
 
+// Whether a number ends with the character: a digit of any script (a raised
+// one too) or a decimal point.
+bool endsNumber(QChar c)
+{
+    return c.isNumber() || c == QLatin1Char('.');
+}
+
+// Whether a number stands at `i` of the text after any blanks: a digit, a
+// decimal point or another vulgar fraction.
+bool numberFollows(const QString& text, int i)
+{
+    while (i < text.size() && text.at(i) == QLatin1Char(' '))
+        ++i;
+    return i < text.size()
+        && (isAsciiDigit(text.at(i)) || text.at(i) == QLatin1Char('.')
+            || isVulgarFraction(text.at(i).unicode()));
+}
+
 // A vulgar fraction as printed: where a term begins, the number it stands
 // for in brackets (½x is (1/2)x, −½(y − 4) is −(1/2)(y − 4)); right after a
-// whole number, a mixed numeral with it (2½ is (2+1/2), 2.5); after anything
-// else (x½, 1.5½) left as it is, which nothing reads.
+// whole number, or after one and a blank, a mixed numeral with it (2½ and
+// 2 ½ are (2+1/2), 2.5). Numbers side by side have no reading, as "2 3"
+// has none: a fraction after another number and blanks (2.5 ½, x² ½, 2  ½),
+// or with a number after it (1½ 3, ½ 3, ½3, ½ ½), is left as it is, which
+// nothing reads; so is one after anything else that binds it (x½, 1.5½).
 void typeVulgarFractions(QString& text)
 {
     QString typed;
@@ -126,13 +147,27 @@ void typeVulgarFractions(QString& text)
             continue;
         }
         const QString value = QStringLiteral("%1/%2").arg(fraction.numerator).arg(fraction.denominator);
-        int wholeStart = typed.size();
+        // The whole number of a mixed numeral ends right before the
+        // fraction or before one blank there.
+        const bool afterBlank = !typed.isEmpty() && typed.back() == QLatin1Char(' ');
+        const int wholeEnd = afterBlank ? typed.size() - 1 : typed.size();
+        int wholeStart = wholeEnd;
         while (wholeStart > 0 && isAsciiDigit(typed.at(wholeStart - 1)))
             --wholeStart;
-        const bool afterWhole = wholeStart < typed.size();
-        if (wholeStart > 0 && bindsBefore(typed.at(wholeStart - 1))) {
+        const bool afterWhole = wholeStart < wholeEnd;
+        bool unread = numberFollows(text, i + 1);
+        if (afterWhole || !afterBlank) {
+            unread = unread || (wholeStart > 0 && bindsBefore(typed.at(wholeStart - 1)));
+        } else {
+            int before = typed.size();
+            while (before > 0 && typed.at(before - 1) == QLatin1Char(' '))
+                --before;
+            unread = unread || (before > 0 && endsNumber(typed.at(before - 1)));
+        }
+        if (unread) {
             typed += text.at(i);
         } else if (afterWhole) {
+            typed.truncate(wholeEnd);
             typed.insert(wholeStart, QLatin1Char('('));
             typed += QLatin1Char('+') + value + QLatin1Char(')');
         } else {

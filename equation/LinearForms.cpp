@@ -82,6 +82,63 @@ bool numberAtEnd(const RyEToken* token, bool last)
     return false;
 }
 
+// Whether the display form of a list needs brackets to stand as the base of
+// a power: anything but one number without a sign, letter or Greek letter.
+bool needsBracketsAsBase(const RyETokenList& list)
+{
+    const RyETokenList* written = &list;
+    for (int depth = 0; depth < 64; ++depth) {
+        const RyEToken* only = writtenEnd(*written, false);
+        if (!only || only != writtenEnd(*written, true))
+            return true;
+        switch (only->type) {
+        case TK_NUMBER:
+            return only->text.startsWith(QLatin1Char('-'));
+        case TK_VARIABLE:
+        case TK_GREEK:
+            return false;
+        case TK_BRACKETS:
+            // A logical pair is not written: what it holds is the base.
+            if (bracketKind(only->text) != BracketKind::Logical)
+                return true;
+            written = &only->firstList;
+            break;
+        default:
+            return true;
+        }
+    }
+    return true;
+}
+
+// Whether every product sign of a display text stands between a number that
+// begins a term (digits with the decimal sign at the start of the text or
+// after a blank, an opening bracket, a sign of a sum or a relation, or a
+// separator: not the base of log2, nor a denominator) and a letter other
+// than "E", so that it may be left out: "3*x" reads as 3x. A text without a
+// sign gives true.
+bool onlyNumbersTimesLetters(const QString& display, QChar decimalSign)
+{
+    const auto isDigit = [decimalSign](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == decimalSign;
+    };
+    for (int i = display.indexOf(QLatin1Char('*')); i >= 0; i = display.indexOf(QLatin1Char('*'), i + 1)) {
+        if (i == 0 || i + 1 >= display.size() || !isDigit(display.at(i - 1)))
+            return false;
+        const QChar after = display.at(i + 1);
+        if (!after.isLetter() || after == QLatin1Char('E'))
+            return false;
+        int start = i - 1;
+        while (start > 0 && isDigit(display.at(start - 1)))
+            --start;
+        // The number begins the text or follows a blank, a bracket, a sign
+        // of a sum or a relation, or a separator; after "/", "÷" or "^" it
+        // would take the letter with it.
+        if (start > 0 && !QStringView(u" (+-=<>,;\u2212").contains(display.at(start - 1)))
+            return false;
+    }
+    return true;
+}
+
 // Writes the flat or the display form of a token tree into one text.
 //
 // The tree is walked with a stack of its own rather than by recursion, so
@@ -209,6 +266,9 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
 {
     const RyETokenTypes type = token.type;
     const RyETokenTypes previousType = frame.previous ? frame.previous->type : TK_ERROR;
+    // "2 3/4" is two and three quarters, as it is drawn.
+    const RyEToken* mixedFraction
+        = type == TK_NUMBER && frame.list ? frame.list->MixedNumeralFraction(frame.next - 1) : nullptr;
     if (m_form == Flat) {
         // A tab mark lays the line out as a blank does: "x»2" is "x 2".
         if (type == TK_SPACE || type == TK_NOSPACE || type == TK_TAB)
@@ -242,12 +302,10 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
             if (minus >= frame.start)
                 m_out.insert(minus + 1, QLatin1String("1*"));
         }
-        // "2 3/4" is two and three quarters, as it is drawn: the whole
-        // number and its fraction are added (subtracted from a negative
-        // whole number), not multiplied as a number and a bracket are.
-        const RyEToken* fraction
-            = type == TK_NUMBER && frame.list ? frame.list->MixedNumeralFraction(frame.next - 1) : nullptr;
-        if (fraction) {
+        // The whole number and the fraction of a mixed numeral are added
+        // (subtracted from a negative whole number), not multiplied as a
+        // number and a bracket are.
+        if (mixedFraction) {
             const RyEToken* group = frame.list->GetAt(frame.next + 1);
             m_out += QLatin1Char('(');
             m_out += token.text;
@@ -265,6 +323,19 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
             return;
         if (previousType == TK_NUMBER && type == TK_NUMBER)
             m_out += QLatin1Char('*');
+        // The display form writes the numeral as typed: its fraction in
+        // brackets would make the product "2 (3)/(4)" is.
+        if (mixedFraction) {
+            _appendNumber(token.text);
+            m_out += QLatin1Char(' ');
+            LinearWriter part(m_out, Display, m_symbolText, m_hideMultiply);
+            part.write(mixedFraction->firstList, false);
+            m_out += QLatin1Char('/');
+            part.write(mixedFraction->secondList, false);
+            frame.previous = frame.list->GetAt(frame.next + 1);
+            frame.next += 2;
+            return;
+        }
     }
     frame.token = &token;
     frame.step = 0;
@@ -464,6 +535,12 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
             return _into(QLatin1String(display ? "sqrt(" : "sqrt"), token.firstList);
         return _done(QLatin1String(display ? ")" : ""));
     case TK_SUBSCRIPT:
+        // The display form's subscripts follow their base directly (the
+        // backslashes go): a base of more than one number or letter is
+        // lowered with "_" and kept whole in brackets, log_((1)/(3))(x), as
+        // it is typed.
+        if (display && needsBracketsAsBase(token.firstList))
+            return step == 0 ? _into(QLatin1String("_("), token.firstList) : _done(QLatin1String(")"));
         if (step == 0)
             return _into(QLatin1String("\\"), token.firstList);
         return nullptr;
@@ -478,9 +555,16 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
             return _into(QLatin1String("("), token.firstList);
         return _done(QLatin1String(")"));
     case TK_ROOT:
+        // The display form writes the root as the power of its radicand,
+        // which a bracket keeps whole: "∛(x − 1)" is (x - 1)^((1)/(3)),
+        // never x - 1^((1)/(3)). Logical brackets are not written there.
         if (step == 0)
-            return &token.firstList;
+            return display && needsBracketsAsBase(token.firstList)
+                ? _into(QLatin1String("("), token.firstList)
+                : &token.firstList;
         if (step == 1) {
+            if (display && needsBracketsAsBase(token.firstList))
+                m_out += QLatin1Char(')');
             m_out += QLatin1String("^((1)/");
             frame.mark = m_out.size();
             return &token.secondList;
@@ -505,14 +589,19 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
         const BracketKind kind = bracketKind(marks);
         const bool absolute = kind == BracketKind::Bars;
         const bool wholePart = kind == BracketKind::DoubleSquare;
-        // The marks drawn are the text's own characters; a logical pair has none.
+        // The marks drawn are the text's own characters; a logical pair has
+        // none, but the display form writes one that a factorial sign
+        // follows, whose operand it is: "x²!" is shown (x^(2))!.
         const bool typedMarks = kind == BracketKind::Typed && !marks.isEmpty();
+        const bool factorialOperand = kind == BracketKind::Logical && frame.list
+            && frame.next < frame.list->count() && isFactorialSign(frame.list->tokens.at(frame.next))
+            && needsBracketsAsBase(token.firstList);
         if (step == 0) {
             if (absolute)
                 m_out += QLatin1String(display ? "|[" : "(abs(");
             else if (wholePart)
                 m_out += QLatin1String(display ? "[|" : "(gint(");
-            else if (!display)
+            else if (!display || factorialOperand)
                 m_out += QLatin1Char('(');
             else if (typedMarks)
                 m_out += marks.at(0);
@@ -522,7 +611,7 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
             m_out += QLatin1String(display ? "]|" : "))");
         else if (wholePart)
             m_out += QLatin1String(display ? "|]" : "))");
-        else if (!display)
+        else if (!display || factorialOperand)
             m_out += QLatin1Char(')');
         else if (typedMarks)
             m_out += marks.at(marks.size() - 1);
@@ -835,5 +924,21 @@ QString Substitute(const QString& text, RyConstantSet* constants, EquationProduc
     RyEquation6 equation;
     equation.Set(text, options);
     equation.Substitute(constants);
-    return equation.GetDisplayString(false, true);
+    // The product signs are left out only where the text reads the same
+    // without them: "x*2" without its sign would be x², "(x + 1)*3" the
+    // cube, "x*−2" a difference. Where every sign stands between a number
+    // and a letter ("3*x", as most texts hold it) that is so; otherwise the
+    // two texts are read again and compared.
+    const QString withSigns = equation.GetDisplayString(false, false);
+    if (!withSigns.contains(QLatin1Char('*')))
+        return withSigns;
+    const QString shown = equation.GetDisplayString(false, true);
+    if (shown == withSigns || onlyNumbersTimesLetters(withSigns, RyLocaleInfo().decimalSign))
+        return shown;
+    RyEquation6 again;
+    again.Set(shown, options);
+    const RyExecuteText without = again.GetExecuteText(false);
+    again.Set(withSigns, options);
+    const RyExecuteText with = again.GetExecuteText(false);
+    return without.text == with.text && without.whole == with.whole ? shown : withSigns;
 }

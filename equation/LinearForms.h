@@ -62,8 +62,9 @@ int FindClosingBracket(const QString& text, int position);
 
 // The text with the current values of the constants a, b, c, d and m put in,
 // in display form: parsed under the preset (quoted text always recognised),
-// substituted, and written back without multiplication signs, numbers in the
-// locale's form. The name of a function where an entry's text begins,
+// substituted, and written back without multiplication signs where it reads
+// the same without them ("2*x" is shown 2x, "x*2" keeps its sign), numbers in
+// the locale's form. The name of a function where an entry's text begins,
 // a(x) = … at the start of the text or of int's integrand, stays as typed
 // (RyETokenList::Substitute). Without a constant set the text comes back
 // unchanged. The set's one-shot substitution flags are set again on the way;

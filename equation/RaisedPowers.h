@@ -9,7 +9,8 @@
 // the exponent is the raised run and ends where the run does. The power
 // sign made for such a run keeps the raised characters as its text, so that
 // the passes after it can tell it from a typed "^", whose exponent is the
-// run of operands after it ("x^2/4" is x^(2/4), "x²/4" is x² over 4).
+// run of operands after it ("x^2/4" is x^(2/4), "x²/4" is x² over 4). A
+// number typed right after a letter or a bracket is such an exponent too.
 
 constexpr ushort RaisedMinus = 0x207B;
 
@@ -60,8 +61,16 @@ inline bool isRaised(QChar c)
     return c.unicode() == RaisedMinus || raisedDigit(c) >= 0;
 }
 
-// Whether the token is the power sign of a run of raised digits.
-inline bool isRaisedPowerSign(const RyEToken* token)
+// Whether the power sign's exponent ends where it was written: the sign of a
+// run of raised digits, which keeps the raised characters as its text, or
+// of a number typed right after its base ("x2", "(x + 1)2"), which keeps
+// that number as its text. A typed "^" (text "^") takes the operand run
+// after it instead.
+inline bool endsItsExponent(const RyEToken* token)
 {
-    return token && token->type == TK_POWER && !token->text.isEmpty() && isRaised(token->text.at(0));
+    if (!token || token->type != TK_POWER || token->text.isEmpty())
+        return false;
+    const QChar first = token->text.at(0);
+    return isRaised(first) || (first >= QLatin1Char('0') && first <= QLatin1Char('9'))
+        || first == QLatin1Char('.') || first == QLatin1Char(',');
 }

@@ -145,10 +145,17 @@ public:
     // Puts logical brackets around both operands of every operator of the
     // type (TK_DIVIDE, TK_COLUMNBREAK or TK_SEPARATOR) and around the whole
     // construct; chains nest to the right. The division signs are left to
-    // FindDivisionSigns. A raised-digit power before "/" is the left operand
-    // with its base ("x²/3"), where the exponent of a typed "^" is the
-    // operand alone ("x^2/3" is x^(2/3)).
+    // FindDivisionSigns. A power whose exponent ends where it was written
+    // before "/" is the left operand with its base ("x²/3", "(x + 1)2/3"),
+    // where the exponent of a typed "^" is the operand alone ("x^2/3" is
+    // x^(2/3)).
     void FindFC(RyETokenTypes type, RyETokenFactory* factory);
+    // A factorial written after a power whose exponent ends where it was
+    // written (raised digits, "x²!", or a number typed after its base,
+    // "x2!") takes the power with its base: the two go between logical
+    // brackets, so that the factorial is of the power and not of the
+    // exponent. This flat list only, before FindFC.
+    void EncloseFactorialsOfPowers(RyETokenFactory* factory);
     // The division signs, "÷" and the slash with a blank beside it, once
     // FindFC(TK_DIVIDE) grouped the other slashes: left to right, each
     // divides the term before it by the one factor after it. A spaced slash

@@ -8,6 +8,7 @@
 #include "equation/RyETokenList.h"
 
 #include "core/NumberText.h"
+#include "equation/FactorialSign.h"
 #include "equation/RyEOptions.h"
 #include "equation/RyEToken.h"
 #include "equation/RyETokenFactory.h"
@@ -189,7 +190,9 @@ void RyETokenList::FindNegativeNumbers()
             int governing = k - 1;
             while (governing >= 0 && (TokenAt(governing) == TK_SPACE || TokenAt(governing) == TK_NOSPACE))
                 --governing;
-            if (governing >= 0 && governsSign(TokenAt(governing))) {
+            // A factorial sign ends its operand as a number does: "3!-2" is
+            // 3! minus 2, and "3!-2 3/4" 3! minus two and three quarters.
+            if (governing >= 0 && governsSign(TokenAt(governing)) && !isFactorialSign(*this, governing)) {
                 joinMinus(number);
                 RemoveAt(k);
                 examined = k - 1;

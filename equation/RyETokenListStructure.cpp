@@ -16,6 +16,7 @@
 #include "equation/BracketKind.h"
 #include "equation/DivisionSign.h"
 #include "equation/FactorialSign.h"
+#include "equation/FunctionArguments.h"
 #include "equation/LogicalBracket.h"
 #include "equation/RaisedPowers.h"
 #include "equation/RyEToken.h"
@@ -145,8 +146,9 @@ int powersEnd(const RyETokenList& list, int j)
 // the head; for a function a power or subscript sign with its group, or a
 // number right after it ("sin^2", "log2"); then, after any blanks, the
 // bracketed argument with the powers after it ("2/sin(x)^2" is 2 over
-// sin²x, as "2/(x)^2" is 2 over x²), or a run of operand tokens and
-// bracket groups.
+// sin²x, as "2/(x)^2" is 2 over x²), a function's number in brackets with
+// the letters it is the factor of ("1/cos (π/3)x"), or a run of operand
+// tokens and bracket groups.
 int functionOperandEnd(const RyETokenList& list, int head)
 {
     int j = head + 1;
@@ -160,18 +162,12 @@ int functionOperandEnd(const RyETokenList& list, int head)
     int k = j;
     while (isBlank(list.TokenAt(k)))
         ++k;
-    if (list.TokenAt(k) == TK_OPEN)
-        return powersEnd(list, groupEnd(list, k));
-    int end = k;
-    for (;;) {
-        const RyETokenTypes here = list.TokenAt(end);
-        if (here == TK_OPEN)
-            end = groupEnd(list, end);
-        else if (isPlainOperand(here))
-            ++end;
-        else
-            break;
+    if (list.TokenAt(k) == TK_OPEN) {
+        const int factorEnd
+            = takesBracketedFactor(list.TokenAt(head)) ? bracketedFactorArgumentEnd(list, k) : -1;
+        return factorEnd >= 0 ? factorEnd : powersEnd(list, groupEnd(list, k));
     }
+    const int end = argumentRunEnd(list, k);
     return end > k ? end : j;
 }
 
@@ -196,24 +192,40 @@ int functionHeadBefore(const RyETokenList& list, int opening)
     return -1;
 }
 
-// The start of the left operand that ends with the raised power whose
-// exponent group opens at `opening`, or -1 when that group is no raised
-// power's: its base (a run of operand tokens, a bracket group, or a function
-// with its bracketed argument) and the power.
+// The start of the base of the power whose sign is at `sign`, or -1: the one
+// number, letter or unit right before it, or the bracket group that ends
+// there with the function whose argument it is; a factorial sign before the
+// power is raised with its operand ("x!²").
+int powerBaseStart(const RyETokenList& list, int sign)
+{
+    int base = sign - 1;
+    while (base > 0 && isFactorialSign(list, base))
+        --base;
+    const RyETokenTypes type = list.TokenAt(base);
+    if (type == TK_CLOSE) {
+        const int opening = list.FindOpeningBracket(base);
+        if (opening < 0)
+            return -1;
+        const int head = functionHeadBefore(list, opening);
+        return head >= 0 ? head : opening;
+    }
+    const bool operand = type == TK_NUMBER || type == TK_VARIABLE || type == TK_GREEK || type == TK_UNIT;
+    return base >= 0 && operand ? base : -1;
+}
+
+// The start of the left operand that ends with the power whose exponent
+// group opens at `opening` and ends where it was written (endsItsExponent),
+// or -1 when that group is no such power's: its base (a run of operand
+// tokens, a bracket group, or a function with its bracketed argument) and
+// the power.
 int raisedPowerStart(const RyETokenList& list, int opening, RyETokenTypes type)
 {
-    if (opening < 2 || !isRaisedPowerSign(list.GetAt(opening - 1)))
+    if (opening < 2 || !endsItsExponent(list.GetAt(opening - 1)))
         return -1;
-    const int base = opening - 2;
-    if (list.TokenAt(base) == TK_CLOSE) {
-        const int baseOpening = list.FindOpeningBracket(base);
-        if (baseOpening < 0)
-            return -1;
-        const int head = functionHeadBefore(list, baseOpening);
-        return head >= 0 ? head : baseOpening;
-    }
-    const int start = leftOperandStart(list, base, type);
-    return start <= base ? start : -1;
+    const int start = powerBaseStart(list, opening - 1);
+    if (start < 0)
+        return -1;
+    return isPlainOperand(list.TokenAt(start)) ? leftOperandStart(list, start, type) : start;
 }
 
 // Whether the token is a number or a constant whose value every page knows:
@@ -1148,6 +1160,34 @@ void RyETokenList::FindFC(RyETokenTypes type, RyETokenFactory* factory)
         return;
     runOnLists(*this,
         [type, factory](RyETokenList& list, ListQueue& queue) { findFCInList(list, type, factory, queue); });
+}
+
+void RyETokenList::EncloseFactorialsOfPowers(RyETokenFactory* factory)
+{
+    if (!factory)
+        return;
+    for (int i = count() - 1; i >= 3; --i) {
+        RyEToken* sign = GetAt(i);
+        if (!sign || sign->type != TK_RAW || !sign->text.startsWith(QLatin1Char('!'))
+            || TokenAt(i - 1) != TK_CLOSE)
+            continue;
+        // A relation typed right after the sign ("x²!≤y") stays raw text of
+        // its own.
+        if (sign->text.size() > 1 && sign->text.at(1) != QLatin1Char('!')) {
+            SplitAt(i, 0, 0, TK_RAW, factory, QString(), QString());
+            RemoveAt(i); // the empty text before the sign
+        }
+        if (!isFactorialSign(*this, i))
+            continue;
+        const int opening = FindOpeningBracket(i - 1);
+        if (opening < 1 || !endsItsExponent(GetAt(opening - 1)))
+            continue;
+        const int start = powerBaseStart(*this, opening - 1);
+        if (start < 0)
+            continue;
+        InsertCopyAt(i, TK_CLOSE, factory);
+        InsertCopyAt(start, TK_OPEN, factory);
+    }
 }
 
 void RyETokenList::FindDivisionSigns(RyETokenFactory* factory)

@@ -3,6 +3,8 @@
 #include "core/RyLocaleInfo.h"
 #include "equation/BlankOperands.h"
 #include "equation/DivisionSign.h"
+#include "equation/FactorialSign.h"
+#include "equation/FunctionArguments.h"
 #include "equation/FunctionNames.h"
 #include "equation/LogicalBracket.h"
 #include "equation/RaisedPowers.h"
@@ -59,12 +61,6 @@ bool isMidfixOperator(RyETokenTypes type)
     return type == TK_ROOT || type == TK_LONGDIV || type == TK_COMBINATION || type == TK_PERMUTATION;
 }
 
-// What a function's unbracketed argument may be made of.
-bool isArgumentToken(RyETokenTypes type)
-{
-    return isSimpleOperand(type) || type == TK_POWER || type == TK_OPEN;
-}
-
 bool isCapitalLetter(const QString& text)
 {
     return text.size() == 1 && text.at(0).unicode() >= 'A' && text.at(0).unicode() <= 'Z';
@@ -79,30 +75,6 @@ bool isAsciiDigit(QChar c)
 bool isWhiteSpace(QChar c)
 {
     return c == QLatin1Char(' ') || c.unicode() == 0x00BB;
-}
-
-// The end (exclusive) of the argument run from `start`: argument tokens, and
-// everything inside a bracket opened within the run, the closing bracket
-// that ends it included. An unclosed bracket runs to the end of the list.
-int argumentRunEnd(const RyETokenList& list, int start)
-{
-    int depth = 0;
-    int j = start;
-    for (; j < list.count(); ++j) {
-        const RyETokenTypes type = list.TokenAt(j);
-        if (depth > 0) {
-            if (type == TK_OPEN)
-                ++depth;
-            else if (type == TK_CLOSE)
-                --depth;
-            continue;
-        }
-        if (!isArgumentToken(type))
-            break;
-        if (type == TK_OPEN)
-            ++depth;
-    }
-    return j;
 }
 
 // The end (exclusive) of the run of simple operands from `start`.
@@ -126,27 +98,37 @@ void encloseOperand(RyETokenList& list, int start, int end, RyETokenFactory* fac
     list.InsertCopyAt(start, TK_OPEN, factory);
 }
 
+// The end (exclusive) of the bracketed argument that opens at `opening` after
+// the prefix head at `head`: the bracket group, or for a function a number
+// in brackets with the rest of the argument it is the factor of
+// ("cos (π/3)x"). An unclosed bracket runs to the end of the list.
+int bracketedArgumentEnd(const RyETokenList& list, int head, int opening)
+{
+    const int factorEnd
+        = takesBracketedFactor(list.TokenAt(head)) ? bracketedFactorArgumentEnd(list, opening) : -1;
+    if (factorEnd >= 0)
+        return factorEnd;
+    const int closing = list.FindClosingBracket(opening);
+    return closing >= 0 ? closing + 1 : list.count();
+}
+
 // The end (exclusive) of what the prefix head at `start` takes once its
 // logical brackets are in: the head, a function's power or subscript sign
 // with the sign's operand group, and the argument, bracketed or not. A head
 // that gets no brackets takes nothing but itself.
 int prefixConstructEnd(const RyETokenList& list, int start)
 {
-    const auto pastBracket = [&list](int opening) {
-        const int closing = list.FindClosingBracket(opening);
-        return closing >= 0 ? closing + 1 : list.count();
-    };
     const int h = skipBlanks(list, start + 1);
     const RyETokenTypes next = list.TokenAt(h);
     if (next == TK_OPEN)
-        return pastBracket(h);
+        return bracketedArgumentEnd(list, start, h);
     if (next != TK_POWER && next != TK_SUBSCRIPT)
         return argumentRunEnd(list, h);
     if (list.TokenAt(start) != TK_FUNCTION || list.TokenAt(h + 1) != TK_OPEN
         || list.FindClosingBracket(h + 1) < 0)
         return start + 1;
     const int f = skipBlanks(list, list.FindClosingBracket(h + 1) + 1);
-    return list.TokenAt(f) == TK_OPEN ? pastBracket(f) : argumentRunEnd(list, f);
+    return list.TokenAt(f) == TK_OPEN ? bracketedArgumentEnd(list, start, f) : argumentRunEnd(list, f);
 }
 
 } // namespace
@@ -354,6 +336,8 @@ void RyEquation6::_runPasses(const RyEOptions& options)
             rootList.FindCombPerm();
         FindPrintedRoots();
         FindRaisedPowers();
+        FindTypedDigitPowers();
+        rootList.EncloseFactorialsOfPowers(&factory);
         FixPowerAndSubBrackets();
     }
 
@@ -690,6 +674,15 @@ void RyEquation6::FindRaisedPowers()
 {
     for (int i = 1; i < rootList.count(); ++i) {
         RyEToken* token = rootList.GetAt(i);
+        // Raised digits after a factorial raise it ("4!²" is (4!)², as
+        // "4!^2" is): the factorial sign becomes a token of its own, the base
+        // of the run after it.
+        if (token && token->type == TK_RAW && token->text.size() > 1 && token->text.at(0) == QLatin1Char('!')
+            && isRaised(token->text.at(1))) {
+            rootList.SplitAt(i, 0, 0, TK_RAW, &factory, QString(), QString());
+            ++i; // the factorial sign; the run is next
+            continue;
+        }
         // A run that starts a raw token is the only one that can stand right
         // after a base: every other character before it stayed raw.
         if (!token || token->type != TK_RAW || token->text.isEmpty() || !isRaised(token->text.at(0)))
@@ -709,7 +702,7 @@ void RyEquation6::FindRaisedPowers()
             digits += QLatin1Char(char('0' + digit));
         }
         const RyETokenTypes base = rootList.TokenAt(i - 1);
-        if (digits.isEmpty() || !isScriptBase(base))
+        if (digits.isEmpty() || !(isScriptBase(base) || isFactorialSign(rootList, i - 1)))
             continue;
         // A raised minus one on a function is its inverse, as textbooks write
         // "sin⁻¹x"; any other raised negative power of a function ("sin⁻²x")
@@ -744,6 +737,31 @@ void RyEquation6::FindRaisedPowers()
         i += 4;
     }
     rootList.CleanList();
+}
+
+void RyEquation6::FindTypedDigitPowers()
+{
+    for (int i = 1; i < rootList.count(); ++i) {
+        const RyEToken* number = rootList.GetAt(i);
+        // A number that is itself the base of a power ("(x² + x)2^x",
+        // "(x + 1)3²") is the factor it is printed as.
+        if (!number || number->type != TK_NUMBER || rootList.TokenAt(skipBlanks(rootList, i + 1)) == TK_POWER)
+            continue;
+        const RyEToken* base = rootList.GetAt(i - 1);
+        if (!base || !isPowerBase(base->type))
+            continue;
+        // A number that begins a column or a pair of bounds ("[x]2&1",
+        // "[F]0,2") is the row or the bound the later passes make of it.
+        const RyETokenTypes after = rootList.TokenAt(i + 1);
+        if (after == TK_COLUMNBREAK || after == TK_SEPARATOR)
+            continue;
+        RyEToken* sign = factory.Create(TK_POWER);
+        sign->text = number->text;
+        rootList.InsertAt(i + 1, factory.Create(TK_CLOSE));
+        rootList.InsertAt(i, factory.Create(TK_OPEN));
+        rootList.InsertAt(i, sign);
+        i += 3;
+    }
 }
 
 void RyEquation6::AddImpliedPowers()
@@ -793,7 +811,14 @@ void RyEquation6::AddFunctionAndSqrtLogicalBrackets()
         }
         const int h = skipBlanks(rootList, i + 1);
         const RyETokenTypes next = rootList.TokenAt(h);
-        if (next == TK_OPEN) {
+        const int factorEnd
+            = next == TK_OPEN && takesBracketedFactor(head) ? bracketedFactorArgumentEnd(rootList, h) : -1;
+        if (factorEnd >= 0) {
+            // "cos (π/3)x": the number in brackets and the letters after it.
+            encloseOperand(rootList, h, factorEnd, &factory);
+            rootList.InsertCopyAt(i, TK_OPEN, &factory);
+            i += 2;
+        } else if (next == TK_OPEN) {
             // A bracketed argument: only the whole construct is enclosed.
             const int closing = rootList.FindClosingBracket(h);
             if (closing >= 0)
@@ -809,7 +834,11 @@ void RyEquation6::AddFunctionAndSqrtLogicalBrackets()
             // "sin^2 x", "log2 x": the sign's operand group, then the argument.
             const int e = rootList.FindClosingBracket(h + 1) + 1;
             const int f = skipBlanks(rootList, e);
-            if (rootList.TokenAt(f) == TK_OPEN) {
+            const int powerFactorEnd
+                = rootList.TokenAt(f) == TK_OPEN ? bracketedFactorArgumentEnd(rootList, f) : -1;
+            if (powerFactorEnd >= 0) {
+                encloseOperand(rootList, e, powerFactorEnd, &factory);
+            } else if (rootList.TokenAt(f) == TK_OPEN) {
                 int closing = rootList.FindClosingBracket(f);
                 if (closing < 0)
                     closing = rootList.count() - 1;

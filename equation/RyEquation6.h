@@ -90,19 +90,27 @@ public:
     // after "log" lowers: log_2(x + 1), log_(1/3)(x). A subscript digit
     // anywhere else stays raw text, which no entry reads.
     void FindLogSubscriptBases();
-    // A run of raised digits, led by at most one raised minus ("x²", "x⁻¹",
-    // "2x²³"), right after what a power sign may stand on becomes that
-    // power: a power sign that keeps the raised characters as its text, and
-    // the exponent as one number. A run that is not such a power, or that a
-    // number follows ("x²2"), stays raw text.
     // The printed roots "∛x", "∜x" and "⁵√x", as the roots "3root x",
     // "4root x" and "5root x" they are.
     void FindPrintedRoots();
+    // A run of raised digits, led by at most one raised minus ("x²", "x⁻¹",
+    // "2x²³"), right after what a power sign may stand on becomes that
+    // power: a power sign that keeps the raised characters as its text, and
+    // the exponent as one number. A run right after a factorial sign raises
+    // the factorial ("4!²" is (4!)²). A run that is not such a power, or
+    // that a number follows ("x²2"), stays raw text.
     void FindRaisedPowers();
-    // A number right after a variable, closing bracket, Greek letter or unit
-    // becomes its exponent; right after a function its exponent too, or the
-    // base of "log". A number with a power sign of its own after it is no
-    // such exponent.
+    // A number typed right after a variable, closing bracket, Greek letter
+    // or unit is its exponent as a raised run is: one number between
+    // logical brackets, after a power sign that keeps the typed number as
+    // its text, so that the exponent ends where the number does ("(x + 1)2/3"
+    // is (x + 1)² over 3, "x/(x + 1)2" is x over (x + 1)²). A number with a
+    // power sign of its own after it is no such exponent.
+    void FindTypedDigitPowers();
+    // A number right after a function becomes its exponent, or the base of
+    // "log"; so does one that a later pass leaves right after a variable,
+    // closing bracket, Greek letter or unit. A number with a power sign of
+    // its own after it is no such exponent.
     void AddImpliedPowers();
     // Functions, inverse functions, square roots and arcs: the argument,
     // and the whole construct, between logical brackets. A square root

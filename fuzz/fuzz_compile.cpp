@@ -254,6 +254,18 @@ QVector<QByteArray> ryFuzzSeeds()
         seeds << ryFuzzByte(2) + QByteArray(text);
         seeds << ryFuzzByte(3) + QByteArray(text);
     }
+    // Entries once read otherwise than a textbook reader reads them: a
+    // function's number in brackets before x, a digit after a bracket beside
+    // a sign, factorials beside raised digits, printed fractions after a
+    // blank, a mixed numeral after a factorial and a minus.
+    for (const char* text : { "y = 2 sin \u03C0x + 3 cos (\u03C0/3)x", "y=cos(\u03C0/3)x", "y=cos(x)x",
+             "y=ln(2)x", "y=x/(x+1)2", "y=2/sin(x)2", "y=x/|x|2", "y=2/(2/2)2",
+             "l(x) = 2/( pi\u00F72\u00F72)2", "dy/dx=(1/2)/(2/2)2", "y=(x+1)2/3", "y=sin(x)2/3",
+             "y=(x+1)2\u00F73", "y=(x+1)2*3", "y=x\u00B2!", "y=2\u00B2!", "y=(x+1)\u00B2!", "y=x2!",
+             "y=4!\u00B2", "y=x!\u00B2", "y=2x!\u00B2", "y=5 + 3!\u00B2", "x\u00B2!\u2264y", "y\u2265x2!",
+             "y=2 \u00BD", "y=-2 \u00BD", "y=1 \u00BDx", "y = 1\u00BD 3", "y=\u00BD 3", "y=2\u00BE 2",
+             "y=2.5 \u00BD", "y=3!-2 3/4", "y=3!\u22122 3/4", "y=x-(5!-2 3/4*2-2)" })
+        seeds << ryFuzzByte(2) + QByteArray(text);
     // Made entries of each depth, with and without the textbook signs, of
     // choices as a seeded generator gives them.
     QRandomGenerator random(114);

@@ -27,6 +27,7 @@
 #include "plot/RyPlane5.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -270,11 +271,16 @@ bool readAlike(const QString& a, const QString& b, const RyConstantSet& set)
 
 // What a textbook reader takes a number text T to mean, wherever T reads as
 // one operand: a power or a factorial after a logarithm to a base belongs to
-// the whole logarithm; a digit after a bracket is its exponent, and a factor
-// where it is the base of a power; a constant before a bracket in a
-// denominator makes a product with it, as a number there does; two
-// factorial signs are never dropped; where the decimal sign is a comma, a
-// full stop between digits reads as the comma does.
+// the whole logarithm; a digit after a bracket is its exponent, also of a
+// divisor and before "/", as a raised digit is, and a factor where it is the
+// base of a power; a factorial after raised digits takes the power and
+// raised digits after a factorial raise it; a factorial before an unspaced
+// minus ends its operand, also before a mixed numeral; a whole number, a
+// blank and a printed fraction is a mixed numeral; a function's number in
+// brackets before a letter is its argument's factor; a constant before a
+// bracket in a denominator makes a product with it, as a number there does;
+// two factorial signs are never dropped; where the decimal sign is a comma,
+// a full stop between digits reads as the comma does.
 void readAsPrinted(const QString& text, const RyConstantSet& set)
 {
     if (!bracketsAsOperand(text))
@@ -293,6 +299,18 @@ void readAsPrinted(const QString& text, const RyConstantSet& set)
     check(t + QStringLiteral("2^3"), t + QStringLiteral("*2^3"));
     check(t + QStringLiteral("3\u00B2"), t + QStringLiteral("*3\u00B2"));
     check(t + QStringLiteral("2"), t + QStringLiteral("^2"));
+    check(QStringLiteral("6/") + t + QStringLiteral("2"), QStringLiteral("6/") + t + QStringLiteral("^2"));
+    check(t + QStringLiteral("2/3"), QStringLiteral("(") + t + QStringLiteral("^2)/3"));
+    check(t + QStringLiteral("\u00B2!"), QStringLiteral("(") + t + QStringLiteral("^2)!"));
+    check(t + QStringLiteral("!\u00B2"), QStringLiteral("(") + t + QStringLiteral("!)^2"));
+    check(t + QStringLiteral("!-2 3/4"), t + QStringLiteral("! - (2+3/4)"));
+    check(t + QStringLiteral("+2 \u00BD"), t + QStringLiteral("+5/2"));
+    // Numbers, π, e and the signs of arithmetic alone make a number in
+    // brackets, the factor of the letter after it.
+    static const QRegularExpression number(QStringLiteral("^[0-9.,+*/^() !e\u03C0-]*$"));
+    if (number.match(QString(text).replace(QStringLiteral("pi"), QStringLiteral("\u03C0"))).hasMatch())
+        check(QStringLiteral("sin") + t + QStringLiteral("a"),
+            QStringLiteral("sin(") + t + QStringLiteral("a)"));
     check(QStringLiteral("1/a") + t, QStringLiteral("1/(a*") + t + QStringLiteral(")"));
     check(QStringLiteral("1/e") + t, QStringLiteral("1/(e*") + t + QStringLiteral(")"));
     RY_FUZZ_CHECK(
@@ -616,9 +634,11 @@ QVector<QByteArray> ryFuzzSeeds()
     // Texts a field once read otherwise than a textbook reader: powers and
     // factorials after a logarithm to a base, doubled factorials, a base with
     // a full stop where the decimal sign is a comma.
-    for (const char* text :
-        { "log_2(8)^2", "log\u2082(8)\u00B2", "log_2(8)!", "(log_2(8))^2", "log_2(4)!", "4!!", "3!!", "5!!!",
-            "(4!)!", "log_0.5(2)", "log_1.5(2)", "log_0,5(2)", "1.5", "(1+2)2^3", "1/e(2)" }) {
+    for (const char* text : { "log_2(8)^2", "log\u2082(8)\u00B2", "log_2(8)!", "(log_2(8))^2", "log_2(4)!",
+             "4!!", "3!!", "5!!!", "(4!)!", "log_0.5(2)", "log_1.5(2)", "log_0,5(2)", "1.5", "(1+2)2^3",
+             "1/e(2)", "6/(1+2)2", "2/(2/2)2", "(1+2)2/3", "(1+2)2 / 3", "3!-2 3/4", "3! - 2 3/4",
+             "3!-2\u00BD", "4!\u00B2", "3!\u00B2", "2\u00B2!", "3\u00B2!", "3^2!", "2 \u00BD", "-2 \u00BD",
+             "1\u00BD 3", "\u00BD 3", "2,5 \u00BD", "1.5\u00BD" }) {
         add(TypedNumberReadings, QString::fromUtf8(text));
         add(ConstantFields, QString::fromUtf8(text));
         add(PreferenceFields, QString::fromUtf8(text));

@@ -16,10 +16,17 @@
 // tan⁻¹(x) are the inverse functions; a power or a factorial after a
 // logarithm to a base takes the whole logarithm (log_2(x)^2 is (log₂ x)²); a
 // digit after a bracket or x is the exponent where it is the whole exponent
-// ("(x + 1)2") and a factor where it is the base of a power ("(x² + x)2^x");
-// a constant before a bracket in a denominator is a product with it
-// ("1/e(x)" is 1/(ex), as "1/2(x)" is 1/(2x)). Where the decimal sign is a
-// comma, a number may be typed with a full stop too.
+// ("(x + 1)2"), ending where it ends as a raised digit does beside "/", "÷"
+// and "*" ("x/(x + 1)2", "(x + 1)2/3"), and a factor where it is the base of
+// a power ("(x² + x)2^x"); a factorial after such a power or raised digits
+// takes the power ("x²!" is (x²)!), raised digits after a factorial raise it
+// ("3!²"); a function's number in brackets right before x is its argument's
+// factor ("cos (π/3)x" is cos((π/3)x)); a whole number, a blank and a
+// printed fraction is a mixed numeral ("2 ½"), also after a factorial and a
+// minus ("3!−2 3/4" is 3! − 2¾); a constant before a bracket in a
+// denominator is a product with it ("1/e(x)" is 1/(ex), as "1/2(x)" is
+// 1/(2x)). Where the decimal sign is a comma, a number may be typed with a
+// full stop too.
 //
 // A reference computes with the library's arithmetic of doubles, nothing
 // taken from the evaluator. Where the program deliberately has no value
@@ -366,7 +373,7 @@ private:
         const TypedEntryValue va = a.value;
         const TypedEntryValue vb = b.value;
         const bool signs = a.textbookSigns || b.textbookSigns;
-        switch (_pick(m_textbookSigns ? 18 : 9)) {
+        switch (_pick(m_textbookSigns ? 22 : 9)) {
         case 0:
             return { a.text + _spaced(QStringLiteral("+")) + b.text,
                 [va, vb](double x) { return va(x) + vb(x); }, false, false, signs };
@@ -455,9 +462,129 @@ private:
             return _digitAfterBracket(a);
         case 16:
             return _constantBeforeBracket(a, b);
-        default:
+        case 17:
             return _mixedNumeral();
+        case 18:
+            return _bracketedFactor();
+        case 19:
+            return _factorialBesideRaisedDigits();
+        case 20:
+            return _printedMixedNumeral();
+        default:
+            return _mixedNumeralAfterFactorial();
         }
+    }
+
+    // A function's name, a number in brackets and x right after them, as a
+    // trigonometry book prints the argument's factor: cos (π/3)x is
+    // cos((π/3)x), as cos 2x is cos(2x). With a blank or a product sign
+    // after the bracket the call is a factor of its own: cos(π/3) x.
+    TypedEntry _bracketedFactor()
+    {
+        struct Factor {
+            const char* typed;
+            double value;
+        };
+        static const Factor factors[] = { { "\u03C0/3", RyPi / 3 }, { "pi/4", RyPi / 4 }, { "1/2", 0.5 },
+            { "2", 2 }, { "0.5", 0.5 }, { "3/2", 1.5 }, { "2\u03C0", 2 * RyPi } };
+        static const char* const names[] = { "sin", "cos", "atan", "ln" };
+        const int f = _pick(4);
+        const Factor& factor = factors[_pick(7)];
+        const double c = factor.value;
+        const QString bracket = QString::fromLatin1(names[f]) + _blank() + QStringLiteral("(")
+            + _decimal(factor.typed) + QStringLiteral(")");
+        switch (_pick(4)) {
+        case 0:
+            return { bracket + QStringLiteral("x"), [c, f](double x) { return _apply(f, c * x); }, false,
+                false, true };
+        case 1:
+            return { bracket + QStringLiteral("x\u00B2"), [c, f](double x) { return _apply(f, c * x * x); },
+                false, false, true };
+        case 2:
+            return { bracket + QStringLiteral(" x"), [c, f](double x) { return _apply(f, c) * x; }, false,
+                false, true };
+        default:
+            return { bracket + _spaced(QStringLiteral("*")) + QStringLiteral("x"),
+                [c, f](double x) { return _apply(f, c) * x; }, false, false, true };
+        }
+    }
+
+    // A factorial after raised digits, or after a number typed right after
+    // x or a bracket, takes the power (x²! is (x²)!, (x + 1)2! is
+    // ((x + 1)²)!); raised digits after a factorial raise it (3!² is (3!)²).
+    // The bases keep every factorial small enough to be exact (at most 8!),
+    // so that no function of one hangs on its last bits.
+    TypedEntry _factorialBesideRaisedDigits()
+    {
+        TypedEntry base;
+        switch (_pick(4)) {
+        case 0:
+            base = _x();
+            break;
+        case 1:
+            base = { QStringLiteral("2"), [](double) { return 2.0; }, true, true };
+            break;
+        case 2:
+            base = { QStringLiteral("3"), [](double) { return 3.0; }, true, true };
+            break;
+        default:
+            base = { QStringLiteral("(x + 1)"), [](double x) { return x + 1; }, true };
+            break;
+        }
+        const bool cube = base.text != QLatin1String("3") && _coin();
+        const double n = cube ? 3 : 2;
+        const QString raised = cube ? QStringLiteral("\u00B3") : QStringLiteral("\u00B2");
+        const TypedEntryValue vb = base.value;
+        switch (_pick(3)) {
+        case 0:
+            return { base.text + raised + QStringLiteral("!"),
+                [vb, n](double x) { return typedFactorial(typedPower(vb(x), n)); }, false, false, true };
+        case 1:
+            return { base.text + QStringLiteral("!") + raised,
+                [vb, n](double x) { return typedPower(typedFactorial(vb(x)), n); }, false, false, true };
+        default:
+            // A typed digit is a power only after x or a bracket: after a
+            // number it would join it.
+            if (base.number)
+                return { base.text + QStringLiteral("!^") + QString::number(n),
+                    [vb, n](double x) { return typedPower(typedFactorial(vb(x)), n); }, false, false, true };
+            return { base.text + QString::number(n) + QStringLiteral("!"),
+                [vb, n](double x) { return typedFactorial(typedPower(vb(x), n)); }, false, false, true };
+        }
+    }
+
+    // A whole number, a blank and a printed fraction: a mixed numeral, as
+    // "2 1/2" and "2½" are.
+    TypedEntry _printedMixedNumeral()
+    {
+        struct Printed {
+            const char* sign;
+            double value;
+        };
+        static const Printed fractions[]
+            = { { "\u00BD", 0.5 }, { "\u00BE", 0.75 }, { "\u2154", 2 / 3.0 }, { "\u215B", 0.125 } };
+        static const int wholes[] = { 1, 2, 3, 10 };
+        const Printed& fraction = fractions[_pick(4)];
+        const int whole = wholes[_pick(4)];
+        const double value = whole + fraction.value;
+        return { QString::number(whole) + (_pick(3) == 0 ? QString() : QStringLiteral(" "))
+                + QString::fromUtf8(fraction.sign),
+            [value](double) { return value; }, false, false, true };
+    }
+
+    // A factorial, a minus typed right after it and a mixed numeral:
+    // 3!−2 3/4 is 3! minus two and three quarters.
+    TypedEntry _mixedNumeralAfterFactorial()
+    {
+        const TypedEntry numeral = _mixedNumeral();
+        const TypedEntryValue vn = numeral.value;
+        const QString minus = _coin() ? QStringLiteral("-") : QStringLiteral("\u2212");
+        if (_coin())
+            return { QStringLiteral("x!") + minus + numeral.text,
+                [vn](double x) { return typedFactorial(x) - vn(x); }, false, false, true };
+        const int n = 3 + _pick(3);
+        return { QString::number(n) + QStringLiteral("!") + minus + numeral.text,
+            [n, vn](double x) { return typedFactorial(n) - vn(x); }, false, false, true };
     }
 
     // A logarithm to a base, typed after "_" or as a lowered digit, with a
@@ -492,7 +619,8 @@ private:
     }
 
     // A number typed right after a bracket group or x: its exponent where
-    // it is the whole exponent ("(x + 1)2", "x3"), and the factor it is
+    // it is the whole exponent ("(x + 1)2", "x3"), also beside a sign, as a
+    // raised digit is ("x/(x + 1)2", "(x + 1)2/3"), and the factor it is
     // printed as where it is itself the base of a power ("(x² + x)2^x").
     TypedEntry _digitAfterBracket(const TypedEntry& a)
     {
@@ -504,10 +632,34 @@ private:
         const double d = QString::fromLatin1(digit).toDouble();
         const QString typed = _decimal(digit);
         const TypedEntryValue vb = base.value;
-        switch (_pick(4)) {
+        switch (_pick(7)) {
         case 0:
             return { base.text + typed, [vb, d](double x) { return typedPower(vb(x), d); }, false, false,
                 base.textbookSigns };
+        case 4: {
+            // The power of a divisor, as a raised digit is: x/(x + 1)2 is x
+            // over (x + 1)².
+            const TypedEntry top = _atom();
+            const TypedEntryValue vt = top.value;
+            return { top.text + QStringLiteral("/") + base.text + typed,
+                [vt, vb, d](double x) { return typedQuotient(vt(x), typedPower(vb(x), d)); }, false, false,
+                true };
+        }
+        case 5:
+        case 6: {
+            // The power of a dividend before "/", "÷", a spaced slash or
+            // a product sign: its exponent ends where the digit does.
+            static const char* const signs[] = { "/", "\u00F7", " / ", "*" };
+            const int sign = _pick(4);
+            const TypedEntry bottom = _atom();
+            const TypedEntryValue vo = bottom.value;
+            const QString text = base.text + typed + QString::fromUtf8(signs[sign]) + bottom.text;
+            if (sign == 3)
+                return { text, [vb, d, vo](double x) { return typedPower(vb(x), d) * vo(x); }, false, false,
+                    true };
+            return { text, [vb, d, vo](double x) { return typedQuotient(typedPower(vb(x), d), vo(x)); },
+                false, false, true };
+        }
         case 1:
             return { base.text + typed + _spaced(QStringLiteral("^")) + QStringLiteral("x"),
                 [vb, d](double x) { return vb(x) * typedPower(d, x); }, false, false, base.textbookSigns };

@@ -721,7 +721,9 @@ void TestLinearForms::substituteNamesPiAndTheta()
     RyConstantSet constants;
     constants.constant(0)->setValue(3);
     QCOMPARE(Substitute(QStringLiteral("pi+a"), &constants, EP_PRESET1), QStringLiteral("pi+3"));
-    QCOMPARE(Substitute(QStringLiteral("th*a"), &constants, EP_PRESET2), QStringLiteral("th3"));
+    // θ3 would read as θ³: the product keeps its sign.
+    QCOMPARE(Substitute(QStringLiteral("th*a"), &constants, EP_PRESET2), QStringLiteral("th*3"));
+    QCOMPARE(Substitute(QStringLiteral("a*th"), &constants, EP_PRESET2), QStringLiteral("3th"));
     QCOMPARE(Substitute(QStringLiteral("log\\2 x"), &constants, EP_PRESET1), QStringLiteral("log\\2 x"));
 }
 

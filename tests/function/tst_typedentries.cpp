@@ -7,6 +7,7 @@
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "core/TypedCharacters.h"
+#include "equation/FunctionNames.h"
 #include "equation/RyEquation6.h"
 #include "function/Evaluator.h"
 #include "function/RyFunction5.h"
@@ -154,6 +155,14 @@ private slots:
     void fullStopInEveryLocale();
     void signsWithoutOneReading_data();
     void signsWithoutOneReading();
+    void bracketedFactorsOfArguments_data();
+    void bracketedFactorsOfArguments();
+    void digitsAfterBracketsBesideSigns_data();
+    void digitsAfterBracketsBesideSigns();
+    void factorialsBesideRaisedDigits_data();
+    void factorialsBesideRaisedDigits();
+    void printedFractionsAfterBlanks_data();
+    void printedFractionsAfterBlanks();
     void unreadSignsRefused_data();
     void unreadSignsRefused();
     void randomEntriesWithTextbookSigns();
@@ -174,6 +183,8 @@ private:
     // The data row's entry ("text") is drawn and has its reference's value
     // ("reference") at every one of readingPlaces.
     void _sameAsItsReference();
+    // The same, and where the reference is empty the entry is not drawn.
+    void _sameAsItsReferenceOrNotDrawn();
 };
 
 // Entries typed the way a textbook prints them, and the program's own
@@ -830,6 +841,18 @@ void TestTypedEntries::_sameAsItsReference()
     QVERIFY2(departure.isEmpty(), qPrintable(departure));
 }
 
+void TestTypedEntries::_sameAsItsReferenceOrNotDrawn()
+{
+    QFETCH(QString, text);
+    QFETCH(Reference, reference);
+    if (reference) {
+        _sameAsItsReference();
+        return;
+    }
+    EntryReader entry;
+    QVERIFY2(!entry.compile(text), qPrintable(text + " is drawn"));
+}
+
 // A digit typed right after a bracket or a letter is its exponent where it
 // is the whole exponent ("(x + 1)2" is (x + 1)², "x2" is x²), and the factor
 // it is printed as where it is itself the base of a power: (x² + x)2^x is
@@ -949,15 +972,7 @@ void TestTypedEntries::fullStopInEveryLocale_data()
 
 void TestTypedEntries::fullStopInEveryLocale()
 {
-    QFETCH(QString, text);
-    QFETCH(Reference, reference);
-    EntryReader entry;
-    if (!reference) {
-        QVERIFY2(!entry.compile(text), qPrintable(text + " is drawn"));
-        return;
-    }
-    const QString departure = departureAtPlaces(entry, text, reference);
-    QVERIFY2(departure.isEmpty(), qPrintable(departure));
+    _sameAsItsReferenceOrNotDrawn();
 }
 
 // Where the notation has two readings the entry is not drawn: the divisor
@@ -992,6 +1007,221 @@ void TestTypedEntries::signsWithoutOneReading()
     QFETCH(QString, text);
     EntryReader entry;
     QVERIFY2(!entry.compile(text), qPrintable(text));
+}
+
+// A function's name, a number in brackets and a letter right after them, as
+// a trigonometry book prints the argument's factor: cos (π/3)x is
+// cos((π/3)x), as cos 2x is cos(2x), for every name the evaluator reads.
+// Each row is read against the same entry with the argument bracketed whole.
+// A blank or a sign after the bracket, or a letter inside it, leaves the
+// call its own operand.
+void TestTypedEntries::bracketedFactorsOfArguments_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("meant");
+    const auto row = [](const QString& text, const QString& meant) {
+        QTest::newRow(qPrintable(text)) << ryLocalised(text) << ryLocalised(meant);
+    };
+    for (const RyFunctionName& name : FunctionNames) {
+        // The root sign and the marks the compile writes are no names typed
+        // before an argument; cis gives a complex number, no curve.
+        if (name.function == RyFunction::Sqrt || name.function == RyFunction::Sign
+            || name.function == RyFunction::LogBase || name.function == RyFunction::Cis)
+            continue;
+        const QString f = QString::fromLatin1(name.name);
+        row(f + "(4/3)x", f + "((4/3)x)");
+        row(f + " (π/4)x", f + "((π/4)x)");
+        row("2 " + f + "(1.5)x + 1", "2 " + f + "((1.5)x) + 1");
+        row(f + "(3/2)x²", f + "((3/2)x²)");
+        row("1/" + f + "(3/2)x", "1/" + f + "((3/2)x)");
+        if (powerAppliesToValue(f))
+            row(f + "²(3/2)x", "(" + f + "((3/2)x))^2");
+    }
+    // The trigonometry book's exercise, and what reads as before.
+    row("2 sin πx + 3 cos (π/3)x", "2 sin(πx) + 3 cos((π/3)x)");
+    row("cos(π/3)", "0.5");
+    row("cos(x)x", "x cos(x)");
+    row("cos (π/3) x", "0.5x");
+    row("cos(π/3)*x", "0.5x");
+    row("cos(π/3)(x)", "0.5x");
+    row("sin(2.)x", "sin((2.)x)");
+    row("cos(π/3)2", "cos(π/3)^2");
+    row("sin(x/3)x", "x sin(x/3)");
+    row("√(2)x", "x√2");
+    row("sqrt(2)x", "x√2");
+}
+
+void TestTypedEntries::bracketedFactorsOfArguments()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, meant);
+    EntryReader entry;
+    EntryReader reference;
+    QVERIFY2(reference.compile(meant), qPrintable(meant));
+    QVERIFY2(entry.compile(text), qPrintable(text));
+    int valued = 0;
+    for (const double x : readingPlaces) {
+        const double program = entry.at(x);
+        const double expected = reference.at(x);
+        valued += expected != UndefinedNumber;
+        QVERIFY2(sameTypedEntryValue(program, expected == UndefinedNumber ? NAN : expected),
+            qPrintable(describe(text, x, program, expected)));
+    }
+    QVERIFY2(valued > 0, qPrintable(meant));
+}
+
+// A number typed right after a bracket is the bracket's power as a raised
+// digit is, beside every sign: the divisor of "/" with its power
+// (x/(x + 1)2 is x over (x + 1)²), a numerator before an unspaced "/" whose
+// exponent ends where the digit does ((x + 1)2/3 is (x + 1)² over 3, as x2/3
+// is x² over 3), and before "÷", "*" and a spaced "/". A "^" typed after the
+// bracket keeps the program's own reading ((x + 1)^2/3 has the exponent
+// 2/3), and a number that is itself the base of a power is a factor.
+void TestTypedEntries::digitsAfterBracketsBesideSigns_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Reference>("reference");
+    const auto row = [](const char* text, Reference reference) {
+        QTest::newRow(text) << ryLocalised(QString::fromUtf8(text)) << reference;
+    };
+    const auto overSquare = [](double x) { return x / ((x + 1) * (x + 1)); };
+    const auto squareOverThree = [](double x) { return (x + 1) * (x + 1) / 3; };
+    // The divisor's power.
+    row("x/(x + 1)2", overSquare);
+    row("x/(x + 1)²", overSquare);
+    row("x/(x + 1)^2", overSquare);
+    row("x / (x + 1)2", overSquare);
+    row("x ÷ (x + 1)2", overSquare);
+    row("x/(x + 1)2 + 1", [](double x) { return x / ((x + 1) * (x + 1)) + 1; });
+    row("2/sin(x)2", [](double x) { return 2 / (std::sin(x) * std::sin(x)); });
+    row("x/|x|2", [](double x) { return x / (x * x); });
+    row("1/x2", [](double x) { return 1 / (x * x); });
+    row("(exp(x) + 2)/(2/2)2", [](double x) { return std::exp(x) + 2; });
+    row("2/( π÷2÷2)2", [](double) { return 2 / (pi * pi / 16); });
+    row("x/(x + 1)2.5", [](double x) { return x / std::pow(x + 1, 2.5); });
+    // The numerator's power.
+    row("(x + 1)2/3", squareOverThree);
+    row("(x + 1)²/3", squareOverThree);
+    row("(x + 1)2 / 3", squareOverThree);
+    row("(x + 1)2÷3", squareOverThree);
+    row("(x + 1)2*3", [](double x) { return 3 * (x + 1) * (x + 1); });
+    row("(x + 1)2/x", [](double x) { return (x + 1) * (x + 1) / x; });
+    row("(x + 1)3/2", [](double x) { return std::pow(x + 1, 3) / 2; });
+    row("|x|2/3", [](double x) { return x * x / 3; });
+    row("sin(x)2/3", [](double x) { return std::sin(x) * std::sin(x) / 3; });
+    row("(x + 1)0.5/2", [](double x) { return std::sqrt(x + 1) / 2; });
+    row("x2/3", [](double x) { return x * x / 3; });
+    row("2x2/3", [](double x) { return 2 * x * x / 3; });
+    // Read as before.
+    row("(x + 1)^2/3", [](double x) { return std::pow(x + 1, 2 / 3.0); });
+    row("x^2/3", [](double x) { return std::cbrt(x * x); });
+    row("(x + 1)2^x/3", [](double x) { return (x + 1) * std::pow(2.0, x / 3); });
+    row("(x + 1)2x", [](double x) { return (x + 1) * (x + 1) * x; });
+}
+
+void TestTypedEntries::digitsAfterBracketsBesideSigns()
+{
+    _sameAsItsReference();
+}
+
+// A factorial after raised digits takes the power, as the raised digits end
+// where they end (x²! is (x²)!), and so after a number typed after a letter
+// or a bracket, which is such a power; a raised digit after a factorial
+// raises the factorial (4!² is (4!)², as 4!^2 is). A typed "^" keeps its
+// exponent's factorial (x^2! is x^(2!)). The values are written out at
+// x = 0.5, 1 and 2; NaN where there is none.
+void TestTypedEntries::factorialsBesideRaisedDigits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<double>>("values");
+    const auto row = [](const char* text, QVector<double> values) {
+        QTest::newRow(text) << ryLocalised(QString::fromUtf8(text)) << values;
+    };
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    row("x²!", { none, 1, 24 });
+    row("2x²!", { none, 2, 48 });
+    row("x²! + 1", { none, 2, 25 });
+    row("x³!", { none, 1, 40320 });
+    row("2²! + x", { 24.5, 25, 26 });
+    row("e²!", { none, none, none });
+    row("(x + 1)²!", { none, 24, 362880 });
+    row("x2!", { none, 1, 24 });
+    row("(x + 1)2!", { none, 24, 362880 });
+    row("x²!/2", { none, 0.5, 12 });
+    row("3/x²!", { none, 3, 0.125 });
+    row("x!²", { none, 1, 4 });
+    row("2x!²", { none, 2, 8 });
+    row("(x + 1)!²", { none, 4, 36 });
+    row("4!² + x", { 576.5, 577, 578 });
+    row("x!²/2", { none, 0.5, 2 });
+    row("2/x!²", { none, 2, 0.5 });
+    // Read as before.
+    row("x^2!", { 0.25, 1, 4 });
+    row("(x²)!", { none, 1, 24 });
+    row("4!^2", { 576, 576, 576 });
+    row("(3!)² + x", { 36.5, 37, 38 });
+}
+
+void TestTypedEntries::factorialsBesideRaisedDigits()
+{
+    _readAsItsWrittenValues();
+}
+
+// A number, a blank and a printed fraction ("2 ½") is a mixed numeral, as
+// "2 1/2" and "2½" are, where the number is whole, and otherwise has no
+// reading; a printed fraction beside a number after a blank ("1½ 3", "½ 3")
+// is numbers side by side. Never a product. A factorial before an unspaced
+// minus ends its operand: "3!−2 3/4" is 3! minus 2¾. An empty reference:
+// not drawn.
+void TestTypedEntries::printedFractionsAfterBlanks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Reference>("reference");
+    const auto row = [](const char* text, Reference reference) {
+        QTest::newRow(text) << ryLocalised(QString::fromUtf8(text)) << reference;
+    };
+    const auto constant = [](double value) { return Reference([value](double) { return value; }); };
+    const Reference notDrawn;
+    row("2 ½", constant(2.5));
+    row("2 ¾", constant(2.75));
+    row("2 ⅔", constant(8 / 3.0));
+    row("−2 ½", constant(-2.5));
+    row("-2 ½", constant(-2.5));
+    row("2 ½ + x", [](double x) { return 2.5 + x; });
+    row("x − 1 ½", [](double x) { return x - 1.5; });
+    row("1 ½x", [](double x) { return 1.5 * x; });
+    row("1½ 3", notDrawn);
+    row("½ 3", notDrawn);
+    row("½ ½", notDrawn);
+    row("2¾ 2", notDrawn);
+    row("x + 1½ 3", notDrawn);
+    row("2 ½ 3", notDrawn);
+    row("2.5 ½", notDrawn);
+    row("x2 ½", notDrawn);
+    row("2  ½", notDrawn);
+    // Read as before.
+    row("2½", constant(2.5));
+    row("2 1/2", constant(2.5));
+    row("−2 1/2", constant(-2.5));
+    row("2 3", notDrawn);
+    row("x ½", [](double x) { return x / 2; });
+    // A mixed numeral after a factorial and a minus.
+    row("3!−2 3/4", constant(3.25));
+    row("3!-2 3/4", constant(3.25));
+    row("5!−2 3/4", constant(117.25));
+    row("x!−1 1/2", [](double x) { return typedFactorial(x) - 1.5; });
+    row("(x + 1)!−1 1/2", [](double x) { return typedFactorial(x + 1) - 1.5; });
+    row("x − (5!−2 3/4*2 − 2)", [](double x) { return x - 112.5; });
+    row("3! − 2 3/4", constant(3.25));
+    row("3!+2 3/4", constant(8.75));
+    row("3!−2½", constant(3.5));
+    row("3!−2", constant(4));
+    row("3!−x", [](double x) { return 6 - x; });
+}
+
+void TestTypedEntries::printedFractionsAfterBlanks()
+{
+    _sameAsItsReferenceOrNotDrawn();
 }
 
 // Entries whose execute text holds a character or a pair that no evaluator
@@ -1144,6 +1374,34 @@ void TestTypedEntries::typedNumbersAsEntries_data()
     // A digit that is the base of a power is a factor.
     row("(1 + 2)2^3", 24);
     row("(1 + 2)2", 9);
+    // A number after a bracket is its power, a factorial after raised
+    // digits takes the power and a raised digit after a factorial raises
+    // it; a printed fraction after a whole number and a blank is a mixed
+    // numeral, beside a number otherwise none.
+    row("6/(1 + 2)2", 2 / 3.0);
+    row("2/(2/2)2", 2);
+    row("(1 + 2)2/3", 3);
+    row("(1 + 2)2 / 3", 3);
+    row("(1 + 2)2÷3", 3);
+    row("(1 + 2)2*3", 27);
+    row("(1 + 2)^2/3", std::cbrt(9.0));
+    row("3!−2 3/4", 3.25);
+    row("3!-2 3/4", 3.25);
+    row("3! − 2 3/4", 3.25);
+    row("4!²", 576);
+    row("3!²", 36);
+    row("4!^2", 576);
+    row("2²!", 24);
+    row("3²!", 362880);
+    row("(3²)!", 362880);
+    row("3^2!", 9);
+    row("2 ½", 2.5);
+    row("2 ¾", 2.75);
+    row("-2 ½", -2.5);
+    row("1½ 3", refused);
+    row("½ 3", refused);
+    row("2 ½ 3", refused);
+    row("2.5 ½", refused);
     // The full stop is a decimal sign also where the locale's is a comma.
     const auto typed = [](const char* text, double value) {
         QTest::newRow(qPrintable(QStringLiteral("typed %1").arg(QString::fromUtf8(text))))

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "equation/FactorialSign.h"
+#include "equation/RyEToken.h"
+#include "equation/RyETokenList.h"
+
+// What a function takes as its argument, for the passes that bracket it
+// (RyEquation6) and those that take a function as one operand of "/", "÷"
+// and the separator (RyETokenListStructure): asked in one place, so that
+// the two cannot disagree where an argument ends.
+
+// What an unbracketed argument is made of: numbers, letters, units, powers
+// and bracket groups ("sin 2x", "sin 2(x + 1)", "sin x²").
+inline bool isArgumentToken(RyETokenTypes type)
+{
+    return type == TK_NUMBER || type == TK_UNIT || type == TK_GREEK || type == TK_VARIABLE || type == TK_POWER
+        || type == TK_OPEN;
+}
+
+// The end (exclusive) of the argument run from `start`: argument tokens, and
+// everything inside a bracket opened within the run, the closing bracket
+// that ends it included. An unclosed bracket runs to the end of the list.
+inline int argumentRunEnd(const RyETokenList& list, int start)
+{
+    int depth = 0;
+    int j = start;
+    for (; j < list.count(); ++j) {
+        const RyETokenTypes type = list.TokenAt(j);
+        if (depth > 0) {
+            if (type == TK_OPEN)
+                ++depth;
+            else if (type == TK_CLOSE)
+                --depth;
+            continue;
+        }
+        if (!isArgumentToken(type))
+            break;
+        if (type == TK_OPEN)
+            ++depth;
+    }
+    return j;
+}
+
+// Whether the token may stand in a number in brackets: digits (with a
+// decimal sign last, "5."), π, e, the signs of arithmetic, factorial signs,
+// brackets and blanks.
+inline bool belongsToNumber(const RyEToken* token)
+{
+    if (!token)
+        return false;
+    switch (token->type) {
+    case TK_NUMBER:
+    case TK_ADD:
+    case TK_SUBTRACT:
+    case TK_MULTIPLY:
+    case TK_DIVIDE:
+    case TK_POWER:
+    case TK_OPEN:
+    case TK_CLOSE:
+    case TK_SPACE:
+    case TK_NOSPACE:
+        return true;
+    case TK_GREEK:
+        return token->text == QLatin1String("p") || token->text == QStringLiteral("\u03C0");
+    case TK_VARIABLE:
+        return token->text == QLatin1String("e");
+    case TK_QUOTED:
+        return token->text == QLatin1String("."); // "5." ends in its decimal sign
+    default:
+        return isFactorialSign(token);
+    }
+}
+
+// Whether the token is a letter that stands for a variable or a constant of
+// the page, not for a number every page knows (e, π).
+inline bool isLetterOperand(const RyEToken* token)
+{
+    return token && (token->type == TK_VARIABLE || token->type == TK_GREEK) && !belongsToNumber(token);
+}
+
+// A function's name, a number in brackets and a letter right after the
+// bracket, as a book prints the argument's factor: "cos (π/3)x" is
+// cos((π/3)x) as "cos 2x" is cos(2x). The end (exclusive) of such an
+// argument whose bracket opens at `opening`: the bracket and the argument
+// run after it ("cos (π/3)x²" takes x²). -1 where the bracket is never
+// closed, holds anything but a number, or no letter follows it at once (a
+// blank or a sign between, "cos(π/3) x", "cos(π/3)*x", leaves the call an
+// operand of its own, as "cos(x)x" is).
+inline int bracketedFactorArgumentEnd(const RyETokenList& list, int opening)
+{
+    const int closing = list.FindClosingBracket(opening);
+    if (closing < 0 || !isLetterOperand(list.GetAt(closing + 1)))
+        return -1;
+    bool number = false;
+    for (int j = opening + 1; j < closing; ++j) {
+        const RyEToken* token = list.GetAt(j);
+        if (!belongsToNumber(token))
+            return -1;
+        number = number || token->type == TK_NUMBER || token->type == TK_GREEK || token->type == TK_VARIABLE;
+    }
+    return number ? argumentRunEnd(list, closing + 1) : -1;
+}
+
+// Whether the head's bracketed argument may be followed by its factor's
+// letter: a function's name or an inverse function's, not a root sign or an
+// arc ("√(2)x" is √2 times x).
+inline bool takesBracketedFactor(RyETokenTypes head)
+{
+    return head == TK_FUNCTION || head == TK_ARCSINCOSTAN;
+}
