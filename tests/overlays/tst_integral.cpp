@@ -21,6 +21,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <memory>
 
 RY_ALSO_DECIMAL_COMMA
 
@@ -36,19 +37,28 @@ using Method = RyIntegralFunction::RenderType;
 constexpr int PageWidth = 640;
 constexpr int PageHeight = 480;
 
-// A page of typed entries, painted once into a picture about 600 pixels wide.
+// A page of typed entries, painted into a picture about 600 pixels wide
+// when an integral is added (or at the sizes a test paints it at).
 struct IntegralPage {
     explicit IntegralPage(const QStringList& entries)
         : page(nullptr, true, true, 1.0)
     {
         addEntries(page, entries);
-        paint();
     }
 
     void paint() { picture = paintedPage(page, PageWidth, PageHeight); }
 
     // Adds an integral of function `fn` and paints the page with it.
     RyIntegralFunction* add(int fn, const QString& from, const QString& to, int method = Method::Exact,
+        const QString& divisions = QStringLiteral("10"), int second = -1, bool againstY = false)
+    {
+        RyIntegralFunction* integral = place(fn, from, to, method, divisions, second, againstY);
+        paint();
+        return integral;
+    }
+
+    // The same without the paint.
+    RyIntegralFunction* place(int fn, const QString& from, const QString& to, int method = Method::Exact,
         const QString& divisions = QStringLiteral("10"), int second = -1, bool againstY = false)
     {
         auto* integral = new RyIntegralFunction;
@@ -64,8 +74,14 @@ struct IntegralPage {
             page.integrals().push_back(integral);
             page.SetAllChange();
         }
-        paint();
         return integral;
+    }
+
+    // The page regenerated in full at `size`, as a window resized to it.
+    void paintAt(QSize size)
+    {
+        page.SetAllChange();
+        picture = paintedPage(page, size.width(), size.height());
     }
 
     void setConstant(const char* name, double value)
@@ -632,11 +648,11 @@ void TestIntegral::shownNumbers()
     QFETCH(double, value);
     QFETCH(double, area);
 
+    IntegralPage page(entries);
+    page.page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    page.place(0, from, to, method, divisions, second, againstY);
     for (const QSize size : { QSize(1024, 768), QSize(1250, 990) }) {
-        IntegralPage page(entries);
-        page.page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
-        page.add(0, from, to, method, divisions, second, againstY);
-        paintedPage(page.page, size.width(), size.height());
+        page.paintAt(size);
         RyIntegralList& list = page.page.integrals();
         const QString at = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
         QCOMPARE(list.Getintegral(0, page.page.constants()) + at, shownText(value, -1) + at);
@@ -940,15 +956,17 @@ void TestIntegral::boundsThatAreNoNumber()
     }
 }
 
+// A billion strips are cut to MaxStrips: drawn once, and each rule's sum
+// regenerated in the room of the last.
 void TestIntegral::hugeStripCount()
 {
     IntegralPage page({ "y=x" });
+    RyIntegralFunction* integral = page.add(0, "0", "2", Method::Left, "1000000000");
     for (int method : { int(Method::Left), int(Method::Simpsons), int(Method::Maximum) }) {
-        const RyIntegralFunction* integral = page.add(0, "0", "2", method, "1000000000");
+        integral->renderType = method;
+        integral->RegeneratePoints(&page.page, page.page.constants());
         QCOMPARE(integral->shadePolygons.size(), RyIntegralFunction::MaxStrips);
         QVERIFY(std::abs(integral->signedValue - 2) < 1e-4);
-        page.page.integrals().ClearSelection();
-        page.page.DeleteIntegral(page.page.integrals().count() - 1);
     }
 }
 
@@ -1041,11 +1059,11 @@ void TestIntegral::upperAndLowerSums()
 
     // The inner samples follow the strips' width on screen; the sums must
     // not.
+    IntegralPage page({ entry });
+    const RyIntegralFunction* lower = page.place(0, from, to, Method::Minimum, strips);
+    const RyIntegralFunction* upper = page.place(0, from, to, Method::Maximum, strips);
     for (const QSize size : { QSize(1024, 768), QSize(800, 600) }) {
-        IntegralPage page({ entry });
-        const RyIntegralFunction* lower = page.add(0, from, to, Method::Minimum, strips);
-        const RyIntegralFunction* upper = page.add(0, from, to, Method::Maximum, strips);
-        paintedPage(page.page, size.width(), size.height());
+        page.paintAt(size);
         QCOMPARE(RyC(lower->signedValue, -1), ryLocalised(minimum));
         QCOMPARE(RyC(upper->signedValue, -1), ryLocalised(maximum));
     }
@@ -1172,20 +1190,26 @@ QString atSize(QSize size)
     return QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
 }
 
-// The value the list shows for an integral of the page's one entry, the
-// page's angles in radians, on a page of this size, or the volume of its
-// solid when it is turned (`rotation` 1 or 2); the size follows it.
-QString shownValueAt(QSize size, const QString& entry, const QString& from, const QString& to, int method,
-    const QString& strips, int rotation = 0)
+// A page of the one entry, angles in radians, with an integral of it, or
+// the solid it turns (`rotation` 1 or 2), for shownValueAt to paint.
+std::unique_ptr<IntegralPage> pageOfIntegral(const QString& entry, const QString& from, const QString& to,
+    int method, const QString& strips, int rotation = 0)
 {
-    IntegralPage page({ entry });
-    page.page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
-    page.add(0, from, to, method, strips)->rotation = rotation;
-    page.page.SetAllChange();
-    paintedPage(page.page, size.width(), size.height());
+    auto page = std::make_unique<IntegralPage>(QStringList { entry });
+    page->page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    page->place(0, from, to, method, strips)->rotation = rotation;
+    return page;
+}
+
+// The value the list shows for the page's integral, or the volume of its
+// solid, with the page regenerated in full at this size; the size follows
+// it.
+QString shownValueAt(IntegralPage& page, QSize size)
+{
+    page.paintAt(size);
     RyIntegralList& list = page.page.integrals();
-    return (rotation ? list.getVolume(0, page.page.constants(), -1)
-                     : list.Getintegral(0, page.page.constants()))
+    return (list.integral(0)->rotation ? list.getVolume(0, page.page.constants(), -1)
+                                       : list.Getintegral(0, page.page.constants()))
         + atSize(size);
 }
 
@@ -1263,8 +1287,9 @@ void TestIntegral::sumsWithSamplesOnRoots()
     QFETCH(QString, strips);
     QFETCH(double, value);
 
+    const std::unique_ptr<IntegralPage> page = pageOfIntegral(entry, from, to, method, strips);
     for (const QSize size : { QSize(310, 232), QSize(400, 300), QSize(640, 480) })
-        QCOMPARE(shownValueAt(size, entry, from, to, method, strips), RyC(value, -1) + atSize(size));
+        QCOMPARE(shownValueAt(*page, size), RyC(value, -1) + atSize(size));
 }
 
 void TestIntegral::exactTotalsWithSamplesOnRoots_data()
@@ -1325,21 +1350,21 @@ void TestIntegral::exactTotalsWithSamplesOnRoots()
 
     const int samples = 20;
     const double pixelsPerSample = rotation ? 6 : 3;
+    IntegralPage page({ entry });
+    page.page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    RyIntegralFunction* shaded = page.place(0, "0", "1");
+    shaded->rotation = rotation;
     for (const QSize size : { QSize(640, 480), QSize(800, 600), QSize(1250, 990) }) {
-        IntegralPage page({ entry });
-        page.page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
-        RyIntegralFunction* shaded = page.add(0, "0", "1");
-        shaded->rotation = rotation;
-        page.page.SetAllChange();
-        paintedPage(page.page, size.width(), size.height());
+        shaded->fromText = QStringLiteral("0");
+        shaded->toText = QStringLiteral("1");
+        page.paintAt(size);
         // Half a sample's pixels spare, so that the count is sure.
         const double width = (pixelsPerSample * samples + pixelsPerSample / 2) / page.screenWidth(0, 1);
         const double h = width / (samples - 1);
         const double from = root - (beforeEnd ? samples - 2 : 1) * h;
         shaded->fromText = QString::number(from, 'g', 17);
         shaded->toText = QString::number(from + width, 'g', 17);
-        page.page.SetAllChange();
-        paintedPage(page.page, size.width(), size.height());
+        page.paintAt(size);
         const double a = shaded->fromValue;
         const double b = shaded->toValue;
         const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
@@ -1465,8 +1490,9 @@ void TestIntegral::polesInsideStrips()
     QFETCH(int, rotation);
     QFETCH(QString, shown);
 
+    const std::unique_ptr<IntegralPage> page = pageOfIntegral(entry, from, to, method, strips, rotation);
     for (const QSize size : { QSize(350, 262), QSize(650, 487), QSize(1100, 825), QSize(1300, 975) })
-        QCOMPARE(shownValueAt(size, entry, from, to, method, strips, rotation), shown + atSize(size));
+        QCOMPARE(shownValueAt(*page, size), shown + atSize(size));
 }
 
 void TestIntegral::endOnAnAsymptote_data()
