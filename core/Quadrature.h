@@ -397,7 +397,10 @@ inline PoleJudgement judgeBeyondReadings(const double* placed, const double* rea
             doubt = 2 * std::abs(rest);
         }
     }
-    const bool flat = std::abs(rate) <= std::max(FlatRate / depth, doubt);
+    // A logarithm's factor with its shift (power times ln|u - shift|) seen
+    // as a rate makes one of at most power / |u|: a larger rate is one.
+    const bool flat
+        = std::abs(rate) <= std::max(FlatRate / depth, std::min(doubt, std::abs(deeper.power) / depth));
     if (flat)
         farther = modelAt(fartherAt, true);
     // A rate counted as none only for how it drifts may yet be one: where
@@ -629,6 +632,12 @@ void polesNearSamples(
     const double span = std::abs(x[n - 1] - x[0]);
     const double sampleSpacing = span / (n - 1);
     const double tolerance = 1e-12 * span;
+    // |f| where it has a value and is not 0, for the pole header's test of
+    // a value.
+    const auto valued = [&magnitude](double u) {
+        const double v = magnitude(u);
+        return v > 0 ? v : UndefinedNumber;
+    };
     const auto negative = [&magnitude](double u) {
         const double v = magnitude(u);
         return v > 0 ? -v : 0.0;
@@ -656,6 +665,18 @@ void polesNearSamples(
                 if (size > largest) {
                     largest = size;
                     place = candidate;
+                }
+            }
+        }
+        // At the edge of a stretch without a value so narrow that it holds
+        // the pole (the evaluator gives tan and cot none within 1e-8 of
+        // theirs), the pole lies about it, as the pole header places it.
+        if (!onSample && HasValue(valued(place))) {
+            for (const double side : { -1.0, 1.0 }) {
+                const double beyond = place + side * tolerance;
+                if (!HasValue(valued(beyond))) {
+                    place = Poles::poleBesideStretch(valued, place, beyond, sampleSpacing);
+                    break;
                 }
             }
         }

@@ -610,6 +610,14 @@ void TestIntegral::shownNumbers_data()
         << QStringList { "y=1/((x-2)abs(ln(x-2)))" } << -1 << false << 0 << ""
         << "2"
         << "2.5" << nan << nan;
+    // The evaluator gives cot no value within 1e-8 of its pole: it still
+    // diverges there, from the bound and across.
+    QTest::newRow("undefined: cot on 0..1") << QStringList { "y=cot(x)" } << -1 << false << 0 << ""
+                                            << "0"
+                                            << "1" << nan << nan;
+    QTest::newRow("undefined: cot on -1..1") << QStringList { "y=cot(x)" } << -1 << false << 0 << ""
+                                             << "-1"
+                                             << "1" << nan << nan;
     QTest::newRow("undefined: x^(-1.01) on 0..1") << QStringList { "y=x^(-1.01)" } << -1 << false << 0 << ""
                                                   << "0"
                                                   << "1" << nan << nan;
