@@ -570,57 +570,32 @@ void TestIntegral::shownNumbers_data()
                                               << "-1"
                                               << "2" << 2 * std::log(2.0) - 3 << 1 + 2 * std::log(2.0);
     // Logarithm factors and powers near -1: most of such an integral lies
-    // nearer the pole than any sample, and it diverges at the border.
+    // nearer the pole than any sample, and it diverges at the border. The
+    // exact integral of one entry, whose area is its value.
+    const auto improper = [nan](const char* name, const char* entry, const char* from, const char* to,
+                              double value = std::numeric_limits<double>::quiet_NaN()) {
+        QTest::newRow(name) << QStringList { QString::fromUtf8(entry) } << -1 << false << 0 << QString()
+                            << QString::fromUtf8(from) << QString::fromUtf8(to) << value
+                            << (std::isnan(value) ? nan : std::abs(value));
+    };
     const double ln2 = std::log(2.0);
-    QTest::newRow("improper: 1/(x ln²x) on 0..1/2")
-        << QStringList { "y=1/(x ln(x)^2)" } << -1 << false << 0 << ""
-        << "0"
-        << "1/2" << 1 / ln2 << 1 / ln2;
-    QTest::newRow("improper: 1/((x - 2) ln²(x - 2)) on 2..2.5")
-        << QStringList { "y=1/((x-2)ln(x-2)^2)" } << -1 << false << 0 << ""
-        << "2"
-        << "2.5" << 1 / ln2 << 1 / ln2;
-    QTest::newRow("improper: 1/(|x| ln²|x|) on -1/2..1/2, a pole inside")
-        << QStringList { "y=1/(abs(x) ln(abs(x))^2)" } << -1 << false << 0 << ""
-        << "-1/2"
-        << "1/2" << 2 / ln2 << 2 / ln2;
-    QTest::newRow("improper: 1/(x |ln x|^1.5) on 0..1/2")
-        << QStringList { "y=1/(x abs(ln(x))^1.5)" } << -1 << false << 0 << ""
-        << "0"
-        << "1/2" << 2 / std::sqrt(ln2) << 2 / std::sqrt(ln2);
-    QTest::newRow("improper: x^(-0.985) on 0..1") << QStringList { "y=x^(-0.985)" } << -1 << false << 0 << ""
-                                                  << "0"
-                                                  << "1" << 200.0 / 3 << 200.0 / 3;
-    QTest::newRow("improper: x^(-0.99) on 0..1") << QStringList { "y=x^(-0.99)" } << -1 << false << 0 << ""
-                                                 << "0"
-                                                 << "1" << 100.0 << 100.0;
-    QTest::newRow("improper: |x|^(-0.99) on -1..1, a pole inside")
-        << QStringList { "y=abs(x)^(-0.99)" } << -1 << false << 0 << ""
-        << "-1"
-        << "1" << 200.0 << 200.0;
-    QTest::newRow("improper: ln²x/√x on 0..1")
-        << QStringList { "y=ln(x)^2*x^(-0.5)" } << -1 << false << 0 << ""
-        << "0"
-        << "1" << 16.0 << 16.0;
-    QTest::newRow("undefined: 1/(x ln x) on 0..1/2")
-        << QStringList { "y=1/(x ln(x))" } << -1 << false << 0 << ""
-        << "0"
-        << "1/2" << nan << nan;
-    QTest::newRow("undefined: 1/((x - 2) |ln(x - 2)|) on 2..2.5")
-        << QStringList { "y=1/((x-2)abs(ln(x-2)))" } << -1 << false << 0 << ""
-        << "2"
-        << "2.5" << nan << nan;
+    improper("improper: 1/(x ln²x) on 0..1/2", "y=1/(x ln(x)^2)", "0", "1/2", 1 / ln2);
+    improper("improper: 1/((x - 2) ln²(x - 2)) on 2..2.5", "y=1/((x-2)ln(x-2)^2)", "2", "2.5", 1 / ln2);
+    improper("improper: 1/(|x| ln²|x|) on -1/2..1/2, a pole inside", "y=1/(abs(x) ln(abs(x))^2)", "-1/2",
+        "1/2", 2 / ln2);
+    improper(
+        "improper: 1/(x |ln x|^1.5) on 0..1/2", "y=1/(x abs(ln(x))^1.5)", "0", "1/2", 2 / std::sqrt(ln2));
+    improper("improper: x^(-0.985) on 0..1", "y=x^(-0.985)", "0", "1", 200.0 / 3);
+    improper("improper: x^(-0.99) on 0..1", "y=x^(-0.99)", "0", "1", 100.0);
+    improper("improper: |x|^(-0.99) on -1..1, a pole inside", "y=abs(x)^(-0.99)", "-1", "1", 200.0);
+    improper("improper: ln²x/√x on 0..1", "y=ln(x)^2*x^(-0.5)", "0", "1", 16.0);
+    improper("undefined: 1/(x ln x) on 0..1/2", "y=1/(x ln(x))", "0", "1/2");
+    improper("undefined: 1/((x - 2) |ln(x - 2)|) on 2..2.5", "y=1/((x-2)abs(ln(x-2)))", "2", "2.5");
+    improper("undefined: x^(-1.01) on 0..1", "y=x^(-1.01)", "0", "1");
     // The evaluator gives cot no value within 1e-8 of its pole: it still
     // diverges there, from the bound and across.
-    QTest::newRow("undefined: cot on 0..1") << QStringList { "y=cot(x)" } << -1 << false << 0 << ""
-                                            << "0"
-                                            << "1" << nan << nan;
-    QTest::newRow("undefined: cot on -1..1") << QStringList { "y=cot(x)" } << -1 << false << 0 << ""
-                                             << "-1"
-                                             << "1" << nan << nan;
-    QTest::newRow("undefined: x^(-1.01) on 0..1") << QStringList { "y=x^(-1.01)" } << -1 << false << 0 << ""
-                                                  << "0"
-                                                  << "1" << nan << nan;
+    improper("undefined: cot on 0..1", "y=cot(x)", "0", "1");
+    improper("undefined: cot on -1..1", "y=cot(x)", "-1", "1");
     QTest::newRow("undefined: 1/x^2 on -1..1") << QStringList { "y=1/x^2" } << -1 << false << 0 << ""
                                                << "-1"
                                                << "1" << nan << nan;
