@@ -6,6 +6,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace Quadrature
 {
 
@@ -17,6 +21,27 @@ namespace
         boost::math::policies::domain_error<boost::math::policies::ignore_error>,
         boost::math::policies::evaluation_error<boost::math::policies::ignore_error>,
         boost::math::policies::overflow_error<boost::math::policies::ignore_error>>;
+
+    // Clears the upper halves of the vector registers where the processor has
+// them. Code elsewhere in the process (in the libraries that paint) can
+// leave them dirty, and then every call of the library's exp and log1p,
+// which the integrals below make hundreds of times, runs many times slower
+// on some processors (a penalty for mixing the two kinds of instructions).
+#if defined(__x86_64__) || defined(__i386__)
+    __attribute__((target("avx"))) void clearUpperVectors()
+    {
+        _mm256_zeroupper();
+    }
+
+    void beforeLibraryMath()
+    {
+        static const bool avx = __builtin_cpu_supports("avx");
+        if (avx)
+            clearUpperVectors();
+    }
+#else
+    void beforeLibraryMath() { }
+#endif
 
     // The relative error asked of the integral of the model.
     constexpr double ModelQuadratureTolerance = 1e-13;
@@ -45,6 +70,7 @@ PartOfModel powerTail(double rate, double power, bool slopes)
     // (the header of Boost 1.74 leaves it without its const).
     static boost::math::quadrature::exp_sinh<double, NoThrow> integrator;
     const auto integral = [&](const auto& integrand, double& error) {
+        beforeLibraryMath();
         double size = 0;
         const double value
             = integrator.integrate(integrand, 0.0, infinity, ModelQuadratureTolerance, &error, &size);
