@@ -269,8 +269,8 @@ double signChangeBetween(const F& f, double a, double fa, double b, double fb, d
 // is, which poleAt then tells from a pole. Poles closer together than the
 // five values lie apart are not all found: of two whose brackets meet only
 // one may stand out (of the six poles of tan(40x) between 0 and 0.5, two
-// are found); callers ask over one sample spacing or less, where a curve
-// drawn smooth has at most one or two.
+// are found); callers ask over a sample spacing or two, where a curve
+// drawn smooth has one or two.
 template <typename F> Places placesBetween(const F& f, double a, double b, double spacing, int halvings)
 {
     Places places(spacing);

@@ -51,6 +51,14 @@ constexpr double RelativeTolerance = 2e-15;
 constexpr int MostPieces = 1000;
 // The rounding of one piece's sum, in parts of its magnitude.
 constexpr double PieceRounding = 4 * std::numeric_limits<double>::epsilon();
+// Halves of a piece whose errors add up to this part of its error or more,
+// yet lie within NoiseLevel of their size, and whose values add up to its
+// value within NoiseAgreement, are known as well as the rounding of f's
+// values lets them be (a feature not yet followed leaves larger errors).
+constexpr double NoiseShrink = 0.99;
+constexpr double NoiseLevel = 1e-6;
+constexpr double NoiseAgreement = 1e-5;
+constexpr int NoiseHalvings = 8;
 
 // Abscissas of the 15-point Kronrod rule on [-1, 1] (the odd ones those of
 // the 7-point Gauss rule), from the ends to the middle, and the weights.
@@ -136,6 +144,7 @@ Total regularIntegral(
     // Pieces too narrow to halve keep their error; they leave the heap.
     std::vector<Piece> settled;
     int made = int(pieces.size());
+    int noisy = 0;
     while (!pieces.empty() && std::isfinite(error) && error > std::max(enough, relative * magnitude)
         && made < MostPieces) {
         std::pop_heap(pieces.begin(), pieces.end(), byError);
@@ -150,11 +159,27 @@ Total regularIntegral(
         const Piece right = kronrodPiece(f, middle, worst.b);
         error += left.error + right.error - worst.error;
         magnitude += left.magnitude + right.magnitude - worst.magnitude;
+        made += 2;
+        // Halves known to NoiseLevel of their size, whose sum is the
+        // whole's, but no better known: the rules differ by the rounding of
+        // f's values there, which halving again does not lessen. They keep
+        // their error and leave the heap; after NoiseHalvings such, the
+        // total is as well known as the rounding lets it be.
+        const double sum = left.value + right.value;
+        const double halvesError = left.error + right.error;
+        if (halvesError >= NoiseShrink * worst.error
+            && halvesError <= NoiseLevel * (left.magnitude + right.magnitude)
+            && std::abs(sum - worst.value) <= NoiseAgreement * std::abs(sum)) {
+            settled.push_back(left);
+            settled.push_back(right);
+            if (++noisy >= NoiseHalvings)
+                break;
+            continue;
+        }
         pieces.push_back(left);
         std::push_heap(pieces.begin(), pieces.end(), byError);
         pieces.push_back(right);
         std::push_heap(pieces.begin(), pieces.end(), byError);
-        made += 2;
     }
     // Added up again from the pieces, with the rounding of the running
     // updates left out, and compensated (Neumaier).

@@ -34,6 +34,8 @@ class TestQuadrature : public QObject
 private slots:
     void integrals_data();
     void integrals();
+    void multiplesAlike_data();
+    void multiplesAlike();
     void polesAmongSamples_data();
     void polesAmongSamples();
 };
@@ -159,6 +161,38 @@ void TestQuadrature::integrals()
     QVERIFY2(
         std::abs(total.value - exact) <= std::max(total.error, 1e-15 * std::abs(exact)), qPrintable(found));
     QVERIFY2(total.error <= std::max(known, 4e-15 * std::abs(exact)), qPrintable(found));
+}
+
+void TestQuadrature::multiplesAlike_data()
+{
+    QTest::addColumn<Curve>("f");
+    QTest::addColumn<bool>("fromPole");
+    QTest::addColumn<double>("exact");
+    QTest::newRow("√x on 0..1") << Curve([](double x) { return std::sqrt(x); }) << false << 2.0 / 3;
+    QTest::newRow("1/√x from 0 to 1") << Curve([](double x) { return 1 / std::sqrt(x); }) << true << 2.0;
+    QTest::newRow("x^-0.99 from 0 to 1")
+        << Curve([](double x) { return std::pow(x, -0.99); }) << true << 100.0;
+}
+
+// A function and its multiples are integrated to the same part of their
+// size: no threshold in the units of the values.
+void TestQuadrature::multiplesAlike()
+{
+    QFETCH(Curve, f);
+    QFETCH(bool, fromPole);
+    QFETCH(double, exact);
+    for (const double scale : { 1.0, 1e-12, 1e12 }) {
+        const Curve g = countingNoValueAsZero([&](double x) { return scale * f(x); });
+        const Quadrature::Total total
+            = fromPole ? Quadrature::integralFromPole(g, 0, 1) : Quadrature::regularIntegral(g, 0.0, 1.0);
+        const QString found = QStringLiteral("%1 (error %2) at %3")
+                                  .arg(total.value / scale, 0, 'g', 17)
+                                  .arg(total.error / scale)
+                                  .arg(scale);
+        QVERIFY2(total.known(), qPrintable(found));
+        QVERIFY2(total.error <= 1e-12 * std::abs(scale * exact), qPrintable(found));
+        QVERIFY2(std::abs(total.value - scale * exact) <= total.error, qPrintable(found));
+    }
 }
 
 void TestQuadrature::polesAmongSamples_data()
