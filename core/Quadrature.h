@@ -373,19 +373,24 @@ struct PoleJudgement {
 // The judgement of the integral below `end`, where the blocks end, from
 // the models through the readings of the last three blocks (placed[j] in
 // u, read[j] of f t, j up to k, three a block, the deepest last): the
-// deeper (of the last block), the nearer and the farther. The deeper
-// decides, the nearer tells how much it may still drift by: the rate
-// counts as none where it lies within FlatRate, or within what the two
-// models' rates differ by over (ratio - 1) / 2, where ratio is how much
-// deeper the deeper's readings lie in |u| (a logarithm of a multiple of
-// t, ln(2t) = ln t + ln 2, drifts so as 1/|u| and faster); the power
-// counts as -1 likewise. The integral diverges where the rate is below 0,
-// or where there is none and the power is -1 or more. Otherwise the deeper
-// model's part below `end` is the tail. Its error is that of the last of
-// the three models' parts read as a converging sequence: the last
-// difference times r / (1 - r), r the ratio of the last two differences
-// (twice that, and no less than the last difference over ratio - 1 where
-// they do not shrink, as a sequence converging as 1/|u| would).
+// deeper (of the last block), the nearer and the farther.
+// - The rate: the one the three models' rates tend to (as a sequence
+//   converging as |u|^-m, m from their differences), or the deeper's where
+//   they do not converge so. It counts as none where it lies within
+//   FlatRate, or within twice what it may still drift by and no larger than
+//   a logarithm's factor could make of it (a logarithm of a multiple of t,
+//   ln(2t) = ln t + ln 2, reads as a rate that shrinks with |u|). The power
+//   counts as -1 where it lies within what the two deepest models' powers
+//   differ by over (ratio - 1) / 2, ratio how much deeper the deeper's
+//   readings lie in |u|.
+// - The integral diverges where the rate is below 0, or where there is
+//   none and the power is -1 or more.
+// - Otherwise the deeper model's part below `end` is the tail. Its error is
+//   that of the last of the three models' parts read as a sequence
+//   converging as |u|^-m (the last difference over ratio^(m/2) - 1), at
+//   most that of one converging as 1/|u|; with a rate counted as none only
+//   for its drift, what the rate would change; the readings' own rounding
+//   carried through the fit; and the error of the model's integral.
 inline PoleJudgement judgeBeyondReadings(const double* placed, const double* read, int k, double end)
 {
     PoleJudgement judgement;
@@ -488,17 +493,17 @@ inline PoleJudgement judgeBeyondReadings(const double* placed, const double* rea
 //
 // The distance t from the pole is cut into blocks (FirstBlocks, then
 // BlockGrowth), integrated in u = ln t, where a power or a logarithm
-// running off is smooth, down to where no sample is known well. Beyond the
-// blocks f t is modelled as A e^(rate u) |u|^power, which holds powers
-// t^-p, logarithms and their products (1/(t ln²t), t^-0.99, ln t), from
-// readings of f at the middle and the end of every block: after each
-// block judgeBeyondReadings tells whether the integral diverges, or adds
-// the model's part beyond the blocks with its error (the difference from
-// a model through readings farther out, as the two rules of a
-// Gauss-Kronrod piece give theirs). The total is the one with the least
-// error of those judged, the blocks stopping where the model error is
-// within ModelTolerance of the total, or at the deepest place; it is not
-// known where no model could be judged.
+// running off is smooth, down to where no sample is known well (or to the
+// last place with a value, where f has none that near). Beyond the blocks
+// f t is modelled as A e^(rate u) |u|^power, which holds powers t^-p,
+// logarithms and their products (1/(t ln²t), t^-0.99, ln t), from three
+// readings of f in every block: from the third block on,
+// judgeBeyondReadings tells whether the integral diverges, or gives the
+// model's part beyond the blocks and its error. The total is the one with
+// the least error of those judged (deeper, the model holds better, but the
+// places read are known less well), the blocks stopping where the model
+// error is within ModelTolerance of the total, or at the deepest place;
+// it is not known where no model could be judged.
 template <typename F> Total integralFromPole(const F& f, double pole, double width)
 {
     Total total;
