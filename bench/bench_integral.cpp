@@ -4,7 +4,8 @@
 // pixels wide; the left sum, Simpson's rule and the upper sum at 10, 1000
 // and 100000 strips on a plot of 1000 pixels; the lower sum of
 // y = sin(3x) + x/4, with a valley inside strips, at 10 and 1000 strips
-// and across a pole, of y = 1/x + sin(3x), at 10; the regeneration of an
+// and across a pole, of y = 1/x + sin(3x), at 10; the exact integral across
+// the pole of ln|x|, 1/sqrt|x| and 1/x; the regeneration of an
 // unchanged integral, which keeps its results; and the hit test over a sum
 // of 1000 strips.
 //
@@ -134,6 +135,16 @@ void BM_IntegralMinimumAcrossPole(benchmark::State& state)
         QStringLiteral("y=1/x+sin(3x)"));
 }
 BENCHMARK(BM_IntegralMinimumAcrossPole)->Unit(benchmark::kMicrosecond);
+
+// The exact integral across a pole at 0, improper on both sides of it:
+// ln|x| and 1/sqrt|x| converge there, 1/x does not.
+void BM_IntegralExactAcrossPole(benchmark::State& state)
+{
+    static const QString entries[]
+        = { QStringLiteral("y=ln(abs(x))"), QStringLiteral("y=1/sqrt(abs(x))"), QStringLiteral("y=1/x") };
+    regenerate(state, 1000, RyIntegralFunction::Exact, QStringLiteral("10"), true, entries[state.range(0)]);
+}
+BENCHMARK(BM_IntegralExactAcrossPole)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // What every repaint of a page whose integral did not change costs it.
 void BM_IntegralUnchanged(benchmark::State& state)

@@ -41,12 +41,6 @@ inline double roundestBetween(double a, double b)
     return a;
 }
 
-// The last place with a value from `defined` (which has one) toward
-// `undefined` (which has none), by halving the bracket; hasValueAt(x) tells
-// whether there is a value at x. A stretch ends on its place exactly when
-// that is the roundest number in the last bracket (0 for ⁸√(−x), whose value
-// grows by 10^-2 over the last 10^-17 before it: the doubles about 0 are too
-// dense for halving to reach it).
 // Halves the bracket between `defined` (where hasValueAt holds) and
 // `undefined` (where it does not) `halvings` times, or until it can be
 // halved no further; both ends move in.
@@ -61,8 +55,24 @@ void halve(const HasValueAt& hasValueAt, double& defined, double& undefined, int
     }
 }
 
+// The place with a value that `halvings` halvings of the bracket from
+// `defined` (where f has a value) toward `undefined` (where it has none)
+// end on: the edge of the stretch with values to that resolution, taken as
+// found (no round place looked for), as the pole tests read beside it.
+template <typename F> double halvedToEdge(const F& f, double defined, double undefined, int halvings)
+{
+    halve([&f](double x) { return HasValue(f(x)); }, defined, undefined, halvings);
+    return defined;
+}
+
+// The last place where hasValueAt holds from `defined` (where it does)
+// toward `undefined` (where it does not), by halving the bracket: the end of
+// the stretch on the place exactly where that is the roundest number in the
+// last bracket (0 for ⁸√(−x), whose value grows by 10^-2 over the last
+// 10^-17 before it: the doubles about 0 are too dense for halving to reach
+// it).
 template <typename HasValueAt>
-double lastWithValue(const HasValueAt& hasValueAt, double defined, double undefined)
+double stretchEnd(const HasValueAt& hasValueAt, double defined, double undefined)
 {
     halve(hasValueAt, defined, undefined, Halvings);
     const double round = roundestBetween(defined, undefined);
@@ -74,7 +84,7 @@ double lastWithValue(const HasValueAt& hasValueAt, double defined, double undefi
 // The same for a function f that answers its value at x.
 template <typename F> double lastDefined(const F& f, double defined, double undefined)
 {
-    return lastWithValue([&f](double x) { return HasValue(f(x)); }, defined, undefined);
+    return stretchEnd([&f](double x) { return HasValue(f(x)); }, defined, undefined);
 }
 
 } // namespace DefinedEdge

@@ -5,9 +5,10 @@
 // - whether f runs off to infinity at a place (poleAt, and runsOff on three
 //   readings toward it);
 // - where between two places f may run off (placesBetween: the places of
-//   its largest and smallest values there, in either half and as many as
-//   there are, up to MostPlaces; polesBetween: those that are poles), and
-//   which of a row of samples a pole may lie beside (forEachBracket);
+//   its largest and smallest values there that its five values and the
+//   halving of their brackets lead to, up to MostPlaces; polesBetween:
+//   those that are poles), and which of a row of samples a pole may lie
+//   beside (forEachBracket);
 // - whether two places found for poles are the same pole (samePole);
 // - at a place that is no pole, whether the curve meets itself there (a
 //   hole, with its value) or jumps (meetingAt).
@@ -49,8 +50,8 @@ constexpr double Growth = 0.9;
 // lie on the two sides of a jump; values that close in meet at a hole. A
 // curve's own steepness closes in by Approach, a root's x^p by Approach^p.
 constexpr double KeepsApart = 0.5;
-// Values apart by no more than this part of their size are one value: the
-// rounding of a quotient whose parts both vanish there.
+// Values apart by no more than this part of the larger of them are one
+// value: the rounding of a quotient whose parts both vanish there.
 constexpr double Rounding = 1e-9;
 // The most places placesBetween reports between two places.
 constexpr int MostPlaces = 4;
@@ -70,14 +71,6 @@ inline bool runsOff(double far, double middle, double near)
         && std::abs(nearStep) >= Growth * std::abs(farStep);
 }
 
-// The last place with a value between `from`, where f has one, and `to`,
-// where it has none, to `halvings` halvings.
-template <typename F> double lastWithValue(const F& f, double from, double to, int halvings)
-{
-    DefinedEdge::halve([&f](double x) { return HasValue(f(x)); }, from, to, halvings);
-    return from;
-}
-
 // Whether f grows without bound as x approaches `at` from the side `side`
 // (+1 above, -1 below), read `spacing` (the sample spacing there) from it
 // and Approach and Approach² of that. Where f has no value at the nearest
@@ -91,7 +84,7 @@ template <typename F> bool unboundedToward(const F& f, double at, double side, d
     if (!HasValue(nearest)) {
         if (!HasValue(f(at + step * Approach)))
             return false;
-        at = lastWithValue(f, at + step * Approach, at, EdgeHalvings);
+        at = DefinedEdge::halvedToEdge(f, at + step * Approach, at, EdgeHalvings);
         nearest = f(at + step * Approach * Approach);
     }
     return runsOff(f(at + step), f(at + step * Approach), nearest);
@@ -142,8 +135,11 @@ inline int extremeOf(double before, double here, double after)
 // - A value that stands out of its neighbours (extremeOf) has the pole,
 //   if any, between its neighbours: look(j - 1, j + 1, false).
 // - A value above its neighbours beside one below them, of the other sign
-//   (or the other way round), is a jump between them, through infinity at
-//   a pole of odd order: look(j, j + 1, true).
+//   (or the other way round), each standing out of neighbours that have
+//   values, is a jump between them, through infinity at a pole of odd
+//   order: look(j, j + 1, true). Beside a place without a value a value
+//   stands out of its one neighbour alone (a root beside ln|x|'s pole):
+//   that is no jump, and the pole is looked for beyond it.
 // - An end of the row (where `lowEnd` or `highEnd` lets it count) has a
 //   pole beside it where the values read at the fourth, second and first
 //   place from it run off toward it: look(0, 1, false), or
@@ -160,7 +156,8 @@ void forEachBracket(const Value& value, int n, bool lowEnd, bool highEnd, const 
         if (kind == 0)
             continue;
         const bool end = j == 0 || j == n - 1;
-        if (j + 1 < n && extreme(j + 1) == -kind && (at(j) >= 0) != (at(j + 1) >= 0)) {
+        const bool withValuesBeside = (j == 0 || HasValue(at(j - 1))) && (j + 2 >= n || HasValue(at(j + 2)));
+        if (j + 1 < n && extreme(j + 1) == -kind && (at(j) >= 0) != (at(j + 1) >= 0) && withValuesBeside) {
             if (!end || (j == 0 ? lowEnd : highEnd)) {
                 look(j, j + 1, true);
                 ++j;
@@ -177,8 +174,15 @@ void forEachBracket(const Value& value, int n, bool lowEnd, bool highEnd, const 
     }
 }
 
-// Places found between two places, in no order.
+// Places found between two places where the samples lie `spacing` apart,
+// in no order, each pole once (samePole at that spacing).
 struct Places {
+    explicit Places(double spacing)
+        : spacing(spacing)
+    {
+    }
+
+    double spacing;
     int count = 0;
     double at[MostPlaces] = {};
 
@@ -187,7 +191,8 @@ struct Places {
     bool empty() const { return count == 0; }
     void add(double x)
     {
-        if (count < MostPlaces && std::find(begin(), end(), x) == end())
+        if (count < MostPlaces
+            && std::none_of(begin(), end(), [&](double known) { return samePole(known, x, spacing); }))
             at[count++] = x;
     }
 };
@@ -216,7 +221,7 @@ template <typename F> double poleBesideStretch(const F& f, double edge, double i
     const double far = edge + (inside > edge ? 1 : -1) * std::abs(spacing) * Approach;
     if (!HasValue(f(far)))
         return edge;
-    const double other = lastWithValue(f, far, inside, EdgeHalvings);
+    const double other = DefinedEdge::halvedToEdge(f, far, inside, EdgeHalvings);
     return poleAboutStretch(f, std::min(edge, other), std::max(edge, other), spacing);
 }
 
@@ -235,8 +240,8 @@ double signChangeBetween(const F& f, double a, double fa, double b, double fb, d
             break;
         const double fm = f(m);
         if (!HasValue(fm)) {
-            const double low = lastWithValue(f, std::min(a, b), m, EdgeHalvings);
-            const double high = lastWithValue(f, std::max(a, b), m, EdgeHalvings);
+            const double low = DefinedEdge::halvedToEdge(f, std::min(a, b), m, EdgeHalvings);
+            const double high = DefinedEdge::halvedToEdge(f, std::max(a, b), m, EdgeHalvings);
             return poleAboutStretch(f, low, high, spacing);
         }
         if ((fm >= 0) == (fa >= 0)) {
@@ -250,20 +255,25 @@ double signChangeBetween(const F& f, double a, double fa, double b, double fb, d
     return std::abs(fa) >= std::abs(fb) ? a : b;
 }
 
-// The places between a and b (a < b) where f may run off: where it has its
-// largest or smallest values, found by halving every bracket of the five
-// values read at its ends, its middle and its quarters that forEachBracket
-// names (so that a pole in either half is followed, and two poles in one
-// bracket are both found), in `halvings` halvings or until a bracket can be
-// halved no further. Beside a jump the halving follows the change of sign.
-// The ends count where f runs off toward them. Where there are more
-// candidates than MostPlaces, those with the larger values are followed.
-// A root, where f passes 0 without standing out, is none of them; a smooth
-// largest value is, which poleAt then tells from a pole. `spacing` is the
-// sample spacing there (for signChangeBetween).
+// The places between a and b (a < b) where f may run off, each once
+// (samePole at `spacing`, the sample spacing there), at most MostPlaces:
+// five values are read at the ends, the middle and the quarters, and every
+// bracket forEachBracket names among them is halved the same way, in
+// `halvings` halvings or until it can be halved no further, so that a pole
+// in either half is followed and two poles in one bracket are both found.
+// Beside a jump the halving follows the change of sign; beside a place
+// without a value, the edge of that stretch. The ends count where f runs
+// off toward them. Where there are more candidates than room among the
+// places, those with the larger values are followed. A root, where f
+// passes 0 without standing out, is none of them; a smooth largest value
+// is, which poleAt then tells from a pole. Poles closer together than the
+// five values lie apart are not all found: of two whose brackets meet only
+// one may stand out (of the six poles of tan(40x) between 0 and 0.5, two
+// are found); callers ask over a sample spacing or two, where a curve
+// drawn smooth has one or two.
 template <typename F> Places placesBetween(const F& f, double a, double b, double spacing, int halvings)
 {
-    Places places;
+    Places places(spacing);
     if (!(a < b))
         return places;
     struct Bracket {
@@ -339,7 +349,7 @@ template <typename F> Places placesBetween(const F& f, double a, double b, doubl
 // poleAt at `spacing`, the sample spacing there).
 template <typename F> Places polesBetween(const F& f, double a, double b, double spacing, int halvings)
 {
-    Places poles;
+    Places poles(spacing);
     for (const double x : placesBetween(f, a, b, spacing, halvings))
         if (poleAt(f, x, spacing))
             poles.add(x);
@@ -377,7 +387,7 @@ template <typename F> Meeting meetingAt(const F& f, double at, double spacing)
     }
     const double apart = std::abs(right - left);
     const double nearer = near * Approach;
-    const bool jumps = apart > Rounding * std::max({ 1.0, std::abs(left), std::abs(right) })
+    const bool jumps = apart > Rounding * std::max(std::abs(left), std::abs(right))
         && std::abs(f(at + nearer) - f(at - nearer)) > KeepsApart * apart;
     if (jumps) {
         meeting.kind = Meeting::Jump;

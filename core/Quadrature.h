@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BracketedSearch.h"
+#include "core/DefinedEdge.h"
 #include "core/Poles.h"
 
 #include <algorithm>
@@ -43,13 +44,21 @@ struct Total {
     }
 };
 
-// The error a total in `magnitude` is held to (relative, and absolute for
-// totals near 0), and the most pieces one regular part is cut into.
+// The error a total is held to, in parts of its magnitude (the integral of
+// |f|, so that a total near 0 of a large f is held to the size of f), and
+// the most pieces one regular part is cut into.
 constexpr double RelativeTolerance = 2e-15;
-constexpr double AbsoluteTolerance = 1e-11;
 constexpr int MostPieces = 1000;
 // The rounding of one piece's sum, in parts of its magnitude.
 constexpr double PieceRounding = 4 * std::numeric_limits<double>::epsilon();
+// Halves of a piece whose errors add up to this part of its error or more,
+// yet lie within NoiseLevel of their size, and whose values add up to its
+// value within NoiseAgreement, are known as well as the rounding of f's
+// values lets them be (a feature not yet followed leaves larger errors).
+constexpr double NoiseShrink = 0.99;
+constexpr double NoiseLevel = 1e-6;
+constexpr double NoiseAgreement = 1e-5;
+constexpr int NoiseHalvings = 8;
 
 // Abscissas of the 15-point Kronrod rule on [-1, 1] (the odd ones those of
 // the 7-point Gauss rule), from the ends to the middle, and the weights.
@@ -107,10 +116,14 @@ template <typename F> Piece kronrodPiece(const F& f, double a, double b)
 
 // The integral of f over the pieces between consecutive `breaks` (count of
 // them, from one end of the interval to the other), each halved where its
-// error is the largest until the total is right to the tolerance or the
-// pieces run out. The breaks are where the caller knows f to change (its
-// samples), so that no narrow feature lies between the first nodes unseen.
-template <typename F> Total regularIntegral(const F& f, const double* breaks, int count)
+// error is the largest until the error is within RelativeTolerance of the
+// total's magnitude (or within `enough`, where the total is a part of a
+// larger one that asks no more), or the pieces run out. The breaks are
+// where the caller knows f to change (its samples), so that no narrow
+// feature lies between the first nodes unseen.
+template <typename F>
+Total regularIntegral(
+    const F& f, const double* breaks, int count, double enough = 0, double relative = RelativeTolerance)
 {
     Total total;
     if (count < 2)
@@ -131,8 +144,9 @@ template <typename F> Total regularIntegral(const F& f, const double* breaks, in
     // Pieces too narrow to halve keep their error; they leave the heap.
     std::vector<Piece> settled;
     int made = int(pieces.size());
-    while (!pieces.empty() && std::isfinite(error)
-        && error > std::max(AbsoluteTolerance, RelativeTolerance * magnitude) && made < MostPieces) {
+    int noisy = 0;
+    while (!pieces.empty() && std::isfinite(error) && error > std::max(enough, relative * magnitude)
+        && made < MostPieces) {
         std::pop_heap(pieces.begin(), pieces.end(), byError);
         const Piece worst = pieces.back();
         pieces.pop_back();
@@ -145,11 +159,27 @@ template <typename F> Total regularIntegral(const F& f, const double* breaks, in
         const Piece right = kronrodPiece(f, middle, worst.b);
         error += left.error + right.error - worst.error;
         magnitude += left.magnitude + right.magnitude - worst.magnitude;
+        made += 2;
+        // Halves known to NoiseLevel of their size, whose sum is the
+        // whole's, but no better known: the rules differ by the rounding of
+        // f's values there, which halving again does not lessen. They keep
+        // their error and leave the heap; after NoiseHalvings such, the
+        // total is as well known as the rounding lets it be.
+        const double sum = left.value + right.value;
+        const double halvesError = left.error + right.error;
+        if (halvesError >= NoiseShrink * worst.error
+            && halvesError <= NoiseLevel * (left.magnitude + right.magnitude)
+            && std::abs(sum - worst.value) <= NoiseAgreement * std::abs(sum)) {
+            settled.push_back(left);
+            settled.push_back(right);
+            if (++noisy >= NoiseHalvings)
+                break;
+            continue;
+        }
         pieces.push_back(left);
         std::push_heap(pieces.begin(), pieces.end(), byError);
         pieces.push_back(right);
         std::push_heap(pieces.begin(), pieces.end(), byError);
-        made += 2;
     }
     // Added up again from the pieces, with the rounding of the running
     // updates left out, and compensated (Neumaier).
@@ -173,37 +203,307 @@ template <typename F> Total regularIntegral(const F& f, const double* breaks, in
     return total;
 }
 
-template <typename F> Total regularIntegral(const F& f, double a, double b)
+template <typename F>
+Total regularIntegral(const F& f, double a, double b, double enough = 0, double relative = RelativeTolerance)
 {
     const double breaks[2] = { a, b };
-    return regularIntegral(f, breaks, 2);
+    return regularIntegral(f, breaks, 2, enough, relative);
 }
+
+// The integral of a model of f toward a pole beyond its last reading, in
+// parts of that reading (powerTail), its error, and (where asked) the
+// derivatives of its log by the rate and by the power.
+struct PartOfModel {
+    double value = 0;
+    double error = 0;
+    double rateSlope = 0;
+    double powerSlope = 0;
+};
+
+// The integral over s from 0 to infinity of e^(-rate s) (1 + s)^power,
+// for rate >= 0: infinite where it diverges (rate 0 and power -1 or more).
+// Computed by the double-exponential rule of Boost.Math (exp_sinh), with
+// its error estimate; with `slopes`, also the derivatives of its log.
+PartOfModel powerTail(double rate, double power, bool slopes = false);
 
 // How near a pole its samples go, in units of the spacing of doubles at
 // the pole: there the distance x - pole of a sample is known to a
-// hundred-thousandth, and what lies nearer is told by the power the
-// function runs off with.
+// hundred-thousandth (the place of the pole itself to the spacing).
 constexpr double NearestReach = 1e5;
-// Each block of the integral from a pole ends this part of the way to the
-// pole that the one before it ended (three decades, Poles::Approach, as the
-// other pole tests read).
-constexpr double BlockRatio = Poles::Approach;
-// The most blocks; a pole at 0 lets the samples go as near as they like.
-constexpr int MostBlocks = 12;
+// How near a pole at 0 its samples go, in parts of the width integrated:
+// the doubles go on much nearer, but f at such places may have no number
+// (1/x² has none below 1e-154); far enough for a logarithm's tail
+// (1/(x ln²x) leaves 1/645 of its integral nearer).
+constexpr double DeepestReach = 1e-280;
+// The first blocks of the integral from a pole are three decades of the
+// distance wide (Poles::Approach, as the other pole tests read), the later
+// ones half their distance in ln t, so that a logarithm's factor, which
+// changes with ln t, changes by as much from block to block.
+constexpr double FirstBlocks = 6.907755278982137; // ln 1000
+constexpr double BlockGrowth = 0.5;
+
+// The fewest blocks: each is read at three places, which give a model of
+// the function beyond it, and three models are judged together.
+constexpr int FewestBlocks = 4, ReadingsPerBlock = 3;
+
+// The model of f toward a pole, in u = ln t (t the distance), is
+// g(u) = f t = A e^(rate u) |u|^power: rate = 1 - p for a power t^-p, and
+// power that of a logarithm's factor. A rate that changes f t by less than
+// this part over the distance from u = 0 to the readings is no rate (the
+// log of the model then decides), nor a power this near -1.
+constexpr double FlatRate = 1e-6, FlatPower = 1e-6;
+
+// The model error, the difference of the two models' parts beyond the
+// readings, at which the blocks stop: well within the places shown.
+constexpr double ModelTolerance = 1e-12;
+
+// The model of f t toward a pole through three readings in u = ln t, the
+// deepest first: its value there, and its rate and power, or with no rate
+// (`flat`) the power through the two deepest. Not usable where a reading
+// has no value, 0, or the sign of another, or lies at u >= 0 (the log of
+// |u| there tells nothing).
+struct PoleModel {
+    bool usable = false;
+    double at = 0;
+    double value = 0;
+    double rate = 0;
+    double power = 0;
+
+    // The model's value at u.
+    double valueAt(double u) const { return value * std::exp(rate * (u - at) + power * std::log(u / at)); }
+};
+
+inline PoleModel fitPoleModel(const double* u, const double* g, bool flat)
+{
+    PoleModel model;
+    double l[3];
+    double w[3];
+    for (int i = 0; i < 3; ++i) {
+        if (!(u[i] < 0) || !std::isfinite(g[i]) || g[i] == 0 || (g[i] > 0) != (g[0] > 0))
+            return model;
+        l[i] = std::log(std::abs(g[i]));
+        w[i] = std::log(-u[i]);
+    }
+    model.at = u[0];
+    model.value = g[0];
+    if (flat) {
+        model.power = (l[1] - l[0]) / (w[1] - w[0]);
+    } else {
+        const double du1 = u[1] - u[0];
+        const double du2 = u[2] - u[0];
+        const double dw1 = w[1] - w[0];
+        const double dw2 = w[2] - w[0];
+        const double dl1 = l[1] - l[0];
+        const double dl2 = l[2] - l[0];
+        const double determinant = du1 * dw2 - du2 * dw1;
+        model.rate = (dl1 * dw2 - dl2 * dw1) / determinant;
+        model.power = (du1 * dl2 - du2 * dl1) / determinant;
+    }
+    model.usable = std::isfinite(model.rate) && std::isfinite(model.power);
+    return model;
+}
+
+// The relative rounding of a reading of f t: f's own, and the log of it.
+constexpr double ReadingRounding = 8 * std::numeric_limits<double>::epsilon();
+
+// The order m of a sequence converging as |u|^-m, from its last two
+// differences, `last` between terms at |u| apart by `lastRatio` and
+// `before` between terms apart by `beforeRatio`: 0 where they do not
+// shrink as any such sequence's do.
+inline double convergenceOrder(double last, double before, double lastRatio, double beforeRatio)
+{
+    if (!(before > 0) || !(lastRatio > 1) || !(beforeRatio > 1))
+        return 0;
+    const double shrink = last / before;
+    // last / before = (r1^m - 1) / (r1^m (r2^m - 1)), falling from
+    // ln r1 / ln r2 at m = 0 toward 0.
+    const auto ratioAt = [&](double m) {
+        return -std::expm1(-m * std::log(lastRatio)) / std::expm1(m * std::log(beforeRatio));
+    };
+    if (!(shrink < std::log(lastRatio) / std::log(beforeRatio)))
+        return 0;
+    double low = 0;
+    double high = 64;
+    if (shrink <= ratioAt(high))
+        return high;
+    for (int i = 0; i < 60; ++i) {
+        const double m = (low + high) / 2;
+        (ratioAt(m) > shrink ? low : high) = m;
+    }
+    return low;
+}
+
+// The relative change of a tail of the model through readings at u0 (the
+// deepest), u1 and u2 that the readings' rounding can make: through the
+// rate and power fitted (without a rate where `flat`), carried by the
+// slopes of `part` at `depth`.
+inline double readingsRounding(
+    const PartOfModel& part, double u0, double u1, double u2, double depth, bool flat)
+{
+    const double w0 = std::log(-u0);
+    const double w1 = std::log(-u1);
+    const double w2 = std::log(-u2);
+    const double byRate = depth * part.rateSlope;
+    const double byPower = part.powerSlope;
+    double c1 = 0;
+    double c2 = 0;
+    if (flat) {
+        c1 = byPower / (w1 - w0);
+    } else {
+        const double du1 = u1 - u0;
+        const double du2 = u2 - u0;
+        const double dw1 = w1 - w0;
+        const double dw2 = w2 - w0;
+        const double determinant = du1 * dw2 - du2 * dw1;
+        c1 = (byRate * dw2 - byPower * du2) / determinant;
+        c2 = (byPower * du1 - byRate * dw1) / determinant;
+    }
+    return ReadingRounding * (std::abs(1 - c1 - c2) + std::abs(c1) + std::abs(c2));
+}
+
+// What the models say of the integral of f t over u below the blocks: it
+// diverges, or it has `tail`, known to `error`.
+struct PoleJudgement {
+    bool usable = false;
+    bool diverges = false;
+    double tail = 0;
+    double error = 0;
+};
+
+// The judgement of the integral below `end`, where the blocks end, from
+// the models through the readings of the last three blocks (placed[j] in
+// u, read[j] of f t, j up to k, three a block, the deepest last): the
+// deeper (of the last block), the nearer and the farther.
+// - The rate: the one the three models' rates tend to (as a sequence
+//   converging as |u|^-m, m from their differences), or the deeper's where
+//   they do not converge so. It counts as none where it lies within
+//   FlatRate, or within twice what it may still drift by and no larger than
+//   a logarithm's factor could make of it (a logarithm of a multiple of t,
+//   ln(2t) = ln t + ln 2, reads as a rate that shrinks with |u|). The power
+//   counts as -1 where it lies within what the two deepest models' powers
+//   differ by over (ratio - 1) / 2, ratio how much deeper the deeper's
+//   readings lie in |u|.
+// - The integral diverges where the rate is below 0, or where there is
+//   none and the power is -1 or more.
+// - Otherwise the deeper model's part below `end` is the tail. Its error is
+//   that of the last of the three models' parts read as a sequence
+//   converging as |u|^-m (the last difference over ratio^(m/2) - 1), at
+//   most that of one converging as 1/|u|; with a rate counted as none only
+//   for its drift, what the rate would change; the readings' own rounding
+//   carried through the fit; and the error of the model's integral.
+inline PoleJudgement judgeBeyondReadings(const double* placed, const double* read, int k, double end)
+{
+    PoleJudgement judgement;
+    // The model of the block whose deepest reading is j, deepest first.
+    const auto modelAt = [&](int j, bool flat) {
+        const double u[3] = { placed[j], placed[j - 1], placed[j - 2] };
+        const double g[3] = { read[j], read[j - 1], read[j - 2] };
+        return fitPoleModel(u, g, flat);
+    };
+    const int nearerAt = k - ReadingsPerBlock;
+    const int fartherAt = k - 2 * ReadingsPerBlock;
+    PoleModel deeper = modelAt(k, false);
+    PoleModel nearer = modelAt(nearerAt, false);
+    if (!deeper.usable || !nearer.usable)
+        return judgement;
+    const double depth = -end;
+    const double ratio = placed[k] / placed[nearerAt];
+    const double drift = 2 / (ratio - 1);
+    // Where the three models' rates converge, the rate they tend to, and
+    // how far it may lie from it.
+    double rate = deeper.rate;
+    double doubt = drift * std::abs(deeper.rate - nearer.rate);
+    PoleModel farther = modelAt(fartherAt, false);
+    const double ratioBefore = placed[nearerAt] / placed[fartherAt];
+    if (farther.usable) {
+        const double lastStep = deeper.rate - nearer.rate;
+        const double stepBefore = nearer.rate - farther.rate;
+        const double order = lastStep * stepBefore > 0
+            ? convergenceOrder(std::abs(lastStep), std::abs(stepBefore), ratio, ratioBefore)
+            : 0.0;
+        if (order > 0) {
+            const double rest = lastStep / std::expm1(order * std::log(ratio));
+            rate += rest;
+            doubt = 2 * std::abs(rest);
+        }
+    }
+    // A logarithm's factor with its shift (power times ln|u - shift|) seen
+    // as a rate makes one of at most power / |u|: a larger rate is one.
+    const bool flat
+        = std::abs(rate) <= std::max(FlatRate / depth, std::min(doubt, std::abs(deeper.power) / depth));
+    if (flat)
+        farther = modelAt(fartherAt, true);
+    // A rate counted as none only for how it drifts may yet be one: where
+    // it would leave the integral converging, the part it gives counts in
+    // the error.
+    const PoleModel withRate = deeper;
+    const bool unclear = flat && withRate.rate > FlatRate / depth;
+    if (flat) {
+        deeper = modelAt(k, true);
+        nearer = modelAt(nearerAt, true);
+    }
+    if (!deeper.usable || !nearer.usable)
+        return judgement;
+    judgement.usable = true;
+    if ((!flat && rate < 0)
+        || (flat
+            && deeper.power >= -1 - std::max(FlatPower, drift * std::abs(deeper.power - nearer.power)))) {
+        judgement.diverges = true;
+        return judgement;
+    }
+    // With v = -u = depth (1 + s) below `end`: the model's value there,
+    // times depth, times the integral of e^(-rate depth s) (1 + s)^power.
+    double quadratureError = 0;
+    const auto tailOf = [&](const PoleModel& model, PartOfModel& part) {
+        part = powerTail(model.rate * depth, model.power, &model == &deeper);
+        const double scale = model.valueAt(end) * depth;
+        quadratureError += std::abs(scale) * part.error;
+        return scale * part.value;
+    };
+    PartOfModel deeperPart;
+    PartOfModel otherPart;
+    judgement.tail = tailOf(deeper, deeperPart);
+    const double nearerTail = tailOf(nearer, otherPart);
+    const double last = std::abs(judgement.tail - nearerTail);
+    // As a sequence converging as 1/|u|, and as one converging as fast as
+    // the last two differences show (its order m from their ratio, halved:
+    // the error of the last term is the last difference over
+    // ratio^m - 1), whichever is less.
+    double error = last * std::max(1.0, 1 / (ratio - 1));
+    if (farther.usable) {
+        const double before = std::abs(nearerTail - tailOf(farther, otherPart));
+        const double order = convergenceOrder(last, before, ratio, ratioBefore);
+        if (order > 0)
+            error = std::min(error, last / std::expm1(order / 2 * std::log(ratio)));
+    }
+    if (unclear)
+        error += std::abs(judgement.tail - tailOf(withRate, otherPart));
+    // The readings' own rounding, carried through the fit to the tail.
+    error += std::abs(judgement.tail)
+        * readingsRounding(deeperPart, placed[k], placed[k - 1], placed[k - 2], depth, flat);
+    judgement.error = error + quadratureError;
+    if (!std::isfinite(judgement.tail) || !std::isfinite(judgement.error))
+        judgement.usable = false;
+    return judgement;
+}
 
 // The integral of f from `pole` over `width` (its sign the direction),
 // where f may run off without bound at the pole: the improper integral, the
 // limit of the integrals from ever nearer the pole, where there is one.
 //
-// The distance t from the pole is cut into blocks, each a thousandth of
-// the last, every one integrated in ln t, where a power or a logarithm
-// running off is smooth. The partial totals after the blocks judge the
-// limit as every pole test judges a function: where a block adds at least
-// nine tenths of what the one before it added, the same way
-// (Poles::runsOff), the totals run off (1/t adds the same each block, 1/t²
-// more), and the integral diverges. Otherwise the part the blocks leave, as
-// near the pole as no sample is known well, is that of the power the
-// function runs off with there, read from its values at the blocks' end.
+// The distance t from the pole is cut into blocks (FirstBlocks, then
+// BlockGrowth), integrated in u = ln t, where a power or a logarithm
+// running off is smooth, down to where no sample is known well (or to the
+// last place with a value, where f has none that near). Beyond the blocks
+// f t is modelled as A e^(rate u) |u|^power, which holds powers t^-p,
+// logarithms and their products (1/(t ln²t), t^-0.99, ln t), from three
+// readings of f in every block: from the third block on,
+// judgeBeyondReadings tells whether the integral diverges, or gives the
+// model's part beyond the blocks and its error. The total is the one with
+// the least error of those judged (deeper, the model holds better, but the
+// places read are known less well), the blocks stopping where the model
+// error is within ModelTolerance of the total, or at the deepest place;
+// it is not known where no model could be judged.
 template <typename F> Total integralFromPole(const F& f, double pole, double width)
 {
     Total total;
@@ -213,102 +513,136 @@ template <typename F> Total integralFromPole(const F& f, double pole, double wid
         return total;
     const double spacing
         = std::nextafter(std::abs(pole), std::numeric_limits<double>::infinity()) - std::abs(pole);
-    const double nearest = std::max(NearestReach * spacing, reach * 1e-36);
-    // Full blocks of three decades where they fit, at least three of them
-    // (the pole test reads three totals), thinner ones where the pole lies
-    // too near a place of the interval for that.
-    int blocks = 0;
-    double ratio = BlockRatio;
-    for (double low = reach * BlockRatio; low >= nearest && blocks < MostBlocks; low *= BlockRatio)
-        ++blocks;
-    if (blocks < 3) {
-        blocks = 3;
-        ratio = std::cbrt(nearest / reach);
-        // Too near to tell a pole from a steep rise: no value known.
-        if (!(ratio < 0.5)) {
-            total.error = std::numeric_limits<double>::infinity();
-            return total;
-        }
-    }
+    // f t at u, read where f is read: t is the distance of that place from
+    // the pole, exact where it is no more than the pole's size.
     const auto inLogarithm = [&](double u) {
-        const double t = std::exp(u);
-        return f(pole + side * t) * t;
+        const double x = pole + side * std::exp(u);
+        return f(x) * (side * (x - pole));
     };
-    // The partial totals, from none (0) on, one more after each block.
-    std::vector<double> sums { 0.0 };
-    sums.reserve(size_t(blocks) + 1);
-    double high = reach;
-    double partial = 0;
-    double end = reach;
-    // The part an end leaves: that of the power A t^-p the function runs
-    // off with, read from its values at t, 4t and 16t: t f(t) / (1 - p).
-    // Two readings, one step apart, tell how well it is known.
-    const auto leftPart = [&](double t, double& uncertainty, bool& runsOff) {
-        const double f0 = f(pole + side * t);
-        const double f1 = f(pole + side * 4 * t);
-        const double f2 = f(pole + side * 16 * t);
-        const auto power = [](double nearer, double farther) {
-            return nearer != 0 && farther != 0 && (nearer > 0) == (farther > 0)
-                ? std::log(nearer / farther) / std::log(4.0)
-                : 0.0;
-        };
-        const double p0 = power(f0, f1);
-        const double p1 = power(f1, f2);
-        runsOff = p0 >= 1;
-        const double near = p0 < 1 ? t * f0 / (1 - p0) : 0.0;
-        const double far = p1 < 1 ? t * f0 / (1 - p1) : near;
-        uncertainty = std::abs(near - far) + PieceRounding * std::abs(near);
-        return near;
+    const auto readingAt = [&](double u, double& placed) {
+        const double x = pole + side * std::exp(u);
+        const double t = side * (x - pole);
+        placed = std::log(t);
+        return f(x) * t;
     };
-    for (int k = 0; k < blocks; ++k) {
-        const double low = high * ratio;
-        const Total block = regularIntegral(inLogarithm, std::log(low), std::log(high));
+    const auto unknown = [&total]() {
+        total.error = std::numeric_limits<double>::infinity();
+        return total;
+    };
+    const double top = std::log(reach);
+    double bottom = std::log(std::max(NearestReach * spacing, reach * DeepestReach));
+    // Too near another place of the interval to tell a pole from a steep
+    // rise: each block must at least halve the distance.
+    if (!(top - bottom >= FewestBlocks * std::log(2.0)))
+        return unknown();
+    // Where f has no value that near the pole (the evaluator gives tan x
+    // none within 1e-8 of pi/2), the blocks end at the last place it has
+    // one, and the readings there.
+    const auto readable = [&](double u) {
+        const double g = inLogarithm(u);
+        return std::isfinite(g) && g != 0;
+    };
+    if (!readable(bottom)) {
+        double with = bottom;
+        while (with < top && !readable(with))
+            with += FirstBlocks;
+        // No value anywhere toward the pole on this side (ln x below 0):
+        // nothing runs off here, and what there is counts as it is.
+        if (!(with < top)) {
+            Total part = regularIntegral(inLogarithm, bottom, top);
+            part.value *= side;
+            return part;
+        }
+        double without = std::max(bottom, with - FirstBlocks);
+        DefinedEdge::halve(readable, with, without, PoleHalvings);
+        bottom = with;
+        if (!(top - bottom >= FewestBlocks * std::log(2.0)))
+            return unknown();
+    }
+    // Thinner blocks where the room is short of FewestBlocks full ones.
+    const double fewestWidth = std::min(FirstBlocks, (top - bottom) / FewestBlocks);
+
+    // The readings (where t is read, in ln t, and f t there), from the far
+    // side toward the pole.
+    constexpr int MostReadings = 32 * ReadingsPerBlock;
+    double placed[MostReadings];
+    double read[MostReadings];
+    int readings = 0;
+    double sum = 0;
+    double high = top;
+    // What the places read lying off the ones asked for (by up to half the
+    // spacing of doubles, relative to t) moves the blocks' totals by, at
+    // most: f t changes by its log's slope times that, and the slope and
+    // size of f t over a block are those of the exponential through the
+    // readings at its ends (twice that, for a curve between them).
+    double offPlaces = 0;
+    double above = inLogarithm(top);
+    // The total with the least error of those the judgements after each
+    // block give: deeper, the model is nearer the function, but the
+    // places read are known less well.
+    Total best;
+    best.error = std::numeric_limits<double>::infinity();
+    bool diverges = false;
+    while (high > bottom && readings + ReadingsPerBlock <= MostReadings) {
+        const double width
+            = fewestWidth < FirstBlocks ? fewestWidth : std::max(FirstBlocks, -BlockGrowth * high);
+        double low = high - width;
+        if (low - bottom < 0.5 * fewestWidth)
+            low = bottom;
+        // No finer than the places can be read there.
+        const double readable = spacing / std::exp(low);
+        const Total block = regularIntegral(inLogarithm, low, high, RelativeTolerance * total.magnitude,
+            std::max(RelativeTolerance, readable));
+        if (!block.known())
+            break;
+        sum += block.value;
         total.error += block.error;
         total.magnitude += block.magnitude;
-        partial += side * block.value;
-        sums.push_back(partial);
-        end = low;
+        // Three readings a block, the last at its lower end, so that the
+        // deepest model lies as near the pole as can be.
+        for (int j = ReadingsPerBlock - 1; j > 0; --j, ++readings)
+            read[readings] = readingAt(low + (high - low) * j / ReadingsPerBlock, placed[readings]);
+        read[readings] = readingAt(low, placed[readings]);
+        const double below = read[readings];
+        if (std::isfinite(above) && std::isfinite(below) && above != 0 && below != 0
+            && (above > 0) == (below > 0)) {
+            const double slope = std::log(above / below) / (high - low);
+            const double overBlock
+                = slope == 1 ? high - low : std::expm1((slope - 1) * (high - low)) / (slope - 1);
+            offPlaces += 2 * std::abs(slope) * std::abs(below) * readable / 2 * overBlock;
+        } else {
+            offPlaces += block.magnitude * readable / 2;
+        }
+        above = below;
         high = low;
-        if (!block.known()) {
-            total.error = std::numeric_limits<double>::infinity();
-            total.value = partial;
-            return total;
+        const int k = readings++;
+        if (k < 3 * ReadingsPerBlock - 1)
+            continue;
+        const PoleJudgement judgement = judgeBeyondReadings(placed, read, k, low);
+        if (!judgement.usable)
+            continue;
+        if (judgement.diverges) {
+            diverges = true;
+            break;
         }
-        // Early enough: the rest can add nothing to the places shown.
-        const size_t last = sums.size() - 1;
-        if (k >= 2 && !Poles::runsOff(sums[last - 2], sums[last - 1], sums[last])) {
-            double uncertainty = 0;
-            bool runsOff = false;
-            const double rest = leftPart(end, uncertainty, runsOff);
-            if (!runsOff && std::abs(rest) + uncertainty <= AbsoluteTolerance)
-                break;
+        const double error
+            = total.error + judgement.error + offPlaces + PieceRounding * std::abs(judgement.tail);
+        if (error < best.error) {
+            best.value = side * (sum + judgement.tail);
+            best.error = error;
+            best.magnitude = total.magnitude + std::abs(judgement.tail);
         }
+        if (judgement.error <= ModelTolerance * (total.magnitude + std::abs(judgement.tail)))
+            break;
     }
-    // Any block adding nine tenths of the one before it or more, the way
-    // the totals run off toward the pole: not only the last, since toward
-    // some poles the function has no value within a hair of them (tan x is
-    // none within 1e-8 of pi/2), where it stops growing.
-    for (size_t i = 2; i < sums.size(); ++i) {
-        if (Poles::runsOff(sums[i - 2], sums[i - 1], sums[i])) {
-            total.diverges = true;
-            total.value = partial;
-            return total;
-        }
-    }
-    double uncertainty = 0;
-    bool runsOff = false;
-    const double rest = leftPart(end, uncertainty, runsOff);
-    if (runsOff) {
+    if (diverges) {
         total.diverges = true;
-        total.value = partial;
+        total.value = side * sum;
         return total;
     }
-    total.value = partial + side * rest;
-    total.error += uncertainty;
-    total.magnitude += std::abs(rest);
-    if (!std::isfinite(total.value))
-        total.error = std::numeric_limits<double>::infinity();
-    return total;
+    if (!std::isfinite(best.error))
+        return unknown();
+    return best;
 }
 
 // The places between the n samples x (rising or falling) where |f| runs
@@ -326,7 +660,14 @@ void polesNearSamples(
     if (n < 2)
         return;
     const double span = std::abs(x[n - 1] - x[0]);
+    const double sampleSpacing = span / (n - 1);
     const double tolerance = 1e-12 * span;
+    // |f| where it has a value and is not 0, for the pole header's test of
+    // a value.
+    const auto valued = [&magnitude](double u) {
+        const double v = magnitude(u);
+        return v > 0 ? v : UndefinedNumber;
+    };
     const auto negative = [&magnitude](double u) {
         const double v = magnitude(u);
         return v > 0 ? -v : 0.0;
@@ -357,8 +698,20 @@ void polesNearSamples(
                 }
             }
         }
+        // At the edge of a stretch without a value so narrow that it holds
+        // the pole (the evaluator gives tan and cot none within 1e-8 of
+        // theirs), the pole lies about it, as the pole header places it.
+        if (!onSample && HasValue(valued(place))) {
+            for (const double side : { -1.0, 1.0 }) {
+                const double beyond = place + side * tolerance;
+                if (!HasValue(valued(beyond))) {
+                    place = Poles::poleBesideStretch(valued, place, beyond, sampleSpacing);
+                    break;
+                }
+            }
+        }
         for (const double known : poles) {
-            if (std::abs(known - place) <= 1e-9 * span)
+            if (Poles::samePole(known, place, sampleSpacing))
                 return;
         }
         poles.push_back(place);
@@ -373,12 +726,7 @@ void polesNearSamples(
     // The edge between a sample without a value (or on a root) at `empty`
     // and one with a value at `full`, halved to the spacing of doubles.
     const auto edge = [&](double empty, double full) {
-        for (int i = 0; i < 64; ++i) {
-            const double middle = 0.5 * (empty + full);
-            if (middle == empty || middle == full)
-                break;
-            (magnitude(middle) > 0 ? full : empty) = middle;
-        }
+        DefinedEdge::halve([&magnitude](double u) { return magnitude(u) > 0; }, full, empty, PoleHalvings);
         return full;
     };
     for (int j = 0; j < n; ++j) {

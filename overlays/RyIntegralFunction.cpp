@@ -58,11 +58,10 @@ constexpr double ExtremeTolerance = 1e-12;
 
 // The totals start from this many equal intervals between the bounds,
 // whatever the picture, and the quadrature from pieces of TotalStride of
-// them. A pole within PoleAtBound of the interval's width from a bound is
-// at the bound.
+// them. A pole the same as a bound (Poles::samePole at the spacing of
+// those samples) is at the bound.
 constexpr int TotalIntervals = 256;
 constexpr size_t TotalStride = 8;
-constexpr double PoleAtBound = 1e-9;
 
 // Screen pixels per sample of the outline of a solid, against the axis of
 // the variable or a second curve and in bands.
@@ -905,13 +904,17 @@ void RyIntegralFunction::_exactTotals()
     valueError = error + 4 * std::numeric_limits<double>::epsilon() * sizes;
 }
 
+double RyIntegralFunction::_totalSpacing() const
+{
+    return std::abs(toValue - fromValue) / TotalIntervals;
+}
+
 void RyIntegralFunction::_findSplits(bool& poleAtFrom, bool& poleAtTo)
 {
     m_splits.clear();
     m_poles.clear();
     const int n = int(m_totalX.size());
     const double direction = toValue < fromValue ? -1 : 1;
-    const double span = std::abs(toValue - fromValue);
     const auto inside
         = [&](double x) { return direction * (x - fromValue) > 0 && direction * (toValue - x) > 0; };
     const auto integrand = [this](double x) { return _integrand(x); };
@@ -923,10 +926,11 @@ void RyIntegralFunction::_findSplits(bool& poleAtFrom, bool& poleAtTo)
         m_totalSize.data(), n, m_poles);
     poleAtFrom = false;
     poleAtTo = false;
+    const double spacing = _totalSpacing();
     for (const double pole : m_poles) {
-        if (std::abs(pole - fromValue) <= PoleAtBound * span)
+        if (Poles::samePole(pole, fromValue, spacing))
             poleAtFrom = true;
-        else if (std::abs(pole - toValue) <= PoleAtBound * span)
+        else if (Poles::samePole(pole, toValue, spacing))
             poleAtTo = true;
         else if (inside(pole))
             m_splits.push_back({ pole, 0.0, true });
@@ -1353,10 +1357,10 @@ Quadrature::Total RyIntegralFunction::_volumeOfSolid()
     // The parts of the exact integral: the bounds, its splits and poles.
     bool poleAtFrom = false;
     bool poleAtTo = false;
+    const double spacing = _totalSpacing();
     for (const double pole : m_poles) {
-        const double span = std::abs(toValue - fromValue);
-        poleAtFrom = poleAtFrom || std::abs(pole - fromValue) <= PoleAtBound * span;
-        poleAtTo = poleAtTo || std::abs(pole - toValue) <= PoleAtBound * span;
+        poleAtFrom = poleAtFrom || Poles::samePole(pole, fromValue, spacing);
+        poleAtTo = poleAtTo || Poles::samePole(pole, toValue, spacing);
     }
     const auto overParts = [&](const auto& integrand) {
         Quadrature::Total sum;
@@ -1422,7 +1426,7 @@ Quadrature::Total RyIntegralFunction::_volumeOfSolid()
     // One place once, a pole where any of its copies is one.
     std::vector<Split> places;
     for (const Split& place : radii) {
-        if (!places.empty() && places.back().x == place.x)
+        if (!places.empty() && Poles::samePole(places.back().x, place.x, spacing))
             places.back().pole = places.back().pole || place.pole;
         else
             places.push_back(place);

@@ -356,6 +356,8 @@ private:
     // (or, in bands, where the integrand has a pole) or cannot be made
     // right.
     void _exactTotals();
+    // The spacing of the samples the totals start from.
+    double _totalSpacing() const;
     // The splits between the bounds, in the order of the walk, and whether
     // the integrand runs off at the bounds themselves.
     void _findSplits(bool& poleAtFrom, bool& poleAtTo);

@@ -196,7 +196,7 @@ void breakPlaneCurve(QVector<RyDisplayEntry>& entries, const RyPlane5& plane, co
         = [&](double in, const CurveSample& sampleIn, double out, const CurveSample& sampleOut) {
               if (!hasValue(sampleOut)) {
                   const double edge
-                      = DefinedEdge::lastWithValue([&](double t) { return hasValue(sampleAt(t)); }, in, out);
+                      = DefinedEdge::stretchEnd([&](double t) { return hasValue(sampleAt(t)); }, in, out);
                   const auto runsOff = [&](int c) {
                       return Poles::unboundedToward([&](double t) { return componentAt(c, t); }, edge,
                           in < edge ? -1 : 1, std::abs(in - edge));

@@ -555,7 +555,7 @@ QVector<RyFunction5::PoleBetweenSamples> RyFunction5::_adjustoffscreen()
         const double middle = (u + v) / 2;
         const double beyondWindow = std::max(valueHigh - middle, middle - valueLow);
         CurveBreaks::BandPassage passage = CurveBreaks::passAcrossStep(a, u, b, v, beyondWindow, value);
-        Poles::Places poles;
+        Poles::Places poles(b - a);
         if (passage.kind == CurveBreaks::BandPassage::RunsOff) {
             poles.add(passage.pole);
         } else {

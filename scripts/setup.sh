@@ -6,7 +6,7 @@
 RY_PACKAGES=(build-essential cmake ninja-build ccache qtbase5-dev libqt5svg5-dev
              qt5-image-formats-plugins mathomatic fonts-liberation fonts-dejavu-core poppler-utils
              fonts-dejavu-extra fonts-crosextra-caladea fonts-urw-base35 xvfb xauth locales
-             libbenchmark-dev libmuparser-dev clang-format-14
+             libbenchmark-dev libmuparser-dev libboost-dev clang-format-14
              libxml2-utils w3c-sgml-lib nodejs libjs-katex xdotool imagemagick fonts-symbola openbox x11-utils)
 
 ry_as_root() {

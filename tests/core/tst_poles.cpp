@@ -128,6 +128,23 @@ void TestPoles::polesBetweenFindsEvery_data()
     QTest::newRow("tan(40x): one of poles 0.079 apart")
         << Curve([](double x) { return std::tan(40 * x); }) << 0.0 << 0.06 << 0.045
         << QList<double> { M_PI / 80 };
+    // Six poles 0.079 apart, the five values read 0.125 apart: only those
+    // beside a value that stands out are followed.
+    QTest::newRow("tan(40x): two of six poles in a wide bracket")
+        << Curve([](double x) { return std::tan(40 * x); }) << 0.0 << 0.5 << 0.045
+        << QList<double> { M_PI / 80, 7 * M_PI / 80 };
+    // Beside the place without a value in the middle, the roots at the ends
+    // stand out of one neighbour only: no jump through infinity there.
+    QTest::newRow("ln|x|: the pole at the middle, roots at the ends")
+        << Curve([=](double x) { return lnOfDistance(x, 0); }) << -1.0 << 1.0 << 0.04 << QList<double> { 0 };
+    QTest::newRow("ln|x - 1|: the pole at the middle, roots at the ends")
+        << Curve([=](double x) { return lnOfDistance(x, 1); }) << 0.0 << 2.0 << 0.04 << QList<double> { 1 };
+    QTest::newRow("1/x: one pole, found from both sides")
+        << Curve([](double x) { return 1 / x; }) << -1.0 << 1.0 << 0.04 << QList<double> { 0 };
+    // The low place between two poles, reached from several brackets.
+    QTest::newRow("1/√|x| + 1/√|x − 1| + 1/√|x − 2|: its low place") << Curve([](double x) {
+        return 1 / std::sqrt(std::abs(x)) + 1 / std::sqrt(std::abs(x - 1)) + 1 / std::sqrt(std::abs(x - 2));
+    }) << 1.5 << 1.55 << 0.05 << QList<double>();
     // No poles.
     QTest::newRow("atan(1000x)") << Curve([](double x) { return std::atan(1000 * x); }) << -0.04 << 0.044
                                  << 0.04 << QList<double>();
@@ -140,7 +157,8 @@ void TestPoles::polesBetweenFindsEvery_data()
 }
 
 // Every pole in the bracket is found, placed well within the nearest
-// distance the test reads at, and nothing else.
+// distance the test reads at, and nothing else; no place where f may run
+// off is reported twice (two within the distance of the same pole).
 void TestPoles::polesBetweenFindsEvery()
 {
     QFETCH(Curve, f);
@@ -148,6 +166,11 @@ void TestPoles::polesBetweenFindsEvery()
     QFETCH(double, b);
     QFETCH(double, spacing);
     QFETCH(QList<double>, poles);
+    const Poles::Places places = Poles::placesBetween(f, a, b, spacing, 52);
+    for (const double* p = places.begin(); p != places.end(); ++p)
+        for (const double* q = p + 1; q != places.end(); ++q)
+            QVERIFY2(!Poles::samePole(*p, *q, spacing),
+                qPrintable(QStringLiteral("%1 and %2").arg(*p, 0, 'g', 17).arg(*q, 0, 'g', 17)));
     QList<double> found;
     for (const double x : Poles::polesBetween(f, a, b, spacing, 52))
         found << x;
@@ -181,6 +204,8 @@ void TestPoles::meetingAt_data()
     QTest::newRow("1000 sgn x + 5000x: a steep jump")
         << Curve([](double x) { return (x < 0 ? -1000.0 : 1000.0) + 5000 * x; }) << 0.0
         << int(Poles::Meeting::Jump) << 0.0;
+    QTest::newRow("10^-12 sgn x: a low jump")
+        << Curve([](double x) { return x < 0 ? -1e-12 : 1e-12; }) << 0.0 << int(Poles::Meeting::Jump) << 0.0;
     QTest::newRow("no value on either side")
         << Curve([none](double) { return none; }) << 0.0 << int(Poles::Meeting::NoValue) << 0.0;
 }

@@ -34,6 +34,8 @@ class TestQuadrature : public QObject
 private slots:
     void integrals_data();
     void integrals();
+    void multiplesAlike_data();
+    void multiplesAlike();
     void polesAmongSamples_data();
     void polesAmongSamples();
 };
@@ -47,33 +49,92 @@ void TestQuadrature::integrals_data()
     QTest::addColumn<bool>("fromPole");
     // Not a number where the integral diverges.
     QTest::addColumn<double>("exact");
+    // The error the total must be known to: right to six places, or to
+    // fifteen digits.
+    QTest::addColumn<double>("known");
 
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double sixPlaces = 2.5e-7;
     QTest::newRow("x^4 on 0..2") << Curve([](double x) { return std::pow(x, 4); }) << 0.0 << 2.0 << false
-                                 << 6.4;
+                                 << 6.4 << sixPlaces;
     // The last places of a large value: (e^18 - 1)/4, to 15 digits.
     QTest::newRow("x e^(2x^2) on 0..3") << Curve([](double x) { return x * std::exp(2 * x * x); }) << 0.0
-                                        << 3.0 << false << (std::exp(18.0) - 1) / 4;
+                                        << 3.0 << false << (std::exp(18.0) - 1) / 4 << sixPlaces;
     QTest::newRow("sin on 0..2pi") << Curve([](double x) { return std::sin(x); }) << 0.0 << 2 * M_PI << false
-                                   << 0.0;
+                                   << 0.0 << sixPlaces;
     QTest::newRow("1/sqrt(x) from 0")
-        << Curve([](double x) { return 1 / std::sqrt(x); }) << 0.0 << 1.0 << true << 2.0;
-    QTest::newRow("ln x from 0") << Curve([](double x) { return std::log(x); }) << 0.0 << 1.0 << true << -1.0;
-    QTest::newRow("(x-1)^(-2/3) from 1")
-        << Curve([](double x) { return 1 / std::cbrt((x - 1) * (x - 1)); }) << 1.0 << 2.0 << true << 3.0;
+        << Curve([](double x) { return 1 / std::sqrt(x); }) << 0.0 << 1.0 << true << 2.0 << sixPlaces;
+    QTest::newRow("ln x from 0") << Curve([](double x) { return std::log(x); }) << 0.0 << 1.0 << true << -1.0
+                                 << sixPlaces;
+    QTest::newRow("(x-1)^(-2/3) from 1") << Curve([](double x) { return 1 / std::cbrt((x - 1) * (x - 1)); })
+                                         << 1.0 << 2.0 << true << 3.0 << sixPlaces;
     // Toward a pole away from 0, falling: 1/sqrt(1 - x) from 1 down to 0.
     QTest::newRow("1/sqrt(1-x) from 1 down")
-        << Curve([](double x) { return 1 / std::sqrt(1 - x); }) << 1.0 << 0.0 << true << -2.0;
+        << Curve([](double x) { return 1 / std::sqrt(1 - x); }) << 1.0 << 0.0 << true << -2.0 << sixPlaces;
     QTest::newRow("1/sqrt(x) + 2 from 0")
-        << Curve([](double x) { return 1 / std::sqrt(x) + 2; }) << 0.0 << 1.0 << true << 4.0;
+        << Curve([](double x) { return 1 / std::sqrt(x) + 2; }) << 0.0 << 1.0 << true << 4.0 << sixPlaces;
     QTest::newRow("diverges: 1/x from 0")
-        << Curve([](double x) { return 1 / x; }) << 0.0 << 1.0 << true << nan;
+        << Curve([](double x) { return 1 / x; }) << 0.0 << 1.0 << true << nan << sixPlaces;
     QTest::newRow("diverges: 1/x^2 from 0")
-        << Curve([](double x) { return 1 / (x * x); }) << 0.0 << 1.0 << true << nan;
+        << Curve([](double x) { return 1 / (x * x); }) << 0.0 << 1.0 << true << nan << sixPlaces;
     QTest::newRow("diverges: tan x from pi/2 down")
-        << Curve([](double x) { return std::tan(x); }) << M_PI / 2 << 1.0 << true << nan;
+        << Curve([](double x) { return std::tan(x); }) << M_PI / 2 << 1.0 << true << nan << sixPlaces;
     QTest::newRow("diverges: 1/(x-1) from 1")
-        << Curve([](double x) { return 1 / (x - 1); }) << 1.0 << 2.0 << true << nan;
+        << Curve([](double x) { return 1 / (x - 1); }) << 1.0 << 2.0 << true << nan << sixPlaces;
+
+    // Logarithm factors and powers near -1, whose integrals from the pole
+    // lie largely nearer it than any sample: convergent ones have their
+    // values to the places shown, divergent ones none.
+    const double ln2 = std::log(2.0);
+    const auto lnSquared = [](double x) { return std::log(x) * std::log(x); };
+    QTest::newRow("1/(x ln²x) from 0 to 1/2") << Curve([=](double x) { return 1 / (x * lnSquared(x)); })
+                                              << 0.0 << 0.5 << true << 1 / ln2 << sixPlaces;
+    QTest::newRow("1/(x ln²x) from 0 to 1/e") << Curve([=](double x) { return 1 / (x * lnSquared(x)); })
+                                              << 0.0 << std::exp(-1.0) << true << 1.0 << sixPlaces;
+    QTest::newRow("1/((x - 2) ln²(x - 2)) from 2 to 2.5")
+        << Curve([=](double x) { return 1 / ((x - 2) * lnSquared(x - 2)); }) << 2.0 << 2.5 << true << 1 / ln2
+        << sixPlaces;
+    QTest::newRow("1/(x |ln x|^1.5) from 0 to 1/2")
+        << Curve([](double x) { return 1 / (x * std::pow(std::abs(std::log(x)), 1.5)); }) << 0.0 << 0.5
+        << true << 2 / std::sqrt(ln2) << sixPlaces;
+    QTest::newRow("x^-0.985 from 0") << Curve([](double x) { return std::pow(x, -0.985); }) << 0.0 << 1.0
+                                     << true << 200.0 / 3 << sixPlaces;
+    QTest::newRow("x^-0.99 from 0") << Curve([](double x) { return std::pow(x, -0.99); }) << 0.0 << 1.0
+                                    << true << 100.0 << sixPlaces;
+    QTest::newRow("x^-0.999 from 0") << Curve([](double x) { return std::pow(x, -0.999); }) << 0.0 << 1.0
+                                     << true << 1000.0 << sixPlaces;
+    QTest::newRow("(x - 2)^-0.99 from 2")
+        << Curve([](double x) { return std::pow(x - 2, -0.99); }) << 2.0 << 3.0 << true << 100.0 << sixPlaces;
+    QTest::newRow("ln²x/√x from 0") << Curve([=](double x) { return lnSquared(x) / std::sqrt(x); }) << 0.0
+                                    << 1.0 << true << 16.0 << sixPlaces;
+    QTest::newRow("x^-0.99 ln x from 0") << Curve([](double x) { return std::pow(x, -0.99) * std::log(x); })
+                                         << 0.0 << 1.0 << true << -10000.0 << sixPlaces;
+    // A logarithm of a multiple of the distance: the model of the function
+    // beyond the samples holds less well, and the error bound says so.
+    QTest::newRow("1/(x ln²(2x)) from 0 to 1/4")
+        << Curve([=](double x) { return 1 / (x * lnSquared(2 * x)); }) << 0.0 << 0.25 << true << 1 / ln2
+        << 2.5e-5;
+    QTest::newRow("1/((x - 2) ln²(2x - 4)) from 2 to 2.25")
+        << Curve([=](double x) { return 1 / ((x - 2) * lnSquared(2 * x - 4)); }) << 2.0 << 2.25 << true
+        << 1 / ln2 << 2.5e-2;
+    QTest::newRow("diverges: 1/(x |ln x|) from 0")
+        << Curve([](double x) { return 1 / (x * std::abs(std::log(x))); }) << 0.0 << 0.5 << true << nan
+        << sixPlaces;
+    QTest::newRow("diverges: 1/(x |ln x|^0.99) from 0")
+        << Curve([](double x) { return 1 / (x * std::pow(std::abs(std::log(x)), 0.99)); }) << 0.0 << 0.5
+        << true << nan << sixPlaces;
+    QTest::newRow("diverges: 1/(x |ln(2x)|) from 0")
+        << Curve([](double x) { return 1 / (x * std::abs(std::log(2 * x))); }) << 0.0 << 0.25 << true << nan
+        << sixPlaces;
+    QTest::newRow("diverges: 1/((x - 2) |ln(x - 2)|) from 2")
+        << Curve([](double x) { return 1 / ((x - 2) * std::abs(std::log(x - 2))); }) << 2.0 << 2.5 << true
+        << nan << sixPlaces;
+    QTest::newRow("diverges: x^-1.01 from 0")
+        << Curve([](double x) { return std::pow(x, -1.01); }) << 0.0 << 1.0 << true << nan << sixPlaces;
+    QTest::newRow("diverges: (x - 2)^-1.01 from 2")
+        << Curve([](double x) { return std::pow(x - 2, -1.01); }) << 2.0 << 3.0 << true << nan << sixPlaces;
+    QTest::newRow("diverges: ln x / x from 0")
+        << Curve([](double x) { return std::log(x) / x; }) << 0.0 << 0.5 << true << nan << sixPlaces;
 }
 
 void TestQuadrature::integrals()
@@ -83,6 +144,7 @@ void TestQuadrature::integrals()
     QFETCH(double, to);
     QFETCH(bool, fromPole);
     QFETCH(double, exact);
+    QFETCH(double, known);
 
     const Curve g = countingNoValueAsZero(f);
     const Quadrature::Total total = fromPole ? Quadrature::integralFromPole(g, from, to - from)
@@ -93,13 +155,44 @@ void TestQuadrature::integrals()
         return;
     }
     QVERIFY(total.known());
-    // Right to the places shown (six, or fifteen digits), and the error
-    // bound says so.
-    const double shown = std::max(5e-8, 1e-15 * std::abs(exact));
-    QVERIFY2(std::abs(total.value - exact) <= shown,
-        qPrintable(QStringLiteral("%1 (error %2)").arg(total.value, 0, 'g', 17).arg(total.error)));
+    // The error bound is one, and as small as asked (six places, or
+    // fifteen digits).
+    const QString found = QStringLiteral("%1 (error %2)").arg(total.value, 0, 'g', 17).arg(total.error);
     QVERIFY2(
-        total.error <= std::max(2.5e-7, 4e-15 * std::abs(exact)), qPrintable(QString::number(total.error)));
+        std::abs(total.value - exact) <= std::max(total.error, 1e-15 * std::abs(exact)), qPrintable(found));
+    QVERIFY2(total.error <= std::max(known, 4e-15 * std::abs(exact)), qPrintable(found));
+}
+
+void TestQuadrature::multiplesAlike_data()
+{
+    QTest::addColumn<Curve>("f");
+    QTest::addColumn<bool>("fromPole");
+    QTest::addColumn<double>("exact");
+    QTest::newRow("√x on 0..1") << Curve([](double x) { return std::sqrt(x); }) << false << 2.0 / 3;
+    QTest::newRow("1/√x from 0 to 1") << Curve([](double x) { return 1 / std::sqrt(x); }) << true << 2.0;
+    QTest::newRow("x^-0.99 from 0 to 1")
+        << Curve([](double x) { return std::pow(x, -0.99); }) << true << 100.0;
+}
+
+// A function and its multiples are integrated to the same part of their
+// size: no threshold in the units of the values.
+void TestQuadrature::multiplesAlike()
+{
+    QFETCH(Curve, f);
+    QFETCH(bool, fromPole);
+    QFETCH(double, exact);
+    for (const double scale : { 1.0, 1e-12, 1e12 }) {
+        const Curve g = countingNoValueAsZero([&](double x) { return scale * f(x); });
+        const Quadrature::Total total
+            = fromPole ? Quadrature::integralFromPole(g, 0, 1) : Quadrature::regularIntegral(g, 0.0, 1.0);
+        const QString found = QStringLiteral("%1 (error %2) at %3")
+                                  .arg(total.value / scale, 0, 'g', 17)
+                                  .arg(total.error / scale)
+                                  .arg(scale);
+        QVERIFY2(total.known(), qPrintable(found));
+        QVERIFY2(total.error <= 1e-12 * std::abs(scale * exact), qPrintable(found));
+        QVERIFY2(std::abs(total.value - scale * exact) <= total.error, qPrintable(found));
+    }
 }
 
 void TestQuadrature::polesAmongSamples_data()

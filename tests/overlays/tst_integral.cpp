@@ -21,6 +21,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <memory>
 
 RY_ALSO_DECIMAL_COMMA
 
@@ -36,19 +37,28 @@ using Method = RyIntegralFunction::RenderType;
 constexpr int PageWidth = 640;
 constexpr int PageHeight = 480;
 
-// A page of typed entries, painted once into a picture about 600 pixels wide.
+// A page of typed entries, painted into a picture about 600 pixels wide
+// when an integral is added (or at the sizes a test paints it at).
 struct IntegralPage {
     explicit IntegralPage(const QStringList& entries)
         : page(nullptr, true, true, 1.0)
     {
         addEntries(page, entries);
-        paint();
     }
 
     void paint() { picture = paintedPage(page, PageWidth, PageHeight); }
 
     // Adds an integral of function `fn` and paints the page with it.
     RyIntegralFunction* add(int fn, const QString& from, const QString& to, int method = Method::Exact,
+        const QString& divisions = QStringLiteral("10"), int second = -1, bool againstY = false)
+    {
+        RyIntegralFunction* integral = place(fn, from, to, method, divisions, second, againstY);
+        paint();
+        return integral;
+    }
+
+    // The same without the paint.
+    RyIntegralFunction* place(int fn, const QString& from, const QString& to, int method = Method::Exact,
         const QString& divisions = QStringLiteral("10"), int second = -1, bool againstY = false)
     {
         auto* integral = new RyIntegralFunction;
@@ -64,8 +74,14 @@ struct IntegralPage {
             page.integrals().push_back(integral);
             page.SetAllChange();
         }
-        paint();
         return integral;
+    }
+
+    // The page regenerated in full at `size`, as a window resized to it.
+    void paintAt(QSize size)
+    {
+        page.SetAllChange();
+        picture = paintedPage(page, size.width(), size.height());
     }
 
     void setConstant(const char* name, double value)
@@ -553,6 +569,33 @@ void TestIntegral::shownNumbers_data()
     QTest::newRow("improper: ln|x| on -1..2") << QStringList { "y=ln(abs(x))" } << -1 << false << 0 << ""
                                               << "-1"
                                               << "2" << 2 * std::log(2.0) - 3 << 1 + 2 * std::log(2.0);
+    // Logarithm factors and powers near -1: most of such an integral lies
+    // nearer the pole than any sample, and it diverges at the border. The
+    // exact integral of one entry, whose area is its value.
+    const auto improper = [nan](const char* name, const char* entry, const char* from, const char* to,
+                              double value = std::numeric_limits<double>::quiet_NaN()) {
+        QTest::newRow(name) << QStringList { QString::fromUtf8(entry) } << -1 << false << 0 << QString()
+                            << QString::fromUtf8(from) << QString::fromUtf8(to) << value
+                            << (std::isnan(value) ? nan : std::abs(value));
+    };
+    const double ln2 = std::log(2.0);
+    improper("improper: 1/(x ln²x) on 0..1/2", "y=1/(x ln(x)^2)", "0", "1/2", 1 / ln2);
+    improper("improper: 1/((x - 2) ln²(x - 2)) on 2..2.5", "y=1/((x-2)ln(x-2)^2)", "2", "2.5", 1 / ln2);
+    improper("improper: 1/(|x| ln²|x|) on -1/2..1/2, a pole inside", "y=1/(abs(x) ln(abs(x))^2)", "-1/2",
+        "1/2", 2 / ln2);
+    improper(
+        "improper: 1/(x |ln x|^1.5) on 0..1/2", "y=1/(x abs(ln(x))^1.5)", "0", "1/2", 2 / std::sqrt(ln2));
+    improper("improper: x^(-0.985) on 0..1", "y=x^(-0.985)", "0", "1", 200.0 / 3);
+    improper("improper: x^(-0.99) on 0..1", "y=x^(-0.99)", "0", "1", 100.0);
+    improper("improper: |x|^(-0.99) on -1..1, a pole inside", "y=abs(x)^(-0.99)", "-1", "1", 200.0);
+    improper("improper: ln²x/√x on 0..1", "y=ln(x)^2*x^(-0.5)", "0", "1", 16.0);
+    improper("undefined: 1/(x ln x) on 0..1/2", "y=1/(x ln(x))", "0", "1/2");
+    improper("undefined: 1/((x - 2) |ln(x - 2)|) on 2..2.5", "y=1/((x-2)abs(ln(x-2)))", "2", "2.5");
+    improper("undefined: x^(-1.01) on 0..1", "y=x^(-1.01)", "0", "1");
+    // The evaluator gives cot no value within 1e-8 of its pole: it still
+    // diverges there, from the bound and across.
+    improper("undefined: cot on 0..1", "y=cot(x)", "0", "1");
+    improper("undefined: cot on -1..1", "y=cot(x)", "-1", "1");
     QTest::newRow("undefined: 1/x^2 on -1..1") << QStringList { "y=1/x^2" } << -1 << false << 0 << ""
                                                << "-1"
                                                << "1" << nan << nan;
@@ -630,11 +673,11 @@ void TestIntegral::shownNumbers()
     QFETCH(double, value);
     QFETCH(double, area);
 
+    IntegralPage page(entries);
+    page.page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    page.place(0, from, to, method, divisions, second, againstY);
     for (const QSize size : { QSize(1024, 768), QSize(1250, 990) }) {
-        IntegralPage page(entries);
-        page.page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
-        page.add(0, from, to, method, divisions, second, againstY);
-        paintedPage(page.page, size.width(), size.height());
+        page.paintAt(size);
         RyIntegralList& list = page.page.integrals();
         const QString at = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
         QCOMPARE(list.Getintegral(0, page.page.constants()) + at, shownText(value, -1) + at);
@@ -943,6 +986,7 @@ void TestIntegral::boundsThatAreNoNumber()
 // As many strips as a page draws are drawn; a count beyond them, or one
 // that is no whole number (2.7, a constant of 2.5), draws no strips and the
 // sum has no value: the sum of another count is never shown as its own.
+// Each count is added once and each rule's sum regenerated in its room.
 void TestIntegral::hugeStripCount()
 {
     IntegralPage page({ "y=x" });
@@ -953,9 +997,11 @@ void TestIntegral::hugeStripCount()
     } counts[] = { { "100000", RyIntegralFunction::MaxStrips }, { "100001", 0 }, { "1000000000", 0 },
         { "2.7", 0 }, { "a", 0 }, { "2a", 5 }, { "0", 0 }, { "-3", 0 } };
     for (const auto& count : counts) {
+        RyIntegralFunction* integral
+            = page.add(0, "0", "2", Method::Left, QString::fromLatin1(count.divisions));
         for (int method : { int(Method::Left), int(Method::Simpsons), int(Method::Maximum) }) {
-            const RyIntegralFunction* integral
-                = page.add(0, "0", "2", method, QString::fromLatin1(count.divisions));
+            integral->renderType = method;
+            integral->RegeneratePoints(&page.page, page.page.constants());
             const QString where = QStringLiteral("%1 in method %2").arg(count.divisions).arg(method);
             QVERIFY2(integral->shadePolygons.size() == count.strips, qPrintable(where));
             // Of y = x over 0..2: each left end is 2/n short, each right end
@@ -967,9 +1013,9 @@ void TestIntegral::hugeStripCount()
             else
                 QVERIFY2(integral->signedValue == UndefinedNumber && integral->area == UndefinedNumber,
                     qPrintable(where));
-            page.page.integrals().ClearSelection();
-            page.page.DeleteIntegral(page.page.integrals().count() - 1);
         }
+        page.page.integrals().ClearSelection();
+        page.page.DeleteIntegral(page.page.integrals().count() - 1);
     }
 }
 
@@ -1062,11 +1108,11 @@ void TestIntegral::upperAndLowerSums()
 
     // The inner samples follow the strips' width on screen; the sums must
     // not.
+    IntegralPage page({ entry });
+    const RyIntegralFunction* lower = page.place(0, from, to, Method::Minimum, strips);
+    const RyIntegralFunction* upper = page.place(0, from, to, Method::Maximum, strips);
     for (const QSize size : { QSize(1024, 768), QSize(800, 600) }) {
-        IntegralPage page({ entry });
-        const RyIntegralFunction* lower = page.add(0, from, to, Method::Minimum, strips);
-        const RyIntegralFunction* upper = page.add(0, from, to, Method::Maximum, strips);
-        paintedPage(page.page, size.width(), size.height());
+        page.paintAt(size);
         QCOMPARE(RyC(lower->signedValue, -1), ryLocalised(minimum));
         QCOMPARE(RyC(upper->signedValue, -1), ryLocalised(maximum));
     }
@@ -1193,20 +1239,26 @@ QString atSize(QSize size)
     return QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
 }
 
-// The value the list shows for an integral of the page's one entry, the
-// page's angles in radians, on a page of this size, or the volume of its
-// solid when it is turned (`rotation` 1 or 2); the size follows it.
-QString shownValueAt(QSize size, const QString& entry, const QString& from, const QString& to, int method,
-    const QString& strips, int rotation = 0)
+// A page of the one entry, angles in radians, with an integral of it, or
+// the solid it turns (`rotation` 1 or 2), for shownValueAt to paint.
+std::unique_ptr<IntegralPage> pageOfIntegral(const QString& entry, const QString& from, const QString& to,
+    int method, const QString& strips, int rotation = 0)
 {
-    IntegralPage page({ entry });
-    page.page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
-    page.add(0, from, to, method, strips)->rotation = rotation;
-    page.page.SetAllChange();
-    paintedPage(page.page, size.width(), size.height());
+    auto page = std::make_unique<IntegralPage>(QStringList { entry });
+    page->page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    page->place(0, from, to, method, strips)->rotation = rotation;
+    return page;
+}
+
+// The value the list shows for the page's integral, or the volume of its
+// solid, with the page regenerated in full at this size; the size follows
+// it.
+QString shownValueAt(IntegralPage& page, QSize size)
+{
+    page.paintAt(size);
     RyIntegralList& list = page.page.integrals();
-    return (rotation ? list.getVolume(0, page.page.constants(), -1)
-                     : list.Getintegral(0, page.page.constants()))
+    return (list.integral(0)->rotation ? list.getVolume(0, page.page.constants(), -1)
+                                       : list.Getintegral(0, page.page.constants()))
         + atSize(size);
 }
 
@@ -1284,8 +1336,9 @@ void TestIntegral::sumsWithSamplesOnRoots()
     QFETCH(QString, strips);
     QFETCH(double, value);
 
+    const std::unique_ptr<IntegralPage> page = pageOfIntegral(entry, from, to, method, strips);
     for (const QSize size : { QSize(310, 232), QSize(400, 300), QSize(640, 480) })
-        QCOMPARE(shownValueAt(size, entry, from, to, method, strips), RyC(value, -1) + atSize(size));
+        QCOMPARE(shownValueAt(*page, size), RyC(value, -1) + atSize(size));
 }
 
 void TestIntegral::exactTotalsWithSamplesOnRoots_data()
@@ -1346,21 +1399,21 @@ void TestIntegral::exactTotalsWithSamplesOnRoots()
 
     const int samples = 20;
     const double pixelsPerSample = rotation ? 6 : 3;
+    IntegralPage page({ entry });
+    page.page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    RyIntegralFunction* shaded = page.place(0, "0", "1");
+    shaded->rotation = rotation;
     for (const QSize size : { QSize(640, 480), QSize(800, 600), QSize(1250, 990) }) {
-        IntegralPage page({ entry });
-        page.page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
-        RyIntegralFunction* shaded = page.add(0, "0", "1");
-        shaded->rotation = rotation;
-        page.page.SetAllChange();
-        paintedPage(page.page, size.width(), size.height());
+        shaded->fromText = QStringLiteral("0");
+        shaded->toText = QStringLiteral("1");
+        page.paintAt(size);
         // Half a sample's pixels spare, so that the count is sure.
         const double width = (pixelsPerSample * samples + pixelsPerSample / 2) / page.screenWidth(0, 1);
         const double h = width / (samples - 1);
         const double from = root - (beforeEnd ? samples - 2 : 1) * h;
         shaded->fromText = QString::number(from, 'g', 17);
         shaded->toText = QString::number(from + width, 'g', 17);
-        page.page.SetAllChange();
-        paintedPage(page.page, size.width(), size.height());
+        page.paintAt(size);
         const double a = shaded->fromValue;
         const double b = shaded->toValue;
         const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
@@ -1486,8 +1539,9 @@ void TestIntegral::polesInsideStrips()
     QFETCH(int, rotation);
     QFETCH(QString, shown);
 
+    const std::unique_ptr<IntegralPage> page = pageOfIntegral(entry, from, to, method, strips, rotation);
     for (const QSize size : { QSize(350, 262), QSize(650, 487), QSize(1100, 825), QSize(1300, 975) })
-        QCOMPARE(shownValueAt(size, entry, from, to, method, strips, rotation), shown + atSize(size));
+        QCOMPARE(shownValueAt(*page, size), shown + atSize(size));
 }
 
 void TestIntegral::endOnAnAsymptote_data()
