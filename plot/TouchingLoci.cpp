@@ -314,7 +314,7 @@ QVector<QVector<RyPoint>> Trace(const RyImplicitGrid& grid, const Relation& g)
             const double v = g(p.x, p.y, nullptr);
             return HasValue(v) && std::abs(v) <= limitDepth;
         };
-        const double last = holds(to) ? to : DefinedEdge::lastWithValue(holds, from, to);
+        const double last = holds(to) ? to : DefinedEdge::stretchEnd(holds, from, to);
         if (last != from)
             run.append(pointAt(last));
     };
