@@ -1283,15 +1283,22 @@ private:
     double _rootToShownPlaces(double x, double target, double tolerance) const;
     // The root x a search reached from the sample at x0 (value y0), or,
     // where x lies off the samples at x0 and `from` and the value changes
-    // sign between them, the root between them halved down to neighbouring
-    // doubles.
-    double _rootInBracket(double x, double x0, double y0, double from, double target) const;
+    // sign between them at a root (within `tolerance` of the target), that
+    // root, halved down to neighbouring doubles.
+    double _rootInBracket(double x, double x0, double y0, double from, double target, double tolerance) const;
     // The steps of RefineSlope from the point's place alone.
     void _refineSlope(RyPointOfInterest& poi, double target) const;
-    // The second, third and fourth derivatives about x, from five values
-    // some difference steps apart, and the largest of those values; false
-    // where f has no value at one of them or a difference is no number.
+    // Where the slope changed sign between the samples at `from` and x0
+    // (where `poi` was sampled): unless `poi` is the turn of that kind
+    // between them, the turn between them halved down, where the central
+    // slope tells it beyond its rounding at both samples.
+    void _turnBetween(RyPointOfInterest& poi, double target, double x0, double from) const;
+    // The first to fourth derivatives about x, from five values some
+    // difference steps apart, and the size whose rounding the values carry:
+    // the largest of them, or of x times the slope; false where f has no
+    // value at one of them or a difference is no number.
     struct PlainDerivatives {
+        double first = 0;
         double second = 0;
         double third = 0;
         double fourth = 0;

@@ -7,6 +7,7 @@
 #include "function/RyFunction5.h"
 
 #include "core/NumberText.h"
+#include "core/Poles.h"
 #include "core/RefinedDerivative.h"
 #include "core/RichardsonTableau.h"
 
@@ -119,10 +120,21 @@ constexpr double FarRounding = 8;
 constexpr double FarClosedError = 1e-13;
 constexpr double FarStopError = 1e-11;
 constexpr double FarSettled = 1e-10;
-// A function tends to 0 slowly where its last readings are at most this
-// part of its scale and each is smaller than the one before by this factor.
-constexpr double FarSmall = 1e-3;
-constexpr double FarShrink = 1.25;
+// A function that settles slowly comes to a limit where the rest of its
+// way there is at most this part of its scale, and each step is at most
+// this part of the one before (a power of x, such as 1/sqrt x, at least of
+// x^(-1/3)): the rest of a slower one (1/ln x) is not that of a geometric
+// series.
+constexpr double FarSlow = 1e-2;
+constexpr double FarSlowestRatio = 0.8;
+// A turn found between two samples is a pole's place where the slope this
+// part of a difference step beside it is more than this many times the
+// samples' own.
+constexpr double PoleSteepReach = 1e-3;
+constexpr double PoleSteepness = 10;
+// Whether a turning point stands on a pole is read this part of a sample
+// spacing from it.
+constexpr double TurnPoleReach = 1e-3;
 // Whether a curve bends beside an inflection is read this many difference
 // steps either side of it.
 constexpr double BendReach = 4;
@@ -509,10 +521,14 @@ bool RyFunction5::_plainDerivatives(double x, PlainDerivatives& d) const
             return false;
         d.size = std::max(d.size, std::abs(v[k]));
     }
+    d.first = (v[3] - v[1]) / (2 * s);
     d.second = (v[3] - 2 * v[2] + v[1]) / (s * s);
     d.third = (v[4] - 2 * v[3] + 2 * v[1] - v[0]) / (2 * s * s * s);
     d.fourth = (v[4] - 4 * v[3] + 6 * v[2] - 4 * v[1] + v[0]) / (s * s * s * s);
-    return std::isfinite(d.second) && std::isfinite(d.third) && std::isfinite(d.fourth);
+    // A value read at x carries the rounding of x itself, times the slope.
+    d.size = std::max(d.size, std::abs(x * d.first));
+    return std::isfinite(d.first) && std::isfinite(d.second) && std::isfinite(d.third)
+        && std::isfinite(d.fourth);
 }
 
 void RyFunction5::RefineX(int n, double target)
@@ -563,7 +579,7 @@ void RyFunction5::RefineX(RyPointOfInterest& poi, double target, double from) co
         x = _rootToShownPlaces(x, target, tolerance);
     }
     if (!std::isnan(from))
-        x = _rootInBracket(x, x0, y0, from, target);
+        x = _rootInBracket(x, x0, y0, from, target, tolerance);
 
     poi.point.x = x;
     poi.point.y = _value(x);
@@ -574,7 +590,8 @@ void RyFunction5::RefineX(RyPointOfInterest& poi, double target, double from) co
         poi.type = POI_NOT_FOUND;
 }
 
-double RyFunction5::_rootInBracket(double x, double x0, double y0, double from, double target) const
+double RyFunction5::_rootInBracket(
+    double x, double x0, double y0, double from, double target, double tolerance) const
 {
     const double low = std::min(x0, from);
     const double high = std::max(x0, from);
@@ -583,7 +600,8 @@ double RyFunction5::_rootInBracket(double x, double x0, double y0, double from, 
         return x;
     // The search went off to another root, or to none: the value changes
     // sign between the two samples, and the root there is halved down to
-    // neighbouring doubles.
+    // neighbouring doubles. Where the change of sign is a pole's, what the
+    // search found stands.
     const double yFrom = _value(from);
     if (!HasValue(y0) || !HasValue(yFrom) || (y0 >= target) == (yFrom >= target))
         return x;
@@ -594,7 +612,8 @@ double RyFunction5::_rootInBracket(double x, double x0, double y0, double from, 
     double near = x0;
     double far = from;
     narrowToSignChange(side, near, far, y0 >= target ? 1 : -1);
-    return std::abs(_value(far) - target) < std::abs(_value(near) - target) ? far : near;
+    const double root = std::abs(_value(far) - target) < std::abs(_value(near) - target) ? far : near;
+    return std::abs(_value(root) - target) < tolerance ? root : x;
 }
 
 double RyFunction5::RootToShownPlaces(double x, double target) const
@@ -698,8 +717,20 @@ void RyFunction5::RefineSlope(RyPointOfInterest& poi, double target, double from
 {
     const double x0 = poi.point.x;
     _refineSlope(poi, target);
-    if (std::isnan(from) || !std::isfinite(x0) || from == x0)
-        return;
+    if (!std::isnan(from) && std::isfinite(x0) && from != x0)
+        _turnBetween(poi, target, x0, from);
+    // The slope also changes sign across a pole on which the curve runs off
+    // to the same side (1/cos²x, ln|x|): no turning point stands there. It
+    // is read well inside the sample spacing, which may reach past poles
+    // beside a turn (ln|x² - 0.0001| at 0).
+    const double spacing = TurnPoleReach * (std::isnan(from) ? std::abs(sampleStep) : std::abs(x0 - from));
+    if ((poi.type == POI_LOCAL_MINIMUM || poi.type == POI_LOCAL_MAXIMUM) && spacing > 0
+        && Poles::poleAt([this](double u) { return _value(u); }, poi.point.x, spacing))
+        poi.type = POI_NOT_FOUND;
+}
+
+void RyFunction5::_turnBetween(RyPointOfInterest& poi, double target, double x0, double from) const
+{
     // The slope changed sign between the samples at `from` and x0, as the
     // sampler read it: falling to rising at a minimum. The turn found must
     // be that one, of that kind and between them.
@@ -717,21 +748,43 @@ void RyFunction5::RefineSlope(RyPointOfInterest& poi, double target, double from
     // Where the central slope changes sign beyond its rounding at both
     // samples, the turn is halved down between them; otherwise what the
     // search found stands.
-    const auto side = [this, target](double u) {
+    // The central slope less the target, and its rounding; NaN where f has
+    // no value at either end.
+    const auto slopeAt = [this, target](double u, double& rounding) {
         const double above = _value(u + diffStep);
         const double below = _value(u - diffStep);
-        const double slope = (above - below) / (2 * diffStep) - target;
-        const double rounding = 4 * std::numeric_limits<double>::epsilon()
-            * (std::abs(above) + std::abs(below)) / std::abs(2 * diffStep);
-        return !HasValue(above) || !HasValue(below) || !(std::abs(slope) > rounding) ? 0 : slope > 0 ? 1 : -1;
+        rounding = 4 * std::numeric_limits<double>::epsilon() * (std::abs(above) + std::abs(below))
+            / std::abs(2 * diffStep);
+        return HasValue(above) && HasValue(below) ? (above - below) / (2 * diffStep) - target
+                                                  : std::numeric_limits<double>::quiet_NaN();
+    };
+    const auto side = [&slopeAt](double u) {
+        double rounding = 0;
+        const double slope = slopeAt(u, rounding);
+        return !(std::abs(slope) > rounding) ? 0 : slope > 0 ? 1 : -1;
     };
     const int before = minimum ? -1 : 1;
     if (side(low) != before || side(high) != -before)
+        return;
+    // A sample on a pole (a value of 10^15 where cosec has none) turns the
+    // sampled slope about there: no turn between.
+    const auto value = [this](double u) { return _value(u); };
+    if (Poles::poleAt(value, low, high - low) || Poles::poleAt(value, high, high - low))
         return;
     double near = low;
     double far = high;
     narrowToSignChange(side, near, far, before);
     double x = near + (far - near) / 2;
+    // At a turn the curve is flat close by; beside a pole on which it runs
+    // off to one side (ln|x|, 1/cos²x), whose central slope changes sign
+    // where it reaches across the pole, it is far steeper than at the
+    // samples.
+    const double beside = PoleSteepReach * std::abs(diffStep);
+    const double at = _value(x);
+    const double steepest
+        = std::max(std::abs(_value(x + beside) - at), std::abs(at - _value(x - beside))) / beside;
+    if (!(steepest <= PoleSteepness * std::max(std::abs(lowSlope), std::abs(highSlope))))
+        return;
     if (target == 0)
         x = _turnToShownPlaces(_turningPointNear(x, minimum), minimum);
     poi.point.x = x;
@@ -1117,18 +1170,35 @@ RyFunction5::FarLine RyFunction5::LineAtEnd(int side, double scale, double beyon
         line.height = height;
         return line;
     }
-    // Or to 0 more slowly than a series in 1/x does (1/sqrt x, ln x / x):
-    // the last readings, and those a little further out, small beside the
-    // function's values and shrinking by a part at every doubling.
-    bool shrinking = std::abs(values[last]) <= FarSmall * std::abs(scale);
-    for (int j = last - FarTail; j < last && shrinking; ++j) {
+    // Or to a limit more slowly than a series in 1/x does (1/sqrt x,
+    // ln x / x): the last readings, and those a little further
+    // out between them, move one way by less at every doubling, so little
+    // that the rest of the way, as a geometric series of the last steps,
+    // is a small part of the function's scale. The limit lies within twice
+    // that rest beyond the last reading, and is taken as the number of the
+    // fewest digits there.
+    bool settling = true;
+    double step = 0;
+    double ratio = 0;
+    for (int j = last - FarTail; j < last && settling; ++j) {
+        const double next = values[j + 1] - values[j];
         const double beside = _value(at[j] * (1 + FarBeside));
-        shrinking = FarShrink * std::abs(values[j + 1]) <= std::abs(values[j]) && HasValue(beside)
-            && std::abs(beside) <= std::abs(values[j]);
+        settling = next != 0
+            && (j == last - FarTail || ((next > 0) == (step > 0) && std::abs(next) < std::abs(step)))
+            && HasValue(beside) && (beside - values[j]) * (values[j + 1] - beside) > 0;
+        if (j > last - FarTail)
+            ratio = next / step;
+        step = next;
     }
-    if (shrinking) {
-        line.found = true;
-        return line;
+    const double rest = settling ? std::abs(step) * ratio / (1 - ratio) : 0;
+    if (settling && ratio <= FarSlowestRatio && rest <= FarSlow * std::abs(scale)) {
+        const double towards = step > 0 ? 1 : -1;
+        const double limit = simplestBetween(values[last], values[last] + towards * 2 * rest);
+        if (std::isfinite(limit)) {
+            line.found = true;
+            line.height = limit;
+            return line;
+        }
     }
     // An oblique one where f(x)/x tends to a slope and, with it, f(x) -
     // slope x to a limit.

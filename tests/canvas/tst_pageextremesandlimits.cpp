@@ -171,12 +171,28 @@ void TestPageExtremesAndLimits::turningPointsOfFastOscillations_data()
                               << "-3 4.5 -2 2" << turns(logarithm, M_PI / 2, true, 5, 0);
     QTest::newRow("cos(e^x)") << "y = cos (e^x)"
                               << "-3 4.5 -2 2" << turns(logarithm, M_PI, false, 5, 0);
+
+    // The slope also changes sign across a pole on which the curve runs off
+    // to one side, and where a sample falls on a pole: no turn there.
+    QVector<Turn> betweenPoles;
+    for (int k = -40; k <= 40; ++k)
+        betweenPoles.append({ k * M_PI, true });
+    QTest::newRow("-1/cos²x: maxima between its poles") << "y = −1/cos² x"
+                                                        << "-3 7 -20000 20000" << betweenPoles;
+    QTest::newRow("ln|x² − 0.0001|: the maximum between its poles") << "y = ln|x² − 0.0001|"
+                                                                    << "" << QVector<Turn> { { 0, true } };
+    // -6 cosec(πx/3), sampled on its poles at multiples of 3 on this page.
+    QVector<Turn> cosecant;
+    for (int k = -45; k <= 45; ++k)
+        cosecant.append({ 1.5 + 3 * k, k % 2 == 0 });
+    QTest::newRow("6 cosec(πx/3 + π): sampled on its poles") << "m(x) = 6 cosec((π/3)x + π)"
+                                                             << "-100 100 -100 100" << cosecant;
 }
 
 // A maximum or minimum is named by how the slope changes sign about it, each
-// one is found at its own place, once, and the curve is drawn through it:
-// at every turn of the curve between its third sample and the last few, at
-// two sizes of the page.
+// one is found at its own place, once, none at a pole, and the curve is
+// drawn through it: at every turn of the curve between its third sample and
+// the last few, at two sizes of the page.
 void TestPageExtremesAndLimits::turningPointsOfFastOscillations()
 {
     QFETCH(QString, entry);
@@ -292,6 +308,13 @@ void TestPageExtremesAndLimits::asymptotesAreLimitsOnEachSide_data()
                                       << "" << QVector<double> { 0, 0.5 } << none;
     QTest::newRow("e^x: only on the left") << "y = e^x"
                                            << "" << QVector<double> { 0 } << none;
+    // Limits approached as slowly as a power of x.
+    QTest::newRow("1/√|x|") << "y = 1/√|x|"
+                            << "" << QVector<double> { 0 } << none;
+    QTest::newRow("2 + 1/√x") << "y = 2 + 1/√x"
+                              << "" << QVector<double> { 2 } << none;
+    QTest::newRow("ln x / x") << "y = ln x / x"
+                              << "" << QVector<double> { 0 } << none;
     QTest::newRow("3/(5 + 10^(1/x))") << "j(x) = 3/(5 + 10^(1/x))"
                                       << "" << QVector<double> { 0.5 } << none;
     // Oblique asymptotes, on each side where the function goes on.
@@ -322,6 +345,10 @@ void TestPageExtremesAndLimits::asymptotesAreLimitsOnEachSide_data()
                                    << "" << QVector<double> {} << none;
     QTest::newRow("ln x: none") << "y = ln x"
                                 << "" << QVector<double> {} << none;
+    QTest::newRow("ln(ln x): none") << "y = ln(ln x)"
+                                    << "" << QVector<double> {} << none;
+    QTest::newRow("x^(1/5) + 1000x: none") << "y = x^(1/5) + 1000x"
+                                           << "-10 10 -20000 20000" << QVector<double> {} << none;
     QTest::newRow("x²: none") << "y = x²"
                               << "" << QVector<double> {} << none;
     QTest::newRow("x: a line is none of its own") << "y = x"

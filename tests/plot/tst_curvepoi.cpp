@@ -989,21 +989,17 @@ void TestCurvePOI::wholeSearchUnchanged_data()
     // last bits. The tangent's poles lie in the middle of the stretch about
     // each where the evaluator gives no value (within 1e-8 of it), where
     // they were placed anywhere in it before: only its points digest moved.
-    // A change of sign of the samples across a pole is kept as none found,
-    // where the search for its root ended: it now ends between the two
-    // samples, on the pole, where it went on to the next root before (the
-    // tangent's six, the reciprocal's one and x + 1/x's). Horizontal and
-    // oblique asymptotes are the limits far out, where they were the values
-    // at ±100000 and ±500 before: 1/(x - 3) tends to 0 (within 2e-16, for
-    // 3e-10), x + 1/x to the line of slope 1 (0.9999999999999999 for
-    // 0.999996).
-    row("tangent: asymptotes at breaks", "TAN(X)", false, 514, 21, "ef72e5c746cde7f7", "3c5fb346b1b75ac1",
+    // Horizontal and oblique asymptotes are the limits far out, where they
+    // were the values at ±100000 and ±500 before: 1/(x - 3) tends to 0
+    // (within 2e-16, for 3e-10), x + 1/x to the line of slope 1
+    // (0.9999999999999999 for 0.999996). Only those points digests move.
+    row("tangent: asymptotes at breaks", "TAN(X)", false, 514, 21, "e13c331b210fcdf4", "3c5fb346b1b75ac1",
         "66b078dcc14b7562");
-    row("reciprocal: pole, horizontal asymptote", "1/(X-3)", false, 502, 3, "f629096066e3ea0b", none,
+    row("reciprocal: pole, horizontal asymptote", "1/(X-3)", false, 502, 3, "85e72692b51882f0", none,
         "3b1f65cf0ef22dde");
     // With its vertical asymptote at 0, where the curve runs off between
     // two drawn samples.
-    row("oblique asymptote", "X+1/X", false, 226, 4, "30ee5c60fe2705d", none, "eff7935244c761f7");
+    row("oblique asymptote", "X+1/X", false, 226, 4, "55d30fdb707fc9a7", none, "eff7935244c761f7");
     row("logarithm: walked asymptote", "LN(X)", false, 254, 2, "231906e0336f5803", none, "4c51bcb1ae081baf");
     row("quartic with a bump", "X^4/20-X^2+X/3", true, 504, 10, "99ed0377f2b9b7b7", "2c07b2a31107ab44",
         "f3bbc9be4a1c05f7");
