@@ -1271,6 +1271,11 @@ private:
     // A turn of the slope near x, a corner among them, makes `poi` the
     // minimum or maximum there; false (the point unchanged) without one.
     bool _cornerAt(RyPointOfInterest& poi, double x) const;
+    // Whether the central slope changes sign about x beyond its rounding,
+    // falling to rising for a minimum, rising to falling otherwise: read at
+    // the nearest distance (from a few difference steps out to about two
+    // sample spacings) at which both sides tell a sign.
+    bool _turnsAt(double x, bool minimum) const;
     // The refinement of RefineSecondDerivs, of the records given.
     void _refineSecondDerivs(const QVector<RyPointOfInterest*>& records, double target) const;
     // The root of odd order that a Newton search for `target` reached near

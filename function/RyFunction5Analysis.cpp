@@ -132,6 +132,12 @@ constexpr double FarSlowestRatio = 0.8;
 // samples' own.
 constexpr double PoleSteepReach = 1e-3;
 constexpr double PoleSteepness = 10;
+// A turn whose slope a difference step beside it is less than this part of
+// its slope four steps out is smooth, not a corner.
+constexpr double CornerShare = 0.5;
+// How far out, in difference steps, a turn's change of sign is looked for
+// (about two sample spacings, as the turning point search reaches).
+constexpr double TurnReach = 4096;
 // Whether a turning point stands on a pole is read this part of a sample
 // spacing from it.
 constexpr double TurnPoleReach = 1e-3;
@@ -719,13 +725,20 @@ void RyFunction5::RefineSlope(RyPointOfInterest& poi, double target, double from
     _refineSlope(poi, target);
     if (!std::isnan(from) && std::isfinite(x0) && from != x0)
         _turnBetween(poi, target, x0, from);
+    if (poi.type != POI_LOCAL_MINIMUM && poi.type != POI_LOCAL_MAXIMUM)
+        return;
+    // A maximum or minimum is one where the central slope changes sign
+    // about it the way its kind says, beyond its rounding: not where the
+    // slope is merely small (a function of small values, whose every slope
+    // is) or only its rounding changes sign (a constant).
+    const bool bracketed = _turnsAt(poi.point.x, poi.type == POI_LOCAL_MINIMUM);
     // The slope also changes sign across a pole on which the curve runs off
     // to the same side (1/cos²x, ln|x|): no turning point stands there. It
     // is read well inside the sample spacing, which may reach past poles
     // beside a turn (ln|x² - 0.0001| at 0).
     const double spacing = TurnPoleReach * (std::isnan(from) ? std::abs(sampleStep) : std::abs(x0 - from));
-    if ((poi.type == POI_LOCAL_MINIMUM || poi.type == POI_LOCAL_MAXIMUM) && spacing > 0
-        && Poles::poleAt([this](double u) { return _value(u); }, poi.point.x, spacing))
+    if (!bracketed
+        || (spacing > 0 && Poles::poleAt([this](double u) { return _value(u); }, poi.point.x, spacing)))
         poi.type = POI_NOT_FOUND;
 }
 
@@ -876,6 +889,30 @@ void RyFunction5::_refineSlope(RyPointOfInterest& poi, double target) const
         poi.type = POI_NOT_FOUND;
 }
 
+bool RyFunction5::_turnsAt(double x, bool minimum) const
+{
+    // Out from a few difference steps to about two sample spacings, until
+    // the central slopes on both sides are more than their rounding.
+    const double step = std::abs(diffStep);
+    for (double reach = 4 * step; reach <= TurnReach * step; reach *= 2) {
+        int sides[2];
+        for (int k = 0; k < 2; ++k) {
+            const double u = k == 0 ? x - reach : x + reach;
+            const double above = _value(u + step);
+            const double below = _value(u - step);
+            const double slope = (above - below) / (2 * step);
+            const double rounding = 4 * std::numeric_limits<double>::epsilon()
+                * (std::abs(above) + std::abs(below)) / (2 * step);
+            sides[k] = !HasValue(above) || !HasValue(below) || !(std::abs(slope) > rounding) ? 0
+                : slope > 0                                                                  ? 1
+                                                                                             : -1;
+        }
+        if (sides[0] != 0 && sides[1] != 0)
+            return sides[0] == (minimum ? -1 : 1) && sides[1] == (minimum ? 1 : -1);
+    }
+    return false;
+}
+
 bool RyFunction5::_cornerAt(RyPointOfInterest& poi, double x) const
 {
     for (const bool minimum : { true, false }) {
@@ -886,10 +923,20 @@ bool RyFunction5::_cornerAt(RyPointOfInterest& poi, double x) const
         // The central slope changes sign up to a difference step beside a
         // corner (by its square times the bend, and more where the two
         // sides are not alike steep): the extreme itself is searched there
-        // by its values.
-        const double reach = 2 * std::abs(diffStep);
-        const double at
-            = extremeBetween([this](double u) { return _value(u); }, turn - reach, turn + reach, minimum);
+        // by its values. A smooth turn, flat to within rounding there, is
+        // where its central slope changes sign: its slope a step beside it
+        // is a small part of the slope a few steps out, at a corner about
+        // as large.
+        const double step = std::abs(diffStep);
+        const double reach = 2 * step;
+        const double here = _value(turn);
+        const double beside
+            = std::max(std::abs(_value(turn + step) - here), std::abs(here - _value(turn - step))) / step;
+        const double outside
+            = std::min(std::abs(_centralSlope(turn - 4 * step)), std::abs(_centralSlope(turn + 4 * step)));
+        const double at = beside < CornerShare * outside
+            ? _turnToShownPlaces(turn, minimum)
+            : extremeBetween([this](double u) { return _value(u); }, turn - reach, turn + reach, minimum);
         const RyPoint corner(at, _value(at));
         if (!HasValue(corner))
             return false;

@@ -110,8 +110,8 @@ class TestPageExtremesAndLimits : public QObject
 private slots:
     void initTestCase();
 
-    void turningPointsOfFastOscillations_data();
-    void turningPointsOfFastOscillations();
+    void turningPointsNamedAndPlaced_data();
+    void turningPointsNamedAndPlaced();
     void asymptotesAreLimitsOnEachSide_data();
     void asymptotesAreLimitsOnEachSide();
     void interceptsAmongLargeValues_data();
@@ -124,7 +124,7 @@ void TestPageExtremesAndLimits::initTestCase()
     QVERIFY(ryUseProgramSettings());
 }
 
-void TestPageExtremesAndLimits::turningPointsOfFastOscillations_data()
+void TestPageExtremesAndLimits::turningPointsNamedAndPlaced_data()
 {
     QTest::addColumn<QString>("entry");
     // "xMin xMax yMin yMax", or "" for the page's own.
@@ -172,6 +172,15 @@ void TestPageExtremesAndLimits::turningPointsOfFastOscillations_data()
     QTest::newRow("cos(e^x)") << "y = cos (e^x)"
                               << "-3 4.5 -2 2" << turns(logarithm, M_PI, false, 5, 0);
 
+    // A turn is where the slope changes sign, not where it is merely small:
+    // none on a constant, the turns of sin x on a millionth of it.
+    QTest::newRow("cos²x + sin²x: none") << "y = cos(x)² + sin(x)²"
+                                         << "" << QVector<Turn> {};
+    QVector<Turn> sine;
+    for (int k = -5; k <= 4; ++k)
+        sine.append({ M_PI / 2 + k * M_PI, k % 2 == 0 });
+    QTest::newRow("10⁻⁶ sin x") << "y = 0.000001 sin x"
+                                << "-10 10 -0.000002 0.000002" << sine;
     // The slope also changes sign across a pole on which the curve runs off
     // to one side, and where a sample falls on a pole: no turn there.
     QVector<Turn> betweenPoles;
@@ -193,7 +202,7 @@ void TestPageExtremesAndLimits::turningPointsOfFastOscillations_data()
 // one is found at its own place, once, none at a pole, and the curve is
 // drawn through it: at every turn of the curve between its third sample and
 // the last few, at two sizes of the page.
-void TestPageExtremesAndLimits::turningPointsOfFastOscillations()
+void TestPageExtremesAndLimits::turningPointsNamedAndPlaced()
 {
     QFETCH(QString, entry);
     QFETCH(QString, ranges);
@@ -212,6 +221,7 @@ void TestPageExtremesAndLimits::turningPointsOfFastOscillations()
 
         // Each one found is a turn of that kind, where it is.
         for (const RyPointOfInterest& poi : found) {
+            QVERIFY2(!turns.isEmpty(), qPrintable(where + "a turn at " + number(poi.point.x)));
             const auto at
                 = std::min_element(turns.cbegin(), turns.cend(), [&poi](const Turn& a, const Turn& b) {
                       return std::abs(a.x - poi.point.x) < std::abs(b.x - poi.point.x);
