@@ -743,7 +743,9 @@ public:
     // the search starts. RefineX also gives up, kind 5, on a point that
     // moved more than half a percent of the drawn x range. RefineSlope reads
     // the central slope and places a maximum or minimum where that changes
-    // sign; RefineSecondDeriv finds an inflection only where the second
+    // sign, and names it one only where it changes sign about it beyond its
+    // rounding, the way its kind says, and no pole stands there;
+    // RefineSecondDeriv finds an inflection only where the second
     // difference changes sign by more than its rounding.
     void RefineX(int n, double target);
     void RefineSlope(int n, double target);

@@ -88,13 +88,13 @@ constexpr double InflectionWidening = 8;
 constexpr double ShownPart = 1e-3;
 // A place an extrapolated difference found is taken where the plain
 // difference over diffStep is its truncation there within this many times
-// its rounding (of values of 1 at least: the evaluator's own steps round so,
-// tanh x near 0 among them), a quarter of that truncation, and what the
+// its rounding (of values of 1 at least: the evaluator's own steps round
+// so, tanh x near 0 among them), a quarter of that truncation, and what the
 // width the search stopped at and this many roundings of the place make:
-// elsewhere the extrapolation read the function beyond where
-// it is like a polynomial (a fast oscillation, whose turns lie a few sample
-// spacings apart). The derivatives that tell the truncation are read this
-// many difference steps apart.
+// elsewhere the extrapolation read the function beyond where it is like a
+// polynomial (a fast oscillation, whose turns lie a few sample spacings
+// apart). The derivatives that tell the truncation are read this many
+// difference steps apart.
 constexpr double PlainBandMargin = 16;
 constexpr double PlacesOff = 4;
 constexpr double BandSteps = 16;
@@ -725,7 +725,7 @@ void RyFunction5::RefineSlope(RyPointOfInterest& poi, double target, double from
     _refineSlope(poi, target);
     if (!std::isnan(from) && std::isfinite(x0) && from != x0)
         _turnBetween(poi, target, x0, from);
-    if (poi.type != POI_LOCAL_MINIMUM && poi.type != POI_LOCAL_MAXIMUM)
+    if (target != 0 || (poi.type != POI_LOCAL_MINIMUM && poi.type != POI_LOCAL_MAXIMUM))
         return;
     // A maximum or minimum is one where the central slope changes sign
     // about it the way its kind says, beyond its rounding: not where the
@@ -760,9 +760,8 @@ void RyFunction5::_turnBetween(RyPointOfInterest& poi, double target, double x0,
         return;
     // Where the central slope changes sign beyond its rounding at both
     // samples, the turn is halved down between them; otherwise what the
-    // search found stands.
-    // The central slope less the target, and its rounding; NaN where f has
-    // no value at either end.
+    // search found stands. The central slope less the target, and its
+    // rounding; NaN where f has no value at either end of it.
     const auto slopeAt = [this, target](double u, double& rounding) {
         const double above = _value(u + diffStep);
         const double below = _value(u - diffStep);
@@ -1218,12 +1217,12 @@ RyFunction5::FarLine RyFunction5::LineAtEnd(int side, double scale, double beyon
         return line;
     }
     // Or to a limit more slowly than a series in 1/x does (1/sqrt x,
-    // ln x / x): the last readings, and those a little further
-    // out between them, move one way by less at every doubling, so little
-    // that the rest of the way, as a geometric series of the last steps,
-    // is a small part of the function's scale. The limit lies within twice
-    // that rest beyond the last reading, and is taken as the number of the
-    // fewest digits there.
+    // ln x / x): the last readings, and those a little further out between
+    // them, move one way by less at every doubling, so little that the rest
+    // of the way, as a geometric series of the last steps, is a small part
+    // of the function's scale. The limit lies within twice that rest beyond
+    // the last reading, and is taken as the number of the fewest digits
+    // there.
     bool settling = true;
     double step = 0;
     double ratio = 0;
