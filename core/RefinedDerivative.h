@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/RichardsonTableau.h"
+
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
@@ -50,9 +51,10 @@ public:
             return NoSlope;
         const double first = FirstStep * std::max(1.0, std::abs(x));
         // The steps where both sides have values; one-sided steps when
-        // only one side ever does.
-        Tableau central(4);
-        Tableau right(2), left(2);
+        // only one side ever does. Their extrapolations take the factors 2
+        // and 4, the ones every slope shown so far was found with.
+        RichardsonTableau central(2, StopError);
+        RichardsonTableau right(4, StopError), left(4, StopError);
         bool sawBoth = false;
         bool sawOneSide = false;
         int skipped = 0;
@@ -94,7 +96,7 @@ public:
                     noiseAtBest = 1024 * Epsilon * (std::abs(fa) + std::abs(fb) + 2 * std::abs(fx)) / h;
                 }
                 previousGap = gap;
-                if (central.settled())
+                if (central.settled(ClosedError))
                     break;
             } else if (!sawBoth) {
                 sawOneSide = true;
@@ -102,7 +104,7 @@ public:
                     right.add((fa - fx) / (above - x));
                 if (hasBelow)
                     left.add((fx - fb) / (x - below));
-                if (right.settled() || left.settled())
+                if (right.settled(ClosedError) || left.settled(ClosedError))
                     break;
             }
         }
@@ -125,7 +127,7 @@ public:
             return Slope;
         }
         // One side only: a slope there only when its differences settle.
-        const Tableau& side = right.count >= left.count ? right : left;
+        const RichardsonTableau& side = right.count >= left.count ? right : left;
         if (side.count < 3 || !(side.error <= SettledError * std::max(1.0, std::abs(side.best)))
             || !std::isfinite(side.best))
             return NoSlope;
@@ -139,7 +141,6 @@ private:
     static constexpr double SettledError = 1e-7;
     static constexpr double ClosedError = 1e-13;
     static constexpr double StopError = 1e-11;
-    static constexpr int Columns = 8;
     static constexpr int SkipAfterEdge = 3;
     // Growth per halving of the central difference taken as growing, and
     // at which it is taken for a jump's doubling rather than a curve that
@@ -151,53 +152,4 @@ private:
     // differences of a steep but finite slope have settled long before
     // the smallest step.
     static constexpr int GrowingSteps = 8;
-
-    // Richardson extrapolation over halved steps, one row per step: column
-    // j removes the error term of order j times `order` (2 for central
-    // differences, 1 for one-sided ones).
-    struct Tableau {
-        explicit Tableau(int order)
-            : factor(order == 2 ? 4.0 : 2.0)
-        {
-        }
-        // Adds the difference at the next step; true when it gave a new
-        // best estimate.
-        bool add(double difference)
-        {
-            std::array<double, Columns> row {};
-            row[0] = difference;
-            bool better = false;
-            double power = factor;
-            const int width = std::min(count, Columns - 1);
-            for (int j = 1; j <= width; ++j) {
-                row[j] = (power * row[j - 1] - previous[j - 1]) / (power - 1);
-                power *= factor;
-                const double e = std::max(std::abs(row[j] - row[j - 1]), std::abs(row[j] - previous[j - 1]));
-                if (e <= error) {
-                    error = e;
-                    best = row[j];
-                    better = true;
-                }
-            }
-            // Ridders' stop: the diagonal moved away by more than twice
-            // the best error, so rounding now spoils the smaller steps.
-            if (width >= 1 && std::abs(row[width] - previous[width - 1]) >= 2 * error
-                && error <= StopError * std::max(1.0, std::abs(best)))
-                worse = true;
-            previous = row;
-            ++count;
-            return better;
-        }
-        bool settled() const
-        {
-            return count >= 2 && (worse || error <= ClosedError * std::max(1.0, std::abs(best)));
-        }
-
-        double factor;
-        std::array<double, Columns> previous {};
-        int count = 0;
-        double best = 0;
-        double error = std::numeric_limits<double>::infinity();
-        bool worse = false;
-    };
 };

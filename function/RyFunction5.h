@@ -87,6 +87,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 
 class Ry3DElement;
@@ -430,8 +431,9 @@ public:
     void DrawDerivative(QPainter* painter);
     void DrawSecondDerivative(QPainter* painter);
     // Which side of a jump between the samples a and b is closed: 1 the
-    // later, 0 the earlier, -1 no guess (the jump is not near a whole number
-    // or a simple fraction).
+    // later, 0 the earlier, 2 neither (the function has no value at the
+    // jump), -1 no guess (the jump is not near a whole number or a simple
+    // fraction).
     int GuessBreakLowOpen(const RyDisplayEntry& a, const RyDisplayEntry& b) const;
     // Three chevrons along a parametric curve pointing toward increasing t.
     void addParameterDirectionArrows(int alpha, QVector<RyDomainOverlay>& marks);
@@ -599,6 +601,10 @@ public:
     // Samples of a polar or parametric curve plotted as points, and roots
     // of a complex number, at most: counts typed by the user.
     static constexpr int MaxPlottedSamples = 100000;
+    // The bounds -UnrestrictedReach and UnrestrictedReach of the variable
+    // of every kind but the polar and parametric ones where the entry sets
+    // none: a side whose bound lies there goes on without end.
+    static constexpr double UnrestrictedReach = 100000;
     static constexpr int MaxComplexRoots = 10000;
     // Grid points of a slope field in each direction at most.
     static constexpr int MaxSlopeFieldSteps = 500;
@@ -710,9 +716,8 @@ public:
     // Numeric analysis on the active array, for the points-of-interest
     // search, the intersection finder, tangents and shading. Each routine
     // reads the function as one of a single variable, f(x) = Fox(x,
-    // SoftUndefinedNumber).y, and sees an undefined value only as a large
-    // one: values of 10000 and more, and any value that is not a finite
-    // number, count as outside the defined part.
+    // SoftUndefinedNumber).y. A value is what HasValue says is one, however
+    // large; a place where f has none lies outside its defined part.
 
     // The slope f'(x) right to about ten significant digits where f is
     // smooth at x (RefinedDerivative); UndefinedNumber where it has none (no
@@ -736,11 +741,14 @@ public:
     // write its kind: 5 when nothing was found there (a position that is not
     // a finite number, or where f has no value, never counts as found), 4
     // for a horizontal inflection, 6 for a maximum and 7 for a minimum.
-    // RefineX also gives up, kind 5, on a point that moved more than half a
-    // percent of the drawn x range. RefineSlope reads the central slope and
-    // places a maximum or minimum where that changes sign; RefineSecondDeriv
-    // finds an inflection only where the second difference changes sign by
-    // more than its rounding.
+    // A value is found within 1e-8 of the larger of 1 and the values where
+    // the search starts. RefineX also gives up, kind 5, on a point that
+    // moved more than half a percent of the drawn x range. RefineSlope reads
+    // the central slope and places a maximum or minimum where that changes
+    // sign, and names it one only where it changes sign about it beyond its
+    // rounding, the way its kind says, and no pole stands there;
+    // RefineSecondDeriv finds an inflection only where the second
+    // difference changes sign by more than its rounding.
     void RefineX(int n, double target);
     void RefineSlope(int n, double target);
     void RefineSecondDeriv(int n, double target);
@@ -750,11 +758,34 @@ public:
     void RefineSecondDerivs(const QVector<int>& points, double target);
     // The same refinements of a record of any list (the point search's),
     // and of the records of `list` at `indices`; the function is only
-    // evaluated.
-    void RefineX(RyPointOfInterest& poi, double target) const;
-    void RefineSlope(RyPointOfInterest& poi, double target) const;
+    // evaluated. With `from`, the point was sampled where the value (the
+    // slope) changed sign between the samples at `from` and at the point:
+    // the root found lies between them, and the turning point too, a
+    // minimum where the slope went from falling to rising, a maximum
+    // otherwise, wherever the search would have gone to another one.
+    void RefineX(
+        RyPointOfInterest& poi, double target, double from = std::numeric_limits<double>::quiet_NaN()) const;
+    void RefineSlope(
+        RyPointOfInterest& poi, double target, double from = std::numeric_limits<double>::quiet_NaN()) const;
     void RefineSecondDerivs(
         QVector<RyPointOfInterest>& list, const QVector<int>& indices, double target) const;
+    // The line f comes to far out on one side (side < 0: x to minus
+    // infinity, otherwise to plus infinity), read from its values out to
+    // about 10^8 and extrapolated: y = height where f tends to a limit
+    // there, y = slope x + height where f(x)/x tends to a slope other than
+    // 0 and f(x) - slope x to a limit; `found` false where f does neither,
+    // decided within a millionth of `scale` (the size of the function's
+    // values as drawn) or of the limit. `onLine`: an oblique line on which
+    // f lies, to its rounding, wherever it was read beyond |x| = `beyond`
+    // (a corner's side, as of |x - 1|).
+    struct FarLine {
+        bool found = false;
+        bool oblique = false;
+        bool onLine = false;
+        double slope = 0;
+        double height = 0;
+    };
+    FarLine LineAtEnd(int side, double scale, double beyond) const;
     // Whether the function has a value at x: x lies in its domain (an open
     // end left out) and the active array gives a number there. The table of
     // values asks the same.
@@ -780,6 +811,12 @@ public:
     // changes sign, to a thousandth of the last place a tip shows of it; x
     // where no change of sign lies near.
     double InflectionNear(double x) const;
+    // Whether the curve bends on both sides of an inflection found at x: a
+    // second difference a few difference steps either side of it is made
+    // of values that are not all the same (where they underflow to 0, as
+    // 3/(5 + 10^(1/x)) just right of 0 does, or the curve is a constant
+    // piece, it does not bend).
+    bool BendsOnBothSides(double x) const;
     // The root for `target` near x, where a Newton search ended within the
     // value's tolerance, placed to a thousandth of the last place a tip
     // shows of it: by halving where the value changes sign within a few
@@ -1252,12 +1289,48 @@ private:
     // A turn of the slope near x, a corner among them, makes `poi` the
     // minimum or maximum there; false (the point unchanged) without one.
     bool _cornerAt(RyPointOfInterest& poi, double x) const;
+    // Whether the central slope changes sign about x beyond its rounding,
+    // falling to rising for a minimum, rising to falling otherwise: read at
+    // the nearest distance (from a few difference steps out to about two
+    // sample spacings) at which both sides tell a sign.
+    bool _turnsAt(double x, bool minimum) const;
     // The refinement of RefineSecondDerivs, of the records given.
     void _refineSecondDerivs(const QVector<RyPointOfInterest*>& records, double target) const;
     // The root of odd order that a Newton search for `target` reached near
-    // x (value y, last step `step`), placed where the value changes sign; x
-    // itself near a simple root or where no change of sign is near.
-    double _rootOfHigherOrder(double x, double y, double step, double target) const;
+    // x (value y, last step `step`, within `tolerance` of it), placed where
+    // the value changes sign; x itself near a simple root or where no
+    // change of sign is near.
+    double _rootOfHigherOrder(double x, double y, double step, double target, double tolerance) const;
+    // RootToShownPlaces for a search whose values count as found within
+    // `tolerance` of the target.
+    double _rootToShownPlaces(double x, double target, double tolerance) const;
+    // The root x a search reached from the sample at x0 (value y0), or,
+    // where x lies off the samples at x0 and `from` and the value changes
+    // sign between them at a root (within `tolerance` of the target), that
+    // root, halved down to neighbouring doubles.
+    double _rootInBracket(double x, double x0, double y0, double from, double target, double tolerance) const;
+    // The steps of RefineSlope from the point's place alone.
+    void _refineSlope(RyPointOfInterest& poi, double target) const;
+    // Where the slope changed sign between the samples at `from` and x0
+    // (where `poi` was sampled): unless `poi` is the turn of that kind
+    // between them, the turn between them halved down, where the central
+    // slope tells it beyond its rounding at both samples.
+    void _turnBetween(RyPointOfInterest& poi, double target, double x0, double from) const;
+    // The first to fourth derivatives about x, from five values some
+    // difference steps apart, and the size whose rounding the values carry:
+    // the largest of them, or of x times the slope; false where f has no
+    // value at one of them or a difference is no number.
+    struct PlainDerivatives {
+        double first = 0;
+        double second = 0;
+        double third = 0;
+        double fourth = 0;
+        double size = 0;
+    };
+    bool _plainDerivatives(double x, PlainDerivatives& derivatives) const;
+    // How far off a place near x that a search narrowed down to `width` may
+    // be read.
+    double _placeSlack(double x, double width) const;
     // A thousandth of the last place a tip or label shows of a point's x on
     // this page's scales, or less where the curve's `slope` makes its y
     // move by more than a thousandth of y's last place shown.

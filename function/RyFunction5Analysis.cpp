@@ -7,7 +7,9 @@
 #include "function/RyFunction5.h"
 
 #include "core/NumberText.h"
+#include "core/Poles.h"
 #include "core/RefinedDerivative.h"
+#include "core/RichardsonTableau.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,10 +21,10 @@ namespace
 
 // Step of the backward difference that the searches use for the slope.
 constexpr double SlopeStep = 1e-10;
-// Values of this size and above count as outside the defined part of a
-// function: the undefined values of the evaluator are far larger.
-constexpr double DefinedLimit = 10000;
-// How close a value must come to its target to count as found.
+// How close a value must come to its target to count as found: this part of
+// the larger of 1 and the values where the search starts, so that a
+// function of large values (x^2 - 10^6, 10^6 (x - 5.01)) has roots as its
+// tenth part has.
 constexpr double ValueTolerance = 1e-8;
 constexpr double SlopeTolerance = 0.0001;
 constexpr double SecondDerivTolerance = 0.01;
@@ -33,17 +35,11 @@ constexpr double SecondDifferenceRounding = 32 * std::numeric_limits<double>::ep
 constexpr double LargestMove = 0.005;
 constexpr int Halvings = 30;
 
-// Whether a value lies outside the defined part: at or above the limit, or
-// not a finite number at all.
-bool isOutside(double value)
+// The tolerance of a value near `target` where a search started from values
+// of size `scale`.
+double valueTolerance(double scale)
 {
-    return !std::isfinite(value) || value >= DefinedLimit;
-}
-
-// The same with the limit itself still inside.
-bool isBeyond(double value)
-{
-    return !std::isfinite(value) || value > DefinedLimit;
+    return ValueTolerance * std::max(1.0, std::isfinite(scale) ? scale : 1.0);
 }
 
 // Halvings that place a turning point as closely as doubles allow.
@@ -90,6 +86,68 @@ constexpr double InflectionWidening = 8;
 // of the place to the last bit but where the place lies within this part of
 // a place from a rounding half.
 constexpr double ShownPart = 1e-3;
+// A place an extrapolated difference found is taken where the plain
+// difference over diffStep is its truncation there within this many times
+// its rounding (of values of 1 at least: the evaluator's own steps round
+// so, tanh x near 0 among them), a quarter of that truncation, and what the
+// width the search stopped at and this many roundings of the place make:
+// elsewhere the extrapolation read the function beyond where it is like a
+// polynomial (a fast oscillation, whose turns lie a few sample spacings
+// apart). The derivatives that tell the truncation are read this many
+// difference steps apart.
+constexpr double PlainBandMargin = 16;
+constexpr double PlacesOff = 4;
+constexpr double BandSteps = 16;
+// The far ends of a curve are read at √2 times the powers of two up to
+// this one (about 9.5e7): no such x lies on a whole number or a simple
+// fraction, where a periodic function would repeat itself. At least this
+// many readings in a row, the furthest out that have values, are
+// extrapolated; the last few of them, and each read again this part
+// further out, must stay at the limit within this part of the function's
+// scale (or of the limit), and f(x) - slope x within this many roundings
+// of f(x) more.
+constexpr double FarStart = 1.4142135623730951;
+constexpr int FarDoublings = 26;
+constexpr int FarLeast = 8;
+constexpr int FarTail = 4;
+constexpr double FarBeside = 0.2718281828459045;
+constexpr double FarTolerance = 1e-6;
+constexpr double FarRounding = 8;
+// The extrapolation of the far readings stops where its error is this part
+// of the limit (of 1 at least), or grows again once below the other; a
+// limit is one where the error is at most this part of the function's
+// scale (or of the limit) then.
+constexpr double FarClosedError = 1e-13;
+constexpr double FarStopError = 1e-11;
+constexpr double FarSettled = 1e-10;
+// A function that settles slowly comes to a limit where the rest of its
+// way there is at most this part of its scale, and each step is at most
+// this part of the one before (a power of x, such as 1/sqrt x, at least of
+// x^(-1/3)): the rest of a slower one (1/ln x) is not that of a geometric
+// series.
+constexpr double FarSlow = 1e-2;
+constexpr double FarSlowestRatio = 0.8;
+// A turn found between two samples is a pole's place where the slope this
+// part of a difference step beside it is more than this many times the
+// samples' own.
+constexpr double PoleSteepReach = 1e-3;
+constexpr double PoleSteepness = 10;
+// A turn whose slope a difference step beside it is less than this part of
+// its slope four steps out is smooth, not a corner.
+constexpr double CornerShare = 0.5;
+// How far out, in difference steps, a turn's change of sign is looked for
+// (about two sample spacings, as the turning point search reaches).
+constexpr double TurnReach = 4096;
+// Whether a turning point stands on a pole is read this part of a sample
+// spacing from it.
+constexpr double TurnPoleReach = 1e-3;
+// Whether a curve bends beside an inflection is read this many difference
+// steps either side of it.
+constexpr double BendReach = 4;
+// A refined point belongs to the samples about the change of sign it was
+// found from: it may stand this part of their spacing beyond them (and a
+// slope step, by which the sampled slope reaches back).
+constexpr double BracketReach = 1e-6;
 
 // Halves the bracket from `near` to `far`, whose ends lie on the two sides of
 // a zero (side(u) gives +1 or -1 for the side u lies on, 0 where it cannot
@@ -250,7 +308,7 @@ double RyFunction5::Inverse(double x0, double target) const
 double RyFunction5::_edgeOfDefinedPart(double x, double step) const
 {
     for (int i = 0; i < 100; ++i) {
-        if (!isOutside(_value(x + step)))
+        if (HasValue(_value(x + step)))
             x += step;
         else
             step /= 2;
@@ -291,6 +349,18 @@ bool RyFunction5::HasValuesAround(double x) const
 {
     const double reach = PlaceReach * std::abs(sampleStep);
     return HasValueAt(x - reach) && HasValueAt(x + reach);
+}
+
+bool RyFunction5::BendsOnBothSides(double x) const
+{
+    const double h = std::abs(diffStep);
+    for (const double side : { -1.0, 1.0 }) {
+        const double u = x + side * BendReach * h;
+        const double at = _value(u);
+        if (_value(u - h) == at && _value(u + h) == at)
+            return false;
+    }
+    return true;
 }
 
 double RyFunction5::_shownWidth(double slope) const
@@ -376,7 +446,32 @@ double RyFunction5::InflectionNear(double x) const
         const double half = 16 * (f[1] + f[5]) - (f[0] + f[6]) - 30 * f[3];
         return 64 * quarter - half >= 0 ? 1 : -1;
     };
-    return _signChangeNear(x, h, 0, side, [this, &slope] { return _shownWidth(slope); });
+    const double placed = _signChangeNear(x, h, 0, side, [this, &slope] { return _shownWidth(slope); });
+    if (placed == x)
+        return x;
+    // At the inflection the second difference over diffStep is its
+    // truncation, h² f''''/12, within its rounding: where it is not that at
+    // the place the extrapolation found, the extrapolation reached beyond
+    // where f is like a polynomial, and x stands.
+    PlainDerivatives d;
+    if (!_plainDerivatives(x, d))
+        return placed;
+    const double step = std::abs(diffStep);
+    const double truncation = step * step * d.fourth / 12;
+    const double second
+        = (_value(placed + step) - 2 * _value(placed) + _value(placed - step)) / (step * step);
+    const double rounding
+        = 16 * std::numeric_limits<double>::epsilon() * std::max(1.0, d.size) / (step * step);
+    const double slack = PlainBandMargin * rounding + std::abs(truncation) / 4
+        + std::abs(d.third) * _placeSlack(x, _shownWidth(slope));
+    return std::abs(second - truncation) <= slack ? placed : x;
+}
+
+double RyFunction5::_placeSlack(double x, double width) const
+{
+    // The search stops within `width` of the place, and a place is read to
+    // a few roundings of x.
+    return std::abs(width) + PlacesOff * std::numeric_limits<double>::epsilon() * std::max(1.0, std::abs(x));
 }
 
 double RyFunction5::_turnToShownPlaces(double x, bool minimum) const
@@ -398,7 +493,48 @@ double RyFunction5::_turnToShownPlaces(double x, bool minimum) const
         return 256 * (f[4] - f[2]) - 40 * (f[5] - f[1]) + (f[6] - f[0]) >= 0 ? 1 : -1;
     };
     // The slope is 0 at the turn: only x's last place shown bounds it.
-    return _signChangeNear(x, h, minimum ? -1 : 1, side, [this] { return _shownWidth(0); });
+    const double placed = _signChangeNear(x, h, minimum ? -1 : 1, side, [this] { return _shownWidth(0); });
+    if (placed == x)
+        return x;
+    // At the turn the central slope over diffStep is its truncation,
+    // h² f'''/6, within its rounding: where it is not that at the place the
+    // extrapolation found, the extrapolation reached beyond where f is like
+    // a polynomial, and the central slope's own place, moved by that
+    // truncation over f'', stands.
+    PlainDerivatives d;
+    if (!_plainDerivatives(x, d))
+        return placed;
+    const double step = std::abs(diffStep);
+    const double truncation = step * step * d.third / 6;
+    const double slope = (_value(placed + step) - _value(placed - step)) / (2 * step);
+    const double rounding = 4 * std::numeric_limits<double>::epsilon() * std::max(1.0, d.size) / step;
+    const double slack = PlainBandMargin * rounding + std::abs(truncation) / 4
+        + std::abs(d.second) * _placeSlack(x, _shownWidth(0));
+    if (std::abs(slope - truncation) <= slack)
+        return placed;
+    const double plain = x + truncation / d.second;
+    return std::isfinite(plain) ? plain : x;
+}
+
+bool RyFunction5::_plainDerivatives(double x, PlainDerivatives& d) const
+{
+    const double s = BandSteps * std::abs(diffStep);
+    double v[5];
+    d.size = 0;
+    for (int k = 0; k < 5; ++k) {
+        v[k] = _value(x + (k - 2) * s);
+        if (!HasValue(v[k]))
+            return false;
+        d.size = std::max(d.size, std::abs(v[k]));
+    }
+    d.first = (v[3] - v[1]) / (2 * s);
+    d.second = (v[3] - 2 * v[2] + v[1]) / (s * s);
+    d.third = (v[4] - 2 * v[3] + 2 * v[1] - v[0]) / (2 * s * s * s);
+    d.fourth = (v[4] - 4 * v[3] + 6 * v[2] - 4 * v[1] + v[0]) / (s * s * s * s);
+    // A value read at x carries the rounding of x itself, times the slope.
+    d.size = std::max(d.size, std::abs(x * d.first));
+    return std::isfinite(d.first) && std::isfinite(d.second) && std::isfinite(d.third)
+        && std::isfinite(d.fourth);
 }
 
 void RyFunction5::RefineX(int n, double target)
@@ -407,7 +543,7 @@ void RyFunction5::RefineX(int n, double target)
         RefineX(pointsOfInterest[n], target);
 }
 
-void RyFunction5::RefineX(RyPointOfInterest& poi, double target) const
+void RyFunction5::RefineX(RyPointOfInterest& poi, double target, double from) const
 {
     const double x0 = poi.point.x;
     const double y0 = _value(x0);
@@ -416,9 +552,9 @@ void RyFunction5::RefineX(RyPointOfInterest& poi, double target) const
         slope = 0.001;
 
     // A probe on the lower-x side of x0 (whichever way the Newton step
-    // points) that only tells whether the function is defined there.
+    // points) that only tells whether the function has a value there.
     double x1;
-    if (isOutside(y0))
+    if (!HasValue(y0))
         x1 = x0 - 0.1;
     else {
         if ((target < y0 && slope < 0) || (target > y0 && slope > 0))
@@ -426,16 +562,14 @@ void RyFunction5::RefineX(RyPointOfInterest& poi, double target) const
         x1 = x0 + 3 * (target - poi.point.y) / slope;
     }
     const double y1 = _value(x1);
+    // Of the values the search starts from, those there are.
+    const double tolerance
+        = valueTolerance(std::max(HasValue(y0) ? std::abs(y0) : 0.0, HasValue(y1) ? std::abs(y1) : 0.0));
 
     double x;
-    if (isOutside(y0) || isOutside(y1)) {
+    if (!HasValue(y0) || !HasValue(y1)) {
         // Not a root but the end of the defined part.
-        if (isBeyond(y0))
-            x = _edgeOfDefinedPart(x1, (x0 - x1) / 2);
-        else if (isBeyond(y1))
-            x = _edgeOfDefinedPart(x0, -(x0 - x1) / 2);
-        else
-            x = isOutside(y0) ? x0 : x1;
+        x = !HasValue(y0) ? _edgeOfDefinedPart(x1, (x0 - x1) / 2) : _edgeOfDefinedPart(x0, -(x0 - x1) / 2);
     } else {
         x = x0;
         double y = y0;
@@ -447,27 +581,60 @@ void RyFunction5::RefineX(RyPointOfInterest& poi, double target) const
             if (std::abs(target - y) <= ValueTolerance)
                 break;
         }
-        x = _rootOfHigherOrder(x, y, step, target);
-        x = RootToShownPlaces(x, target);
+        x = _rootOfHigherOrder(x, y, step, target, tolerance);
+        x = _rootToShownPlaces(x, target, tolerance);
     }
+    if (!std::isnan(from))
+        x = _rootInBracket(x, x0, y0, from, target, tolerance);
 
     poi.point.x = x;
     poi.point.y = _value(x);
     bool movedTooFar = false;
     if (plane && plane->xAxis)
         movedTooFar = std::abs(x - x0) > LargestMove * (plane->xAxis->drawMax() - plane->xMin());
-    if (!(std::abs(target - poi.point.y) < ValueTolerance) || movedTooFar || !HasValue(poi.point))
+    if (!(std::abs(target - poi.point.y) < tolerance) || movedTooFar || !HasValue(poi.point))
         poi.type = POI_NOT_FOUND;
+}
+
+double RyFunction5::_rootInBracket(
+    double x, double x0, double y0, double from, double target, double tolerance) const
+{
+    const double low = std::min(x0, from);
+    const double high = std::max(x0, from);
+    const double reach = BracketReach * (high - low);
+    if (x >= low - reach && x <= high + reach)
+        return x;
+    // The search went off to another root, or to none: the value changes
+    // sign between the two samples, and the root there is halved down to
+    // neighbouring doubles. Where the change of sign is a pole's, what the
+    // search found stands.
+    const double yFrom = _value(from);
+    if (!HasValue(y0) || !HasValue(yFrom) || (y0 >= target) == (yFrom >= target))
+        return x;
+    const auto side = [this, target](double u) {
+        const double v = _value(u);
+        return !HasValue(v) ? 0 : v >= target ? 1 : -1;
+    };
+    double near = x0;
+    double far = from;
+    narrowToSignChange(side, near, far, y0 >= target ? 1 : -1);
+    const double root = std::abs(_value(far) - target) < std::abs(_value(near) - target) ? far : near;
+    return std::abs(_value(root) - target) < tolerance ? root : x;
 }
 
 double RyFunction5::RootToShownPlaces(double x, double target) const
 {
+    return _rootToShownPlaces(x, target, ValueTolerance);
+}
+
+double RyFunction5::_rootToShownPlaces(double x, double target, double tolerance) const
+{
     const auto offset = [this, target](double u) {
         const double value = _value(u);
-        return isOutside(std::abs(value)) ? std::numeric_limits<double>::quiet_NaN() : value - target;
+        return !HasValue(value) ? std::numeric_limits<double>::quiet_NaN() : value - target;
     };
     const double y = offset(x);
-    if (!std::isfinite(x) || !(std::abs(y) <= ValueTolerance) || y == 0)
+    if (!std::isfinite(x) || !(std::abs(y) <= tolerance) || y == 0)
         return x;
     const double slope = _slopeFrom(x, y + target);
     const double step = y / slope;
@@ -523,14 +690,14 @@ double RyFunction5::RootToShownPlaces(double x, double target) const
     return near + (far - near) / 2;
 }
 
-double RyFunction5::_rootOfHigherOrder(double x, double y, double step, double target) const
+double RyFunction5::_rootOfHigherOrder(double x, double y, double step, double target, double tolerance) const
 {
     // Near a root of higher order (x^3 at 0) the value meets the tolerance
     // far from the root, where each Newton step still goes only a part of
     // the way (a third for x^3), while near a simple root the next step is
     // a rounding of the last. The root of odd order is where the value
     // changes sign, within a few such steps.
-    if (!std::isfinite(x) || !(std::abs(target - y) <= ValueTolerance))
+    if (!std::isfinite(x) || !(std::abs(target - y) <= tolerance))
         return x;
     const double next = (y - target) / _slopeFrom(x, y);
     if (!(std::abs(next) > HigherOrderStep * std::abs(step))
@@ -539,7 +706,7 @@ double RyFunction5::_rootOfHigherOrder(double x, double y, double step, double t
     double near = x;
     double far = x - HigherOrderReach * next;
     const double yFar = _value(far);
-    if (isOutside(std::abs(yFar)) || (y >= target) == (yFar >= target))
+    if (!HasValue(yFar) || (y >= target) == (yFar >= target))
         return x;
     narrowToSignChange(
         [this, target](double u) { return _value(u) >= target ? 1 : -1; }, near, far, y >= target ? 1 : -1);
@@ -552,7 +719,92 @@ void RyFunction5::RefineSlope(int n, double target)
         RefineSlope(pointsOfInterest[n], target);
 }
 
-void RyFunction5::RefineSlope(RyPointOfInterest& poi, double target) const
+void RyFunction5::RefineSlope(RyPointOfInterest& poi, double target, double from) const
+{
+    const double x0 = poi.point.x;
+    _refineSlope(poi, target);
+    if (!std::isnan(from) && std::isfinite(x0) && from != x0)
+        _turnBetween(poi, target, x0, from);
+    if (target != 0 || (poi.type != POI_LOCAL_MINIMUM && poi.type != POI_LOCAL_MAXIMUM))
+        return;
+    // A maximum or minimum is one where the central slope changes sign
+    // about it the way its kind says, beyond its rounding: not where the
+    // slope is merely small (a function of small values, whose every slope
+    // is) or only its rounding changes sign (a constant).
+    const bool bracketed = _turnsAt(poi.point.x, poi.type == POI_LOCAL_MINIMUM);
+    // The slope also changes sign across a pole on which the curve runs off
+    // to the same side (1/cos²x, ln|x|): no turning point stands there. It
+    // is read well inside the sample spacing, which may reach past poles
+    // beside a turn (ln|x² - 0.0001| at 0).
+    const double spacing = TurnPoleReach * (std::isnan(from) ? std::abs(sampleStep) : std::abs(x0 - from));
+    if (!bracketed
+        || (spacing > 0 && Poles::poleAt([this](double u) { return _value(u); }, poi.point.x, spacing)))
+        poi.type = POI_NOT_FOUND;
+}
+
+void RyFunction5::_turnBetween(RyPointOfInterest& poi, double target, double x0, double from) const
+{
+    // The slope changed sign between the samples at `from` and x0, as the
+    // sampler read it: falling to rising at a minimum. The turn found must
+    // be that one, of that kind and between them.
+    const double low = std::min(x0, from);
+    const double high = std::max(x0, from);
+    const double lowSlope = _slopeFrom(low, _value(low)) - target;
+    const double highSlope = _slopeFrom(high, _value(high)) - target;
+    if ((lowSlope >= 0) == (highSlope >= 0))
+        return;
+    const bool minimum = lowSlope < 0;
+    const int kind = minimum ? POI_LOCAL_MINIMUM : POI_LOCAL_MAXIMUM;
+    const double reach = BracketReach * (high - low) + 2 * SlopeStep;
+    if (poi.type == kind && poi.point.x >= low - reach && poi.point.x <= high + reach)
+        return;
+    // Where the central slope changes sign beyond its rounding at both
+    // samples, the turn is halved down between them; otherwise what the
+    // search found stands. The central slope less the target, and its
+    // rounding; NaN where f has no value at either end of it.
+    const auto slopeAt = [this, target](double u, double& rounding) {
+        const double above = _value(u + diffStep);
+        const double below = _value(u - diffStep);
+        rounding = 4 * std::numeric_limits<double>::epsilon() * (std::abs(above) + std::abs(below))
+            / std::abs(2 * diffStep);
+        return HasValue(above) && HasValue(below) ? (above - below) / (2 * diffStep) - target
+                                                  : std::numeric_limits<double>::quiet_NaN();
+    };
+    const auto side = [&slopeAt](double u) {
+        double rounding = 0;
+        const double slope = slopeAt(u, rounding);
+        return !(std::abs(slope) > rounding) ? 0 : slope > 0 ? 1 : -1;
+    };
+    const int before = minimum ? -1 : 1;
+    if (side(low) != before || side(high) != -before)
+        return;
+    // A sample on a pole (a value of 10^15 where cosec has none) turns the
+    // sampled slope about there: no turn between.
+    const auto value = [this](double u) { return _value(u); };
+    if (Poles::poleAt(value, low, high - low) || Poles::poleAt(value, high, high - low))
+        return;
+    double near = low;
+    double far = high;
+    narrowToSignChange(side, near, far, before);
+    double x = near + (far - near) / 2;
+    // At a turn the curve is flat close by; beside a pole on which it runs
+    // off to one side (ln|x|, 1/cos²x), whose central slope changes sign
+    // where it reaches across the pole, it is far steeper than at the
+    // samples.
+    const double beside = PoleSteepReach * std::abs(diffStep);
+    const double at = _value(x);
+    const double steepest
+        = std::max(std::abs(_value(x + beside) - at), std::abs(at - _value(x - beside))) / beside;
+    if (!(steepest <= PoleSteepness * std::max(std::abs(lowSlope), std::abs(highSlope))))
+        return;
+    if (target == 0)
+        x = _turnToShownPlaces(_turningPointNear(x, minimum), minimum);
+    poi.point.x = x;
+    poi.point.y = _value(x);
+    poi.type = HasValue(poi.point) ? kind : POI_NOT_FOUND;
+}
+
+void RyFunction5::_refineSlope(RyPointOfInterest& poi, double target) const
 {
     const double x0 = poi.point.x;
     const auto slopeAt = [this](double x) { return _centralSlope(x); };
@@ -636,6 +888,30 @@ void RyFunction5::RefineSlope(RyPointOfInterest& poi, double target) const
         poi.type = POI_NOT_FOUND;
 }
 
+bool RyFunction5::_turnsAt(double x, bool minimum) const
+{
+    // Out from a few difference steps to about two sample spacings, until
+    // the central slopes on both sides are more than their rounding.
+    const double step = std::abs(diffStep);
+    for (double reach = 4 * step; reach <= TurnReach * step; reach *= 2) {
+        int sides[2];
+        for (int k = 0; k < 2; ++k) {
+            const double u = k == 0 ? x - reach : x + reach;
+            const double above = _value(u + step);
+            const double below = _value(u - step);
+            const double slope = (above - below) / (2 * step);
+            const double rounding = 4 * std::numeric_limits<double>::epsilon()
+                * (std::abs(above) + std::abs(below)) / (2 * step);
+            sides[k] = !HasValue(above) || !HasValue(below) || !(std::abs(slope) > rounding) ? 0
+                : slope > 0                                                                  ? 1
+                                                                                             : -1;
+        }
+        if (sides[0] != 0 && sides[1] != 0)
+            return sides[0] == (minimum ? -1 : 1) && sides[1] == (minimum ? 1 : -1);
+    }
+    return false;
+}
+
 bool RyFunction5::_cornerAt(RyPointOfInterest& poi, double x) const
 {
     for (const bool minimum : { true, false }) {
@@ -646,10 +922,20 @@ bool RyFunction5::_cornerAt(RyPointOfInterest& poi, double x) const
         // The central slope changes sign up to a difference step beside a
         // corner (by its square times the bend, and more where the two
         // sides are not alike steep): the extreme itself is searched there
-        // by its values.
-        const double reach = 2 * std::abs(diffStep);
-        const double at
-            = extremeBetween([this](double u) { return _value(u); }, turn - reach, turn + reach, minimum);
+        // by its values. A smooth turn, flat to within rounding there, is
+        // where its central slope changes sign: its slope a step beside it
+        // is a small part of the slope a few steps out, at a corner about
+        // as large.
+        const double step = std::abs(diffStep);
+        const double reach = 2 * step;
+        const double here = _value(turn);
+        const double beside
+            = std::max(std::abs(_value(turn + step) - here), std::abs(here - _value(turn - step))) / step;
+        const double outside
+            = std::min(std::abs(_centralSlope(turn - 4 * step)), std::abs(_centralSlope(turn + 4 * step)));
+        const double at = beside < CornerShare * outside
+            ? _turnToShownPlaces(turn, minimum)
+            : extremeBetween([this](double u) { return _value(u); }, turn - reach, turn + reach, minimum);
         const RyPoint corner(at, _value(at));
         if (!HasValue(corner))
             return false;
@@ -863,6 +1149,130 @@ void RyFunction5::_refineSecondDerivs(const QVector<RyPointOfInterest*>& records
     }
 }
 
+RyFunction5::FarLine RyFunction5::LineAtEnd(int side, double scale, double beyond) const
+{
+    FarLine line;
+    const double direction = side < 0 ? -1 : 1;
+    double at[FarDoublings + 1];
+    double values[FarDoublings + 1];
+    int last = -1;
+    for (int j = 0; j <= FarDoublings; ++j) {
+        at[j] = direction * FarStart * std::ldexp(1.0, j);
+        values[j] = _value(at[j]);
+        if (HasValue(values[j]))
+            last = j;
+    }
+    // The readings in a row that reach out furthest.
+    int first = last;
+    while (first > 0 && HasValue(values[first - 1]))
+        --first;
+    if (last < 0 || last - first + 1 < FarLeast)
+        return line;
+
+    // The limit of the readings u_j (u(x) at the reading's x), Richardson
+    // extrapolated in 1/x out to where rounding spoils it (f(x) - slope x
+    // loses the digits of f(x) as x grows), if the extrapolation settles
+    // within a small part of `size(limit)` and the last readings and those a
+    // little further out each stay at the limit within
+    // `tolerance(x, value, limit)`. The last readings, where none of them
+    // differs from another at all (e^x far left), are the limit itself.
+    const auto limitOf = [&](const auto& u, const auto& size, const auto& tolerance, double& limit) {
+        // Read in units of the size of the last reading, so that the
+        // tableau's own bounds (of 1 at least) are parts of it.
+        const double unit = size(u(at[last], values[last]));
+        if (!(unit > 0) || !std::isfinite(unit))
+            return false;
+        RichardsonTableau tableau(2, FarStopError);
+        for (int j = first; j <= last && !tableau.settled(FarClosedError); ++j)
+            tableau.add(u(at[j], values[j]) / unit);
+        limit = tableau.best * unit;
+        if (!std::isfinite(limit) || !(tableau.error * unit <= FarSettled * size(limit)))
+            return false;
+        for (int j = last - FarTail + 1; j <= last; ++j) {
+            const double beside = at[j] * (1 + FarBeside);
+            const double besideValue = _value(beside);
+            if (!HasValue(besideValue))
+                return false;
+            if (!(std::abs(u(at[j], values[j]) - limit) <= tolerance(at[j], values[j], limit))
+                || !(std::abs(u(beside, besideValue) - limit) <= tolerance(beside, besideValue, limit)))
+                return false;
+        }
+        const double lastReading = u(at[last], values[last]);
+        bool unchanged = true;
+        for (int j = last - FarTail + 1; j < last; ++j)
+            unchanged = unchanged && u(at[j], values[j]) == lastReading;
+        if (unchanged)
+            limit = lastReading;
+        return true;
+    };
+    const auto functionSize = [scale](double limit) { return std::max(std::abs(scale), std::abs(limit)); };
+    const auto relative
+        = [&functionSize](double, double, double limit) { return FarTolerance * functionSize(limit); };
+
+    // A horizontal asymptote where f tends to a limit.
+    double height = 0;
+    if (limitOf([](double, double v) { return v; }, functionSize, relative, height)) {
+        line.found = true;
+        line.height = height;
+        return line;
+    }
+    // Or to a limit more slowly than a series in 1/x does (1/sqrt x,
+    // ln x / x): the last readings, and those a little further out between
+    // them, move one way by less at every doubling, so little that the rest
+    // of the way, as a geometric series of the last steps, is a small part
+    // of the function's scale. The limit lies within twice that rest beyond
+    // the last reading, and is taken as the number of the fewest digits
+    // there.
+    bool settling = true;
+    double step = 0;
+    double ratio = 0;
+    for (int j = last - FarTail; j < last && settling; ++j) {
+        const double next = values[j + 1] - values[j];
+        const double beside = _value(at[j] * (1 + FarBeside));
+        settling = next != 0
+            && (j == last - FarTail || ((next > 0) == (step > 0) && std::abs(next) < std::abs(step)))
+            && HasValue(beside) && (beside - values[j]) * (values[j + 1] - beside) > 0;
+        if (j > last - FarTail)
+            ratio = next / step;
+        step = next;
+    }
+    const double rest = settling ? std::abs(step) * ratio / (1 - ratio) : 0;
+    if (settling && ratio <= FarSlowestRatio && rest <= FarSlow * std::abs(scale)) {
+        const double towards = step > 0 ? 1 : -1;
+        const double limit = simplestBetween(values[last], values[last] + towards * 2 * rest);
+        if (std::isfinite(limit)) {
+            line.found = true;
+            line.height = limit;
+            return line;
+        }
+    }
+    // An oblique one where f(x)/x tends to a slope and, with it, f(x) -
+    // slope x to a limit.
+    double slope = 0;
+    const auto slopeSize = [](double limit) { return std::abs(limit); };
+    if (!limitOf([](double x, double v) { return v / x; }, slopeSize,
+            [](double, double, double limit) { return FarTolerance * std::abs(limit); }, slope)
+        || !(slope != 0))
+        return line;
+    // f - slope x is read to the rounding of f too.
+    const auto intercept = [slope](double x, double v) { return v - slope * x; };
+    const auto interceptTolerance = [&relative](double x, double v, double limit) {
+        return relative(x, v, limit) + FarRounding * std::numeric_limits<double>::epsilon() * std::abs(v);
+    };
+    if (!limitOf(intercept, functionSize, interceptTolerance, height))
+        return line;
+    line.found = true;
+    line.oblique = true;
+    line.slope = slope;
+    line.height = height;
+    line.onLine = true;
+    for (int j = first; j <= last && line.onLine; ++j)
+        if (std::abs(at[j]) > beyond)
+            line.onLine = std::abs(intercept(at[j], values[j]) - height)
+                <= FarRounding * std::numeric_limits<double>::epsilon() * std::abs(values[j]);
+    return line;
+}
+
 bool RyFunction5::_isWrittenInY() const
 {
     return components.typed && components.inverse && !components.unclassified;
@@ -1008,9 +1418,11 @@ bool RyFunction5::_touchingBetween(RyFunction5& other, double low, double high, 
     const auto rise = [&gap, h](double u) { return gap(u + h) - gap(u - h); };
     const double riseLow = rise(low);
     const double riseHigh = rise(high);
+    // Both curves have values at the two samples' places.
+    for (const double u : { low, high })
+        if (!HasValue(_value(u)) || !HasValue(other._value(u)))
+            return false;
     const double gapBeside = std::max(std::abs(gap(low)), std::abs(gap(high)));
-    if (!(gapBeside < DefinedLimit))
-        return false;
     if (!((riseLow < 0 && riseHigh > 0) || (riseLow > 0 && riseHigh < 0)))
         return false;
     for (int i = 0; i < TurningHalvings; ++i) {

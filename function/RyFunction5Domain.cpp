@@ -102,7 +102,7 @@ RyFunctionDomain RyFunction5::_readDomain(QString text, bool reorder)
     const bool parametric = type == FT_PARAMETRIC || type == FT_PARAMETRIC3D;
 
     if (type != FT_PARAMETRIC && !polarEntry)
-        setRange(result, -100000, 100000, 1);
+        setRange(result, -UnrestrictedReach, UnrestrictedReach, 1);
     if (polarEntry && type != FT_PARAMETRIC) {
         if (components.inverse)
             setRange(result, 0, 10, 0); // θ = f(r): r from 0 to 10

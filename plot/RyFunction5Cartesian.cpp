@@ -112,16 +112,20 @@ void RyFunction5::GenerateDiscontinuities()
         && (kind == FT_CARTESIAN || kind == FT_INVERSE || kind == FT_POLAR || kind == FT_INVERSEPOLAR);
     if (searchable && denominatorExec.count() > 0 && currentPoints && !currentPoints->entries.isEmpty()) {
         const QVector<RyDisplayEntry>& entries = currentPoints->entries;
+        // The sample before each candidate: its root lies between the two.
+        QVarLengthArray<double, 16> before;
         bool sign = positive(entries.at(0).point.y);
-        for (const RyDisplayEntry& entry : entries) {
+        for (int k = 1; k < entries.size(); ++k) {
+            const RyDisplayEntry& entry = entries.at(k);
             if (positive(entry.point.y) == sign)
                 continue;
             sign = !sign;
             // At the first sample after the change.
-            _appendPointOfInterest(entry.point, POI_DENOMINATOR_ZERO);
+            if (_appendPointOfInterest(entry.point, POI_DENOMINATOR_ZERO))
+                before.append(entries.at(k - 1).point.x);
         }
         for (int i = first; i < pointsOfInterest.size(); ++i)
-            RefineX(i, 0);
+            RefineX(pointsOfInterest[i], 0, before.at(i - first));
     }
 
     m_logarithmZeros.clear();

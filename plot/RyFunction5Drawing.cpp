@@ -176,11 +176,12 @@ void RyFunction5::DrawCurveMain(
             const RyDisplayEntry& before = entries.at(std::max(0, i - 1));
             const int guess = GuessBreakLowOpen(before, entry);
             const bool laterClosed = guess == 1 || (guess == -1 && entry.point.y > before.point.y);
+            const bool earlierClosed = guess != 2 && !laterClosed;
             const QPointF q = plane->S(entry.point).toQPointF();
             if (n > 0) {
                 const QPointF p = screenPoints.at(n - 1);
                 marks.append(RyDomainOverlay(RyDomainOverlay::DottedLine, p, q, endSize, options.Pen));
-                endMark(!laterClosed, p);
+                endMark(earlierClosed, p);
             }
             // A jump before any stored point marks only its far side.
             endMark(laterClosed, q);
@@ -277,7 +278,10 @@ int RyFunction5::GuessBreakLowOpen(const RyDisplayEntry& a, const RyDisplayEntry
             return -1;
         candidate = unit + *match;
     }
-    // The value at the jump belongs to the side it lies nearer to.
+    // The value at the jump belongs to the side it lies nearer to; where
+    // there is none, both ends are open.
+    if (!HasValueAt(candidate))
+        return 2;
     const double v = _value(candidate);
     return std::abs(v - a.point.y) > std::abs(v - b.point.y) ? 1 : 0;
 }

@@ -112,10 +112,10 @@ void RyFunction5::GeneratePOIDispatcher()
         entries[i].slope = found.slopes.at(i);
     for (int i = 0; i < found.secondDerivatives.size() && i < entries.size(); ++i)
         entries[i].secondDerivative = found.secondDerivatives.at(i);
-    for (const RyDisplayEntry& corner : qAsConst(found.corners)) {
-        const auto after = std::upper_bound(entries.begin(), entries.end(), corner.point.x,
+    for (const RyDisplayEntry& turn : qAsConst(found.turns)) {
+        const auto after = std::upper_bound(entries.begin(), entries.end(), turn.point.x,
             [](double at, const RyDisplayEntry& e) { return at < e.point.x; });
-        entries.insert(after, corner);
+        entries.insert(after, turn);
     }
 }
 

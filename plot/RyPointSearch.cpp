@@ -13,7 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <limits>
 #include <vector>
 
 namespace
@@ -28,17 +28,17 @@ constexpr int BreakWalkSteps = 500;
 constexpr int EdgeHalvings = 48;
 // Brackets of the pole rule tried within one break of the curve.
 constexpr int MaxBreakCandidates = 4;
-// Where the far ends of a curve are read for horizontal asymptotes, and a
-// little further in.
-constexpr double FarEnd = 100000;
-constexpr double NearFarEnd = 95000;
 // A curve whose every sample lies within this part of a line's height (at
 // least of 1) from it is that line.
 constexpr double OnLineTolerance = 1e-9;
+// A curve is a line at an edge of the plot where this many of its drawn
+// samples nearest that edge lie on it.
+constexpr int EdgeSamples = 3;
+// The lines a curve comes to on its two sides are one where their heights
+// and slopes agree within this part of the function's scale.
+constexpr double SameLine = 1e-9;
 // Refined points closer than this part of the sample spacing are the same.
 constexpr double RepeatFraction = 0.25;
-// Where the slopes of an oblique asymptote are read.
-constexpr double ObliqueEnd = 500;
 // Room kept for the points found after the samples: asymptotes and the
 // like.
 constexpr int ReserveBeyondSamples = 16;
@@ -49,6 +49,10 @@ constexpr double TouchTolerance = 1e-10;
 // the slope over the spacing has none: a corner or a cusp.
 constexpr double CornerApproach = 1e-3;
 constexpr double CornerSlope = 0.5;
+// A smooth turn between two drawn samples is drawn through where the stroke
+// between them passes it by more than this part of the plot's height (a
+// tenth of a pixel on a page a thousand pixels high).
+constexpr double PeakMiss = 1e-4;
 // Where a curve ends, its value is read again this part of a sample spacing
 // further in; an end on the axis has a value of at most this part of that.
 constexpr double EndApproach = 1e-6;
@@ -147,13 +151,17 @@ void RyPointSearch::_refine(int first)
         }
     }
     function.RefineSecondDerivs(pointsOfInterest, inflections, 0);
+    // A root or a turning point of a curve read from its samples lies
+    // between the sample it was found at and the one before.
+    const auto from
+        = [this](int i) { return sampleBefore.value(i, std::numeric_limits<double>::quiet_NaN()); };
     for (const int i : qAsConst(refined)) {
         switch (pointsOfInterest.at(i).type) {
         case POI_X_INTERCEPT:
-            function.RefineX(pointsOfInterest[i], 0);
+            function.RefineX(pointsOfInterest[i], 0, from(i));
             break;
         case POI_HORIZONTAL:
-            function.RefineSlope(pointsOfInterest[i], 0);
+            function.RefineSlope(pointsOfInterest[i], 0, from(i));
             break;
         default:
             break;
@@ -196,9 +204,15 @@ void RyPointSearch::_refine(int first)
                 poi.type = POI_NOT_FOUND;
             break;
         case POI_HORIZONTAL_INFLECTION:
+        case POI_INFLECTION:
+            // The curve bends on both sides of an inflection: not where it
+            // is flat to the last bit on one (its values underflow to 0
+            // there, or it is a constant piece).
+            if (!function.BendsOnBothSides(poi.point.x))
+                poi.type = POI_NOT_FOUND;
+            Q_FALLTHROUGH();
         case POI_LOCAL_MAXIMUM:
         case POI_LOCAL_MINIMUM:
-        case POI_INFLECTION:
             if (!function.HasValueAtPlace(poi.point.x)
                 || (explicitCurve && !function.HasValuesAround(poi.point.x)))
                 poi.type = POI_NOT_FOUND;
@@ -208,10 +222,10 @@ void RyPointSearch::_refine(int first)
         }
     }
     if ((kind == FT_CARTESIAN || kind == FT_INVERSE) && !options.PlotAsPoints)
-        _drawToCorners(first);
+        _drawToTurns(first);
 }
 
-void RyPointSearch::_drawToCorners(int first)
+void RyPointSearch::_drawToTurns(int first)
 {
     if (!currentPoints || !plane || !plane->xAxis || !plane->yAxis)
         return;
@@ -236,15 +250,15 @@ void RyPointSearch::_drawToCorners(int first)
         }
         return false;
     };
-    // The samples with the corners found so far, as the list will hold
-    // them; a copy made at the first corner.
-    QVector<RyDisplayEntry> withCorners;
+    // The samples with the turns added so far, as the list will hold them;
+    // a copy made at the first one.
+    QVector<RyDisplayEntry> withTurns;
     const int found = pointsOfInterest.size();
     for (int k = first; k < found; ++k) {
         const RyPointOfInterest& poi = pointsOfInterest.at(k);
         if (poi.type != POI_LOCAL_MINIMUM && poi.type != POI_LOCAL_MAXIMUM)
             continue;
-        const QVector<RyDisplayEntry>& samples = withCorners.isEmpty() ? entries : withCorners;
+        const QVector<RyDisplayEntry>& samples = withTurns.isEmpty() ? entries : withTurns;
         const double x = poi.point.x;
         const double v = poi.point.y;
         if (!HasValue(v) || !(v >= valueLow && v <= valueHigh)
@@ -257,22 +271,32 @@ void RyPointSearch::_drawToCorners(int first)
             continue;
         const int i = int(after - samples.cbegin());
         const RyDisplayEntry& before = samples.at(i - 1);
-        if (!before.inside || !after->inside || after->penUp || !(before.point.x < x)
-            || !slopeHasNoValue(x, v))
+        if (!before.inside || !after->inside || after->penUp || !(before.point.x < x))
             continue;
-        // The curve turns there with no slope: drawn up to the point itself.
-        RyDisplayEntry corner;
-        corner.point = RyPoint(x, v);
-        corner.slope = UndefinedNumber;
-        corner.secondDerivative = UndefinedNumber;
-        corner.inside = true;
-        corner.penUp = false;
-        if (withCorners.isEmpty())
-            withCorners = entries;
-        withCorners.insert(i, corner);
-        result.corners.append(corner);
+        // The stroke between the two samples, at the turn's place.
+        const double along = (x - before.point.x) / (after->point.x - before.point.x);
+        const double stroke = before.point.y + along * (after->point.y - before.point.y);
+        const bool corner = slopeHasNoValue(x, v);
+        if (!corner && !(std::abs(stroke - v) > PeakMiss * (valueHigh - valueLow)))
+            continue;
+        // The curve turns there with no slope, or the stroke passes the turn
+        // by: drawn up to the point itself.
+        RyDisplayEntry turn;
+        turn.point = RyPoint(x, v);
+        turn.slope = corner ? UndefinedNumber : 0;
+        turn.secondDerivative = corner ? UndefinedNumber : 0;
+        if (!corner && options.ShowSecondDerivative) {
+            const double h = function.diffStep;
+            turn.secondDerivative = (_value(x + 2 * h) - 2 * _value(x + h) + v) / (h * h);
+        }
+        turn.inside = true;
+        turn.penUp = false;
+        if (withTurns.isEmpty())
+            withTurns = entries;
+        withTurns.insert(i, turn);
+        result.turns.append(turn);
     }
-    std::sort(result.corners.begin(), result.corners.end(),
+    std::sort(result.turns.begin(), result.turns.end(),
         [](const RyDisplayEntry& a, const RyDisplayEntry& b) { return a.point.x < b.point.x; });
 }
 
@@ -447,6 +471,13 @@ void RyPointSearch::_searchSignChanges(const QVector<RyDisplayEntry>& entries, d
     // sample spares the list's growth, which copies every record so far.
     pointsOfInterest.reserve(
         std::min(RyFunction5::MaxPointsOfInterest, pointsOfInterest.size() + n + ReserveBeyondSamples));
+    // The samples of a parametric curve are plane points: no parameters
+    // about a candidate to keep.
+    const bool parameters = function.components.GetType() != FT_PARAMETRIC;
+    const auto keepSampleBefore = [&](int i) {
+        if (parameters && i > 0)
+            sampleBefore.insert(pointsOfInterest.size() - 1, entries.at(i - 1).point.x);
+    };
     bool ySign = positive(entries.at(0).point.y);
     bool slopeSign = true;
     double previousSlope = 1.0;
@@ -455,14 +486,15 @@ void RyPointSearch::_searchSignChanges(const QVector<RyDisplayEntry>& entries, d
         const RyDisplayEntry& entry = entries.at(i);
         if (positive(entry.point.y) != ySign) {
             ySign = !ySign;
-            _appendPointOfInterest(entry.point, POI_X_INTERCEPT);
+            if (_appendPointOfInterest(entry.point, POI_X_INTERCEPT))
+                keepSampleBefore(i);
         }
         const double slope = (values[i] - before[i]) / SlopeStep;
         result.slopes[i] = slope;
         if (positive(slope) != slopeSign) {
             slopeSign = !slopeSign;
-            if (i >= 3)
-                _appendPointOfInterest(entry.point, POI_HORIZONTAL);
+            if (i >= 3 && _appendPointOfInterest(entry.point, POI_HORIZONTAL))
+                keepSampleBefore(i);
         }
         // A change of the slope by more than a thousandth of its size: on
         // a straight line only rounding moves it, by far less.
@@ -592,61 +624,90 @@ void RyPointSearch::_searchFarAsymptotes()
 {
     const double yLow = plane->yAxis->drawMin();
     const double yHigh = plane->yAxis->drawMax();
+    const double xLow = plane->xMin();
+    const double xHigh = plane->xAxis ? plane->xAxis->drawMax() : xLow;
     const auto strictlyInside = [yLow, yHigh](double v) { return v > yLow && v < yHigh; };
-    const auto slopeAt = [this](double x, double before) { return (_value(x) - _value(before)) / SlopeStep; };
 
-    // 8. Horizontal asymptotes; with different ones on the two sides only
-    // the left one is taken. A curve that is the line itself (a constant,
-    // the bound y = 2 of y < 2 or of -1 < y < 2) tends to no line: it is one.
-    const double fLeft = _value(-FarEnd);
-    const double fRight = _value(FarEnd);
-    const double slopeLeft = slopeAt(-FarEnd, -100000.0000000001);
-    const double slopeRight = slopeAt(FarEnd, FarEnd - SlopeStep);
-    const bool flatLeft = std::abs(slopeLeft) <= 1e-8;
-    const bool flatRight = std::abs(slopeRight) <= 1e-8;
-    std::optional<double> horizontal;
-    if (domain.lowEnd == 1 && domain.highEnd == 1 && std::abs(fLeft - fRight) < 0.005 && flatLeft && flatRight
-        && strictlyInside(fLeft)) {
-        horizontal = (fLeft + fRight) * 0.5;
-    } else if (domain.lowEnd == 1 && std::abs(fLeft - _value(-NearFarEnd)) < 0.005 && flatLeft
-        && strictlyInside(fLeft)) {
-        horizontal = fLeft;
-    } else if (domain.highEnd == 1 && std::abs(fRight - _value(NearFarEnd)) < 0.005 && flatRight
-        && strictlyInside(fRight)) {
-        horizontal = fRight;
+    // The size of the function's values as drawn, which decides whether
+    // they settle far out.
+    double scale = 0;
+    if (currentPoints)
+        for (const RyDisplayEntry& entry : qAsConst(currentPoints->entries))
+            if (entry.inside && HasValue(entry.point.y))
+                scale = std::max(scale, std::abs(entry.point.y));
+
+    // 8 and 9. The line the curve comes to on each side where its domain
+    // goes on without end: a horizontal asymptote, or an oblique one.
+    RyFunction5::FarLine sides[2];
+    if (domain.low <= -RyFunction5::UnrestrictedReach)
+        sides[0] = function.LineAtEnd(-1, scale, std::abs(xLow));
+    if (domain.high >= RyFunction5::UnrestrictedReach)
+        sides[1] = function.LineAtEnd(1, scale, std::abs(xHigh));
+    // The same line on both sides is one asymptote.
+    const auto same = [scale](double a, double b) {
+        return std::abs(a - b) <= SameLine * std::max({ std::abs(scale), std::abs(a), std::abs(b) });
+    };
+    if (sides[0].found && sides[1].found && sides[0].oblique == sides[1].oblique
+        && same(sides[0].height, sides[1].height) && same(sides[0].slope, sides[1].slope)) {
+        sides[0].height = (sides[0].height + sides[1].height) / 2;
+        sides[0].slope = (sides[0].slope + sides[1].slope) / 2;
+        sides[1].found = false;
     }
-    if (horizontal && !_isHorizontalLine(*horizontal))
-        _appendPointOfInterest(RyPoint(0, *horizontal), POI_HORIZONTAL_ASYMPTOTE);
-
-    // 9. An oblique asymptote y = slope x + c, read from both far sides.
-    // The slope it shows is the refined one: a backward difference so far
-    // out keeps only about three digits.
-    if (domain.lowEnd != 1 || domain.highEnd != 1)
-        return;
-    const double sLeft = function.SlopeAt(-ObliqueEnd);
-    const double sRight = function.SlopeAt(ObliqueEnd);
-    const double sZero = function.SlopeAt(0);
-    const double fMinus = _value(-ObliqueEnd);
-    const double fPlus = _value(ObliqueEnd);
-    if (std::abs(sLeft - sRight) <= 0.01 && std::abs(sLeft - (fPlus - fMinus) / 1000) <= 0.01
-        && std::abs(sLeft) > 0.01 && std::abs(sLeft - sZero) > 0.01) {
-        const double c = (fMinus + fPlus) * 0.5;
-        if (strictlyInside(c) && _appendPointOfInterest(RyPoint(0, c), POI_OBLIQUE_ASYMPTOTE))
-            pointsOfInterest.last().parameter = sLeft;
+    for (int side = 0; side < 2; ++side) {
+        const RyFunction5::FarLine& line = sides[side];
+        if (!line.found)
+            continue;
+        if (!line.oblique) {
+            // A curve that is the line itself (a constant, the bound y = 2
+            // of y < 2 or of -1 < y < 2) tends to no line: it is one.
+            if (strictlyInside(line.height) && !_isLine(0, line.height))
+                _appendPointOfInterest(RyPoint(0, line.height), POI_HORIZONTAL_ASYMPTOTE);
+            continue;
+        }
+        // An oblique line on the plot: its heights at the plot's two sides
+        // are not both above it or both below it.
+        const double atLow = line.slope * xLow + line.height;
+        const double atHigh = line.slope * xHigh + line.height;
+        const bool onPlot = !(std::min(atLow, atHigh) >= yHigh || std::max(atLow, atHigh) <= yLow);
+        // A side of the curve that is the line, off the plot and at its
+        // edge (of |x - 1| + 4), comes to no line: it is one.
+        if (line.onLine && _endsOnLine(line.slope, line.height, side == 1))
+            continue;
+        if (onPlot && !_isLine(line.slope, line.height)
+            && _appendPointOfInterest(RyPoint(0, line.height), POI_OBLIQUE_ASYMPTOTE))
+            pointsOfInterest.last().parameter = line.slope;
     }
 }
 
-bool RyPointSearch::_isHorizontalLine(double y) const
+bool RyPointSearch::_endsOnLine(double slope, double intercept, bool high) const
 {
     if (!currentPoints)
         return false;
-    const double tolerance = OnLineTolerance * std::max(1.0, std::abs(y));
+    const QVector<RyDisplayEntry>& entries = currentPoints->entries;
+    int onLine = 0;
+    for (int k = 0; k < entries.size() && onLine < EdgeSamples; ++k) {
+        const RyDisplayEntry& entry = entries.at(high ? entries.size() - 1 - k : k);
+        if (!entry.inside || !HasValue(entry.point.y))
+            continue;
+        const double line = slope * entry.point.x + intercept;
+        if (!(std::abs(entry.point.y - line) <= OnLineTolerance * std::max(1.0, std::abs(line))))
+            return false;
+        ++onLine;
+    }
+    return onLine == EdgeSamples;
+}
+
+bool RyPointSearch::_isLine(double slope, double intercept) const
+{
+    if (!currentPoints)
+        return false;
     bool sampled = false;
     for (const RyDisplayEntry& entry : qAsConst(currentPoints->entries)) {
         const double value = entry.point.y;
         if (!HasValue(value))
             continue;
-        if (!(std::abs(value - y) <= tolerance))
+        const double onLine = slope * entry.point.x + intercept;
+        if (!(std::abs(value - onLine) <= OnLineTolerance * std::max(1.0, std::abs(onLine))))
             return false;
         sampled = true;
     }

@@ -11,6 +11,7 @@
 #include "plot/RyDisplayList.h"
 #include "plot/RyPointOfInterest.h"
 
+#include <QHash>
 #include <QVector>
 
 class RyFunction5;
@@ -32,10 +33,12 @@ struct RyPointSearchResult {
     QVector<double> slopes;
     QVector<double> secondDerivatives;
     // y = f(x) and x = f(y): samples to add to the list, in ascending
-    // parameter order, each where the curve turns without a slope (a
-    // corner, a cusp) between two samples of one drawn run, so that the
-    // curve is drawn up to the turn.
-    QVector<RyDisplayEntry> corners;
+    // parameter order, each where the curve turns between two samples of
+    // one drawn run without a slope (a corner, a cusp), or where the stroke
+    // between them passes the turn by more than a little of the plot's
+    // height (a fast oscillation), so that the curve is drawn through the
+    // turn.
+    QVector<RyDisplayEntry> turns;
 };
 
 class RyPointSearch
@@ -79,8 +82,9 @@ private:
     // y = f(x): vertical asymptotes at the breaks of the curve, where it
     // stops having a value and on the drawn ends of its domain.
     void _searchVerticalAsymptotes(const QVector<RyDisplayEntry>& entries);
-    // y = f(x): the horizontal asymptote, or the oblique one, read at the
-    // curve's far ends.
+    // y = f(x): on each side where the domain goes on without end, the
+    // horizontal or oblique asymptote the curve comes to there, once where
+    // both sides come to the same line.
     void _searchFarAsymptotes();
     // Of the refined points of interest at these indices, each that repeats
     // an earlier one of its kind becomes none found.
@@ -90,14 +94,18 @@ private:
     // `first` on: turning points and corners on the axis, and ends of the
     // curve on it.
     void _addRootsWithoutSignChange(int first);
-    // Each turning point from index `first` on where the curve has a value
-    // and its slope has none (a corner, a cusp) that falls between two
-    // samples of one drawn run, as a sample for the result's corners.
-    void _drawToCorners(int first);
-    // Whether the curve is the horizontal line at height y (every sample
+    // Each turning point from index `first` on, on the plot, that falls
+    // between two samples of one drawn run, as a sample for the result's
+    // turns: where the curve's slope has none there (a corner, a cusp), or
+    // the stroke between the samples passes it by.
+    void _drawToTurns(int first);
+    // Whether the curve is the line y = slope x + intercept (every sample
     // with a value on it, and at least one sample): a curve that is a line
     // does not tend to it.
-    bool _isHorizontalLine(double y) const;
+    bool _isLine(double slope, double intercept) const;
+    // Whether the drawn samples nearest the plot's low edge (its high edge
+    // with `high`) lie on that line.
+    bool _endsOnLine(double slope, double intercept, bool high) const;
 
     // Appends a point of interest of `kind` at p while the list holds fewer
     // than RyFunction5::MaxPointsOfInterest; false when full.
@@ -122,4 +130,8 @@ private:
     // The list being found, and the rest of the result.
     QVector<RyPointOfInterest> pointsOfInterest;
     RyPointSearchResult result;
+    // Of the x intercept and turning point candidates read from the
+    // samples, by their index in the list: the parameter of the sample
+    // before the one each was found at.
+    QHash<int, double> sampleBefore;
 };

@@ -620,6 +620,15 @@ void TestGraphTips::pointOfInterestValues_data()
     QTest::newRow("1/(1 + x²): inflection at 1/sqrt 3")
         << "y=1/(1+x²)" << close << 6 << RyPoint(0.57735, 0.75) << "Point of Inflection"
         << "( 0.57735 , 0.75 )";
+    // The turns of fast oscillations, each named by how the slope changes
+    // sign about it.
+    QTest::newRow("2 sin(x²): a minimum at -7.83") << "y = 2 sin (x²)"
+                                                   << "" << 6 << RyPoint(-7.826944, -2) << "Local Minimum"
+                                                   << "( -7.826944 , -2 )";
+    QTest::newRow("2 sin(x²) + cos(x²): a minimum at 6.94")
+        << "y = 2 sin (x²) + cos (x²)"
+        << "" << 6 << RyPoint(6.944857, -2.236068) << "Local Minimum"
+        << "( 6.944857 , -2.236068 )";
     QTest::newRow("(x-1)^4 + 2: a flat minimum") << "y=(x-1)^4+2"
                                                  << "" << 2 << RyPoint(1, 2) << "Local Minimum"
                                                  << "( 1 , 2 )";

@@ -376,6 +376,8 @@ void TestCurveDrawing::guessBreakLowOpen_data()
     QTest::newRow("at three quarters") << "GINT(X-0.75)" << 2.75 << 1;
     QTest::newRow("at two thirds, left") << "-GINT(0.66666666666-X)" << 2.66666666666 << 0;
     QTest::newRow("at no simple fraction") << "GINT(X-0.55)" << 2.55 << -1;
+    // 3/(5 + 10^(1/x)) jumps from 3/5 to 0 at 0, where it has no value.
+    QTest::newRow("no value at the jump") << "3/(5+10^(1/X))" << 0.0 << 2;
 }
 
 void TestCurveDrawing::guessBreakLowOpen()

@@ -490,11 +490,11 @@ void TestCurvePOI::obliqueAsymptote()
         return;
     QFETCH(double, slope);
     QFETCH(double, intercept);
-    // The slope far out, 1/500^2 from the asymptote's own, to more places
-    // than a tip shows.
-    QVERIFY2(std::abs(asymptotes.at(0).parameter - slope) < 1e-5,
-        qPrintable(QString::number(asymptotes.at(0).parameter, 'g', 12)));
-    QVERIFY(std::abs(asymptotes.at(0).point.y - intercept) < 1e-6);
+    // The limits far out, to the resolution of doubles.
+    QVERIFY2(std::abs(asymptotes.at(0).parameter - slope) < 1e-12,
+        qPrintable(QString::number(asymptotes.at(0).parameter, 'g', 17)));
+    QVERIFY2(std::abs(asymptotes.at(0).point.y - intercept) < 1e-12,
+        qPrintable(QString::number(asymptotes.at(0).point.y, 'g', 17)));
 }
 
 void TestCurvePOI::plottedAsPoints()
@@ -989,13 +989,17 @@ void TestCurvePOI::wholeSearchUnchanged_data()
     // last bits. The tangent's poles lie in the middle of the stretch about
     // each where the evaluator gives no value (within 1e-8 of it), where
     // they were placed anywhere in it before: only its points digest moved.
+    // Horizontal and oblique asymptotes are the limits far out, where they
+    // were the values at ±100000 and ±500 before: 1/(x - 3) tends to 0
+    // (within 2e-16, for 3e-10), x + 1/x to the line of slope 1
+    // (0.9999999999999999 for 0.999996). Only those points digests move.
     row("tangent: asymptotes at breaks", "TAN(X)", false, 514, 21, "e13c331b210fcdf4", "3c5fb346b1b75ac1",
         "66b078dcc14b7562");
-    row("reciprocal: pole, horizontal asymptote", "1/(X-3)", false, 502, 3, "9d83fb5586ec0d69", none,
+    row("reciprocal: pole, horizontal asymptote", "1/(X-3)", false, 502, 3, "85e72692b51882f0", none,
         "3b1f65cf0ef22dde");
     // With its vertical asymptote at 0, where the curve runs off between
     // two drawn samples.
-    row("oblique asymptote", "X+1/X", false, 226, 4, "302e2662fe911bc5", none, "eff7935244c761f7");
+    row("oblique asymptote", "X+1/X", false, 226, 4, "55d30fdb707fc9a7", none, "eff7935244c761f7");
     row("logarithm: walked asymptote", "LN(X)", false, 254, 2, "231906e0336f5803", none, "4c51bcb1ae081baf");
     row("quartic with a bump", "X^4/20-X^2+X/3", true, 504, 10, "99ed0377f2b9b7b7", "2c07b2a31107ab44",
         "f3bbc9be4a1c05f7");
@@ -1018,6 +1022,7 @@ void TestCurvePOI::wholeSearchUnchanged()
     int foundNow = 0;
     for (const RyPointOfInterest& poi : f.pointsOfInterest)
         foundNow += poi.type != POI_NOT_FOUND;
+
     QCOMPARE(f.pointsOfInterest.size(), count);
     QCOMPARE(foundNow, found);
     // All three in one comparison, so that a failure shows each of them.

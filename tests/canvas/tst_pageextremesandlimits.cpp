@@ -1,0 +1,528 @@
+#include "RyTestSupport.h"
+
+#include "GraphPageSupport.h"
+
+#include "canvas/RyGraphWidget.h"
+#include "core/NumberText.h"
+#include "core/PlatformUtilities.h"
+#include "function/RyFunction5.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+// The points of interest and asymptotes of typed entries as a page finds
+// them, at two sizes of the page, against places worked out here: the
+// turning points of fast oscillations, horizontal and oblique asymptotes as
+// the limits on each side, x intercepts among large values, and no point
+// where a function has no bend or no value.
+
+namespace
+{
+
+// A turning point worked out independently: its place and whether it is a
+// maximum.
+struct Turn {
+    double x;
+    bool maximum;
+};
+
+// The line y = slope x + intercept.
+struct Line {
+    double slope;
+    double intercept;
+};
+
+bool operator<(const Line& a, const Line& b)
+{
+    return a.slope < b.slope || (a.slope == b.slope && a.intercept < b.intercept);
+}
+
+const QSize Sizes[] = { QSize(400, 400), QSize(1000, 760) };
+
+// A page in radians with the ranges "xMin xMax yMin yMax" (the page's own
+// for ""), every asymptote shown, painted at `size`.
+void paintPage(RyGraphWidget& page, const QStringList& entries, const QString& ranges, QSize size)
+{
+    page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    page.graphOptions().findExactValues = false;
+    const QStringList ends = ranges.split(' ', Qt::SkipEmptyParts);
+    if (ends.size() == 4) {
+        RyOptionPlane5& plane = page.graphOptions().planeOptions;
+        plane.xAxisOptions.Min = ends.at(0);
+        plane.xAxisOptions.Max = ends.at(1);
+        plane.yAxisOptions.Min = ends.at(2);
+        plane.yAxisOptions.Max = ends.at(3);
+    }
+    for (RyOptionFunction4& style : page.graphOptions().functionStyles) {
+        style.VAsym = true;
+        style.HAsym = true;
+    }
+    addEntries(page, entries);
+    paintedPage(page, size.width(), size.height());
+}
+
+QVector<RyPointOfInterest> ofKinds(const RyFunction5& f, std::initializer_list<int> kinds)
+{
+    QVector<RyPointOfInterest> found;
+    for (const RyPointOfInterest& poi : f.pointsOfInterest)
+        if (std::find(kinds.begin(), kinds.end(), poi.type) != kinds.end())
+            found << poi;
+    return found;
+}
+
+bool near(double a, double b, double tolerance)
+{
+    return std::abs(a - b) <= tolerance * std::max(1.0, std::abs(b));
+}
+
+QString number(double v)
+{
+    return QString::number(v, 'g', 15);
+}
+
+// Places x > 0 where g(x) = value for the values from `first` on in steps of
+// `step` (g increasing), up to `most`.
+QVector<double> placesWhere(
+    const std::function<double(double)>& inverse, double first, double step, double most)
+{
+    QVector<double> places;
+    for (double v = first;; v += step) {
+        const double x = inverse(v);
+        if (!(x <= most))
+            break;
+        places << x;
+    }
+    return places;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QVector<Turn>)
+Q_DECLARE_METATYPE(QVector<Line>)
+
+class TestPageExtremesAndLimits : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void turningPointsNamedAndPlaced_data();
+    void turningPointsNamedAndPlaced();
+    void asymptotesAreLimitsOnEachSide_data();
+    void asymptotesAreLimitsOnEachSide();
+    void interceptsAmongLargeValues_data();
+    void interceptsAmongLargeValues();
+    void nothingWhereValuesUnderflow();
+};
+
+void TestPageExtremesAndLimits::initTestCase()
+{
+    QVERIFY(ryUseProgramSettings());
+}
+
+void TestPageExtremesAndLimits::turningPointsNamedAndPlaced_data()
+{
+    QTest::addColumn<QString>("entry");
+    // "xMin xMax yMin yMax", or "" for the page's own.
+    QTest::addColumn<QString>("ranges");
+    QTest::addColumn<QVector<Turn>>("turns");
+
+    // The turns of s(u(x)) where u = u(x) is increasing on x > 0 (and odd or
+    // even in x as the case says): at the u where s turns, a maximum where
+    // s is 1 there.
+    const auto turns = [](const std::function<double(double)>& inverse, double firstTurn, bool firstIsMaximum,
+                           double most, int symmetry) {
+        QVector<Turn> found;
+        bool maximum = firstIsMaximum;
+        for (const double x : placesWhere(inverse, firstTurn, M_PI, most)) {
+            found.append({ x, maximum });
+            // x^2: the same turn at -x; x^3: the turn of -u at -x.
+            if (symmetry != 0)
+                found.append({ -x, symmetry > 0 ? maximum : !maximum });
+            maximum = !maximum;
+        }
+        return found;
+    };
+    const auto root = [](double u) { return std::sqrt(u); };
+    const auto cubeRoot = [](double u) { return std::cbrt(u); };
+    const auto logarithm = [](double u) { return std::log(u); };
+
+    QVector<Turn> sineOfSquare = turns(root, M_PI / 2, true, 13, 1);
+    sineOfSquare.append({ 0, false });
+    QTest::newRow("2 sin(x²)") << "y = 2 sin (x²)"
+                               << "" << sineOfSquare;
+    // 2 sin u + cos u turns where tan u = 2, at ±√5.
+    QVector<Turn> sum = turns(root, std::atan(2), true, 13, 1);
+    sum.append({ 0, false });
+    QTest::newRow("2 sin(x²) + cos(x²)") << "y = 2 sin (x²) + cos (x²)"
+                                         << "" << sum;
+    QTest::newRow("cos(x²), away from its flat top at 0") << "y = cos (x²)"
+                                                          << "1 12 -2 2" << turns(root, M_PI, false, 13, 0);
+    QTest::newRow("sin(x³)") << "y = sin (x³)"
+                             << "-4 4 -2 2" << turns(cubeRoot, M_PI / 2, true, 5, -1);
+    QTest::newRow("cos(x³), away from its flat top at 0")
+        << "y = cos (x³)"
+        << "0.7 4.5 -2 2" << turns(cubeRoot, M_PI, false, 5, 0);
+    QTest::newRow("sin(e^x)") << "y = sin (e^x)"
+                              << "-3 4.5 -2 2" << turns(logarithm, M_PI / 2, true, 5, 0);
+    QTest::newRow("cos(e^x)") << "y = cos (e^x)"
+                              << "-3 4.5 -2 2" << turns(logarithm, M_PI, false, 5, 0);
+
+    // A turn is where the slope changes sign, not where it is merely small:
+    // none on a constant, the turns of sin x on a millionth of it.
+    QTest::newRow("cos²x + sin²x: none") << "y = cos(x)² + sin(x)²"
+                                         << "" << QVector<Turn> {};
+    QVector<Turn> sine;
+    for (int k = -5; k <= 4; ++k)
+        sine.append({ M_PI / 2 + k * M_PI, k % 2 == 0 });
+    QTest::newRow("10⁻⁶ sin x") << "y = 0.000001 sin x"
+                                << "-10 10 -0.000002 0.000002" << sine;
+    // The slope also changes sign across a pole on which the curve runs off
+    // to one side, and where a sample falls on a pole: no turn there.
+    QVector<Turn> betweenPoles;
+    for (int k = -40; k <= 40; ++k)
+        betweenPoles.append({ k * M_PI, true });
+    QTest::newRow("-1/cos²x: maxima between its poles") << "y = −1/cos² x"
+                                                        << "-3 7 -20000 20000" << betweenPoles;
+    QTest::newRow("ln|x² − 0.0001|: the maximum between its poles") << "y = ln|x² − 0.0001|"
+                                                                    << "" << QVector<Turn> { { 0, true } };
+    // -6 cosec(πx/3), sampled on its poles at multiples of 3 on this page.
+    QVector<Turn> cosecant;
+    for (int k = -45; k <= 45; ++k)
+        cosecant.append({ 1.5 + 3 * k, k % 2 == 0 });
+    QTest::newRow("6 cosec(πx/3 + π): sampled on its poles") << "m(x) = 6 cosec((π/3)x + π)"
+                                                             << "-100 100 -100 100" << cosecant;
+}
+
+// A maximum or minimum is named by how the slope changes sign about it, each
+// one is found at its own place, once, none at a pole, and the curve is
+// drawn through it: at every turn of the curve between its third sample and
+// the last few, at two sizes of the page.
+void TestPageExtremesAndLimits::turningPointsNamedAndPlaced()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, ranges);
+    QFETCH(QVector<Turn>, turns);
+    for (const QSize size : Sizes) {
+        RyGraphWidget page(nullptr, true, true, 1.0);
+        paintPage(page, { entry }, ranges, size);
+        const RyFunction5& f = page.functions().at(0);
+        const QString where = QStringLiteral("%1 x %2: ").arg(size.width()).arg(size.height());
+        QVERIFY2(!f.pointLists.isEmpty(), qPrintable(where));
+        const QVector<RyDisplayEntry>& samples = f.pointLists.at(0).entries;
+        const double spacing = std::abs(f.sampleStep);
+        const double first = samples.first().point.x + 4 * spacing;
+        const double last = samples.last().point.x - 4 * spacing;
+        const QVector<RyPointOfInterest> found = ofKinds(f, { POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM });
+
+        // Each one found is a turn of that kind, where it is.
+        for (const RyPointOfInterest& poi : found) {
+            QVERIFY2(!turns.isEmpty(), qPrintable(where + "a turn at " + number(poi.point.x)));
+            const auto at
+                = std::min_element(turns.cbegin(), turns.cend(), [&poi](const Turn& a, const Turn& b) {
+                      return std::abs(a.x - poi.point.x) < std::abs(b.x - poi.point.x);
+                  });
+            const QString shown = where + (poi.type == POI_LOCAL_MAXIMUM ? "maximum at " : "minimum at ")
+                + number(poi.point.x) + " for " + (at->maximum ? "maximum at " : "minimum at ")
+                + number(at->x);
+            QVERIFY2(near(poi.point.x, at->x, 1e-9) && at->maximum == (poi.type == POI_LOCAL_MAXIMUM),
+                qPrintable(shown));
+        }
+        // Each turn is found once.
+        for (const Turn& turn : qAsConst(turns)) {
+            if (turn.x < first || turn.x > last)
+                continue;
+            const int times = int(std::count_if(found.cbegin(), found.cend(),
+                [&turn](const RyPointOfInterest& poi) { return near(poi.point.x, turn.x, 1e-6); }));
+            QVERIFY2(times == 1,
+                qPrintable(where + number(turn.x) + " found " + QString::number(times) + " times"));
+        }
+        // The drawn run passes through each turn on the plot.
+        const double yLow = page.plane().yAxis->drawMin();
+        const double yHigh = page.plane().yAxis->drawMax();
+        const double tolerance = 1e-3 * (yHigh - yLow);
+        for (const RyPointOfInterest& poi : found) {
+            if (!(poi.point.y > yLow && poi.point.y < yHigh))
+                continue;
+            const auto after = std::upper_bound(samples.cbegin(), samples.cend(), poi.point.x,
+                [](double x, const RyDisplayEntry& e) { return x < e.point.x; });
+            if (after == samples.cbegin() || after == samples.cend())
+                continue;
+            const RyDisplayEntry& before = *(after - 1);
+            if (!before.inside || !after->inside || after->penUp)
+                continue;
+            const double along = after->point.x > before.point.x
+                ? (poi.point.x - before.point.x) / (after->point.x - before.point.x)
+                : 0;
+            const double drawn = before.point.y + along * (after->point.y - before.point.y);
+            QVERIFY2(std::abs(drawn - poi.point.y) <= tolerance,
+                qPrintable(where + "drawn at " + number(drawn) + " for " + number(poi.point.y)
+                    + " at x = " + number(poi.point.x)));
+        }
+    }
+}
+
+void TestPageExtremesAndLimits::asymptotesAreLimitsOnEachSide_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("ranges");
+    // The heights of the horizontal asymptotes on the plot, ascending, and
+    // the oblique ones.
+    QTest::addColumn<QVector<double>>("horizontal");
+    QTest::addColumn<QVector<Line>>("oblique");
+
+    const QVector<Line> none;
+    // Rational functions of a precalculus book: the ratio of the leading
+    // coefficients on both sides.
+    QTest::newRow("(3x² − 5x + 1)/(7x² + 2x − 11)") << "r(x) = (3x² − 5x + 1)/(7x² + 2x − 11)"
+                                                    << "" << QVector<double> { 3.0 / 7 } << none;
+    QTest::newRow("11(x² + 1)(x − 7)/(23(x − 1)(x² + 4))") << "g(x) = (11(x² + 1)(x − 7))/(23(x − 1)(x² + 4))"
+                                                           << "" << QVector<double> { 11.0 / 23 } << none;
+    QTest::newRow("19(x − 2)(x − 3)²(x + 1)/(17(x + 1)(x − 4)²(x − 5))")
+        << "r(x) = (19(x − 2)(x − 3)²(x + 1))/(17(x + 1)(x − 4)²(x − 5))"
+        << "" << QVector<double> { 19.0 / 17 } << none;
+    QTest::newRow("(−71x² + 33x)/(83x² + 1)") << "y = (−71x² + 33x)/(83x² + 1)"
+                                              << "" << QVector<double> { -71.0 / 83 } << none;
+    QTest::newRow("2 + 1/x") << "y = 2 + 1/x"
+                             << "" << QVector<double> { 2 } << none;
+    // Values large and small: the same limits, scaled.
+    QTest::newRow("10⁻⁶ (3x² − 5x + 1)/(7x² + 2x − 11)")
+        << "y = 0.000001(3x² − 5x + 1)/(7x² + 2x − 11)"
+        << "-10 10 -0.00001 0.00001" << QVector<double> { 3e-6 / 7 } << none;
+    QTest::newRow("10⁶ (3x² − 5x + 1)/(7x² + 2x − 11)")
+        << "y = 1000000(3x² − 5x + 1)/(7x² + 2x − 11)"
+        << "-10 10 -1000000 1000000" << QVector<double> { 3e6 / 7 } << none;
+    QTest::newRow("5 + 10⁶/(x² + 1)") << "y = 5 + 1000000/(x² + 1)"
+                                      << "" << QVector<double> { 5 } << none;
+    // A limit on each side.
+    QTest::newRow("|x − 4|/(x + 2)") << "y = |x − 4|/(x + 2)"
+                                     << "" << QVector<double> { -1, 1 } << none;
+    QTest::newRow("x/√(x² − 9)") << "y = x/√(x² − 9)"
+                                 << "" << QVector<double> { -1, 1 } << none;
+    QTest::newRow("√(4x² + 1)/(x − 3)") << "y = √(4x² + 1)/(x − 3)"
+                                        << "" << QVector<double> { -2, 2 } << none;
+    QTest::newRow("tan⁻¹ x") << "y = tan⁻¹ x"
+                             << "" << QVector<double> { -M_PI / 2, M_PI / 2 } << none;
+    QTest::newRow("2 tan⁻¹(x/3) + 1") << "y = 2 tan⁻¹(x/3) + 1"
+                                      << "" << QVector<double> { 1 - M_PI, 1 + M_PI } << none;
+    // Typed without blanks, the power runs on through the "/": e^(x/(1 +
+    // 2e^x)), which tends to 0 and to 1; with a blank beside the "/", e^x
+    // is divided by 1 + 2e^x.
+    QTest::newRow("e^(x/(1 + 2e^x))") << "y = e^x/(1 + 2e^x)"
+                                      << "" << QVector<double> { 0, 1 } << none;
+    QTest::newRow("e^x / (1 + 2e^x)") << "y = e^x / (1 + 2e^x)"
+                                      << "" << QVector<double> { 0, 0.5 } << none;
+    QTest::newRow("e^x: only on the left") << "y = e^x"
+                                           << "" << QVector<double> { 0 } << none;
+    // Limits approached as slowly as a power of x.
+    QTest::newRow("1/√|x|") << "y = 1/√|x|"
+                            << "" << QVector<double> { 0 } << none;
+    QTest::newRow("2 + 1/√x") << "y = 2 + 1/√x"
+                              << "" << QVector<double> { 2 } << none;
+    QTest::newRow("ln x / x") << "y = ln x / x"
+                              << "" << QVector<double> { 0 } << none;
+    QTest::newRow("3/(5 + 10^(1/x))") << "j(x) = 3/(5 + 10^(1/x))"
+                                      << "" << QVector<double> { 0.5 } << none;
+    // Oblique asymptotes, on each side where the function goes on.
+    QTest::newRow("(x² + 1)/(x − 3)") << "y = (x² + 1)/(x − 3)"
+                                      << "" << QVector<double> {} << QVector<Line> { { 1, 3 } };
+    QTest::newRow("x²/(x − 4)") << "y = x²/(x − 4)"
+                                << "" << QVector<double> {} << QVector<Line> { { 1, 4 } };
+    QTest::newRow("x²/(x − 4); x ≤ 3: on the left only")
+        << "y = x²/(x − 4); x ≤ 3"
+        << "" << QVector<double> {} << QVector<Line> { { 1, 4 } };
+    QTest::newRow("√(x² + 4x): a line on each side")
+        << "y = √(x² + 4x)"
+        << "" << QVector<double> {} << QVector<Line> { { -1, -2 }, { 1, 2 } };
+    QTest::newRow("(2x³ − 3x² + 1)/(x² + 1)") << "y = (2x³ − 3x² + 1)/(x² + 1)"
+                                              << "" << QVector<double> {} << QVector<Line> { { 2, -3 } };
+    QTest::newRow("√(x² + 1): y = ±x") << "y = √(x² + 1)"
+                                       << "" << QVector<double> {} << QVector<Line> { { -1, 0 }, { 1, 0 } };
+    QTest::newRow("x + e^(−x): y = x on the right") << "y = x + e^(−x)"
+                                                    << "" << QVector<double> {} << QVector<Line> { { 1, 0 } };
+    // None where the function has no limit, or is the line itself.
+    QTest::newRow("|x − 1| + 4: sides that are lines") << "h(x) = |x − 1| + 4"
+                                                       << "" << QVector<double> {} << none;
+    QTest::newRow("sin x: none") << "y = sin x"
+                                 << "" << QVector<double> {} << none;
+    QTest::newRow("sin(πx): none") << "y = sin(πx)"
+                                   << "" << QVector<double> {} << none;
+    QTest::newRow("x − ⌊x⌋: none") << "y = x − int(x)"
+                                   << "" << QVector<double> {} << none;
+    QTest::newRow("ln x: none") << "y = ln x"
+                                << "" << QVector<double> {} << none;
+    QTest::newRow("ln(ln x): none") << "y = ln(ln x)"
+                                    << "" << QVector<double> {} << none;
+    QTest::newRow("x^(1/5) + 1000x: none") << "y = x^(1/5) + 1000x"
+                                           << "-10 10 -20000 20000" << QVector<double> {} << none;
+    QTest::newRow("x²: none") << "y = x²"
+                              << "" << QVector<double> {} << none;
+    QTest::newRow("x: a line is none of its own") << "y = x"
+                                                  << "" << QVector<double> {} << none;
+    QTest::newRow("3: a constant is none of its own") << "y = 3"
+                                                      << "" << QVector<double> {} << none;
+    QTest::newRow("20 + 1/x: off the plot") << "y = 20 + 1/x"
+                                            << "" << QVector<double> {} << none;
+    QTest::newRow("1/x on x ≥ −50: only the right") << "y = 1/x; x ≥ −50"
+                                                    << "" << QVector<double> { 0 } << none;
+}
+
+// Horizontal and oblique asymptotes are the limits of the function on each
+// side where its domain goes on, each shown once, to the resolution of
+// doubles, at two sizes of the page; and a tip names each as the number it
+// is, at every number of places, exact forms on or off.
+void TestPageExtremesAndLimits::asymptotesAreLimitsOnEachSide()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, ranges);
+    QFETCH(QVector<double>, horizontal);
+    QFETCH(QVector<Line>, oblique);
+    for (const QSize size : Sizes) {
+        RyGraphWidget page(nullptr, true, true, 1.0);
+        paintPage(page, { entry }, ranges, size);
+        const RyFunction5& f = page.functions().at(0);
+        const QString where = QStringLiteral("%1 x %2: ").arg(size.width()).arg(size.height());
+        QVector<double> heights;
+        QVector<Line> lines;
+        for (const RyPointOfInterest& poi : ofKinds(f, { POI_HORIZONTAL_ASYMPTOTE }))
+            heights << poi.point.y;
+        for (const RyPointOfInterest& poi : ofKinds(f, { POI_OBLIQUE_ASYMPTOTE }))
+            lines.append({ poi.parameter, poi.point.y });
+        std::sort(heights.begin(), heights.end());
+        std::sort(lines.begin(), lines.end());
+        QStringList shown;
+        for (const double h : qAsConst(heights))
+            shown << "y = " + number(h);
+        for (const Line& line : qAsConst(lines))
+            shown << "y = " + number(line.slope) + "x + " + number(line.intercept);
+        const QString found = where + shown.join(", ");
+        QVERIFY2(heights.size() == horizontal.size() && lines.size() == oblique.size(), qPrintable(found));
+        const double scale = std::max(1.0, std::abs(page.plane().yAxis->drawMax()));
+        for (int i = 0; i < heights.size(); ++i)
+            QVERIFY2(std::abs(heights.at(i) - horizontal.at(i)) <= 1e-12 * scale, qPrintable(found));
+        for (int i = 0; i < lines.size(); ++i)
+            QVERIFY2(near(lines.at(i).slope, oblique.at(i).slope, 1e-12)
+                    && near(lines.at(i).intercept, oblique.at(i).intercept, 1e-10),
+                qPrintable(found));
+
+        // A tip names each as its number, at every number of places and with
+        // exact forms or without, as it names the limit itself.
+        const RyPoint resolution = page.plane().valueResolution();
+        for (RyPointOfInterest poi : ofKinds(f, { POI_HORIZONTAL_ASYMPTOTE, POI_OBLIQUE_ASYMPTOTE })) {
+            RyPointOfInterest exact = poi;
+            if (poi.type == POI_HORIZONTAL_ASYMPTOTE) {
+                exact.point.y
+                    = *std::min_element(horizontal.cbegin(), horizontal.cend(), [&poi](double a, double b) {
+                          return std::abs(a - poi.point.y) < std::abs(b - poi.point.y);
+                      });
+            } else {
+                const Line line = *std::min_element(oblique.cbegin(), oblique.cend(), [&poi](Line a, Line b) {
+                    return std::abs(a.slope - poi.parameter) < std::abs(b.slope - poi.parameter);
+                });
+                exact.parameter = line.slope;
+                exact.point.y = line.intercept;
+            }
+            // The places that keep the number within the digits a double
+            // computed from others holds.
+            const double size = std::max({ 1.0, std::abs(exact.point.y), std::abs(exact.parameter) });
+            const int mostPlaces = std::min(
+                RyPointOfInterest::MostShownPlaces, ShownDigits - 1 - int(std::floor(std::log10(size))));
+            for (int places = 0; places <= mostPlaces; ++places) {
+                for (const bool exactValues : { false, true }) {
+                    QCOMPARE(poi.PointString(nullptr, AS_RADIANS, exactValues, places, resolution),
+                        exact.PointString(nullptr, AS_RADIANS, exactValues, places, resolution));
+                }
+            }
+        }
+    }
+}
+
+void TestPageExtremesAndLimits::interceptsAmongLargeValues_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("ranges");
+    QTest::addColumn<QVector<double>>("roots");
+
+    // Zoom series: the values at the samples beside each root run to tens of
+    // thousands and more where the plot reaches that far.
+    for (const int reach : { 1200, 2000, 3000, 5000, 20000 }) {
+        const QString x = QString::number(reach);
+        const QString y = QString::number(double(reach) * reach, 'f', 0);
+        QTest::addRow("x² − 1000000, x to ±%d", reach)
+            << "y = x² − 1000000" << QStringLiteral("-%1 %1 -%2 %2").arg(x, y)
+            << QVector<double> { -1000, 1000 };
+    }
+    for (const char* entry : { "y = −200000(x − 5.01)", "y = 1000000(x − 5.01)", "y = −1000000(x − 5.01)",
+             "y = 10^12 (x − 5.01)" }) {
+        for (const char* ranges : { "", "-7 13 -10 10", "4 6 -1 1", "-10 10 -100000 100000",
+                 "-10 10 -1000000 1000000", "0 10 -10000000 10000000", "-100 100 -100000000 100000000" })
+            QTest::addRow("%s on %s", entry, *ranges ? ranges : "the page's own ranges")
+                << QString::fromUtf8(entry) << QString::fromLatin1(ranges) << QVector<double> { 5.01 };
+    }
+}
+
+// Each x intercept is found however large the values beside it, at its
+// place, at two sizes of the page.
+void TestPageExtremesAndLimits::interceptsAmongLargeValues()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, ranges);
+    QFETCH(QVector<double>, roots);
+    for (const QSize size : Sizes) {
+        RyGraphWidget page(nullptr, true, true, 1.0);
+        paintPage(page, { entry }, ranges, size);
+        const RyFunction5& f = page.functions().at(0);
+        QVector<double> found;
+        for (const RyPointOfInterest& poi : ofKinds(f, { POI_X_INTERCEPT }))
+            found << poi.point.x;
+        std::sort(found.begin(), found.end());
+        QStringList shown;
+        for (const double x : qAsConst(found))
+            shown << number(x);
+        const QString where
+            = QStringLiteral("%1 x %2: ").arg(size.width()).arg(size.height()) + shown.join(", ");
+        QVERIFY2(found.size() == roots.size(), qPrintable(where));
+        for (int i = 0; i < found.size(); ++i)
+            QVERIFY2(near(found.at(i), roots.at(i), 1e-12), qPrintable(where));
+    }
+}
+
+// 3/(5 + 10^(1/x)) (a limits exercise) is 0 to the last bit just right of
+// 0, where 10^(1/x) overflows, and bends one way only beyond (its
+// inflections lie near -1.09 and 0.737): no inflection, flat or not, stands
+// near 0. It has no value at 0, where it
+// jumps from 3/5 to 0: both ends of the jump are open.
+void TestPageExtremesAndLimits::nothingWhereValuesUnderflow()
+{
+    for (const QSize size : Sizes) {
+        RyGraphWidget page(nullptr, true, true, 1.0);
+        paintPage(page, { QStringLiteral("j(x) = 3/(5 + 10^(1/x))") }, QString(), size);
+        const RyFunction5& f = page.functions().at(0);
+        const QString where = QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+        for (const RyPointOfInterest& poi : f.pointsOfInterest) {
+            if (std::abs(poi.point.x) > 0.05)
+                continue;
+            const bool bend = poi.type == POI_INFLECTION || poi.type == POI_HORIZONTAL_INFLECTION
+                || poi.type == POI_LOCAL_MAXIMUM || poi.type == POI_LOCAL_MINIMUM;
+            QVERIFY2(!bend,
+                qPrintable(where + ": kind " + QString::number(poi.type) + " at " + number(poi.point.x)));
+        }
+        int ends = 0;
+        for (const RyDomainOverlay& mark : page.domainMarks()) {
+            const RyPoint at = page.plane().L(mark.p1);
+            if (std::abs(at.x) > 0.1)
+                continue;
+            QVERIFY2(mark.kind != RyDomainOverlay::ClosedEnd,
+                qPrintable(where + ": a closed end at " + number(at.x) + ", " + number(at.y)));
+            ends += mark.kind == RyDomainOverlay::OpenEnd;
+        }
+        QCOMPARE(ends, 2);
+    }
+}
+
+QTEST_MAIN(TestPageExtremesAndLimits)
+#include "tst_pageextremesandlimits.moc"
