@@ -4,6 +4,7 @@
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "function/Evaluator.h"
+#include "function/PreparedSteps.h"
 
 #include <QVarLengthArray>
 
@@ -16,6 +17,8 @@
 
 namespace
 {
+
+using namespace PreparedSteps;
 
 // Registers: x, y, the six constants, one per place of the value stack, and
 // above those the second results of steps that give two (sine and cosine).
@@ -51,51 +54,6 @@ static_assert(BlockRegisterCapacity < NoBlockPlace, "bank places are numbered in
 using LaneMark = double;
 
 constexpr int ConstantCount = 6; // a, b, c, d, m, k
-
-// The steps. _RR reads two registers, _RN a register and the step's number
-// (register op number), _NR the number and a register (number op register).
-// The arithmetic codes never branch and call nothing: the block run gives
-// them whole vectors of samples. SINCOS writes the sine of its operand to its
-// target and the cosine to its right register; END, the code 0, ends the
-// steps and FAIL fails. Listed once here for the codes and for the threaded
-// runner's labels, in the order of the codes.
-//
-// The codes with a P read the previous step's result in place of one
-// register (_PR and _PN on the left, _RP and _NP on the right): the
-// one-sample runner holds that result in a machine register, so that a chain
-// of steps does not wait for each value to go through memory and back. Each
-// is listed with the code it stands for and the side it reads; its fields
-// are that code's, and it computes exactly what that code computes. The
-// block run runs that code.
-// clang-format off
-#define RY_ARITHMETIC_CODES(X)                                                                               \
-    X(ADD_RR) X(ADD_RN) X(SUBTRACT_RR) X(SUBTRACT_RN) X(SUBTRACT_NR) X(MULTIPLY_RR) X(MULTIPLY_RN)             \
-    X(DIVIDE_RR) X(DIVIDE_RN) X(DIVIDE_NR) X(SQUARE) X(CUBE) X(LOAD_NUMBER) X(COPY)
-#define RY_PREVIOUS_CODES(X)                                                                                 \
-    X(ADD_PR, ADD_RR, Left) X(ADD_RP, ADD_RR, Right) X(ADD_PN, ADD_RN, Left)                                   \
-    X(SUBTRACT_PR, SUBTRACT_RR, Left) X(SUBTRACT_RP, SUBTRACT_RR, Right) X(SUBTRACT_PN, SUBTRACT_RN, Left)     \
-    X(SUBTRACT_NP, SUBTRACT_NR, Right)                                                                         \
-    X(MULTIPLY_PR, MULTIPLY_RR, Left) X(MULTIPLY_RP, MULTIPLY_RR, Right) X(MULTIPLY_PN, MULTIPLY_RN, Left)     \
-    X(DIVIDE_PR, DIVIDE_RR, Left) X(DIVIDE_RP, DIVIDE_RR, Right) X(DIVIDE_PN, DIVIDE_RN, Left)                 \
-    X(DIVIDE_NP, DIVIDE_NR, Right) X(SQUARE_P, SQUARE, Left) X(CUBE_P, CUBE, Left)
-#define RY_CALLING_CODES(X)                                                                                  \
-    X(POWER_RR) X(POWER_RN) X(POWER_NR) X(WHOLE_POWER)                                                         \
-    X(SIN) X(COS) X(SINCOS) X(TAN) X(SEC) X(COSEC) X(COT) X(ASIN) X(ACOS) X(ATAN) X(ASEC) X(ACOSEC) X(ACOT)    \
-    X(SINH) X(COSH) X(TANH) X(EXP) X(LN) X(LOG) X(LN_QUOTIENT) X(LOG_QUOTIENT)                                \
-    X(SQRT) X(ABS) X(GINT) X(SGN) X(NORMAL) X(FACTORIAL) X(FAIL)
-#define RY_CODE_ENUMERATOR(name) name,
-#define RY_PREVIOUS_ENUMERATOR(name, base, side) name,
-enum Code : quint8 {
-    END,
-    RY_ARITHMETIC_CODES(RY_CODE_ENUMERATOR)
-    RY_PREVIOUS_CODES(RY_PREVIOUS_ENUMERATOR)
-    RY_CALLING_CODES(RY_CODE_ENUMERATOR)
-    NoCode
-};
-#undef RY_PREVIOUS_ENUMERATOR
-#undef RY_CODE_ENUMERATOR
-// clang-format on
-constexpr Code LastArithmeticCode = CUBE_P;
 
 // The side of its step that a code with a P reads from the previous result.
 enum Side : quint8 { Left, Right };
@@ -344,14 +302,6 @@ double exactLogarithm(double q, double b, double u)
             return k;
     }
     return q;
-}
-
-// An argument or a constant's value as a run holds it: NaN where it has
-// none (NaN or a mark of no value), which the steps carry to an undefined value. A NaN
-// stays as it is, so that a block of values takes two comparisons a lane.
-inline double runValue(double v)
-{
-    return IsUndefinedMark(v) ? std::numeric_limits<double>::quiet_NaN() : v;
 }
 
 // Whether an argument may be one of the two marks of no value: true for
@@ -853,27 +803,10 @@ void runBlock(const RyPreparedExec::Step* step, double* bank, int count, double 
         LaneRuns[step->code](*step, bank, count, d, failed);
 }
 
-// What an instruction does to the value stack. Preparing the steps, finding
-// the arguments of logarithms and running the complex lane all read
-// postfix instructions through walkStack, which tells them apart here, so
-// that the classes of operands, operators and functions are listed once.
-enum class StackRole : quint8 {
-    X, // x, t and θ: the first argument
-    Y, // y and φ: the second argument, z in the complex lane
-    Number, // a number, π or e
-    Constant, // a, b, c, d, m or k: a value where a constant set is bound
-    ImaginaryUnit, // i: a value in the complex lane alone
-    Binary, // + − × ÷ ^: two values make one
-    Function, // a function of the evaluator's table (functionCode)
-    None // brackets, relations and letters without a value: leave the stack alone
-};
+} // namespace
 
-struct StackItem {
-    StackRole role = StackRole::None;
-    Code code = NoCode; // of a function
-    double number = 0; // of a number
-    int constant = -1; // of a constant, 0 to 5 for a to k
-};
+namespace PreparedSteps
+{
 
 StackItem stackItemOf(const RyExec& exec)
 {
@@ -908,188 +841,18 @@ StackItem stackItemOf(const RyExec& exec)
     return code == NoCode ? StackItem { StackRole::None } : StackItem { StackRole::Function, code };
 }
 
-// Walks postfix instructions up to the first OP_END as the value stack of a
-// run takes them: an operand pushes its value, an operator pops two and
-// pushes one, a function pops its argument (a logarithm with a base also
-// the base below it) and pushes one. What the values are is the lane's:
-//   bool reads(StackRole): whether a constant, or i, pushes a value at all;
-//   bool operand(const StackItem&, int at, Value&): an operand's value;
-//   bool missing(Value&): what an empty stack pops;
-//   bool binary(RyOpCode, const Value& left, const Value& right, int place, Value&);
-//   bool function(Code, const Value& argument, const Value* base, int at, int place, Value&);
-//   bool none(const RyExec&): whether an instruction without a value is passed;
-//   bool finish(const Value* stack, int depth): the values left at the end;
-// `at` is the instruction's index, `place` the stack place (0 for the
-// bottom) the result goes to. Each returns false to stop the walk, which
-// then returns false, as it does when the stack would hold more than
-// StackCapacity values.
-template <typename Value, typename Lane> bool walkStack(const QVector<RyExec>& execs, Lane& lane)
+bool realFunction(Code code, double v, double d, double& value)
 {
-    Value stack[RyPreparedExec::StackCapacity];
-    int depth = 0;
-    const auto pop = [&](Value& value) {
-        if (depth == 0)
-            return lane.missing(value);
-        value = stack[--depth];
-        return true;
-    };
-    for (int at = 0; at < execs.size() && execs.at(at).op != OP_END; ++at) {
-        const RyExec& exec = execs.at(at);
-        const StackItem item = stackItemOf(exec);
-        Value value {};
-        switch (item.role) {
-        case StackRole::None:
-            if (!lane.none(exec))
-                return false;
-            continue;
-        case StackRole::Binary: {
-            Value left {}, right {};
-            if (!pop(right) || !pop(left) || !lane.binary(exec.op, left, right, depth, value))
-                return false;
-            break;
-        }
-        case StackRole::Function: {
-            // A logarithm with a base takes its argument above the base.
-            const bool withBase = exec.op == OP_LOGBASE;
-            Value argument {}, base {};
-            if (!pop(argument) || (withBase && !pop(base))
-                || !lane.function(item.code, argument, withBase ? &base : nullptr, at, depth, value))
-                return false;
-            break;
-        }
-        case StackRole::Constant:
-        case StackRole::ImaginaryUnit:
-            if (!lane.reads(item.role))
-                continue;
-            Q_FALLTHROUGH();
-        default:
-            if (!lane.operand(item, at, value))
-                return false;
-            break;
-        }
-        if (depth >= RyPreparedExec::StackCapacity)
-            return false;
-        stack[depth++] = value;
-    }
-    return lane.finish(stack, depth);
+    double unused = 0;
+    return runStep(code, v, unused, 0, d, value);
 }
 
-// The complex lane's value of a function for an argument v, with d the
-// angle factor: the real step's value where v is real and that step has one
-// (so that a real number has the value it has in a curve), the complex
-// function's otherwise. The inverse circular functions, gint, sgn, normal
-// and the factorial have real arguments alone. False where there is no
-// value.
-bool complexFunction(Code code, RyComplex v, double d, RyComplex& value)
+bool realPower(double a, double b, double& value)
 {
-    if (v.imag() == 0) {
-        double real = 0, unused = 0;
-        if (runStep(code, v.real(), unused, 0, d, real)) {
-            value = real;
-            return std::isfinite(real);
-        }
-    }
-    const RyComplex angle = v * d;
-    switch (code) {
-    case SIN:
-        value = std::sin(angle);
-        break;
-    case COS:
-        value = std::cos(angle);
-        break;
-    case TAN:
-        value = std::tan(angle);
-        break;
-    case SEC:
-    case COSEC: {
-        const RyComplex c = code == SEC ? std::cos(angle) : std::sin(angle);
-        if (c == RyComplex(0, 0))
-            return false;
-        value = 1.0 / c;
-        break;
-    }
-    case COT: {
-        const RyComplex s = std::sin(angle);
-        if (s == RyComplex(0, 0))
-            return false;
-        value = std::cos(angle) / s;
-        break;
-    }
-    case SINH:
-        value = std::sinh(v);
-        break;
-    case COSH:
-        value = std::cosh(v);
-        break;
-    case TANH:
-        value = std::tanh(v);
-        break;
-    case EXP:
-        value = std::exp(v);
-        break;
-    case LN:
-    case LOG:
-        if (v == RyComplex(0, 0))
-            return false;
-        value = code == LN ? std::log(v) : std::log10(v);
-        break;
-    case SQRT:
-        value = std::sqrt(v);
-        break;
-    case ABS:
-        value = std::abs(v);
-        break;
-    default:
-        return false;
-    }
-    return std::isfinite(value.real()) && std::isfinite(value.imag());
+    return power(a, b, value);
 }
 
-// A power by a whole exponent as a product, so that (1 + i)² is 2i exactly
-// rather than through the polar form.
-RyComplex wholeComplexPower(RyComplex base, long exponent)
-{
-    const bool inverse = exponent < 0;
-    unsigned long e = static_cast<unsigned long>(inverse ? -exponent : exponent);
-    RyComplex result(1, 0);
-    while (e > 0) {
-        if (e & 1)
-            result *= base;
-        base *= base;
-        e >>= 1;
-    }
-    return inverse ? RyComplex(1, 0) / result : result;
-}
-
-// a^b in the complex lane: the real power where a is a positive real
-// number and b is real (so that 8^(1/3) is 2); otherwise a whole exponent
-// multiplies, 0 to a power with a positive real part is 0, and any other
-// power is the principal one ((−8)^(1/3) is 1 + √3i).
-bool complexPower(RyComplex a, RyComplex b, RyComplex& value)
-{
-    if (a.imag() == 0 && b.imag() == 0 && a.real() > 0) {
-        double real = 0;
-        if (!power(a.real(), b.real(), real))
-            return false;
-        value = real;
-        return std::isfinite(real);
-    }
-    const double whole = std::round(b.real());
-    if (b.imag() == 0 && b.real() == whole && std::abs(whole) <= 1024) {
-        if (whole < 0 && a == RyComplex(0, 0))
-            return false;
-        value = wholeComplexPower(a, long(whole));
-    } else if (a == RyComplex(0, 0)) {
-        if (!(b.real() > 0))
-            return false;
-        value = 0;
-    } else {
-        value = std::pow(a, b);
-    }
-    return std::isfinite(value.real()) && std::isfinite(value.imag());
-}
-
-} // namespace
+} // namespace PreparedSteps
 
 struct RyPreparedExec::Operand {
     static Operand number(double value) { return { true, 0, value }; }
@@ -1253,82 +1016,6 @@ QVector<QPair<int, int>> RyPreparedExec::LogarithmArguments(const QVector<RyExec
         bool finish(const int*, int) { return true; }
     } lane;
     return walkStack<int>(execs, lane) ? lane.arguments : QVector<QPair<int, int>>();
-}
-
-bool RyPreparedExec::RunComplex(const QVector<RyExec>& execs, RyComplex z, double angleFactor,
-    const RyConstantSet* constants, RyComplex& value)
-{
-    struct Lane {
-        bool reads(StackRole) const { return true; }
-        bool operand(const StackItem& item, int, RyComplex& value) const
-        {
-            switch (item.role) {
-            case StackRole::Y:
-                value = z;
-                return true;
-            case StackRole::Number:
-                value = item.number;
-                return std::isfinite(item.number);
-            case StackRole::ImaginaryUnit:
-                value = RyComplex(0, 1);
-                return true;
-            case StackRole::Constant: {
-                const double constant = constants ? runValue(constants->constant(item.constant)->value())
-                                                  : std::numeric_limits<double>::quiet_NaN();
-                value = constant;
-                return std::isfinite(constant);
-            }
-            default:
-                return false; // x has no value here
-            }
-        }
-        bool missing(RyComplex& value) const
-        {
-            value = 0;
-            return true;
-        }
-        bool none(const RyExec&) const { return false; }
-        bool binary(RyOpCode op, RyComplex a, RyComplex b, int, RyComplex& value) const
-        {
-            switch (op) {
-            case OP_ADD:
-                value = a + b;
-                return true;
-            case OP_SUBTRACT:
-                value = a - b;
-                return true;
-            case OP_MULTIPLY:
-                value = a * b;
-                return true;
-            case OP_DIVIDE:
-                if (b == RyComplex(0, 0))
-                    return false;
-                value = a / b;
-                return true;
-            default:
-                return complexPower(a, b, value);
-            }
-        }
-        bool function(Code code, RyComplex argument, const RyComplex*, int, int, RyComplex& value) const
-        {
-            return complexFunction(code, argument, angleFactor, value);
-        }
-        bool finish(const RyComplex* stack, int depth)
-        {
-            if (depth != 1)
-                return false;
-            result = stack[0];
-            return std::isfinite(result.real()) && std::isfinite(result.imag());
-        }
-        RyComplex z;
-        double angleFactor;
-        const RyConstantSet* constants;
-        RyComplex result;
-    } lane { z, angleFactor, constants, {} };
-    if (!walkStack<RyComplex>(execs, lane))
-        return false;
-    value = lane.result;
-    return true;
 }
 
 void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
