@@ -236,6 +236,9 @@ private:
     struct CompiledEntry;
     // What one sampling read and what it left; see RegenerateAllBUTExec.
     struct SampledEntry;
+    // The passes of _adjustoffscreen over one list
+    // (plot/RyFunction5Sampling.cpp).
+    class EdgePass;
 
 public:
     // What a page keeps of a function between paints: the last compile and
