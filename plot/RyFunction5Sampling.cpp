@@ -58,6 +58,16 @@ bool within(double v, double low, double high)
 
 } // namespace
 
+// A pole the edge pass met between two samples: where it lies, and the
+// places nearest to it on either side, as the pole test bracketed it, with
+// their values.
+struct RyFunction5::PoleBetweenSamples {
+    double at = 0;
+    RyPoint bracketBefore;
+    RyPoint bracketAfter;
+    double spacing = 0; // of the two samples between which it lies
+};
+
 void RyFunction5::_sampleAll(bool is3D)
 {
     qCDebug(ryDebug) << "drawingelements size" << elements3D.size();
@@ -446,6 +456,18 @@ void RyFunction5::_adjustforplotaspoints(double& start, double& step) const
         step = 1;
     // The whole multiple of the step nearest to the start, halves going up.
     start = std::floor(start / step + 0.5) * step;
+}
+
+void RyFunction5::AdjustBreaks()
+{
+    if (!currentPoints || currentPoints->entries.isEmpty())
+        return;
+    _addAsymptotesAtPoles(_adjustoffscreen());
+    _adjuststeps();
+    // Polar curves are drawn to the window's border in the plane.
+    const RyFunctionType kind = components.GetType();
+    if (kind == FT_POLAR || kind == FT_INVERSEPOLAR)
+        _breakPolar();
 }
 
 // The edge pass over the current list of y = f(x) or x = f(y). Between two
