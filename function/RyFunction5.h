@@ -14,54 +14,9 @@
 // the page binds what the function does not own: `plane`, `space` and
 // options.constantSet.
 //
-// How a typed entry is read, stage by stage. Every stage gives one reading
-// or refuses; a refused entry is not drawn (isValid is false), and its text
-// is kept as typed. A number field reads its text as the entry y=<text>
-// would, through the same stages, so the two never differ.
-//
-//   stage                    file                                how it refuses
-//   ----------------------   ---------------------------------   --------------------------------
-//   parts of the entry       function/RyFunction5Dissect.cpp     splits the expression from its
-//   (DissectEntered)                                             domain part, points and vectors;
-//                                                                a part sign inside brackets or a
-//                                                                bracket group of no known form
-//                                                                leaves nothing to draw
-//   structure of the text    equation/RyEquation6.cpp,           a sign without one reading (a
-//   (raised digits, "÷" and  equation/RyETokenListStructure.cpp  slash or "÷" without operands,
-//   the spaced slash,        equation/RaisedPowers.h             "1 / 2x", "x²2") stays a raw
-//   fractions, powers,                                           token
-//   function arguments,
-//   mixed numerals)
-//   function names           equation/FunctionNames.h            one table: which names are
-//                                                                functions, their inverses, and
-//                                                                where a power raises the value;
-//                                                                any other name is letters
-//   execute text             equation/LinearForms.cpp            RyExecuteText::whole is false
-//   (ExecuteTextOf)                                              where numbers stand side by side
-//                                                                ("2 3", "x^2 1/2"); writes a raw
-//                                                                sign as "÷" and an inverse that
-//                                                                does not exist as name⁻¹, which
-//                                                                no later stage reads
-//   instructions             function/ExecuteTextTokenizer.cpp   RyRawReading::whole is false when
-//   (String2RawExec)                                             the parse's answer was, or
-//                                                                anything was not read or stands
-//                                                                out of place ("**", "1..2");
-//                                                                every caller gets the answer
-//                                                                with the instructions
-//   the compile              function/RyFunction5Compile.cpp     relations, chains, the f(x)
-//   (RegenerateExecs)                                            notation and the algebra program;
-//                                                                letters no entry of the kind
-//                                                                reads, a relation of a kind that
-//                                                                cannot trace it: not drawn
-//   evaluation order         function/PostfixConversion.cpp      an expression deeper than the
-//   (RawExec2FunctionExec)                                       value stack is undefined
-//   domain                   function/RyFunction5Domain.cpp,     a domain part not read whole: the
-//   (String2Domain)          function/DomainReading.cpp          entry is not drawn
-//   values                   function/Evaluator.h                UndefinedNumber wherever a step
-//   (EvaluatePostfix)                                            has no real value; nothing made
-//                                                                of it has one
-//   number fields            function/TypedNumberReader.cpp      refused with a mark where the
-//   (ReadTypedNumber)                                            entry y=<text> is not drawn
+// How a typed entry is read, stage by stage, the file of each stage and how
+// it refuses: function/RyFunction5Compile.cpp. A refused entry is not drawn
+// (isValid is false), and its text is kept as typed.
 
 #include "core/RyPoint.h"
 #include "core/RyPoint3D.h"
@@ -101,6 +56,7 @@ class RyDomainOverlay;
 class RyImplicitGrid;
 class RyPen;
 class RyPointMark1;
+struct RyPointListFactor;
 class RyVariable;
 class QPainter;
 class RyXmlStreamWriter;
@@ -236,6 +192,9 @@ private:
     struct CompiledEntry;
     // What one sampling read and what it left; see RegenerateAllBUTExec.
     struct SampledEntry;
+    // The passes of _adjustoffscreen over one list
+    // (plot/RyFunction5Sampling.cpp).
+    class EdgePass;
 
 public:
     // What a page keeps of a function between paints: the last compile and
@@ -347,15 +306,9 @@ public:
     // keeps its place and gets the two borders beside it, and a curve that
     // crosses the whole window between two samples gets the two borders
     // between them (a pole or a jump there gets none). Sets sampleStep to
-    // the list's spacing. The poles it met between two samples, in the
-    // order met: where each lies, and the places nearest to it on either
-    // side (as the pole test bracketed it) with their values.
-    struct PoleBetweenSamples {
-        double at = 0;
-        RyPoint bracketBefore;
-        RyPoint bracketAfter;
-        double spacing = 0; // of the two samples between which it lies
-    };
+    // the list's spacing. Returns the poles it met between two samples, in
+    // the order met, which AdjustBreaks hands to _addAsymptotesAtPoles.
+    struct PoleBetweenSamples;
     QVector<PoleBetweenSamples> _adjustoffscreen();
     // Of y = f(x), each pole as a vertical asymptote on it, but where one
     // is known there already (a root of the denominator, or the same pole
@@ -485,38 +438,11 @@ public:
     // bounds of a domain record of the function's kind, which also becomes
     // the function's domain.
     RyFunctionDomain String2Point(QString text);
-    // A factor of a point and vector list, the plain text before one of its
-    // points or vectors ("2", "+3", "-a/2", "+sqrt(2)"): an optional "+" or
-    // "-", which tells how the next vector joins the current point, and then
-    // a number read whole as a typed number (ReadTypedNumber, in the plane's
-    // angle unit, with the function's constants), by which the coordinates
-    // of every point and vector up to the next operator are multiplied.
-    struct PointListFactor {
-        RyOpCode sign = OP_END; // OP_ADD, OP_SUBTRACT, or OP_END for none
-        bool scaled = false; // a number follows the sign
-        // Whether the text reads as a factor; an entry with a factor that
-        // does not is not drawn.
-        bool readable = true;
-        // The number, UndefinedNumber where it has no value (a constant's
-        // value among them); only when `scaled`.
-        double value = 1;
-
-        // Takes the factor into a walk along the list: `mode` becomes the
-        // sign, or `plainMode` for a number without one, and `scale` the
-        // number. False where the walk ends here: at a factor that does not
-        // read, or without a value, which the points after it would share.
-        bool applyTo(int& mode, double& scale, int plainMode) const
-        {
-            if (sign != OP_END)
-                mode = sign;
-            else if (scaled)
-                mode = plainMode;
-            if (scaled)
-                scale = value;
-            return readable && (!scaled || HasValue(value));
-        }
-    };
-    PointListFactor ReadPointListFactor(const QString& text) const;
+    // The factor of a point and vector list (function/RyPointListFactor.h)
+    // that the plain text before one of its points or vectors gives, its
+    // number read whole as a typed number (ReadTypedNumber, in the plane's
+    // angle unit, with the function's constants).
+    RyPointListFactor ReadPointListFactor(const QString& text) const;
     // Every plus-minus sign of the text becomes "+" (plus) or "-".
     static void ReplacePlusMinus(QString& text, bool plus);
     // One sample (x, y) with slope f(x, y) per grid point of the axes'
@@ -1320,13 +1246,7 @@ private:
     // difference steps apart, and the size whose rounding the values carry:
     // the largest of them, or of x times the slope; false where f has no
     // value at one of them or a difference is no number.
-    struct PlainDerivatives {
-        double first = 0;
-        double second = 0;
-        double third = 0;
-        double fourth = 0;
-        double size = 0;
-    };
+    struct PlainDerivatives;
     bool _plainDerivatives(double x, PlainDerivatives& derivatives) const;
     // How far off a place near x that a search narrowed down to `width` may
     // be read.

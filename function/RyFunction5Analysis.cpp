@@ -263,6 +263,16 @@ template <typename Value> double extremeBetween(const Value& f, double low, doub
 
 } // namespace
 
+// The derivatives _plainDerivatives reads about a place, and the size of
+// the values they were made of.
+struct RyFunction5::PlainDerivatives {
+    double first = 0;
+    double second = 0;
+    double third = 0;
+    double fourth = 0;
+    double size = 0;
+};
+
 double RyFunction5::_slopeFrom(double x, double valueAtX) const
 {
     return (valueAtX - _value(x - SlopeStep)) / SlopeStep;

@@ -4,6 +4,55 @@
 // inputs: the results of the last compile are kept with what it read and put
 // back while none of that changes, and the algebra library's answers come
 // from the front end's memory of whole command groups.
+//
+// How a typed entry is read, stage by stage. Every stage gives one reading
+// or refuses; a refused entry is not drawn (isValid is false), and its text
+// is kept as typed. A number field reads its text as the entry y=<text>
+// would, through the same stages, so the two never differ.
+//
+//   stage                    file                                how it refuses
+//   ----------------------   ---------------------------------   --------------------------------
+//   parts of the entry       function/RyFunction5Dissect.cpp     splits the expression from its
+//   (DissectEntered)                                             domain part, points and vectors;
+//                                                                a part sign inside brackets or a
+//                                                                bracket group of no known form
+//                                                                leaves nothing to draw
+//   structure of the text    equation/RyEquation6.cpp,           a sign without one reading (a
+//   (raised digits, "÷" and  equation/RyETokenListStructure.cpp  slash or "÷" without operands,
+//   the spaced slash,        equation/RaisedPowers.h             "1 / 2x", "x²2") stays a raw
+//   fractions, powers,                                           token
+//   function arguments,
+//   mixed numerals)
+//   function names           equation/FunctionNames.h            one table: which names are
+//                                                                functions, their inverses, and
+//                                                                where a power raises the value;
+//                                                                any other name is letters
+//   execute text             equation/LinearForms.cpp            RyExecuteText::whole is false
+//   (ExecuteTextOf)                                              where numbers stand side by side
+//                                                                ("2 3", "x^2 1/2"); writes a raw
+//                                                                sign as "÷" and an inverse that
+//                                                                does not exist as name⁻¹, which
+//                                                                no later stage reads
+//   instructions             function/ExecuteTextTokenizer.cpp   RyRawReading::whole is false when
+//   (String2RawExec)                                             the parse's answer was, or
+//                                                                anything was not read or stands
+//                                                                out of place ("**", "1..2");
+//                                                                every caller gets the answer
+//                                                                with the instructions
+//   the compile              function/RyFunction5Compile.cpp     relations, chains, the f(x)
+//   (RegenerateExecs)                                            notation and the algebra program;
+//                                                                letters no entry of the kind
+//                                                                reads, a relation of a kind that
+//                                                                cannot trace it: not drawn
+//   evaluation order         function/PostfixConversion.cpp      an expression deeper than the
+//   (RawExec2FunctionExec)                                       value stack is undefined
+//   domain                   function/RyFunction5Domain.cpp,     a domain part not read whole: the
+//   (String2Domain)          function/DomainReading.cpp          entry is not drawn
+//   values                   function/Evaluator.h                UndefinedNumber wherever a step
+//   (EvaluatePostfix)                                            has no real value; nothing made
+//                                                                of it has one
+//   number fields            function/TypedNumberReader.cpp      refused with a mark where the
+//   (ReadTypedNumber)                                            entry y=<text> is not drawn
 
 #include "function/RyFunction5.h"
 
@@ -16,6 +65,7 @@
 #include "function/RyAlgebraSystem1.h"
 #include "function/RyCompileResults.h"
 #include "function/RyMathomaticSession.h"
+#include "function/RyPointListFactor.h"
 
 #include <QLocale>
 #include <QLoggingCategory>

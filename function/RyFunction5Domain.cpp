@@ -9,6 +9,7 @@
 #include "equation/RyEquation6.h"
 #include "function/DomainReading.h"
 #include "function/PrintedNotations.h"
+#include "function/RyPointListFactor.h"
 #include "function/TypedNumberReader.h"
 
 namespace
@@ -205,9 +206,9 @@ RyFunctionDomain RyFunction5::_readDomain(QString text, bool reorder)
     return result;
 }
 
-RyFunction5::PointListFactor RyFunction5::ReadPointListFactor(const QString& text) const
+RyPointListFactor RyFunction5::ReadPointListFactor(const QString& text) const
 {
-    PointListFactor factor;
+    RyPointListFactor factor;
     QString number = text.trimmed();
     if (number.startsWith(QLatin1Char('+')) || number.startsWith(QLatin1Char('-'))) {
         factor.sign = number.startsWith(QLatin1Char('+')) ? OP_ADD : OP_SUBTRACT;

@@ -251,18 +251,6 @@ bool RyFunction5::NotCalculatedVAsym(double x, double tolerance) const
     return !HasVerticalAsymptoteNear(pointsOfInterest, x, tolerance);
 }
 
-void RyFunction5::AdjustBreaks()
-{
-    if (!currentPoints || currentPoints->entries.isEmpty())
-        return;
-    _addAsymptotesAtPoles(_adjustoffscreen());
-    _adjuststeps();
-    // Polar curves are drawn to the window's border in the plane.
-    const RyFunctionType kind = components.GetType();
-    if (kind == FT_POLAR || kind == FT_INVERSEPOLAR)
-        _breakPolar();
-}
-
 bool RyFunction5::_neardecimal(double a, double b)
 {
     return std::abs(std::abs(a) - b) <= 0.001;

@@ -8,6 +8,7 @@
 #include "core/DefinedEdge.h"
 #include "core/Poles.h"
 #include "core/RyVariable.h"
+#include "function/RyPointListFactor.h"
 #include "plot/CurveBreaks.h"
 
 #include <QVarLengthArray>

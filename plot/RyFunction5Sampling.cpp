@@ -58,6 +58,16 @@ bool within(double v, double low, double high)
 
 } // namespace
 
+// A pole the edge pass met between two samples: where it lies, and the
+// places nearest to it on either side, as the pole test bracketed it, with
+// their values.
+struct RyFunction5::PoleBetweenSamples {
+    double at = 0;
+    RyPoint bracketBefore;
+    RyPoint bracketAfter;
+    double spacing = 0; // of the two samples between which it lies
+};
+
 void RyFunction5::_sampleAll(bool is3D)
 {
     qCDebug(ryDebug) << "drawingelements size" << elements3D.size();
@@ -448,246 +458,309 @@ void RyFunction5::_adjustforplotaspoints(double& start, double& step) const
     start = std::floor(start / step + 0.5) * step;
 }
 
-QVector<RyFunction5::PoleBetweenSamples> RyFunction5::_adjustoffscreen()
+void RyFunction5::AdjustBreaks()
 {
-    QVector<PoleBetweenSamples> poles;
-    if (options.PlotAsPoints || !currentPoints || currentPoints->entries.size() < 2)
-        return poles;
+    if (!currentPoints || currentPoints->entries.isEmpty())
+        return;
+    _addAsymptotesAtPoles(_adjustoffscreen());
+    _adjuststeps();
+    // Polar curves are drawn to the window's border in the plane.
     const RyFunctionType kind = components.GetType();
-    if (!plane || !plane->xAxis || !plane->yAxis)
-        return poles;
-    // Polar samples are left where they are; only the step is taken.
-    const bool walk = !isPolarKind(kind);
-    // The range the value must stay in: y for y = f(x), x for x = f(y).
-    const bool inverse = kind == FT_INVERSE;
-    const double valueLow = inverse ? plane->xMin() : plane->yAxis->drawMin();
-    const double valueHigh = inverse ? plane->xAxis->drawMax() : plane->yAxis->drawMax();
-    // The parameter's part of the window, within the domain: a curve also
-    // leaves the window past the end of its axis, and its last sample then
-    // moves up to that end.
-    const double parameterLow = std::max(inverse ? plane->yAxis->drawMin() : plane->xMin(), domain.low);
-    const double parameterHigh
-        = std::min(inverse ? plane->yAxis->drawMax() : plane->xAxis->drawMax(), domain.high);
-    const auto inWindow = [&](double parameter, double value) {
-        return within(value, valueLow, valueHigh) && within(parameter, parameterLow, parameterHigh);
-    };
-    const double precision = (valueHigh - valueLow) * CurveBreaks::BorderPrecision;
-    const auto value = [this](double parameter) { return _value(parameter); };
-    const auto evaluateInWindow = [&](double parameter, double& v) {
-        v = _value(parameter);
-        return inWindow(parameter, v);
-    };
-    const auto close = [precision](double a, double b) { return std::abs(a - b) <= precision; };
-    // Narrows a bracket of a parameter inside the window and one outside it
-    // to the window's border between them: the inside end, as a sample. The
-    // curve is drawn up to an end of its domain, typed or where it stops
-    // having a value, when its value there lies in the window. Toward a
-    // pole there (ln(x + 1) at -1) it runs off instead: the last place with
-    // a value is no end of it, and the inside end stays.
-    const auto border = [&](double in, double valueIn, double out, double valueOut) {
-        if (!within(out, parameterLow, parameterHigh)) {
-            const double end = out > parameterHigh ? parameterHigh : parameterLow;
-            if (end == domain.low || end == domain.high) {
-                out = end;
-                valueOut = _value(out);
-            }
-        }
-        if (!HasValue(valueOut)) {
-            const double edge = DefinedEdge::lastDefined(value, in, out);
-            if (edge == in || Poles::unboundedToward(value, edge, in < edge ? -1 : 1, std::abs(in - edge)))
-                return RyPoint(in, valueIn);
-            out = edge;
-            valueOut = _value(edge);
-        }
-        if (inWindow(out, valueOut))
-            return RyPoint(out, valueOut);
-        const auto end = CurveBreaks::narrowToBorder(in, valueIn, out, valueOut, evaluateInWindow, close);
-        return RyPoint(end.first, end.second);
-    };
+    if (kind == FT_POLAR || kind == FT_INVERSEPOLAR)
+        _breakPolar();
+}
 
-    QVector<RyDisplayEntry>& entries = currentPoints->entries;
-    const int n = entries.size();
-    // Samples the pass adds, each before the sample of index `before`, in
-    // the order of the list; within the room reserved for the list, except
-    // the borders beside a pole. One with penUp starts a run of its own: the
-    // far side of a pole.
+// The edge pass over the current list of y = f(x) or x = f(y). Between two
+// neighbouring samples one of three passes looks where the curve meets the
+// border of the window: across poles between two drawn samples, across the
+// whole window between two samples outside it, and the walk from a sample
+// inside to one outside. A pass moves a sample to the border or collects
+// borders to add before a sample; insertBorders adds them, and the poles met
+// go to the list the pass was given.
+//
+// The window is the range the value must stay in (y for y = f(x), x for
+// x = f(y)) and the parameter's part of the axes within the domain: a curve
+// also leaves the window past the end of its axis, and its last sample then
+// moves up to that end.
+class RyFunction5::EdgePass
+{
+public:
+    // Over `entries`, the current list of `function`, whose plane has both
+    // axes; the poles met are appended to `poles` in the order met.
+    EdgePass(
+        const RyFunction5& function, QVector<RyDisplayEntry>& entries, QVector<PoleBetweenSamples>& poles);
+
+    // Samples i - 1 and i drawn, i not starting a run: a long step between
+    // them, or a root of the denominator or of a logarithm's argument, may
+    // pass through poles, the curve leaving the window toward infinity and
+    // coming back from the other side of each, as its values either side run
+    // off beyond the window. Each branch is then drawn to the border, the
+    // near sides of the first and the last pole: two borders are collected
+    // before sample i, the later one starting a run of its own, and each pole
+    // is appended. Nothing where no pole lies between them or the curve does
+    // not run off there. A pole is always broken, even where its borders take
+    // the list past its reserved room (a window holding many poles of a fast
+    // tan).
+    void acrossPole(int i);
+    // Samples i - 1 and i outside, on opposite sides of the window, both
+    // within the parameter's part of it: a continuous curve crosses the
+    // whole window between them, and its two borders are collected before
+    // sample i while the list has room for them. A pole there is appended
+    // and gets no border; a jump gets neither.
+    void acrossWindow(int i);
+    // One of samples i - 1 and i drawn, the other outside: walks from the
+    // earlier to the later in a hundredth of their spacing to where the
+    // curve enters or leaves the window and narrows that step to the
+    // border, to which the inside sample moves. A lone sample inside, with
+    // the curve entering before it and leaving after it, keeps its place:
+    // its borders are collected beside it while the list has room.
+    void walkToBorder(int i);
+    // Adds the collected borders to the list, drawn, each before its sample;
+    // each, and the sample after it, gets the slope from the sample before
+    // it. Nothing changes when none was collected.
+    void insertBorders();
+
+private:
+    // A border to add before the sample of index `before`; with penUp it
+    // starts a run of its own, the far side of a pole.
     struct Insertion {
         int before;
         RyPoint point;
         bool penUp = false;
     };
-    QVarLengthArray<Insertion, 8> insertions;
-    const auto roomFor
-        = [&](int count) { return n + insertions.size() + count <= RyDisplayList::ReservedEntries; };
 
-    // Each pole met between two samples, in the order met, placed on the
-    // pole; `spacing`: of the two samples between which it lies.
-    const auto pole = [&](double x, const CurveBreaks::BandPassage& passage, double spacing) {
-        poles.append({ x, RyPoint(passage.a, passage.valueA), RyPoint(passage.b, passage.valueB), spacing });
-    };
+    double _value(double parameter) const { return m_function._value(parameter); }
+    bool _inWindow(double parameter, double value) const
+    {
+        return within(value, m_valueLow, m_valueHigh) && within(parameter, m_parameterLow, m_parameterHigh);
+    }
+    // Whether `count` more samples fit within the room reserved for the list.
+    bool _roomFor(int count) const
+    {
+        return m_sampleCount + m_insertions.size() + count <= RyDisplayList::ReservedEntries;
+    }
+    // The border between a parameter `in` inside the window and one `out`
+    // outside it, with their values: the inside end of their bracket
+    // narrowed to the border, as a sample. The curve is drawn up to an end
+    // of its domain, typed or where it stops having a value, when its value
+    // there lies in the window. Toward a pole there (ln(x + 1) at -1) it runs
+    // off instead: the last place with a value is no end of it, and `in`
+    // stays.
+    RyPoint _border(double in, double valueIn, double out, double valueOut) const;
+    // Appends the pole at x that `passage` bracketed between two samples
+    // `spacing` apart.
+    void _addPole(double x, const CurveBreaks::BandPassage& passage, double spacing);
+
+    const RyFunction5& m_function;
+    QVector<RyDisplayEntry>& m_entries;
+    QVector<PoleBetweenSamples>& m_poles;
+    // The samples of the list before any border is added.
+    const int m_sampleCount;
+    const bool m_inverse;
+    double m_valueLow = 0;
+    double m_valueHigh = 0;
+    double m_parameterLow = 0;
+    double m_parameterHigh = 0;
+    // How near the two ends of a bracket narrowed to the border end, in
+    // units of the value.
+    double m_borderPrecision = 0;
     // Roots of the denominator and zeros of a logarithm's argument, in
     // ascending order: a pole may lie between two drawn samples whose values
     // differ too little to be looked at.
-    QVarLengthArray<double, 16> candidateRoots;
-    if (activeExec != &denominatorExec) {
-        for (const RyPointOfInterest& poi : qAsConst(pointsOfInterest))
+    QVarLengthArray<double, 16> m_candidateRoots;
+    // In the order of the list; within the room reserved for it, except the
+    // borders beside a pole.
+    QVarLengthArray<Insertion, 8> m_insertions;
+};
+
+RyFunction5::EdgePass::EdgePass(
+    const RyFunction5& function, QVector<RyDisplayEntry>& entries, QVector<PoleBetweenSamples>& poles)
+    : m_function(function)
+    , m_entries(entries)
+    , m_poles(poles)
+    , m_sampleCount(entries.size())
+    , m_inverse(function.components.GetType() == FT_INVERSE)
+{
+    const RyPlane5& plane = *function.plane;
+    m_valueLow = m_inverse ? plane.xMin() : plane.yAxis->drawMin();
+    m_valueHigh = m_inverse ? plane.xAxis->drawMax() : plane.yAxis->drawMax();
+    m_parameterLow = std::max(m_inverse ? plane.yAxis->drawMin() : plane.xMin(), function.domain.low);
+    m_parameterHigh
+        = std::min(m_inverse ? plane.yAxis->drawMax() : plane.xAxis->drawMax(), function.domain.high);
+    m_borderPrecision = (m_valueHigh - m_valueLow) * CurveBreaks::BorderPrecision;
+    if (function.activeExec != &function.denominatorExec) {
+        for (const RyPointOfInterest& poi : qAsConst(function.pointsOfInterest))
             if (poi.type == POI_DENOMINATOR_ZERO)
-                candidateRoots.append(poi.point.x);
-        candidateRoots.append(m_logarithmZeros.constData(), m_logarithmZeros.size());
-        std::sort(candidateRoots.begin(), candidateRoots.end());
+                m_candidateRoots.append(poi.point.x);
+        m_candidateRoots.append(function.m_logarithmZeros.constData(), function.m_logarithmZeros.size());
+        std::sort(m_candidateRoots.begin(), m_candidateRoots.end());
     }
+}
 
-    // Two samples inside: a long step between them, or a root of the
-    // denominator or of a logarithm's argument, may pass through poles, the
-    // curve leaving the window toward infinity and coming back from the
-    // other side of each, as its values either side run off beyond the
-    // window. Each branch is then drawn to the border, the near sides of the
-    // first and the last pole, and the far one starts a run of its own.
-    const auto acrossPole = [&](int i) {
-        const double a = entries.at(i - 1).point.x;
-        const double b = entries.at(i).point.x;
-        const double u = entries.at(i - 1).point.y;
-        const double v = entries.at(i).point.y;
-        const auto firstRoot = std::upper_bound(candidateRoots.cbegin(), candidateRoots.cend(), a);
-        const bool rootBetween = firstRoot != candidateRoots.cend() && *firstRoot < b;
-        if (!(std::abs(v - u) > (valueHigh - valueLow) * CurveBreaks::LongStep) && !rootBetween)
-            return;
-        const double middle = (u + v) / 2;
-        const double beyondWindow = std::max(valueHigh - middle, middle - valueLow);
-        CurveBreaks::BandPassage passage = CurveBreaks::passAcrossStep(a, u, b, v, beyondWindow, value);
-        Poles::Places poles(b - a);
-        if (passage.kind == CurveBreaks::BandPassage::RunsOff) {
-            poles.add(passage.pole);
-        } else {
-            // A curve that dips toward a pole and comes back (ln|x|) passes
-            // through the middle of its step: the candidate roots tell, and
-            // so does a half the halving left behind where the curve turns
-            // back (1/√|x - 2|, or tan(40x) with two samples a period).
-            for (auto root = firstRoot; root != candidateRoots.cend() && *root < b; ++root)
-                if (Poles::poleAt(value, *root, b - a))
-                    poles.add(*root);
-            if (passage.overshot)
-                for (const double x : Poles::polesBetween(value, passage.overshootLow, passage.overshootHigh,
-                         b - a, CurveBreaks::CrossingHalvings))
-                    poles.add(x);
-            if (poles.empty())
-                return;
-            const double first = *std::min_element(poles.begin(), poles.end());
-            const double last = *std::max_element(poles.begin(), poles.end());
-            passage = CurveBreaks::runOffAt(first, last, a, b, valueLow, valueHigh, value);
-            if (passage.kind != CurveBreaks::BandPassage::RunsOff)
-                return;
-        }
-        // The bracket of a half looked at from the later end runs backward.
-        if (passage.b < passage.a) {
-            std::swap(passage.a, passage.b);
-            std::swap(passage.valueA, passage.valueB);
-        }
-        insertions.append({ i, border(a, u, passage.a, passage.valueA) });
-        insertions.append({ i, border(b, v, passage.b, passage.valueB), true });
-        for (const double x : poles)
-            pole(x, passage, b - a);
-    };
-
-    // Two samples outside on opposite sides of the window: a continuous
-    // curve crosses the whole window between them, a pole or a jump leaves
-    // it. The two borders of a crossing are added between the samples.
-    const auto crossing = [&](int i) {
-        const double a = entries.at(i - 1).point.x;
-        const double b = entries.at(i).point.x;
-        const double valueA = entries.at(i - 1).point.y;
-        const double valueB = entries.at(i).point.y;
-        const int sideA = CurveBreaks::sideOfBand(valueA, valueLow, valueHigh);
-        if (sideA == 0 || CurveBreaks::sideOfBand(valueB, valueLow, valueHigh) != -sideA
-            || !within(a, parameterLow, parameterHigh) || !within(b, parameterLow, parameterHigh))
-            return;
-        const CurveBreaks::BandPassage passage
-            = CurveBreaks::passAcrossBand(a, valueA, b, valueB, valueLow, valueHigh, 0, value);
-        if (passage.kind == CurveBreaks::BandPassage::RunsOff)
-            pole(passage.pole, passage, b - a);
-        if (passage.kind != CurveBreaks::BandPassage::Through)
-            return;
-        insertions.append({ i, border(passage.at, passage.value, passage.a, passage.valueA) });
-        insertions.append({ i, border(passage.at, passage.value, passage.b, passage.valueB) });
-    };
-
-    for (int i = 1; i < n; ++i) {
-        const double from = entries.at(i - 1).point.x;
-        const double to = entries.at(i).point.x;
-        if (entries.at(i).inside == entries.at(i - 1).inside) {
-            // A pole between two drawn samples is always broken, with its
-            // two borders, even where that takes the list past its reserved
-            // room (a window holding many poles of a fast tan).
-            if (walk && from < to) {
-                if (!entries.at(i).inside && roomFor(2))
-                    crossing(i);
-                else if (entries.at(i).inside && !entries.at(i).penUp)
-                    acrossPole(i);
-            }
-            continue;
-        }
-        const double walkStep = (to - from) / WalkSteps;
-        if (!(from < to) || !walk)
-            continue;
-        const bool entering = entries.at(i).inside;
-        // A lone sample inside, with the curve entering before it and leaving
-        // after it, keeps its place: the two borders are added beside it.
-        const bool lone
-            = entering ? i + 1 < n && !entries.at(i + 1).inside : i >= 2 && !entries.at(i - 2).inside;
-        const auto place = [&](RyPoint at, int moved) {
-            if (!lone)
-                entries[moved].point = at;
-            else if (roomFor(1))
-                insertions.append({ i, at });
-        };
-        // The walk takes its hundred steps (one more for rounding) and ends
-        // where the step no longer moves the parameter; the step it ends on
-        // is then narrowed to the border.
-        double b = from;
-        double previous = b;
-        double previousValue = 0;
-        bool placed = false;
-        for (int k = 0; k <= WalkSteps && b < to; ++k) {
-            const double v = _value(b);
-            if (entering) {
-                if (inWindow(b, v)) {
-                    place(k > 0 ? border(b, v, previous, previousValue) : RyPoint(b, v), i);
-                    placed = true;
-                    break;
-                }
-            } else if (!inWindow(b, v)) {
-                const double last = b - walkStep;
-                const double lastValue = _value(last);
-                place(k > 0 ? border(last, lastValue, b, v) : RyPoint(last, lastValue), i - 1);
-                placed = true;
-                break;
-            }
-            previous = b;
-            previousValue = v;
-            const double next = b + walkStep;
-            if (!(next > b))
-                break;
-            b = next;
-        }
-        // The border lies within the last step of the walk, before the
-        // sample itself (toward a pole the value changes most there).
-        if (!placed && previous > from) {
-            const double sampleValue = entries.at(i).point.y;
-            if (entering)
-                place(border(to, sampleValue, previous, previousValue), i);
-            else
-                place(border(previous, previousValue, to, sampleValue), i - 1);
+RyPoint RyFunction5::EdgePass::_border(double in, double valueIn, double out, double valueOut) const
+{
+    const RyFunctionDomain& domain = m_function.domain;
+    if (!within(out, m_parameterLow, m_parameterHigh)) {
+        const double end = out > m_parameterHigh ? m_parameterHigh : m_parameterLow;
+        if (end == domain.low || end == domain.high) {
+            out = end;
+            valueOut = _value(out);
         }
     }
-    if (n >= 4)
-        sampleStep = entries.at(2).point.x - entries.at(1).point.x;
-    if (insertions.isEmpty())
-        return poles;
+    const auto value = [this](double parameter) { return _value(parameter); };
+    if (!HasValue(valueOut)) {
+        const double edge = DefinedEdge::lastDefined(value, in, out);
+        if (edge == in || Poles::unboundedToward(value, edge, in < edge ? -1 : 1, std::abs(in - edge)))
+            return RyPoint(in, valueIn);
+        out = edge;
+        valueOut = _value(edge);
+    }
+    if (_inWindow(out, valueOut))
+        return RyPoint(out, valueOut);
+    const auto evaluateInWindow = [this](double parameter, double& v) {
+        v = _value(parameter);
+        return _inWindow(parameter, v);
+    };
+    const double precision = m_borderPrecision;
+    const auto close = [precision](double a, double b) { return std::abs(a - b) <= precision; };
+    const auto end = CurveBreaks::narrowToBorder(in, valueIn, out, valueOut, evaluateInWindow, close);
+    return RyPoint(end.first, end.second);
+}
 
-    // The added samples are drawn; each, and the sample after it, has the
-    // slope from the sample before it.
+void RyFunction5::EdgePass::_addPole(double x, const CurveBreaks::BandPassage& passage, double spacing)
+{
+    m_poles.append({ x, RyPoint(passage.a, passage.valueA), RyPoint(passage.b, passage.valueB), spacing });
+}
+
+void RyFunction5::EdgePass::acrossPole(int i)
+{
+    const double a = m_entries.at(i - 1).point.x;
+    const double b = m_entries.at(i).point.x;
+    const double u = m_entries.at(i - 1).point.y;
+    const double v = m_entries.at(i).point.y;
+    const auto firstRoot = std::upper_bound(m_candidateRoots.cbegin(), m_candidateRoots.cend(), a);
+    const bool rootBetween = firstRoot != m_candidateRoots.cend() && *firstRoot < b;
+    if (!(std::abs(v - u) > (m_valueHigh - m_valueLow) * CurveBreaks::LongStep) && !rootBetween)
+        return;
+    const auto value = [this](double parameter) { return _value(parameter); };
+    const double middle = (u + v) / 2;
+    const double beyondWindow = std::max(m_valueHigh - middle, middle - m_valueLow);
+    CurveBreaks::BandPassage passage = CurveBreaks::passAcrossStep(a, u, b, v, beyondWindow, value);
+    Poles::Places places(b - a);
+    if (passage.kind == CurveBreaks::BandPassage::RunsOff) {
+        places.add(passage.pole);
+    } else {
+        // A curve that dips toward a pole and comes back (ln|x|) passes
+        // through the middle of its step: the candidate roots tell, and so
+        // does a half the halving left behind where the curve turns back
+        // (1/√|x - 2|, or tan(40x) with two samples a period).
+        for (auto root = firstRoot; root != m_candidateRoots.cend() && *root < b; ++root)
+            if (Poles::poleAt(value, *root, b - a))
+                places.add(*root);
+        if (passage.overshot)
+            for (const double x : Poles::polesBetween(value, passage.overshootLow, passage.overshootHigh,
+                     b - a, CurveBreaks::CrossingHalvings))
+                places.add(x);
+        if (places.empty())
+            return;
+        const double first = *std::min_element(places.begin(), places.end());
+        const double last = *std::max_element(places.begin(), places.end());
+        passage = CurveBreaks::runOffAt(first, last, a, b, m_valueLow, m_valueHigh, value);
+        if (passage.kind != CurveBreaks::BandPassage::RunsOff)
+            return;
+    }
+    // The bracket of a half looked at from the later end runs backward.
+    if (passage.b < passage.a) {
+        std::swap(passage.a, passage.b);
+        std::swap(passage.valueA, passage.valueB);
+    }
+    m_insertions.append({ i, _border(a, u, passage.a, passage.valueA) });
+    m_insertions.append({ i, _border(b, v, passage.b, passage.valueB), true });
+    for (const double x : places)
+        _addPole(x, passage, b - a);
+}
+
+void RyFunction5::EdgePass::acrossWindow(int i)
+{
+    if (!_roomFor(2))
+        return;
+    const double a = m_entries.at(i - 1).point.x;
+    const double b = m_entries.at(i).point.x;
+    const double valueA = m_entries.at(i - 1).point.y;
+    const double valueB = m_entries.at(i).point.y;
+    const int sideA = CurveBreaks::sideOfBand(valueA, m_valueLow, m_valueHigh);
+    if (sideA == 0 || CurveBreaks::sideOfBand(valueB, m_valueLow, m_valueHigh) != -sideA
+        || !within(a, m_parameterLow, m_parameterHigh) || !within(b, m_parameterLow, m_parameterHigh))
+        return;
+    const auto value = [this](double parameter) { return _value(parameter); };
+    const CurveBreaks::BandPassage passage
+        = CurveBreaks::passAcrossBand(a, valueA, b, valueB, m_valueLow, m_valueHigh, 0, value);
+    if (passage.kind == CurveBreaks::BandPassage::RunsOff)
+        _addPole(passage.pole, passage, b - a);
+    if (passage.kind != CurveBreaks::BandPassage::Through)
+        return;
+    m_insertions.append({ i, _border(passage.at, passage.value, passage.a, passage.valueA) });
+    m_insertions.append({ i, _border(passage.at, passage.value, passage.b, passage.valueB) });
+}
+
+void RyFunction5::EdgePass::walkToBorder(int i)
+{
+    const double from = m_entries.at(i - 1).point.x;
+    const double to = m_entries.at(i).point.x;
+    const double walkStep = (to - from) / WalkSteps;
+    const bool entering = m_entries.at(i).inside;
+    const bool lone = entering ? i + 1 < m_sampleCount && !m_entries.at(i + 1).inside
+                               : i >= 2 && !m_entries.at(i - 2).inside;
+    const auto place = [&](RyPoint at, int moved) {
+        if (!lone)
+            m_entries[moved].point = at;
+        else if (_roomFor(1))
+            m_insertions.append({ i, at });
+    };
+    // The walk takes its hundred steps (one more for rounding) and ends
+    // where the step no longer moves the parameter; the step it ends on is
+    // then narrowed to the border.
+    double b = from;
+    double previous = b;
+    double previousValue = 0;
+    for (int k = 0; k <= WalkSteps && b < to; ++k) {
+        const double v = _value(b);
+        if (entering) {
+            if (_inWindow(b, v)) {
+                place(k > 0 ? _border(b, v, previous, previousValue) : RyPoint(b, v), i);
+                return;
+            }
+        } else if (!_inWindow(b, v)) {
+            const double last = b - walkStep;
+            const double lastValue = _value(last);
+            place(k > 0 ? _border(last, lastValue, b, v) : RyPoint(last, lastValue), i - 1);
+            return;
+        }
+        previous = b;
+        previousValue = v;
+        const double next = b + walkStep;
+        if (!(next > b))
+            break;
+        b = next;
+    }
+    // The border lies within the last step of the walk, before the sample
+    // itself (toward a pole the value changes most there).
+    if (previous > from) {
+        const double sampleValue = m_entries.at(i).point.y;
+        if (entering)
+            place(_border(to, sampleValue, previous, previousValue), i);
+        else
+            place(_border(previous, previousValue, to, sampleValue), i - 1);
+    }
+}
+
+void RyFunction5::EdgePass::insertBorders()
+{
+    if (m_insertions.isEmpty())
+        return;
+    const int n = m_sampleCount;
     QVector<RyDisplayEntry> refined;
-    refined.reserve(std::max(RyDisplayList::ReservedEntries, n + int(insertions.size())));
+    refined.reserve(std::max(RyDisplayList::ReservedEntries, n + int(m_insertions.size())));
     const auto append = [&](const RyDisplayEntry& entry, bool newSlope) {
         refined.append(entry);
         if (!newSlope || refined.size() < 2)
@@ -696,21 +769,52 @@ QVector<RyFunction5::PoleBetweenSamples> RyFunction5::_adjustoffscreen()
         const RyPoint& before = refined.at(refined.size() - 2).point;
         const double dParameter = last.point.x - before.x;
         const double dValue = last.point.y - before.y;
-        last.slope = inverse ? dParameter / dValue : dValue / dParameter;
+        last.slope = m_inverse ? dParameter / dValue : dValue / dParameter;
     };
     int next = 0;
     for (int i = 0; i < n; ++i) {
-        const bool added = next < insertions.size() && insertions.at(next).before == i;
-        for (; next < insertions.size() && insertions.at(next).before == i; ++next) {
+        const bool added = next < m_insertions.size() && m_insertions.at(next).before == i;
+        for (; next < m_insertions.size() && m_insertions.at(next).before == i; ++next) {
             RyDisplayEntry entry;
-            entry.point = insertions.at(next).point;
+            entry.point = m_insertions.at(next).point;
             entry.inside = true;
-            entry.penUp = insertions.at(next).penUp;
+            entry.penUp = m_insertions.at(next).penUp;
             append(entry, true);
         }
-        append(entries.at(i), added);
+        append(m_entries.at(i), added);
     }
-    entries.swap(refined);
+    m_entries.swap(refined);
+}
+
+QVector<RyFunction5::PoleBetweenSamples> RyFunction5::_adjustoffscreen()
+{
+    QVector<PoleBetweenSamples> poles;
+    if (options.PlotAsPoints || !currentPoints || currentPoints->entries.size() < 2)
+        return poles;
+    if (!plane || !plane->xAxis || !plane->yAxis)
+        return poles;
+    QVector<RyDisplayEntry>& entries = currentPoints->entries;
+    const int n = entries.size();
+    EdgePass pass(*this, entries, poles);
+    // Polar samples are left where they are; only the step is taken.
+    if (!isPolarKind(components.GetType())) {
+        for (int i = 1; i < n; ++i) {
+            const RyDisplayEntry& before = entries.at(i - 1);
+            const RyDisplayEntry& sample = entries.at(i);
+            if (!(before.point.x < sample.point.x))
+                continue;
+            if (sample.inside != before.inside)
+                pass.walkToBorder(i);
+            else if (!sample.inside)
+                pass.acrossWindow(i);
+            else if (!sample.penUp)
+                pass.acrossPole(i);
+        }
+    }
+    // Of samples 1 and 2 where the walk left them.
+    if (n >= 4)
+        sampleStep = entries.at(2).point.x - entries.at(1).point.x;
+    pass.insertBorders();
     return poles;
 }
 

@@ -6,6 +6,7 @@
 #include "core/RyConstantSet.h"
 #include "core/RyVariable.h"
 #include "equation/RyEquation6.h"
+#include "function/RyPointListFactor.h"
 #include "plot/CurveBreaks.h"
 #include "plot/Ry3DArrow.h"
 #include "plot/Ry3DLine.h"
