@@ -24,11 +24,16 @@ public:
     // A null token gives a TK_ERROR token.
     RyEToken* Copy(const RyEToken* token);
 
-    // Deletes every token made so far; the store keeps its room.
+    // Deletes every token made so far; the store keeps its room, and the
+    // memory of the tokens is kept for the next ones: an equation is parsed
+    // again at every edit, and an axis number at every paint.
     void Clear();
     // The number of tokens alive.
     int count() const { return static_cast<int>(m_tokens.size()); }
 
 private:
     std::vector<RyEToken*> m_tokens;
+    // Memory of deleted tokens, as many as were ever alive at once, for
+    // Create to build in; the address sanitizer sees it as freed.
+    std::vector<void*> m_unused;
 };
