@@ -2,7 +2,11 @@
 
 #include "equation/RyEToken.h"
 
+#include <QString>
+#include <QVector>
+
 #include <new>
+#include <utility>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -19,8 +23,8 @@
 namespace
 {
 
-// A read or write of a deleted token's kept memory is reported as a use
-// after free would be.
+// A read or write of a cleared token, kept to be given out again, is
+// reported as a use after free would be.
 void markUnused(void* memory)
 {
 #ifdef RY_TOKEN_POISONING
@@ -52,9 +56,9 @@ RyETokenFactory::RyETokenFactory(int reserve)
 RyETokenFactory::~RyETokenFactory()
 {
     Clear();
-    for (void* memory : m_unused) {
-        markInUse(memory);
-        ::operator delete(memory);
+    for (RyEToken* token : m_unused) {
+        markInUse(token);
+        delete token;
     }
 }
 
@@ -64,10 +68,9 @@ RyEToken* RyETokenFactory::Create(RyETokenTypes type)
     if (m_unused.empty()) {
         token = new RyEToken;
     } else {
-        void* memory = m_unused.back();
+        token = m_unused.back();
         m_unused.pop_back();
-        markInUse(memory);
-        token = new (memory) RyEToken;
+        markInUse(token);
     }
     token->type = type;
     m_tokens.push_back(token);
@@ -83,9 +86,39 @@ void RyETokenFactory::Clear()
 {
     m_unused.reserve(m_unused.size() + m_tokens.size());
     for (RyEToken* token : m_tokens) {
-        token->~RyEToken();
+        _renew(token);
         markUnused(token);
         m_unused.push_back(token);
     }
     m_tokens.clear();
+}
+
+void RyETokenFactory::_renew(RyEToken* token)
+{
+    // What the token's texts and child lists hold alone is kept, emptied,
+    // for the token that is made next in its place.
+    QString text = std::move(token->text);
+    QString secondText = std::move(token->secondText);
+    QVector<RyEToken*> first = std::move(token->firstList.tokens);
+    QVector<RyEToken*> second = std::move(token->secondList.tokens);
+    QVector<RyEToken*> third = std::move(token->thirdList.tokens);
+    token->~RyEToken();
+    new (token) RyEToken;
+    const auto keepText = [](QString& kept, QString& into) {
+        if (kept.isDetached()) {
+            kept.truncate(0);
+            into = std::move(kept);
+        }
+    };
+    const auto keepList = [](QVector<RyEToken*>& kept, RyETokenList& into) {
+        if (kept.isDetached()) {
+            kept.clear();
+            into.tokens = std::move(kept);
+        }
+    };
+    keepText(text, token->text);
+    keepText(secondText, token->secondText);
+    keepList(first, token->firstList);
+    keepList(second, token->secondList);
+    keepList(third, token->thirdList);
 }

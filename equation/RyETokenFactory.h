@@ -25,15 +25,20 @@ public:
     RyEToken* Copy(const RyEToken* token);
 
     // Deletes every token made so far; the store keeps its room, and the
-    // memory of the tokens is kept for the next ones: an equation is parsed
-    // again at every edit, and an axis number at every paint.
+    // tokens, made new, are kept for the next ones with the room of their
+    // texts and child lists: an equation is parsed again at every edit, and
+    // an axis number at every paint.
     void Clear();
     // The number of tokens alive.
     int count() const { return static_cast<int>(m_tokens.size()); }
 
 private:
+    // Makes a cleared token new, keeping the room its texts and child lists
+    // had.
+    static void _renew(RyEToken* token);
+
     std::vector<RyEToken*> m_tokens;
-    // Memory of deleted tokens, as many as were ever alive at once, for
-    // Create to build in; the address sanitizer sees it as freed.
-    std::vector<void*> m_unused;
+    // Cleared tokens, each as a new one, as many as were ever alive at once,
+    // for Create to give out again; the address sanitizer sees them as freed.
+    std::vector<RyEToken*> m_unused;
 };
