@@ -272,6 +272,9 @@ void TestNumberFields::everyFieldReadsAsTheEntry()
         x.Max = QStringLiteral("1000");
         x.Major = QStringLiteral("1");
         x.AutoMin = x.AutoMax = x.AutoMajor = false;
+        // A thousand numbers on a 400-pixel axis are not what this checks:
+        // without them the page is laid out alike and typesets none.
+        x.ShowScale = false;
         RyAScalesPage page(&plane);
         page.updateWidgets();
         auto* max = page.findChild<QLineEdit*>(QStringLiteral("xMax"));
