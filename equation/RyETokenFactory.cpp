@@ -56,9 +56,9 @@ RyETokenFactory::RyETokenFactory(int reserve)
 RyETokenFactory::~RyETokenFactory()
 {
     Clear();
-    for (RyEToken* token : m_unused) {
-        markInUse(token);
-        delete token;
+    for (const Unused& unused : m_unused) {
+        markInUse(unused.memory);
+        ::operator delete(unused.memory);
     }
 }
 
@@ -68,9 +68,16 @@ RyEToken* RyETokenFactory::Create(RyETokenTypes type)
     if (m_unused.empty()) {
         token = new RyEToken;
     } else {
-        token = m_unused.back();
+        Unused& unused = m_unused.back();
+        markInUse(unused.memory);
+        token = new (unused.memory) RyEToken;
+        // Empty, as a new token's are, with the room they had.
+        token->text = std::move(unused.text);
+        token->secondText = std::move(unused.secondText);
+        token->firstList.tokens = std::move(unused.lists[0]);
+        token->secondList.tokens = std::move(unused.lists[1]);
+        token->thirdList.tokens = std::move(unused.lists[2]);
         m_unused.pop_back();
-        markInUse(token);
     }
     token->type = type;
     m_tokens.push_back(token);
@@ -84,41 +91,32 @@ RyEToken* RyETokenFactory::Copy(const RyEToken* token)
 
 void RyETokenFactory::Clear()
 {
+    // What a token's texts and child lists hold alone is kept, emptied, for
+    // the token made next in its memory; the rest goes with the token.
+    const auto keepText = [](QString& text, QString& into) {
+        if (text.isDetached()) {
+            text.truncate(0);
+            into = std::move(text);
+        }
+    };
+    const auto keepList = [](RyETokenList& list, QVector<RyEToken*>& into) {
+        if (list.tokens.isDetached()) {
+            list.tokens.clear();
+            into = std::move(list.tokens);
+        }
+    };
     m_unused.reserve(m_unused.size() + m_tokens.size());
     for (RyEToken* token : m_tokens) {
-        _renew(token);
+        Unused unused;
+        unused.memory = token;
+        keepText(token->text, unused.text);
+        keepText(token->secondText, unused.secondText);
+        keepList(token->firstList, unused.lists[0]);
+        keepList(token->secondList, unused.lists[1]);
+        keepList(token->thirdList, unused.lists[2]);
+        token->~RyEToken();
         markUnused(token);
-        m_unused.push_back(token);
+        m_unused.push_back(std::move(unused));
     }
     m_tokens.clear();
-}
-
-void RyETokenFactory::_renew(RyEToken* token)
-{
-    // What the token's texts and child lists hold alone is kept, emptied,
-    // for the token that is made next in its place.
-    QString text = std::move(token->text);
-    QString secondText = std::move(token->secondText);
-    QVector<RyEToken*> first = std::move(token->firstList.tokens);
-    QVector<RyEToken*> second = std::move(token->secondList.tokens);
-    QVector<RyEToken*> third = std::move(token->thirdList.tokens);
-    token->~RyEToken();
-    new (token) RyEToken;
-    const auto keepText = [](QString& kept, QString& into) {
-        if (kept.isDetached()) {
-            kept.truncate(0);
-            into = std::move(kept);
-        }
-    };
-    const auto keepList = [](QVector<RyEToken*>& kept, RyETokenList& into) {
-        if (kept.isDetached()) {
-            kept.clear();
-            into.tokens = std::move(kept);
-        }
-    };
-    keepText(text, token->text);
-    keepText(secondText, token->secondText);
-    keepList(first, token->firstList);
-    keepList(second, token->secondList);
-    keepList(third, token->thirdList);
 }

@@ -2,6 +2,9 @@
 
 #include "equation/RyETokenTypes.h"
 
+#include <QString>
+#include <QVector>
+
 #include <vector>
 
 class RyEToken;
@@ -25,20 +28,26 @@ public:
     RyEToken* Copy(const RyEToken* token);
 
     // Deletes every token made so far; the store keeps its room, and the
-    // tokens, made new, are kept for the next ones with the room of their
-    // texts and child lists: an equation is parsed again at every edit, and
+    // memory of the tokens, with the room of their texts and child lists, is
+    // kept for the next ones: an equation is parsed again at every edit, and
     // an axis number at every paint.
     void Clear();
     // The number of tokens alive.
     int count() const { return static_cast<int>(m_tokens.size()); }
 
 private:
-    // Makes a cleared token new, keeping the room its texts and child lists
-    // had.
-    static void _renew(RyEToken* token);
+    // The memory of a cleared token, for Create to build the next one in
+    // (the address sanitizer sees it as freed), with the room its texts and
+    // child lists had, emptied; kept outside that memory, where the leak
+    // checker sees it.
+    struct Unused {
+        void* memory = nullptr;
+        QString text;
+        QString secondText;
+        QVector<RyEToken*> lists[3];
+    };
 
     std::vector<RyEToken*> m_tokens;
-    // Cleared tokens, each as a new one, as many as were ever alive at once,
-    // for Create to give out again; the address sanitizer sees them as freed.
-    std::vector<RyEToken*> m_unused;
+    // As many as were ever alive at once.
+    std::vector<Unused> m_unused;
 };
