@@ -36,7 +36,9 @@ RyGraphWidget::RyGraphWidget(
     m_controller->setZoom(zoom);
 
     setContextMenuPolicy(Qt::PreventContextMenu);
-    Initialize(nullptr);
+    // The options read the settings as they were made; reading them again
+    // would give the same.
+    Initialize(&m_options);
     setMouseTracking(true);
     QPalette white = palette();
     white.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white, Qt::SolidPattern));

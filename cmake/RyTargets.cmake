@@ -86,10 +86,14 @@ function(ry_add_folder_tests library)
   endforeach()
 endfunction()
 
+# A test whose initTestCase skips (QSKIP) runs no case at all: CTest lists
+# it as skipped, and its output gives the reason, where the test library's
+# exit status alone would count it as passed.
 function(ry_register_test name target locale)
   add_test(NAME ${name}
            COMMAND ${CMAKE_SOURCE_DIR}/cmake/run-test.sh $<TARGET_FILE:${target}>)
   set_tests_properties(${name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=${locale};LANG=${locale}"
+      SKIP_REGULAR_EXPRESSION "SKIP   : [A-Za-z0-9_]+::initTestCase\\(\\)"
       TIMEOUT 300)
 endfunction()

@@ -5,6 +5,7 @@
 #include "dialogs/RyAnnotation3Properties.h"
 #include "dialogs/RyEquationPreferencesTree.h"
 #include "equation/RyEOptions.h"
+#include "widgets/ResourceIcons.h"
 
 #include <QAction>
 #include <QIcon>
@@ -31,10 +32,10 @@ struct HelperEntry {
 
 void RyAnnotation3Properties::createEquationToolbars()
 {
-    m_ui.degrees->setIcon(QIcon(QStringLiteral(":/ToolButtons/toolsDegree.png")));
+    m_ui.degrees->setIcon(resourceIcon(QStringLiteral(":/ToolButtons/toolsDegree.png")));
     m_ui.degrees->setToolTip(tr("Degrees Symbol"));
     connect(m_ui.degrees, &QPushButton::clicked, this, &RyAnnotation3Properties::degreeSign);
-    m_ui.options->setIcon(QIcon(QStringLiteral(":/ToolButtons/optionsEquation.png")));
+    m_ui.options->setIcon(resourceIcon(QStringLiteral(":/ToolButtons/optionsEquation.png")));
     m_ui.options->setToolTip(tr("Edit Equation Options"));
     connect(m_ui.options, &QPushButton::clicked, this, &RyAnnotation3Properties::editOptions);
     m_ui.degrees->setAttribute(Qt::WA_LayoutUsesWidgetRect);
@@ -164,8 +165,8 @@ void RyAnnotation3Properties::createEquationToolbars()
         _createToolButton(button, menu, QString::fromLatin1(iconPath), tr(name));
         for (size_t index = 0; index < std::size(entries); ++index) {
             const HelperEntry& entry = entries[index];
-            _createToolsAction(actions[index], QIcon(QString::fromLatin1(entry.icon)), tr(entry.text), menu,
-                button, entry.slot);
+            _createToolsAction(actions[index], resourceIcon(QString::fromLatin1(entry.icon)), tr(entry.text),
+                menu, button, entry.slot);
         }
         button->setAttribute(Qt::WA_LayoutUsesWidgetRect);
     };
@@ -191,7 +192,7 @@ void RyAnnotation3Properties::_createToolButton(
     menu = new QMenu(this);
     button->setMenu(menu);
     button->setPopupMode(QToolButton::InstantPopup);
-    button->setIcon(QIcon(iconPath));
+    button->setIcon(resourceIcon(iconPath));
     button->setToolTip(toolTip);
 }
 

@@ -6,6 +6,7 @@
 #include "dialogs/FunctionLines.h"
 #include "dialogs/QuickEntryAxes.h"
 #include "dialogs/TypedNumberFields.h"
+#include "widgets/ResourceIcons.h"
 #include "widgets/RyColorButton.h"
 #include "widgets/RyLineStyleCombo.h"
 #include "widgets/RyLineWidthCombo.h"
@@ -38,9 +39,9 @@ RyGQuickEntryPage::RyGQuickEntryPage(RyGraphWidget* graph, QWidget* parent)
     ui.setupUi(this);
     setFunctionEntry(ui.functionEntry, ui.equationwidget);
     initQuickEntryIcons();
-    ui.freeAxesButton->setIcon(QIcon(QStringLiteral(":/RyGraph5/Resources/AspectFree.png")));
-    ui.squareAxesButton->setIcon(QIcon(QStringLiteral(":/RyGraph5/Resources/AspectEqual.png")));
-    ui.trigAxesButton->setIcon(QIcon(QStringLiteral(":/RyGraph5/Resources/AspectTrig.png")));
+    ui.freeAxesButton->setIcon(resourceIcon(QStringLiteral(":/RyGraph5/Resources/AspectFree.png")));
+    ui.squareAxesButton->setIcon(resourceIcon(QStringLiteral(":/RyGraph5/Resources/AspectEqual.png")));
+    ui.trigAxesButton->setIcon(resourceIcon(QStringLiteral(":/RyGraph5/Resources/AspectTrig.png")));
     for (QPushButton* button : { ui.freeAxesButton, ui.squareAxesButton, ui.trigAxesButton })
         button->setIconSize(iconScaler(35, 35));
     updateWidgets();

@@ -2,6 +2,7 @@
 
 #include "dialogs/OverlayFormParts.h"
 #include "dialogs/PreferenceFields.h"
+#include "widgets/ResourceIcons.h"
 #include "widgets/RyAnchorStyleCombo.h"
 #include "widgets/RyColorButton.h"
 #include "widgets/RyFontSizeCombo.h"
@@ -48,7 +49,7 @@ QPushButton* makeFormatButton(
 {
     auto* button = makeNamed<QPushButton>(parent, name);
     button->setFixedSize(20, 20);
-    button->setIcon(QIcon(QStringLiteral(":/RyFontCombo/") + QString::fromLatin1(icon)));
+    button->setIcon(resourceIcon(QStringLiteral(":/RyFontCombo/") + QString::fromLatin1(icon)));
     button->setCheckable(checkable);
     button->setAutoDefault(false);
     if (!takesFocus)

@@ -200,32 +200,64 @@ void SetFontFromHeight(QPainter* painter, int height)
     constexpr double Step = 0.25; // points
     constexpr double Smallest = 1.0; // points
 
-    QFont drawing = painter->font();
-    double points = pointSize(drawing);
-    const auto ascentOf
-        = [painter](const QFont& font) { return metrics(painter, measuringFont(font)).ascent(); };
-    const auto apply = [&](double size) {
+    const QFont start = painter->font();
+    const double points = pointSize(start);
+    // The k-th quarter point below (direction -1) or above (+1) the start,
+    // reached step by step so that every size is the same double a walk
+    // from the start would give.
+    const auto sizeAt = [points](int k, double direction) {
+        double size = points;
+        for (int i = 0; i < k; ++i)
+            size += direction * Step;
+        return size;
+    };
+    QFont drawing = start;
+    const auto fitted = [&drawing](double size) {
         drawing.setPointSizeF(size);
         drawing.setWeight(99);
-        painter->setFont(drawing);
+        return drawing;
+    };
+    const auto ascentOf
+        = [painter](const QFont& font) { return metrics(painter, measuringFont(font)).ascent(); };
+    // The first of the sizes 1..count at which `reached` holds, count + 1
+    // where none does. A font's ascent grows with its size, so `reached`
+    // holds from some size on: halving finds it in a few measurements,
+    // each of which loads a font.
+    const auto firstReached = [](int count, const auto& reached) {
+        int low = 1;
+        int high = count + 1;
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (reached(middle))
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        return low;
     };
 
-    int ascent = ascentOf(drawing);
+    const int ascent = ascentOf(start);
     if (ascent > height) {
-        while (ascent > 0 && ascent > height) {
-            if (points - Step < Smallest)
-                return; // the smallest size still exceeds the height: keep it
-            points -= Step;
-            apply(points);
-            ascent = ascentOf(drawing);
+        // The sizes down to the smallest, one quarter point apart.
+        int count = 0;
+        for (double size = points - Step; size >= Smallest; size -= Step)
+            ++count;
+        const int first
+            = firstReached(count, [&](int k) { return ascentOf(fitted(sizeAt(k, -1))) <= height; });
+        if (first <= count) {
+            // The last size whose ascent still exceeded the height.
+            painter->setFont(fitted(sizeAt(first, -1) + Step));
+        } else if (count > 0) {
+            // The smallest size still exceeds the height: keep it.
+            painter->setFont(fitted(sizeAt(count, -1)));
         }
-        // The last size whose ascent still exceeded the height.
-        apply(points + Step);
         return;
     }
-    for (int i = 0; i < 10 && ascent < height; ++i) {
-        points += Step;
-        apply(points);
-        ascent = ascentOf(drawing);
+    if (ascent < height) {
+        // At most ten quarter points more.
+        constexpr int Larger = 10;
+        const int first
+            = firstReached(Larger, [&](int k) { return ascentOf(fitted(sizeAt(k, 1))) >= height; });
+        painter->setFont(fitted(sizeAt(std::min(first, Larger), 1)));
     }
 }

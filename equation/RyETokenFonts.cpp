@@ -6,11 +6,94 @@
 
 #include <QBrush>
 #include <QFontInfo>
+#include <QGuiApplication>
+#include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
+#include <QThread>
 
 #include <algorithm>
+
+namespace
+{
+
+// A font as measured on devices of one resolution (dots per inch).
+struct MeasuredFont {
+    QFont font;
+    int dpi = 0;
+    bool operator==(const MeasuredFont& other) const { return dpi == other.dpi && font == other.font; }
+};
+
+uint qHash(const MeasuredFont& key, uint seed = 0)
+{
+    return ::qHash(key.font, seed) ^ uint(key.dpi);
+}
+
+// The metrics of fonts measured on a painter's device, made once for each
+// font and resolution: every token and bracket measures its font, and
+// metrics made afresh find their font engine again each time. They are
+// kept while the font database stays as it is (a font added or removed
+// forgets them all), and only on the application's thread. At most
+// `MostKept`; then all are forgotten.
+class KeptMetrics
+{
+public:
+    static constexpr int MostKept = 256;
+
+    static QFontMetrics of(const QFont& font, const QPaintDevice* device)
+    {
+        if (!qGuiApp || QThread::currentThread() != qGuiApp->thread())
+            return QFontMetrics(font, device);
+        static KeptMetrics kept;
+        const MeasuredFont key { font, device->logicalDpiY() };
+        const auto found = kept.m_metrics.constFind(key);
+        if (found != kept.m_metrics.constEnd())
+            return *found;
+        if (kept.m_metrics.size() >= MostKept)
+            kept.m_metrics.clear();
+        return *kept.m_metrics.insert(key, QFontMetrics(font, device));
+    }
+
+private:
+    KeptMetrics()
+    {
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [this] { m_metrics.clear(); });
+        // The font engines go with the application object.
+        s_forget = this;
+        qAddPostRoutine([] { s_forget->m_metrics.clear(); });
+    }
+
+    static KeptMetrics* s_forget;
+    QHash<MeasuredFont, QFontMetrics> m_metrics;
+};
+
+KeptMetrics* KeptMetrics::s_forget = nullptr;
+
+// `general` (its style, caps and joins) `width` wide in `colour`; valid
+// until the next call on the same thread.
+const QPen& tokenPen(const QPen& general, double width, const QColor& colour)
+{
+    // The tokens of an equation, and the numbers of an axis, mostly share
+    // their pen: the last one made is kept, with what it was made from.
+    struct MadePen {
+        QPen general;
+        double width = 0;
+        QColor colour;
+        QPen pen;
+        bool made = false;
+    };
+    thread_local MadePen last;
+    if (!last.made || last.width != width || last.colour != colour || last.general != general) {
+        QPen pen = general;
+        pen.setWidthF(width);
+        pen.setColor(colour);
+        last = MadePen { general, width, colour, pen, true };
+    }
+    return last.pen;
+}
+
+} // namespace
 
 namespace RyETypeset
 {
@@ -28,7 +111,7 @@ QFont currentFont(const QPainter* painter)
 QFontMetrics metrics(const QPainter* painter, const QFont& font)
 {
     if (isActive(painter) && painter->device())
-        return QFontMetrics(font, painter->device());
+        return KeptMetrics::of(font, painter->device());
     return QFontMetrics(font);
 }
 
@@ -183,9 +266,8 @@ void RyEToken::SelectGUI(
     const RyFontColor fontColor = _fontColor(options, spanFormats, true);
     // The general pen's style and caps, as wide as a RyPen of these points.
     const double points = pointSize(fontColor.font) / (options.ThickVinculum ? 8 : 16);
-    QPen pen = options.GeneralPen.qPen();
-    pen.setWidthF(points / 72 * options.GeneralPen.resolution());
-    pen.setColor(fontColor.color);
+    const QPen& pen
+        = tokenPen(options.GeneralPen.qPen(), points / 72 * options.GeneralPen.resolution(), fontColor.color);
     painter->setFont(fontColor.font);
     painter->setBrush(QBrush(fontColor.color));
     painter->setPen(pen);

@@ -4,11 +4,24 @@
 
 void Ry3DSurfacePolygon::draw(QPainter* painter)
 {
-    QPen edge = painter->pen();
-    edge.setColor(edgeColor);
-    edge.setWidthF(highlighted ? 4.0 : edgeWidth);
-    painter->setPen(edge);
-    painter->setBrush(QBrush(fillColor, Qt::SolidPattern));
+    // The cells of a surface share their outline, and QPainter keeps a pen
+    // equal to its own: a pen is made only where the colour or the width
+    // differs from the painter's (a pen made for every cell allocates).
+    const double width = highlighted ? 4.0 : edgeWidth;
+    const QPen& current = painter->pen();
+    const QBrush& outline = current.brush();
+    if (outline.style() != Qt::SolidPattern || outline.color() != edgeColor
+        || !outline.transform().isIdentity() || current.widthF() != width) {
+        QPen edge = current;
+        edge.setColor(edgeColor);
+        edge.setWidthF(width);
+        painter->setPen(edge);
+    }
+    // Made again only when the fill colour changed: the cell is drawn at
+    // every paint.
+    if (m_fill.style() != Qt::SolidPattern || m_fill.color() != fillColor)
+        m_fill = QBrush(fillColor, Qt::SolidPattern);
+    painter->setBrush(m_fill);
     if (count > 0)
         painter->drawPolygon(points, count, Qt::OddEvenFill);
 }

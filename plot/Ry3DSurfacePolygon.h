@@ -3,6 +3,7 @@
 #include "core/RyPoint3D.h"
 #include "plot/Ry3DElement.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QPoint>
 #include <QPolygon>
@@ -44,4 +45,8 @@ public:
     bool boundaryFlags[Capacity] = { false, false, false, false, false };
     bool hasUndefinedCorner = false;
     bool highlighted = false;
+
+private:
+    // The brush of fillColor, its own to this cell (made at the first draw).
+    QBrush m_fill;
 };

@@ -1,5 +1,7 @@
 #include "widgets/InterviewPages.h"
 
+#include "widgets/ResourceIcons.h"
+
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QIcon>
@@ -25,7 +27,7 @@ void buildInterviewPage(QWizardPage* page, const char* title, const char* questi
     QVector<QRadioButton*> buttons;
     for (const InterviewChoice& choice : choices) {
         auto* button = new QRadioButton(page);
-        button->setIcon(QIcon(QString::fromLatin1(choice.picture)));
+        button->setIcon(resourceIcon(QString::fromLatin1(choice.picture)));
         button->setIconSize(QSize(iconSize, iconSize));
         grid->addWidget(button, choice.cell.y(), choice.cell.x());
         buttons.append(button);

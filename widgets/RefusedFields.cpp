@@ -24,7 +24,10 @@ void showFieldRefusal(QLineEdit* edit, const QString& reason)
     const QString previous = fieldRefusal(edit);
     // A style sheet, not a palette: an empty one gives the field back
     // exactly the look its style gives it.
-    edit->setStyleSheet(reason.isEmpty() ? QString() : RefusedFieldStyle);
+    // Set only when it changes: setting a sheet polishes the field again.
+    const QString sheet = reason.isEmpty() ? QString() : RefusedFieldStyle;
+    if (edit->styleSheet() != sheet)
+        edit->setStyleSheet(sheet);
     edit->setToolTip(reason);
     edit->setProperty(RefusalProperty, reason);
     // The reason shown beside the field when OK found it marked goes with

@@ -3,6 +3,7 @@
 #include "core/PlatformUtilities.h"
 #include "core/RyArrowMark1.h"
 #include "core/RyPointMark1.h"
+#include "widgets/ResourceIcons.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -176,8 +177,8 @@ void fillPictureCombo(QComboBox* combo, QSize nominal, const QVector<RyStyleComb
     combo->setIconSize(iconScaler(nominal.width(), nominal.height()));
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     for (const RyStyleComboItem& item : items)
-        combo->insertItem(
-            combo->count(), item.picture.isEmpty() ? QIcon() : QIcon(item.picture), item.text, item.code);
+        combo->insertItem(combo->count(), item.picture.isEmpty() ? QIcon() : resourceIcon(item.picture),
+            item.text, item.code);
 }
 
 void fillTextCombo(QComboBox* combo, const QStringList& texts)

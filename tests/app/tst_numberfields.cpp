@@ -99,10 +99,10 @@ QString bits(double value)
     return QString::number(value, 'g', 17);
 }
 
-// "field: read v, entry w" where a field did not store the entry's value.
+// "field: read v, entry w" where a field did not store the entry's value
+// (the message is made only then).
 #define SAME_AS_ENTRY(field, read, entry)                                                                    \
-    QVERIFY2((read) == (entry),                                                                              \
-        qPrintable(QStringLiteral("%1: read %2, entry %3").arg(field, bits(read), bits(entry))))
+    RY_VERIFY2((read) == (entry), QStringLiteral("%1: read %2, entry %3").arg(field, bits(read), bits(entry)))
 
 } // namespace
 
@@ -276,6 +276,9 @@ void TestNumberFields::everyFieldReadsAsTheEntry()
         x.Max = QStringLiteral("1000");
         x.Major = QStringLiteral("1");
         x.AutoMin = x.AutoMax = x.AutoMajor = false;
+        // A thousand numbers on a 400-pixel axis are not what this checks:
+        // without them the page is laid out alike and typesets none.
+        x.ShowScale = false;
         RyAScalesPage page(&plane);
         page.updateWidgets();
         auto* max = page.findChild<QLineEdit*>(QStringLiteral("xMax"));

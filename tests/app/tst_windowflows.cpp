@@ -197,8 +197,10 @@ private:
     void settle();
     // The film strip's invariants: its visible cells (the selected page
     // among them, no blank room while pages are hidden), and each visible
-    // cell showing its page as the page is drawn now.
-    QString brokenFilmStrip();
+    // cell showing its page as the page is drawn now. Where `compared` is
+    // given, it receives the indices of the pages whose cell was drawn and
+    // found equal.
+    QString brokenFilmStrip(QVector<int>* compared = nullptr);
     // A document of `count` pages, y=x+1, y=x+2, ..., saved as `name`; the
     // first page is the window's blank page when it has one.
     void saveNumberedPages(int count, const QString& name);
@@ -451,7 +453,10 @@ QString TestWindowFlows::brokenInvariant()
         return QStringLiteral("title \"%1\"").arg(w.windowTitle());
     if (document->isModified() != m_expectModified)
         return QStringLiteral("the document %1 modified").arg(m_expectModified ? "is not" : "is");
-    const QString strip = brokenFilmStrip();
+    // The cells the strip shows are drawn and compared there; nothing
+    // between that and the loop below changes a page.
+    QVector<int> compared;
+    const QString strip = brokenFilmStrip(&compared);
     if (!strip.isEmpty())
         return strip;
     if (const QString tip = staleTip(); !tip.isEmpty())
@@ -459,6 +464,8 @@ QString TestWindowFlows::brokenInvariant()
 
     // Every page paints, and its cell shows it as it is now.
     for (int i = 0; i < document->pages().size(); ++i) {
+        if (compared.contains(i))
+            continue;
         RyGraphicBase* each = document->pages().at(i);
         const QImage kept = row->keptPicture(each);
         if (!kept.isNull() && kept != row->drawnPicture(i))
@@ -477,7 +484,7 @@ void TestWindowFlows::settle()
     }
 }
 
-QString TestWindowFlows::brokenFilmStrip()
+QString TestWindowFlows::brokenFilmStrip(QVector<int>* compared)
 {
     RyGraphicThumbnails* row = m_window->filmStrip()->thumbnails();
     // A hidden strip's width is whatever it was when last shown.
@@ -511,6 +518,8 @@ QString TestWindowFlows::brokenFilmStrip()
             return QStringLiteral("the thumbnail of page %1 is not shown").arg(i + 1);
         if (shown != row->drawnPicture(i))
             return QStringLiteral("the thumbnail of page %1 shows the page as it was").arg(i + 1);
+        if (compared)
+            compared->append(i);
     }
     return QString();
 }
@@ -1868,13 +1877,13 @@ void TestWindowFlows::randomWalk()
             paintAll();
             broken = brokenInvariant();
         }
-        QVERIFY2(broken.isEmpty(),
-            qPrintable(QStringLiteral("step %1 (%2) of seed %3: %4; last steps: %5")
-                           .arg(i)
-                           .arg(QLatin1String(command.name))
-                           .arg(seed)
-                           .arg(broken)
-                           .arg(trail.mid(std::max(0, int(trail.size()) - 8)).join(", "))));
+        RY_VERIFY2(broken.isEmpty(),
+            QStringLiteral("step %1 (%2) of seed %3: %4; last steps: %5")
+                .arg(i)
+                .arg(QLatin1String(command.name))
+                .arg(seed)
+                .arg(broken)
+                .arg(trail.mid(std::max(0, int(trail.size()) - 8)).join(", ")));
     }
     qInfo("random walk: %d steps of seed %u in %lld ms", steps, seed, qint64(clock.elapsed()));
 }

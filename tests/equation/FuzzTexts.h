@@ -246,6 +246,9 @@ public:
         static const char* const bodies[] = { "x", "x^2", "2x", "dx", "1/x", "f", "k" };
         const QStringList& pieceList = separators ? plain : plainWithoutSeparators;
         QString text;
+        // Room for most texts: growing it piece by piece would allocate again
+        // and again.
+        text.reserve(64);
         const int length = below(depth ? 6 : 12);
         for (int i = 0; i < length; ++i) {
             const int kind = depth < 4 ? below(8) : 0;
