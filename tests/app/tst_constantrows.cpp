@@ -1,3 +1,4 @@
+#include "KeyTyping.h"
 #include "RyTestSupport.h"
 
 #include "app/RyConstantRangeWidget.h"
@@ -170,12 +171,7 @@ void TestConstantRows::dragFollowsTheTypedField()
     row.loadWidget();
     QLineEdit* field = step ? row.ui.delta : row.ui.value;
     field->selectAll();
-    for (const QChar key : typed) {
-        if (key.unicode() < 128)
-            QTest::keyClicks(field, QString(key));
-        else
-            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(key), Qt::NoModifier);
-    }
+    typeKeys(field, typed);
     QCOMPARE(field->text(), typed);
     drag(row, 2);
     QCOMPARE(a->value(), reached);

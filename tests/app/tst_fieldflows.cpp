@@ -1,3 +1,5 @@
+#include "KeyTyping.h"
+#include "ProductWindowSupport.h"
 #include "RyTestSupport.h"
 #include "canvas/GraphPageSupport.h"
 #include "dialogs/ModalAnswer.h"
@@ -26,10 +28,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QtTest>
 
 #include <cmath>
@@ -41,18 +41,12 @@ RY_ALSO_DECIMAL_COMMA
 namespace
 {
 
-// Replaces the field's text by `text`, typed key by key as a teacher types.
+// Replaces the field's text by `text`, typed key by key as a teacher types,
+// the field taking the focus first as it does under a click.
 void retype(QLineEdit* edit, const QString& text)
 {
     edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    for (const QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClicks(edit, QString(c));
-        else
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
+    retypeKeys(edit, text);
 }
 
 } // namespace
@@ -81,7 +75,6 @@ private:
     // Runs the graph properties dialog from "Edit Graph" with `answer`;
     // true when the answer ran and the dialog closed without the watchdog.
     bool editGraph(const std::function<void(QDialog*)>& answer);
-    QPoint documentPosition(QPointF planePoint);
     void dragOnPage(QPointF from, QPointF to);
     void rightClickOnPage(QPointF at);
     // Opens the properties of the overlay under `at` through the page's
@@ -126,35 +119,17 @@ void TestFieldFlows::init()
 
 void TestFieldFlows::cleanup()
 {
-    m_window.reset();
-    RyG5UiInterface::setFunctionEditor({});
-    RyG5UiInterface::setMenuRunner({});
-    RyMainWindow::setMessageQuestion({});
-    for (const RyOverlayKind kind : AllOverlayKinds)
-        RyG5UiInterface::setOverlayEditor(kind, {});
-    QSettings settings;
-    settings.clear();
-    settings.sync();
-    ryUpdateCheckOff();
+    closeProductWindow(m_window);
 }
 
 void TestFieldFlows::start()
 {
-    m_window = std::make_unique<RyGraph5>();
-    m_window->setArguments({ QStringLiteral("rygraph") });
-    m_window->create();
-    m_window->resize(1000, 760);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    paintAll();
+    QVERIFY(startProductWindow(m_window));
 }
 
 void TestFieldFlows::paintAll()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_window->document()->repaint();
-    m_window->filmStrip()->thumbnails()->repaint();
-    QCoreApplication::processEvents();
+    paintProductWindow(*m_window);
 }
 
 void TestFieldFlows::typeEntries(const QStringList& entries)
@@ -179,35 +154,14 @@ bool TestFieldFlows::editGraph(const std::function<void(QDialog*)>& answer)
     return answered;
 }
 
-QPoint TestFieldFlows::documentPosition(QPointF planePoint)
-{
-    RyGraphWidget* page = m_window->selectedPage();
-    const QPointF pixel = page->plane().S(RyPoint(planePoint.x(), planePoint.y())).toQPointF();
-    return (pixel * m_window->document()->zoom()).toPoint();
-}
-
 void TestFieldFlows::dragOnPage(QPointF from, QPointF to)
 {
-    QWidget* document = m_window->document();
-    const QPoint start = documentPosition(from);
-    const QPoint end = documentPosition(to);
-    QTest::mouseMove(document, start);
-    QTest::mousePress(document, Qt::LeftButton, Qt::NoModifier, start);
-    QMouseEvent move(
-        QEvent::MouseMove, end, document->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(document, &move);
-    QTest::mouseRelease(document, Qt::LeftButton, Qt::NoModifier, end);
+    dragOnDocument(m_window->document(), documentPosition(*m_window, from), documentPosition(*m_window, to));
 }
 
 void TestFieldFlows::rightClickOnPage(QPointF at)
 {
-    QWidget* document = m_window->document();
-    const QPoint position = documentPosition(at);
-    QMouseEvent move(QEvent::MouseMove, position, document->mapToGlobal(position), Qt::NoButton, Qt::NoButton,
-        Qt::NoModifier);
-    QApplication::sendEvent(document, &move);
-    QTest::mousePress(document, Qt::RightButton, Qt::NoModifier, position);
-    QTest::mouseRelease(document, Qt::RightButton, Qt::NoModifier, position);
+    rightClickOnDocument(m_window->document(), documentPosition(*m_window, at));
 }
 
 bool TestFieldFlows::editOverlayProperties(QPointF at, const std::function<void(QDialog*)>& answer)

@@ -1,3 +1,4 @@
+#include "KeyTyping.h"
 #include "RyTestSupport.h"
 
 #include "annotation/RyAnnotation.h"
@@ -73,25 +74,6 @@ QString differsFromExpected(double entry, double expected)
     return same ? QString()
                 : QStringLiteral("the entry gives %1, expected %2")
                       .arg(QString::number(entry, 'g', 17), QString::number(expected, 'g', 17));
-}
-
-// Typed key by key, as a teacher types, letters outside ASCII too.
-void typeInto(QLineEdit* edit, const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClicks(edit, QString(c));
-        else
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-// Replaces the text of `edit` by `text`, typed key by key.
-void retype(QLineEdit* edit, const QString& text)
-{
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    typeInto(edit, text);
 }
 
 QString bits(double value)
@@ -231,7 +213,7 @@ void TestNumberFields::everyFieldReadsAsTheEntry()
         for (QLineEdit* edit : { row.ui.value, row.ui.delta }) {
             edit->selectAll();
             QTest::keyClick(edit, Qt::Key_Delete);
-            typeInto(edit, text);
+            typeKeys(edit, text);
             QCOMPARE(edit->text(), text);
             QCOMPARE(edit->toolTip().isEmpty(), !refused);
         }
@@ -310,7 +292,7 @@ void TestNumberFields::everyFieldReadsAsTheEntry()
         RyAScalesPage page(&plane);
         page.updateWidgets();
         auto* scale = page.findChild<QLineEdit*>(QStringLiteral("xScale"));
-        retype(scale, text);
+        retypeKeys(scale, text);
         QCOMPARE(scale->text(), text);
         const bool drawn = !refused && entry >= 0.001 && entry <= 10000;
         QCOMPARE(scale->toolTip().isEmpty(), drawn);
@@ -378,7 +360,7 @@ void TestNumberFields::pointStepReadsAsTheEntry()
         RyGFunctionsPage page(&graph);
         page.updateWidgets();
         auto* step = page.findChild<QLineEdit*>(QStringLiteral("lineEdit"));
-        retype(step, text);
+        retypeKeys(step, text);
         QCOMPARE(step->text(), text);
         QCOMPARE(step->toolTip().isEmpty(), !refused);
         page.update();
@@ -413,7 +395,7 @@ void TestNumberFields::scientificDecimalReadsAsTheEntry()
 
     RyEScientificNotationWizard dialog;
     QLineEdit* decimal = dialog.form().decimal;
-    retype(decimal, text);
+    retypeKeys(decimal, text);
     QCOMPARE(decimal->toolTip().isEmpty(), !refused);
     const QString selection = QStringLiteral("xy");
     QString written = selection;
@@ -447,7 +429,7 @@ void TestNumberFields::equationOptionsReadAsTheEntry()
         RyEOptionsMatixPage page(&record);
         page.updateWidgets();
         auto* gap = page.findChild<QLineEdit*>(QStringLiteral("columnGap"));
-        retype(gap, text);
+        retypeKeys(gap, text);
         QCOMPARE(gap->toolTip().isEmpty(), !refused);
         page.updateOptions();
         QCOMPARE(record.MatrixHorizontalSpacing, refused ? 500 : int(std::round(entry * 100)));
@@ -456,7 +438,7 @@ void TestNumberFields::equationOptionsReadAsTheEntry()
         RyEOptionsStylePage page(&record);
         page.updateWidgets();
         auto* width = page.findChild<QLineEdit*>(QStringLiteral("tabWidth"));
-        retype(width, text);
+        retypeKeys(width, text);
         QCOMPARE(width->text(), text);
         const bool drawn = !refused && std::floor(entry) == entry && entry >= 0 && entry <= 999;
         QCOMPARE(width->toolTip().isEmpty(), drawn);
@@ -483,7 +465,7 @@ void TestNumberFields::fontSizesReadAsTheEntry()
     font.setPointSizeF(kept);
     const auto typeSize = [&text, taken](QWidget* within, const QString& name) {
         auto* size = within->findChild<QComboBox*>(name);
-        retype(size->lineEdit(), text);
+        retypeKeys(size->lineEdit(), text);
         QCOMPARE(size->currentText(), text);
         QCOMPARE(size->lineEdit()->toolTip().isEmpty(), taken);
     };

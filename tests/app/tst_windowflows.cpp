@@ -1,3 +1,5 @@
+#include "KeyTyping.h"
+#include "ProductWindowSupport.h"
 #include "RyTestSupport.h"
 #include "canvas/GraphPageSupport.h"
 #include "plot/OptionRecordSamples.h"
@@ -360,36 +362,17 @@ void TestWindowFlows::init()
 
 void TestWindowFlows::cleanup()
 {
-    m_window.reset();
-    RyG5UiInterface::setFunctionEditor({});
-    RyG5UiInterface::setMenuRunner({});
-    RyMainWindow::setMessageQuestion({});
-    RyMainWindow::setFileNameQuestion({});
-    RyGraphicThumbnails::setDeleteQuestion({});
-    RyG5UiInterface::setToolNotice({});
-    QSettings settings;
-    settings.clear();
-    settings.sync();
-    ryUpdateCheckOff();
+    closeProductWindow(m_window);
 }
 
 void TestWindowFlows::start()
 {
-    m_window = std::make_unique<RyGraph5>();
-    m_window->setArguments({ QStringLiteral("rygraph") });
-    m_window->create();
-    m_window->resize(1000, 760);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    paintAll();
+    QVERIFY(startProductWindow(m_window));
 }
 
 void TestWindowFlows::paintAll()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_window->document()->repaint();
-    m_window->filmStrip()->thumbnails()->repaint();
-    QCoreApplication::processEvents();
+    paintProductWindow(*m_window);
 }
 
 QString TestWindowFlows::brokenInvariant()
@@ -626,14 +609,7 @@ bool TestWindowFlows::typeInFunctionBox(const QString& keys, const QString& pict
             return;
         entry->setFocus();
         QTest::keyClick(entry, Qt::Key_End, Qt::ControlModifier);
-        for (const QChar c : keys) {
-            if (c == QLatin1Char('\n'))
-                QTest::keyClick(entry, Qt::Key_Return);
-            else if (c.unicode() < 0x80)
-                QTest::keyClicks(entry, QString(c));
-            else
-                QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
+        typeKeys(entry, keys);
         dialog->grab().save(ryTestOutputPath(QStringLiteral("windowflows-%1-dialog.png").arg(picture)));
         standardButton(dialog, QDialogButtonBox::Ok)->click();
     });
@@ -660,13 +636,6 @@ void TestWindowFlows::editScales(
         }
         standardButton(dialog, QDialogButtonBox::Ok)->click();
     }));
-}
-
-QPoint TestWindowFlows::documentPosition(QPointF planePoint)
-{
-    RyGraphWidget* page = m_window->selectedPage();
-    const QPointF pixel = page->plane().S(RyPoint(planePoint.x(), planePoint.y())).toQPointF();
-    return (pixel * m_window->document()->zoom()).toPoint();
 }
 
 bool TestWindowFlows::editOverlayProperties(
@@ -727,6 +696,11 @@ const RyTangentLine* TestWindowFlows::placeTangent(QPointF at)
     return dynamic_cast<const RyTangentLine*>(page->tangents().at(0));
 }
 
+QPoint TestWindowFlows::documentPosition(QPointF planePoint)
+{
+    return ::documentPosition(*m_window, planePoint);
+}
+
 void TestWindowFlows::dragOnPage(QPointF from, QPointF to)
 {
     dragOnDocument(documentPosition(from), documentPosition(to));
@@ -734,28 +708,12 @@ void TestWindowFlows::dragOnPage(QPointF from, QPointF to)
 
 void TestWindowFlows::dragOnDocument(QPoint start, QPoint end)
 {
-    QWidget* document = m_window->document();
-    QTest::mouseMove(document, start);
-    QTest::mousePress(document, Qt::LeftButton, Qt::NoModifier, start);
-    const QPoint middle = (start + end) / 2;
-    QMouseEvent move(QEvent::MouseMove, middle, document->mapToGlobal(middle), Qt::NoButton, Qt::LeftButton,
-        Qt::NoModifier);
-    QApplication::sendEvent(document, &move);
-    QMouseEvent last(
-        QEvent::MouseMove, end, document->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(document, &last);
-    QTest::mouseRelease(document, Qt::LeftButton, Qt::NoModifier, end);
+    ::dragOnDocument(m_window->document(), start, end);
 }
 
 void TestWindowFlows::rightClickOnPage(QPointF at)
 {
-    QWidget* document = m_window->document();
-    const QPoint position = documentPosition(at);
-    QMouseEvent move(QEvent::MouseMove, position, document->mapToGlobal(position), Qt::NoButton, Qt::NoButton,
-        Qt::NoModifier);
-    QApplication::sendEvent(document, &move);
-    QTest::mousePress(document, Qt::RightButton, Qt::NoModifier, position);
-    QTest::mouseRelease(document, Qt::RightButton, Qt::NoModifier, position);
+    rightClickOnDocument(m_window->document(), documentPosition(at));
 }
 
 void TestWindowFlows::saveAs()

@@ -31,6 +31,20 @@ inline QImage whitePicture(int width, int height, int dpi = 96)
     return picture;
 }
 
+// The plane's axes from "xMin xMax yMin yMax" as a teacher types them in
+// the scales page; false, and nothing changed, unless there are four.
+inline bool setPlaneRanges(RyOptionPlane5& plane, const QString& ranges)
+{
+    const QStringList ends = ranges.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (ends.size() != 4)
+        return false;
+    plane.xAxisOptions.Min = ends.at(0);
+    plane.xAxisOptions.Max = ends.at(1);
+    plane.yAxisOptions.Min = ends.at(2);
+    plane.yAxisOptions.Max = ends.at(3);
+    return true;
+}
+
 // Appends the entries as the function editor does, each with the default
 // style of its line, and raises every change flag.
 inline void addEntries(RyGraphWidget& page, const QStringList& entries)

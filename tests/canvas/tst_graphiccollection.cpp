@@ -532,18 +532,13 @@ void TestGraphicCollection::svgShowsWhatThePngShows()
     Document document(0);
     auto* page = new RyGraphWidget(nullptr, true, true, 1.0);
     document.collection.addGraphic(page);
-    const QStringList ends = ranges.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (ends.size() == 4) {
+    RyOptionPlane5& plane = page->graphOptions().planeOptions;
+    if (setPlaneRanges(plane, ranges)) {
         // The plot ends where the axes do: the page cuts what lies beyond.
-        RyOptionPlane5& plane = page->graphOptions().planeOptions;
         plane.ScaleRestriction = 0;
         plane.xAxisOptions.ExpandScaleForArrows = false;
         plane.yAxisOptions.ExpandScaleForArrows = false;
         plane.AngleSystem = AS_DEGREES;
-        plane.xAxisOptions.Min = ends.at(0);
-        plane.xAxisOptions.Max = ends.at(1);
-        plane.yAxisOptions.Min = ends.at(2);
-        plane.yAxisOptions.Max = ends.at(3);
     }
     addEntries(*page, entries);
     page->functions()[0].options.ShowPointLines = pointLines;

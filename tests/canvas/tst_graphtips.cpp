@@ -106,13 +106,7 @@ void setUpDecimalPage(RyGraphWidget& page, const QString& ranges, int places)
     page.graphOptions().planeOptions.AngleSystem = angles;
     page.graphOptions().findExactValues = false;
     page.annotationOptions().decimalPoint = places;
-    if (ends.size() == 4) {
-        RyOptionPlane5& plane = page.graphOptions().planeOptions;
-        plane.xAxisOptions.Min = ends.at(0);
-        plane.xAxisOptions.Max = ends.at(1);
-        plane.yAxisOptions.Min = ends.at(2);
-        plane.yAxisOptions.Max = ends.at(3);
-    }
+    setPlaneRanges(page.graphOptions().planeOptions, ends.join(' '));
 }
 
 // The tip that a page of the entries, in radians at 6 places with the

@@ -352,11 +352,7 @@ void TestMarkedPoints::solutionCurveKeepsToTheSolution()
     RyGraphWidget page(nullptr, true, true, 1.0);
     RyOptionPlane5& plane = page.graphOptions().planeOptions;
     plane.AngleSystem = AS_RADIANS;
-    const QStringList ends = ranges.split(' ');
-    plane.xAxisOptions.Min = ends.at(0);
-    plane.xAxisOptions.Max = ends.at(1);
-    plane.yAxisOptions.Min = ends.at(2);
-    plane.yAxisOptions.Max = ends.at(3);
+    QVERIFY(setPlaneRanges(plane, ranges));
     addEntries(page, { entry });
     addPoint(page, "0", "1", 0, 30);
     paintedPage(page, size.width(), size.height())

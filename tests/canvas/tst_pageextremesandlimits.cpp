@@ -48,14 +48,7 @@ void paintPage(RyGraphWidget& page, const QStringList& entries, const QString& r
 {
     page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
     page.graphOptions().findExactValues = false;
-    const QStringList ends = ranges.split(' ', Qt::SkipEmptyParts);
-    if (ends.size() == 4) {
-        RyOptionPlane5& plane = page.graphOptions().planeOptions;
-        plane.xAxisOptions.Min = ends.at(0);
-        plane.xAxisOptions.Max = ends.at(1);
-        plane.yAxisOptions.Min = ends.at(2);
-        plane.yAxisOptions.Max = ends.at(3);
-    }
+    setPlaneRanges(page.graphOptions().planeOptions, ranges);
     for (RyOptionFunction4& style : page.graphOptions().functionStyles) {
         style.VAsym = true;
         style.HAsym = true;

@@ -1,3 +1,4 @@
+#include "KeyTyping.h"
 #include "RyTestSupport.h"
 #include "canvas/GraphPageSupport.h"
 
@@ -39,19 +40,6 @@ RY_ALSO_DECIMAL_COMMA
 
 namespace
 {
-
-// Replaces the field's text by `text`, typed key by key.
-void retype(QLineEdit* edit, const QString& text)
-{
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    for (const QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClicks(edit, QString(c));
-        else
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
 
 // One font size field of the program: typing `text` into it and writing it
 // back (OK, or the page's write-back), the font's size; opening it again,
@@ -255,7 +243,7 @@ void TestFieldRanges::fontSizesKeepTheirFraction()
     bool marked = true;
     size.run(
         [&](QComboBox* box) {
-            retype(box->lineEdit(), typed);
+            retypeKeys(box->lineEdit(), typed);
             marked = !box->lineEdit()->toolTip().isEmpty();
         },
         stored, text, again);
@@ -323,7 +311,7 @@ void TestFieldRanges::axisStepsAreZeroOrMore()
     QMetaObject::invokeMethod(page.get(), "updateWidgets");
     auto* edit = page->findChild<QLineEdit*>(field);
     QVERIFY(edit);
-    retype(edit, typed);
+    retypeKeys(edit, typed);
     QCOMPARE(edit->toolTip(), reason);
     if (!threeD && field == QLatin1String("xMajor") && typed == QLatin1String("-1"))
         page->grab().save(ryTestOutputPath(QStringLiteral("fieldranges-scales-major-minus-1.png")));
@@ -435,7 +423,7 @@ void TestFieldRanges::preferencesTakeTheirSettingsRange()
     if (!edit)
         edit = axesPage.findChild<QLineEdit*>(field);
     QVERIFY(edit);
-    retype(edit, typed);
+    retypeKeys(edit, typed);
     QVERIFY2(edit->toolTip().isEmpty() == taken, qPrintable(edit->toolTip()));
     if (!taken)
         QVERIFY2(edit->toolTip().startsWith(QLatin1String("Outside")), qPrintable(edit->toolTip()));
