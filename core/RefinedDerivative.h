@@ -51,10 +51,14 @@ public:
             return NoSlope;
         const double first = FirstStep * std::max(1.0, std::abs(x));
         // The steps where both sides have values; one-sided steps when
-        // only one side ever does. Their extrapolations take the factors 2
-        // and 4, the ones every slope shown so far was found with.
+        // only one side ever does. A one-sided difference parts from the
+        // slope by a series in h, h², h³, ..., each of whose terms the
+        // factor 2 takes away. The central differences keep the factor 2
+        // every slope shown so far was found with: their series has only
+        // the even terms, so it takes away terms that are not there too,
+        // and needs a step or two more.
         RichardsonTableau central(2, StopError);
-        RichardsonTableau right(4, StopError), left(4, StopError);
+        RichardsonTableau right(2, StopError), left(2, StopError);
         bool sawBoth = false;
         bool sawOneSide = false;
         int skipped = 0;

@@ -68,6 +68,19 @@ void TestRefinedDerivative::slopes_data()
         << Curve([](double x) { return x >= 1 ? x * x : NoValue; }) << 1.0 << 2.0;
     QTest::newRow("e^x for x <= 0, at 0")
         << Curve([](double x) { return x <= 0 ? std::exp(x) : NoValue; }) << 0.0 << 1.0;
+    // One-sided differences part from the slope by a series in h, h², ...:
+    // every term of it is taken away, not only the even ones, so that the
+    // slope is as good at a domain's end as inside it, for a curve and its
+    // multiples alike (the sixth place of 1000 sin x at its end was off).
+    QTest::newRow("sin x for x <= 1, at 1")
+        << Curve([](double x) { return x <= 1 ? std::sin(x) : NoValue; }) << 1.0 << std::cos(1.0);
+    QTest::newRow("1000 sin x for x <= 1, at 1")
+        << Curve([](double x) { return x <= 1 ? 1000 * std::sin(x) : NoValue; }) << 1.0
+        << 1000 * std::cos(1.0);
+    QTest::newRow("ln x for x >= 2, at 2")
+        << Curve([](double x) { return x >= 2 ? std::log(x) : NoValue; }) << 2.0 << 0.5;
+    QTest::newRow("sqrt(3 - x) + x^3 for x <= 2, at 2")
+        << Curve([](double x) { return x <= 2 ? std::sqrt(3 - x) + x * x * x : NoValue; }) << 2.0 << 11.5;
     QTest::newRow("a line") << Curve([](double x) { return 3 - x; }) << 2.0 << -1.0;
     QTest::newRow("x|x| at 0: a slope, though no second derivative")
         << Curve([](double x) { return x * std::abs(x); }) << 0.0 << 0.0;
