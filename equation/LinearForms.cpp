@@ -7,6 +7,7 @@
 #include "equation/DivisionSign.h"
 #include "equation/FactorialSign.h"
 #include "equation/FunctionNames.h"
+#include "equation/NamedFunction.h"
 #include "equation/RyEToken.h"
 #include "equation/RyETokenList.h"
 #include "equation/RyEquation6.h"
@@ -919,6 +920,15 @@ QString Substitute(const QString& text, RyConstantSet* constants, EquationProduc
 {
     if (!constants)
         return text;
+    // The derivative that leads a slope field's entry holds no constant d:
+    // it is shown as typed, the rest with the values put in, as the slope's
+    // own y' is.
+    if (const int derivative = leadingDerivativeLength(text)) {
+        const QString slope = QStringLiteral("y'");
+        const QString shown = Substitute(slope + text.mid(derivative), constants, preset);
+        if (shown.startsWith(slope))
+            return text.left(derivative).trimmed() + shown.mid(slope.size());
+    }
     RyEOptions options(preset);
     options.QuotedText = true;
     RyEquation6 equation;

@@ -1,6 +1,7 @@
 #include "equation/NamedFunction.h"
 
 #include <QChar>
+#include <QRegularExpression>
 #include <QString>
 
 namespace
@@ -171,4 +172,12 @@ RyNamedFunction namedFunctionAtStart(QStringView executeText)
     if (name < 'A' || name > 'Z' || ((variable < 'A' || variable > 'Z') && variable != 0x03B8))
         return {};
     return { name, variable };
+}
+
+int leadingDerivativeLength(const QString& typedText)
+{
+    static const QRegularExpression derivative(
+        QStringLiteral("^\\s*dy\\s*/\\s*dx(?=\\s*[=<>\u2264\u2265+-])"));
+    const QRegularExpressionMatch match = derivative.match(typedText);
+    return match.hasMatch() ? match.capturedLength() : 0;
 }

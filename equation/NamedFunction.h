@@ -85,6 +85,15 @@ bool namesPoint(QStringView textBeforeBrackets);
 // alone does (g(x) = …). 0 where the text is no such chain.
 int chainedHeadAt(QStringView executeText);
 
+// The characters of the derivative dy/dx as a textbook prints it at the
+// start of a typed entry, before its relation sign or a sum ("dy/dx = x -
+// y", "dy/dx + 2y = 0"): the slope of a slope field, blanks before it
+// included. Blanks may stand around its "/" ("dy / dx = x - y"), not inside
+// dy or dx ("d y/d x" is d(y/d)x); anywhere else d is the page's constant.
+// 0 where the text begins with no such derivative. The entry is read with
+// it as the slope, and every text shown of the entry keeps it as typed.
+int leadingDerivativeLength(const QString& typedText);
+
 // The letters of the name a text begins with: `name` a Latin letter and
 // `variable` a Latin letter or θ, upper-cased; both 0 where the text begins
 // with no name. The one rule the two questions above ask.

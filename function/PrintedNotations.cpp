@@ -11,17 +11,12 @@ namespace
 
 constexpr ushort ThetaLetter = 0x03B8;
 
-// The derivative dy/dx as a textbook prints it at the start of an entry,
-// before its relation sign or a sum ("dy/dx = x - y", "dy/dx + 2y = 0"):
-// the slope of a slope field, read as the y' typed for it. Blanks may stand
-// around its signs ("dy / dx = x - y"), not inside dy or dx ("d y/d x" is
-// d(y/d)x); anywhere else d is the page's constant.
+// The derivative dy/dx leading an entry (leadingDerivativeLength), read as
+// the y' typed for it.
 QString withDerivativeTyped(const QString& part)
 {
-    static const QRegularExpression derivative(
-        QStringLiteral("^\\s*dy\\s*/\\s*dx(?=\\s*[=<>\u2264\u2265+-])"));
-    QString typed = part;
-    return typed.replace(derivative, QStringLiteral("y'"));
+    const int derivative = leadingDerivativeLength(part);
+    return derivative ? QStringLiteral("y'") + part.mid(derivative) : part;
 }
 
 // Re, Im and arg, the real and imaginary parts and the argument of a

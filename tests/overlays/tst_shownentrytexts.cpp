@@ -30,6 +30,8 @@ private slots:
     void shownTextsReadBack_data();
     void shownTextsReadBack();
     void randomEntriesReadBack();
+    void slopeFieldsKeepTheirDerivative_data();
+    void slopeFieldsKeepTheirDerivative();
 };
 
 namespace
@@ -232,6 +234,54 @@ void TestShownEntryTexts::randomEntriesReadBack()
         }
     }
     QVERIFY(read > 700);
+}
+
+void TestShownEntryTexts::slopeFieldsKeepTheirDerivative_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("kind");
+    const auto row = [](const char* entry, const char* shown, int kind) {
+        QTest::newRow(entry) << ryLocalised(QString::fromUtf8(entry)) << ryLocalised(QString::fromUtf8(shown))
+                             << kind;
+    };
+    // The slope at the start of an entry holds no constant d; the rest of
+    // the entry shows the constants' values (d = 2).
+    row("dy/dx = y/x", "dy/dx = (y)/(x)", FT_SLOPEFIELD);
+    row("dy/dx = x - y", "dy/dx = x - y", FT_SLOPEFIELD);
+    row("dy / dx = x - d y", "dy / dx = x - 2 y", FT_SLOPEFIELD);
+    row("dy/dx + 2y = 0", "dy/dx + 2y = 0", FT_SLOPEFIELD);
+    row("dy/dx = 2", "dy/dx = 2", FT_SLOPEFIELD);
+    // Anywhere else d is the page's constant.
+    row("y = dx²", "y = 2x^(2)", FT_CARTESIAN);
+}
+
+// The curve's tip of a slope field shows its derivative as typed, whatever
+// the page's d, and reads back as the same field: the same segments.
+void TestShownEntryTexts::slopeFieldsKeepTheirDerivative()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, shown);
+    QFETCH(int, kind);
+    const auto drawn = [](const QString& text, QString* tip) {
+        RyGraphWidget page(nullptr, true, true, 1.0);
+        addEntries(page, { text });
+        page.constants()->constant(QStringLiteral("d"))->setValue(2);
+        page.SetAllChange();
+        paintedPage(page, 400, 300);
+        const RyFunction5& function = page.functions().at(0);
+        if (tip)
+            *tip = function.GetEnteredString(page.constants());
+        return std::make_pair(int(function.components.GetType()), function.pointLists);
+    };
+    QString tip;
+    const auto typed = drawn(entry, &tip);
+    QCOMPARE(tip, shown);
+    QCOMPARE(typed.first, kind);
+    QVERIFY(!typed.second.isEmpty());
+    const auto readBack = drawn(tip, nullptr);
+    QCOMPARE(readBack.first, kind);
+    QVERIFY(readBack.second == typed.second);
 }
 
 QTEST_MAIN(TestShownEntryTexts)
