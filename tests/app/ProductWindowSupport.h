@@ -13,6 +13,8 @@
 #include "canvas/RyGraphCollection.h"
 #include "canvas/RyGraphWidget.h"
 #include "canvas/RyOverlayKinds.h"
+#include "dialogs/ModalAnswer.h"
+#include "dialogs/RyGraphProperties5.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -20,6 +22,7 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 // The window and its film strip painted, with what was deleted later gone.
@@ -77,6 +80,24 @@ inline void rightClickOnDocument(QWidget* document, QPoint position)
     QApplication::sendEvent(document, &move);
     QTest::mousePress(document, Qt::RightButton, Qt::NoModifier, position);
     QTest::mouseRelease(document, Qt::RightButton, Qt::NoModifier, position);
+}
+
+// "Edit Graph" of the window, whose function editor hook runs `nextEdit`
+// (the flow's own), answered by the Graph Properties dialog of the page
+// with `answer`; true when the answer ran and the dialog closed without
+// the watchdog.
+inline bool answerGraphProperties(RyGraph5& window, std::function<void(RyGraphWidget*)>& nextEdit,
+    const std::function<void(QDialog*)>& answer)
+{
+    bool answered = false;
+    nextEdit = [&](RyGraphWidget* edited) {
+        ModalAnswer modal(answer);
+        RyGraphProperties5::runEditor(edited, QString());
+        answered = modal.answered && !modal.stuck;
+    };
+    window.editGraphic();
+    nextEdit = nullptr;
+    return answered;
 }
 
 // The window closed, every hook a flow may install taken away, and the

@@ -19,7 +19,6 @@
 #include "core/RyConstantSet.h"
 #include "dialogs/RyAScalesPage.h"
 #include "dialogs/RyGQuickEntryPage.h"
-#include "dialogs/RyGraphProperties5.h"
 #include "overlays/RyIntegralFunction.h"
 #include "overlays/RyIntegralList.h"
 
@@ -142,14 +141,7 @@ void TestFieldFlows::typeEntries(const QStringList& entries)
 
 bool TestFieldFlows::editGraph(const std::function<void(QDialog*)>& answer)
 {
-    bool answered = false;
-    m_nextEdit = [&](RyGraphWidget* edited) {
-        ModalAnswer modal(answer);
-        RyGraphProperties5::runEditor(edited, QString());
-        answered = modal.answered && !modal.stuck;
-    };
-    m_window->editGraphic();
-    m_nextEdit = nullptr;
+    const bool answered = answerGraphProperties(*m_window, m_nextEdit, answer);
     paintAll();
     return answered;
 }

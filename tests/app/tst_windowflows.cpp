@@ -24,7 +24,6 @@
 #include "dialogs/ModalAnswer.h"
 #include "dialogs/RyAScalesPage.h"
 #include "dialogs/RyGQuickEntryPage.h"
-#include "dialogs/RyGraphProperties5.h"
 #include "function/Evaluator.h"
 #include "overlays/RyArcLength.h"
 #include "overlays/RyDerivativeList.h"
@@ -561,14 +560,7 @@ QByteArray TestWindowFlows::selectedPageRecord()
 
 bool TestWindowFlows::editInPropertiesDialog(const std::function<void(QDialog*)>& answer)
 {
-    bool answered = false;
-    m_nextEdit = [&](RyGraphWidget* edited) {
-        ModalAnswer modal(answer);
-        RyGraphProperties5::runEditor(edited, QString());
-        answered = modal.answered && !modal.stuck;
-    };
-    m_window->editGraphic();
-    m_nextEdit = nullptr;
+    const bool answered = answerGraphProperties(*m_window, m_nextEdit, answer);
     settle();
     paintAll();
     return answered;
