@@ -380,3 +380,74 @@ template <typename F> bool poleNearSamples(const F& magnitude, const double* x, 
         = [size](int j) { return size[j] > 0 ? -size[j] : std::numeric_limits<double>::infinity(); };
     return leastNearSamples(negative, x, negativeSize, n, 1e-12 * std::abs(x[n - 1] - x[0])).pole;
 }
+
+// The steps of a golden-section search over the bracket [low, high], for
+// callers whose extreme has a corner (a distance, a modulus), where the
+// parabolic steps of bracketedMinimum gain nothing, or who stop by rules of
+// their own. Two inner places, left < right, split the bracket in the golden
+// ratio; each cut keeps the part around the inner place the caller chose
+// and puts the next inner place into it, which `readNew` reads. Where the
+// bracket is as narrow as doubles allow, the places are no longer in order.
+template <typename F> struct GoldenSection {
+    // (√5 − 1)/2, the part of the bracket each cut keeps.
+    static constexpr double Part = 0.6180339887498949;
+
+    GoldenSection(const F& f, double low, double high)
+        : f(f)
+        , low(low)
+        , high(high)
+        , left(high - Part * (high - low))
+        , right(low + Part * (high - low))
+    {
+    }
+
+    bool ordered() const { return low < left && left < right && right < high; }
+    // The values at both inner places, the left one first.
+    void readInner()
+    {
+        leftValue = f(left);
+        rightValue = f(right);
+    }
+    // Keeps [low, right] (`keepLeft`) or [left, high]: the kept inner place
+    // becomes the outer one of the new pair, its value with it, and the
+    // other end takes the value of the place it moved to.
+    void cut(bool keepLeft)
+    {
+        if (keepLeft) {
+            high = right;
+            highValue = rightValue;
+            right = left;
+            rightValue = leftValue;
+            left = high - Part * (high - low);
+            newIsLeft = true;
+        } else {
+            low = left;
+            lowValue = leftValue;
+            left = right;
+            leftValue = rightValue;
+            right = low + Part * (high - low);
+            newIsLeft = false;
+        }
+    }
+    // The value at the inner place the last cut put.
+    double readNew()
+    {
+        double& value = newIsLeft ? leftValue : rightValue;
+        value = f(newIsLeft ? left : right);
+        return value;
+    }
+    double newPlace() const { return newIsLeft ? left : right; }
+
+    const F& f;
+    double low;
+    double high;
+    double left;
+    double right;
+    double leftValue = 0;
+    double rightValue = 0;
+    // The values at the ends, where the caller gave them: each cut moves
+    // an end onto an inner place and takes its value.
+    double lowValue = 0;
+    double highValue = 0;
+    bool newIsLeft = false;
+};

@@ -6,6 +6,7 @@
 
 #include "function/RyFunction5.h"
 
+#include "core/BracketedSearch.h"
 #include "core/NumberText.h"
 #include "core/Poles.h"
 #include "core/RefinedDerivative.h"
@@ -237,28 +238,14 @@ Bisection bisect(double x0, double v0, double x1, double v1, double target, cons
 // the resolution of doubles.
 template <typename Value> double extremeBetween(const Value& f, double low, double high, bool minimum)
 {
-    const double ratio = (std::sqrt(5.0) - 1) / 2;
     const auto better = [minimum](double a, double b) { return minimum ? a < b : a > b; };
-    double left = high - ratio * (high - low);
-    double right = low + ratio * (high - low);
-    double leftValue = f(left);
-    double rightValue = f(right);
-    for (int i = 0; i < GoldenSteps && low < left && left < right && right < high; ++i) {
-        if (better(leftValue, rightValue)) {
-            high = right;
-            right = left;
-            rightValue = leftValue;
-            left = high - ratio * (high - low);
-            leftValue = f(left);
-        } else {
-            low = left;
-            left = right;
-            leftValue = rightValue;
-            right = low + ratio * (high - low);
-            rightValue = f(right);
-        }
+    GoldenSection<Value> search(f, low, high);
+    search.readInner();
+    for (int i = 0; i < GoldenSteps && search.ordered(); ++i) {
+        search.cut(better(search.leftValue, search.rightValue));
+        search.readNew();
     }
-    return better(leftValue, rightValue) ? left : right;
+    return better(search.leftValue, search.rightValue) ? search.left : search.right;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "function/RyFunction5.h"
 
 #include "core/AngleSystem.h"
+#include "core/BracketedSearch.h"
 #include "core/RyEExtendedFraction.h"
 #include "core/RyExactValue.h"
 #include "core/TypedNumber.h"
@@ -237,28 +238,14 @@ bool RyFunction5::NearestParameterBetween(
     // corner at its minimum, where parabolic steps gain nothing and a
     // tolerance of the root of the spacing of doubles would move the point
     // off the texts it was read from.
-    const double ratio = (std::sqrt(5.0) - 1) / 2;
-    double a = high - ratio * (high - low);
-    double b = low + ratio * (high - low);
-    double da = distanceAt(a);
-    double db = distanceAt(b);
-    for (int i = 0; i < 100 && a < b; ++i) {
-        if (da <= db) {
-            high = b;
-            b = a;
-            db = da;
-            a = high - ratio * (high - low);
-            da = distanceAt(a);
-        } else {
-            low = a;
-            a = b;
-            da = db;
-            b = low + ratio * (high - low);
-            db = distanceAt(b);
-        }
+    GoldenSection<decltype(distanceAt)> search(distanceAt, low, high);
+    search.readInner();
+    for (int i = 0; i < 100 && search.left < search.right; ++i) {
+        search.cut(search.leftValue <= search.rightValue);
+        search.readNew();
     }
-    parameter = da <= db ? a : b;
-    distance = std::min(da, db);
+    parameter = search.leftValue <= search.rightValue ? search.left : search.right;
+    distance = std::min(search.leftValue, search.rightValue);
     // An end itself when the search found nothing nearer inside.
     for (const double end : { first, last }) {
         const double d = distanceAt(end);

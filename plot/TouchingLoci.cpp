@@ -1,5 +1,6 @@
 #include "plot/TouchingLoci.h"
 
+#include "core/BracketedSearch.h"
 #include "core/DefinedEdge.h"
 #include "core/NumberText.h"
 #include "plot/RyImplicitGrid.h"
@@ -15,9 +16,6 @@
 namespace TouchingLoci
 {
 
-// The golden section, by which the search for a valley's least value shrinks
-// its bracket each step.
-constexpr double GoldenPart = 0.6180339887498949;
 // Steps of that search at most: from a bracket of two cells down to the
 // resolution of doubles takes about 80.
 constexpr int MostSearchSteps = 200;
@@ -50,39 +48,22 @@ double leastOf(const Phi& phi, double a, double fa, double b, double fb, double 
         }
     };
     keep(b, fb);
-    double c = b - GoldenPart * (b - a);
-    double d = a + GoldenPart * (b - a);
-    if (!(a < c && c < d && d < b))
+    GoldenSection<Phi> search(phi, a, b);
+    if (!search.ordered())
         return least;
-    double fc = phi(c);
-    double fd = phi(d);
-    keep(c, fc);
-    keep(d, fd);
+    search.readInner();
+    keep(search.left, search.leftValue);
+    keep(search.right, search.rightValue);
+    search.lowValue = fa;
+    search.highValue = fb;
     double ends = std::max(fa, fb);
     for (int step = 1; step <= MostSearchSteps && least >= floor; ++step) {
-        if (fc <= fd) {
-            b = d;
-            fb = fd;
-            d = c;
-            fd = fc;
-            c = b - GoldenPart * (b - a);
-            if (!(a < c && c < d))
-                break;
-            fc = phi(c);
-            keep(c, fc);
-        } else {
-            a = c;
-            fa = fc;
-            c = d;
-            fc = fd;
-            d = a + GoldenPart * (b - a);
-            if (!(c < d && d < b))
-                break;
-            fd = phi(d);
-            keep(d, fd);
-        }
+        search.cut(search.leftValue <= search.rightValue);
+        if (!search.ordered())
+            break;
+        keep(search.newPlace(), search.readNew());
         if (step % LevelCheckSteps == 0) {
-            const double now = std::max(fa, fb);
+            const double now = std::max(search.lowValue, search.highValue);
             if (now > LevelsOff * ends)
                 break;
             ends = now;
