@@ -580,7 +580,26 @@ QString RyIntegralFunction::refusal()
 bool RyIntegralFunction::runsAlongY(const RyFunction5* first, const RyFunction5* second)
 {
     const bool firstInY = first && first->isWrittenInY();
-    return _pairReading(first, second, nullptr) == Solved::First ? !firstInY : firstInY;
+    // Asked at every pointer move of an integral's drag, where reading a
+    // pair of curves of both forms solves one of them by the algebra
+    // program and compiles the answer: the last reading is kept under the
+    // two compiles it was made from.
+    struct KeptReading {
+        quint64 firstCompile = 0;
+        quint64 secondCompile = 0;
+        Solved solved = Solved::Neither;
+    };
+    static thread_local KeptReading kept;
+    const quint64 firstCompile = compileOf(first);
+    const quint64 secondCompile = compileOf(second);
+    const bool keyed = firstCompile != 0 && secondCompile != 0;
+    Solved solved = kept.solved;
+    if (!keyed || kept.firstCompile != firstCompile || kept.secondCompile != secondCompile) {
+        solved = _pairReading(first, second, nullptr);
+        if (keyed)
+            kept = KeptReading { firstCompile, secondCompile, solved };
+    }
+    return solved == Solved::First ? !firstInY : firstInY;
 }
 
 void RyIntegralFunction::_readCurves()
