@@ -135,6 +135,54 @@ void TestQuadrature::integrals_data()
         << Curve([](double x) { return std::pow(x - 2, -1.01); }) << 2.0 << 3.0 << true << nan << sixPlaces;
     QTest::newRow("diverges: ln x / x from 0")
         << Curve([](double x) { return std::log(x) / x; }) << 0.0 << 0.5 << true << nan << sixPlaces;
+
+    // A logarithm's logarithm: 1/ln|ln x| is an antiderivative, so the
+    // integral from 0 to e^-e is 1, a sixth of it nearer the pole than any
+    // sample; with ln|ln x| to the first power it diverges.
+    const auto lnOfLn = [](double x) { return std::log(std::abs(std::log(x))); };
+    QTest::newRow("1/(x |ln x| ln²|ln x|) from 0 to e^-e")
+        << Curve([=](double x) { return 1 / (x * std::abs(std::log(x)) * lnOfLn(x) * lnOfLn(x)); }) << 0.0
+        << std::exp(-M_E) << true << 1.0 << sixPlaces;
+    QTest::newRow("diverges: 1/(x |ln x| ln|ln x|) from 0")
+        << Curve([=](double x) { return 1 / (x * std::abs(std::log(x)) * lnOfLn(x)); }) << 0.0
+        << std::exp(-M_E) << true << nan << sixPlaces;
+
+    // Oscillating ever faster toward the pole, at either end: with y = 1/t
+    // (t the distance), the integrals of sin(y) y^-1.5 and sin(y)/y over
+    // y > 1, and the part of f's own sign; and slowly, in ln t.
+    const double sineOverRoot = 0.5714732926457052; // ∫ sin(y) y^-1.5 dy, y > 1
+    const double sineOverY = M_PI / 2 - 0.9460830703671830; // π/2 - Si(1)
+    QTest::newRow("(2 + sin(1/x))/√x from 0")
+        << Curve([](double x) { return (2 + std::sin(1 / x)) / std::sqrt(x); }) << 0.0 << 1.0 << true
+        << 4 + sineOverRoot << sixPlaces;
+    QTest::newRow("sin(1/x)/√x from 0") << Curve([](double x) { return std::sin(1 / x) / std::sqrt(x); })
+                                        << 0.0 << 1.0 << true << sineOverRoot << sixPlaces;
+    QTest::newRow("sin(1/x)/x from 0") << Curve([](double x) { return std::sin(1 / x) / x; }) << 0.0 << 1.0
+                                       << true << sineOverY << sixPlaces;
+    QTest::newRow("cos(1/x)/x from 0: -Ci(1)") << Curve([](double x) { return std::cos(1 / x) / x; }) << 0.0
+                                               << 1.0 << true << -0.3374039229009681 << sixPlaces;
+    QTest::newRow("sin(1/(1 - x))/(1 - x) from 1 down")
+        << Curve([](double x) { return std::sin(1 / (1 - x)) / (1 - x); }) << 1.0 << 0.0 << true << -sineOverY
+        << sixPlaces;
+    QTest::newRow("(2 + sin(1/(1 - x)))/√(1 - x) from 1 down")
+        << Curve([](double x) { return (2 + std::sin(1 / (1 - x))) / std::sqrt(1 - x); }) << 1.0 << 0.0
+        << true << -4 - sineOverRoot << sixPlaces;
+    // The area of sin(1/x)/√x: π^-1.5 ∫ sin s ζ(1.5, 1 + s/π) ds over
+    // 0..π, with the part over 1..π.
+    QTest::newRow("|sin(1/x)|/√x from 0")
+        << Curve([](double x) { return std::abs(std::sin(1 / x)) / std::sqrt(x); }) << 0.0 << 1.0 << true
+        << 1.426359177809164 << sixPlaces;
+    QTest::newRow("sin(ln x)/√x from 0")
+        << Curve([](double x) { return std::sin(std::log(x)) / std::sqrt(x); }) << 0.0 << 1.0 << true << -0.8
+        << sixPlaces;
+    QTest::newRow("diverges: sin(1/x)/x² from 0") << Curve([](double x) { return std::sin(1 / x) / (x * x); })
+                                                  << 0.0 << 1.0 << true << nan << sixPlaces;
+    QTest::newRow("diverges: (2 + sin(1/x))/x from 0")
+        << Curve([](double x) { return (2 + std::sin(1 / x)) / x; }) << 0.0 << 1.0 << true << nan
+        << sixPlaces;
+    QTest::newRow("diverges: |sin(1/x)|/x from 0")
+        << Curve([](double x) { return std::abs(std::sin(1 / x)) / x; }) << 0.0 << 1.0 << true << nan
+        << sixPlaces;
 }
 
 void TestQuadrature::integrals()
