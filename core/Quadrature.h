@@ -378,113 +378,146 @@ template <typename F> PoleStretch stretchFromPole(const TowardPole<F>& toward, d
     return stretch;
 }
 
-// The walk of blocks toward a pole: the total with the least error of those
-// the judgements after each block give (its error infinite where none was
-// judged), or where a judgement found the integral diverging, the blocks'
-// own total.
-struct BlockWalk {
-    Total best;
-    Total blocks;
-    bool diverges = false;
-    // f oscillates toward the pole: a block changed faster than its
-    // quadrature could follow, or the readings changed sign again and again.
-    bool oscillates = false;
-};
-
 // The blocks of the integral from a pole, each integrated over u = ln t
 // and read at three places, from the far end toward the pole; from the
-// third block on, each is followed by a judgement of what lies beyond.
-template <typename F> BlockWalk walkBlocks(const TowardPole<F>& toward, const PoleStretch& stretch)
+// third block on, each is followed by a judgement of what lies beyond. The
+// walk gives the total with the least error of those the judgements give
+// (its error infinite where none was judged), or where a judgement found
+// the integral diverging, the blocks' own total.
+template <typename F> class BlockWalk
 {
-    const auto inLogarithm = [&toward](double u) { return toward.inLogarithm(u); };
-    BlockWalk walk;
-    walk.best.error = std::numeric_limits<double>::infinity();
-    Total& total = walk.blocks;
-    // Thinner blocks where the room is short of FewestBlocks full ones.
-    const double fewestWidth = std::min(FirstBlocks, (stretch.top - stretch.bottom) / FewestBlocks);
-    // The readings (where t is read, in ln t, and f t there), from the far
-    // side toward the pole.
-    constexpr int MostReadings = 32 * ReadingsPerBlock;
-    double placed[MostReadings];
-    double read[MostReadings];
-    int readings = 0;
-    double sum = 0;
-    double high = stretch.top;
-    // What the places read lying off the ones asked for (by up to half the
-    // spacing of doubles, relative to t) moves the blocks' totals by, at
-    // most: f t changes by its log's slope times that, and the slope and
-    // size of f t over a block are those of the exponential through the
-    // readings at its ends (twice that, for a curve between them).
-    double offPlaces = 0;
-    double above = toward.inLogarithm(stretch.top);
-    int signChanges = 0;
-    while (high > stretch.bottom && readings + ReadingsPerBlock <= MostReadings) {
-        const double width
-            = fewestWidth < FirstBlocks ? fewestWidth : std::max(FirstBlocks, -BlockGrowth * high);
-        double low = high - width;
-        if (low - stretch.bottom < 0.5 * fewestWidth)
-            low = stretch.bottom;
+public:
+    BlockWalk(const TowardPole<F>& toward, const PoleStretch& stretch)
+        : m_toward(toward)
+        , m_stretch(stretch)
+        // Thinner blocks where the room is short of FewestBlocks full ones.
+        , m_fewestWidth(std::min(FirstBlocks, (stretch.top - stretch.bottom) / FewestBlocks))
+    {
+        m_best.error = std::numeric_limits<double>::infinity();
+    }
+
+    void run()
+    {
+        double high = m_stretch.top;
+        m_above = m_toward.inLogarithm(high);
+        while (high > m_stretch.bottom && m_readings + ReadingsPerBlock <= MostReadings) {
+            const double width
+                = m_fewestWidth < FirstBlocks ? m_fewestWidth : std::max(FirstBlocks, -BlockGrowth * high);
+            double low = high - width;
+            if (low - m_stretch.bottom < 0.5 * m_fewestWidth)
+                low = m_stretch.bottom;
+            const std::optional<double> block = _block(low, high);
+            if (!block || !_judge(low, high, *block))
+                break;
+            high = low;
+        }
+        m_blocks.value = m_toward.side * m_sum;
+    }
+
+    const Total& best() const { return m_best; }
+    const Total& blocks() const { return m_blocks; }
+    bool diverges() const { return m_diverges; }
+    // f oscillates toward the pole: a block changed faster than its
+    // quadrature could follow, or the readings changed sign again and
+    // again.
+    bool oscillates() const { return m_unfollowed || m_signChanges >= 2; }
+    bool unfollowed() const { return m_unfollowed; }
+
+private:
+    static constexpr int MostReadings = 32 * ReadingsPerBlock;
+
+    // The block from low to high: its integral over u, added to the
+    // blocks', and its three readings, the last at its lower end, so that
+    // the deepest model lies as near the pole as can be. None where it is
+    // not known, or not followed.
+    std::optional<double> _block(double low, double high)
+    {
         // No finer than the places can be read there.
-        const double readable = stretch.spacing / std::exp(low);
-        const double enough = RelativeTolerance * total.magnitude;
-        const Total block
-            = regularIntegral(inLogarithm, low, high, enough, std::max(RelativeTolerance, readable));
+        const double readable = m_stretch.spacing / std::exp(low);
+        const double enough = RelativeTolerance * m_blocks.magnitude;
+        const Total block = regularIntegral([this](double u) { return m_toward.inLogarithm(u); }, low, high,
+            enough, std::max(RelativeTolerance, readable));
         if (!block.known())
-            break;
+            return std::nullopt;
         if (block.error > std::max(enough, std::max(NoiseLevel, readable) * block.magnitude)) {
-            walk.oscillates = true;
-            break;
+            m_unfollowed = true;
+            return std::nullopt;
         }
-        sum += block.value;
-        total.error += block.error;
-        total.magnitude += block.magnitude;
-        // Three readings a block, the last at its lower end, so that the
-        // deepest model lies as near the pole as can be.
-        for (int j = ReadingsPerBlock - 1; j > 0; --j, ++readings)
-            read[readings] = toward.readingAt(low + (high - low) * j / ReadingsPerBlock, placed[readings]);
-        read[readings] = toward.readingAt(low, placed[readings]);
-        const double below = read[readings];
-        for (int j = readings - ReadingsPerBlock + 1; j <= readings; ++j)
-            signChanges += j > 0 && (read[j] > 0) != (read[j - 1] > 0) && read[j] != 0 && read[j - 1] != 0;
-        if (signChanges >= 2) {
-            walk.oscillates = true;
-            break;
+        m_sum += block.value;
+        m_blocks.error += block.error;
+        m_blocks.magnitude += block.magnitude;
+        for (int j = ReadingsPerBlock - 1; j >= 0; --j, ++m_readings) {
+            const double u = j > 0 ? low + (high - low) * j / ReadingsPerBlock : low;
+            m_read[m_readings] = m_toward.readingAt(u, m_placed[m_readings]);
+            const int before = m_readings - 1;
+            m_signChanges += before >= 0 && m_read[m_readings] != 0 && m_read[before] != 0
+                && (m_read[m_readings] > 0) != (m_read[before] > 0);
         }
-        if (std::isfinite(above) && std::isfinite(below) && above != 0 && below != 0
-            && (above > 0) == (below > 0)) {
-            const double slope = std::log(above / below) / (high - low);
-            const double overBlock
-                = slope == 1 ? high - low : std::expm1((slope - 1) * (high - low)) / (slope - 1);
-            offPlaces += 2 * std::abs(slope) * std::abs(below) * readable / 2 * overBlock;
-        } else {
-            offPlaces += block.magnitude * readable / 2;
-        }
-        above = below;
-        const double blockTop = high;
-        high = low;
-        const int k = readings++;
+        const double below = m_read[m_readings - 1];
+        m_offPlaces += _offPlaces(m_above, below, high - low, readable, block.magnitude);
+        m_above = below;
+        return block.value;
+    }
+
+    // What the places read lying off the ones asked for (by up to half the
+    // spacing of doubles, `readable` relative to t) moves a block's total
+    // by, at most: f t changes by its log's slope times that, and the slope
+    // and size of f t over the block are those of the exponential through
+    // the readings at its ends (twice that, for a curve between them).
+    static double _offPlaces(double above, double below, double width, double readable, double magnitude)
+    {
+        if (!std::isfinite(above) || !std::isfinite(below) || above == 0 || below == 0
+            || (above > 0) != (below > 0))
+            return magnitude * readable / 2;
+        const double slope = std::log(above / below) / width;
+        const double overBlock = slope == 1 ? width : std::expm1((slope - 1) * width) / (slope - 1);
+        return 2 * std::abs(slope) * std::abs(below) * readable / 2 * overBlock;
+    }
+
+    // The judgement after the block from low to high with the given
+    // integral: false where the walk ends (it diverges, or the model error
+    // is within ModelTolerance of the total).
+    bool _judge(double low, double high, double block)
+    {
+        const int k = m_readings - 1;
         if (k < 3 * ReadingsPerBlock - 1)
-            continue;
-        const PoleJudgement judgement = judgeBeyondReadings({ placed, read, k, low, blockTop, block.value });
+            return true;
+        const PoleJudgement judgement = judgeBeyondReadings({ m_placed, m_read, k, low, high, block });
         if (!judgement.usable)
-            continue;
+            return true;
         if (judgement.diverges) {
-            walk.diverges = true;
-            break;
+            m_diverges = true;
+            return false;
         }
         const double error
-            = total.error + judgement.error + offPlaces + PieceRounding * std::abs(judgement.tail);
-        if (error < walk.best.error) {
-            walk.best.value = toward.side * (sum + judgement.tail);
-            walk.best.error = error;
-            walk.best.magnitude = total.magnitude + std::abs(judgement.tail);
+            = m_blocks.error + judgement.error + m_offPlaces + PieceRounding * std::abs(judgement.tail);
+        if (error < m_best.error) {
+            m_best.value = m_toward.side * (m_sum + judgement.tail);
+            m_best.error = error;
+            m_best.magnitude = m_blocks.magnitude + std::abs(judgement.tail);
         }
-        if (judgement.error <= ModelTolerance * (total.magnitude + std::abs(judgement.tail)))
-            break;
+        return judgement.error > ModelTolerance * (m_blocks.magnitude + std::abs(judgement.tail));
     }
-    total.value = toward.side * sum;
-    return walk;
-}
+
+    const TowardPole<F>& m_toward;
+    const PoleStretch& m_stretch;
+    const double m_fewestWidth;
+    // The blocks' total (its value apart, in u), and the best judged.
+    Total m_blocks;
+    double m_sum = 0;
+    Total m_best;
+    bool m_diverges = false;
+    bool m_unfollowed = false;
+    int m_signChanges = 0;
+    // The readings (where t is read, in ln t, and f t there), from the far
+    // side toward the pole; f t at the upper end of the block being read;
+    // and what the places lying off move the blocks' total by.
+    double m_placed[MostReadings];
+    double m_read[MostReadings];
+    int m_readings = 0;
+    double m_above = 0;
+    double m_offPlaces = 0;
+};
 
 // Toward a pole where f oscillates ever faster (sin(1/x)/x at 0), no block
 // of ln t can be integrated whole, but each hump of f can: the stretch
@@ -920,17 +953,25 @@ template <typename F> Total integralFromPole(const F& f, double pole, double wid
         part.value *= toward.side;
         return part;
     }
-    const BlockWalk walk = walkBlocks(toward, stretch);
-    if (walk.oscillates) {
-        if (const std::optional<Total> cycles = CycleWalk<F>(toward, stretch, reach).run())
+    BlockWalk<F> walk(toward, stretch);
+    walk.run();
+    // Where f oscillates, its humps carry the integral: where the blocks
+    // could not follow f (and what they found before holds nothing deeper),
+    // or no model could be judged for the readings' signs (and where f has
+    // no humps, or too few to judge, what the blocks found stands).
+    if (walk.unfollowed() || (walk.oscillates() && !walk.diverges() && !walk.best().known())) {
+        const std::optional<Total> cycles = CycleWalk<F>(toward, stretch, reach).run();
+        if (cycles && (cycles->known() || cycles->diverges))
             return *cycles;
+        if (walk.unfollowed())
+            return unknown;
     }
-    if (walk.diverges) {
-        Total total = walk.blocks;
+    if (walk.diverges()) {
+        Total total = walk.blocks();
         total.diverges = true;
         return total;
     }
-    return std::isfinite(walk.best.error) ? walk.best : unknown;
+    return walk.best().known() ? walk.best() : unknown;
 }
 
 // The places between the n samples x (rising or falling) where |f| runs
