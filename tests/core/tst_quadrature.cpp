@@ -216,10 +216,16 @@ void TestQuadrature::multiplesAlike_data()
     QTest::addColumn<Curve>("f");
     QTest::addColumn<bool>("fromPole");
     QTest::addColumn<double>("exact");
-    QTest::newRow("√x on 0..1") << Curve([](double x) { return std::sqrt(x); }) << false << 2.0 / 3;
-    QTest::newRow("1/√x from 0 to 1") << Curve([](double x) { return 1 / std::sqrt(x); }) << true << 2.0;
+    // The error each is known to, in parts of its value.
+    QTest::addColumn<double>("known");
+    QTest::newRow("√x on 0..1") << Curve([](double x) { return std::sqrt(x); }) << false << 2.0 / 3 << 1e-12;
+    QTest::newRow("1/√x from 0 to 1")
+        << Curve([](double x) { return 1 / std::sqrt(x); }) << true << 2.0 << 1e-12;
     QTest::newRow("x^-0.99 from 0 to 1")
-        << Curve([](double x) { return std::pow(x, -0.99); }) << true << 100.0;
+        << Curve([](double x) { return std::pow(x, -0.99); }) << true << 100.0 << 1e-12;
+    // The humps of an oscillation are found and integrated alike.
+    QTest::newRow("sin(1/x)/x from 0 to 1") << Curve([](double x) { return std::sin(1 / x) / x; }) << true
+                                            << M_PI / 2 - 0.9460830703671830 << 1e-8;
 }
 
 // A function and its multiples are integrated to the same part of their
@@ -229,6 +235,7 @@ void TestQuadrature::multiplesAlike()
     QFETCH(Curve, f);
     QFETCH(bool, fromPole);
     QFETCH(double, exact);
+    QFETCH(double, known);
     for (const double scale : { 1.0, 1e-12, 1e12 }) {
         const Curve g = countingNoValueAsZero([&](double x) { return scale * f(x); });
         const Quadrature::Total total
@@ -238,7 +245,7 @@ void TestQuadrature::multiplesAlike()
                                   .arg(total.error / scale)
                                   .arg(scale);
         QVERIFY2(total.known(), qPrintable(found));
-        QVERIFY2(total.error <= 1e-12 * std::abs(scale * exact), qPrintable(found));
+        QVERIFY2(total.error <= known * std::abs(scale * exact), qPrintable(found));
         QVERIFY2(std::abs(total.value - scale * exact) <= total.error, qPrintable(found));
     }
 }
