@@ -530,12 +530,16 @@ constexpr double StepsPerHump = 8;
 // A hump found wider or narrower than expected (by more than this factor),
 // or before the widths are known, may hide another within a step: it is
 // scanned again with a quarter of the step, until two scans agree (a few
-// times at most).
+// times at most; where they never do, there is no hump).
 constexpr double ExpectedWidthFactor = 2;
 constexpr int Rescans = 12;
 // A hump is no narrower than this many spacings of doubles at the pole (the
-// places read there lie off by a millionth of it, at most).
-constexpr double NarrowestHump = 1e6;
+// places read there lie off by a millionth of it, at most), nor than this
+// part of its distance from the pole: narrower ones are the rounding of f's
+// values (e^x - 1 - x near 0 steps with e^x), not an oscillation toward the
+// pole (the humps of sin(1/x) are that narrow only within 3e-8 of 0, far
+// nearer than they are followed).
+constexpr double NarrowestHump = 1e6, NarrowestPart = 1e-7;
 
 // The humps of f toward a pole, one after the other, as distances t from it.
 template <typename F> class HumpScan
@@ -556,16 +560,19 @@ public:
         double step = _expectedWidth() / StepsPerHump;
         if (!_scan(step, place, m_least))
             return false;
-        for (int rescan = 0; rescan < Rescans && !_asExpected(m_at - place); ++rescan) {
+        // Scans that never agree find no hump but the rounding of f's
+        // values (1 - cos x near 0): there is none to follow.
+        bool agree = _asExpected(m_at - place);
+        for (int rescan = 0; rescan < Rescans && !agree; ++rescan) {
             step /= 4;
             double finer = 0;
             if (!_scan(step, finer, m_least))
                 return false;
-            const bool agree = std::abs(finer - place) <= AgreeingScans * (m_at - place);
+            agree = std::abs(finer - place) <= AgreeingScans * (m_at - place);
             place = finer;
-            if (agree)
-                break;
         }
+        if (!agree)
+            return false;
         m_widths[2] = m_widths[1];
         m_widths[1] = m_widths[0];
         m_widths[0] = m_at - place;
@@ -806,7 +813,7 @@ private:
         double bottom = m_high;
         for (int h = 0; h < 2; ++h) {
             double low = 0;
-            if (!m_scan.next(low) || !(bottom - low >= m_narrowest))
+            if (!m_scan.next(low) || !(bottom - low >= std::max(m_narrowest, NarrowestPart * low)))
                 return false;
             const Total hump = humpIntegral(_distance(), low, bottom, m_spacing);
             cycle.value += hump.value;
@@ -857,11 +864,19 @@ private:
     bool _judge(const Cycle& cycle, double blockTop, double blockIntegral)
     {
         const int k = m_readings - 1;
+        // Humps of alternate signs that do not shrink swing the integral
+        // without end; those too small to tell from the total's error (the
+        // rounding of f's values, e^x - 1 - x near 0, makes such) count in
+        // its error.
         const double deepest[3] = { m_placed[k], m_placed[k - 1], m_placed[k - 2] };
         const double swings[3] = { m_swing[k], m_swing[k - 1], m_swing[k - 2] };
+        double swing = 0;
         if (m_alternates && !shrinksTowardPole(deepest, swings)) {
-            m_diverges = true;
-            return false;
+            swing = *std::max_element(swings, swings + 3);
+            if (swing > CycleTolerance * m_total.magnitude) {
+                m_diverges = true;
+                return false;
+            }
         }
         const double readingError
             = *std::max_element(m_rounding + k + 1 - 3 * ReadingsPerBlock, m_rounding + k + 1);
@@ -873,7 +888,8 @@ private:
             m_diverges = true;
             return false;
         }
-        const double error = m_total.error + judgement.error + PieceRounding * std::abs(judgement.tail);
+        const double error
+            = m_total.error + judgement.error + PieceRounding * std::abs(judgement.tail) + swing;
         // Deeper, the places read are known less well: once that outweighs
         // what the model gains, the cycles stop.
         if (!(error < m_best.error))

@@ -36,6 +36,8 @@ private slots:
     void integrals();
     void multiplesAlike_data();
     void multiplesAlike();
+    void roundingNearThePole_data();
+    void roundingNearThePole();
     void polesAmongSamples_data();
     void polesAmongSamples();
 };
@@ -248,6 +250,33 @@ void TestQuadrature::multiplesAlike()
         QVERIFY2(total.error <= known * std::abs(scale * exact), qPrintable(found));
         QVERIFY2(std::abs(total.value - scale * exact) <= total.error, qPrintable(found));
     }
+}
+
+void TestQuadrature::roundingNearThePole_data()
+{
+    QTest::addColumn<Curve>("f");
+    QTest::addColumn<double>("exact");
+    // Convergent, but near 0 their values are the rounding of a difference
+    // of nearly equal numbers (the exact values from their series).
+    QTest::newRow("(1 - cos x)/x^2.5")
+        << Curve([](double x) { return (1 - std::cos(x)) / std::pow(x, 2.5); }) << 0.9836381919022900;
+    QTest::newRow("(x - sin x)/x^3.5")
+        << Curve([](double x) { return (x - std::sin(x)) / std::pow(x, 3.5); }) << 0.3300436706840746;
+    QTest::newRow("(e^x - 1 - x)/x^2.5")
+        << Curve([](double x) { return (std::exp(x) - 1 - x) / std::pow(x, 2.5); }) << 1.1305076655010605;
+}
+
+// Where f's values near a pole are only the rounding of a difference, the
+// integral from it is not said to diverge, nor given with a bound that is
+// no bound.
+void TestQuadrature::roundingNearThePole()
+{
+    QFETCH(Curve, f);
+    QFETCH(double, exact);
+    const Quadrature::Total total = Quadrature::integralFromPole(countingNoValueAsZero(f), 0, 1);
+    const QString found = QStringLiteral("%1 (error %2)").arg(total.value, 0, 'g', 17).arg(total.error);
+    QVERIFY2(!total.diverges, qPrintable(found));
+    QVERIFY2(!total.known() || std::abs(total.value - exact) <= total.error, qPrintable(found));
 }
 
 void TestQuadrature::polesAmongSamples_data()
