@@ -617,6 +617,13 @@ void TestIntegral::shownNumbers_data()
         << QStringList { "y=sin(1/(1-x))/(1-x)" } << -1 << false << 0 << ""
         << "0"
         << "1" << sineOverY << nan;
+    // On the other side of 0, sin(1/x) changes its sign.
+    improper("improper: (2 + sin(1/x))/√|x| on -1..1, a pole inside", "y=(2+sin(1/x))/sqrt(abs(x))", "-1",
+        "1", 8.0);
+    QTest::newRow("improper: sin(1/x)/√|x| on -1..1, a pole inside")
+        << QStringList { "y=sin(1/x)/sqrt(abs(x))" } << -1 << false << 0 << ""
+        << "-1"
+        << "1" << 0.0 << 2 * 1.426359177809164;
     improper("undefined: sin(1/x)/x² on 0..1", "y=sin(1/x)/x^2", "0", "1");
     // The evaluator gives cot no value within 1e-8 of its pole: it still
     // diverges there, from the bound and across.
