@@ -892,6 +892,7 @@ void RyIntegralFunction::_exactTotals()
     double sum = 0;
     double sizes = 0;
     double error = 0;
+    bool signsWithoutEnd = false;
     const Split* start = &from;
     for (size_t k = 0; k <= m_splits.size(); ++k) {
         const Split& end = k < m_splits.size() ? m_splits[k] : to;
@@ -900,6 +901,7 @@ void RyIntegralFunction::_exactTotals()
             _setUndefined();
             return;
         }
+        signsWithoutEnd = signsWithoutEnd || part.signChangesWithoutEnd;
         double value = part.value;
         error += part.error;
         // In bands a part is the band between the curve and the axis of
@@ -919,8 +921,29 @@ void RyIntegralFunction::_exactTotals()
     // sign of the bounds' order, as the sums' areas do; in bands it is the
     // size of the bands.
     signedValue = sum;
-    area = !againstYAxis && toValue < fromValue ? -sizes : sizes;
-    valueError = error + 4 * std::numeric_limits<double>::epsilon() * sizes;
+    // Toward a pole where the integrand changes sign without end, the
+    // samples miss roots and the parts between the roots they show are not
+    // of one sign: the area is the integral of the integrand's size over
+    // every part, which may diverge where the integral does not
+    // (sin(1/x)/x at 0).
+    bool sized = true;
+    if (signsWithoutEnd) {
+        const auto size = [this](double x) { return std::abs(_integrand(x)); };
+        sizes = 0;
+        start = &from;
+        for (size_t k = 0; k <= m_splits.size() && sized; ++k) {
+            const Split& end = k < m_splits.size() ? m_splits[k] : to;
+            const Quadrature::Total part = _partTotal(size, *start, end);
+            sized = part.known();
+            if (sized) {
+                sizes += std::abs(part.value);
+                error += part.error;
+            }
+            start = &end;
+        }
+    }
+    area = !sized ? UndefinedNumber : !againstYAxis && toValue < fromValue ? -sizes : sizes;
+    valueError = error + 4 * std::numeric_limits<double>::epsilon() * (sized ? sizes : std::abs(sum));
 }
 
 double RyIntegralFunction::_totalSpacing() const
