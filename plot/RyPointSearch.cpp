@@ -8,6 +8,7 @@
 #include "core/DefinedEdge.h"
 #include "core/Poles.h"
 #include "core/RyVariable.h"
+#include "plot/FarLines.h"
 
 #include <QVarLengthArray>
 
@@ -637,12 +638,18 @@ void RyPointSearch::_searchFarAsymptotes()
                 scale = std::max(scale, std::abs(entry.point.y));
 
     // 8 and 9. The line the curve comes to on each side where its domain
-    // goes on without end: a horizontal asymptote, or an oblique one.
-    RyFunction5::FarLine sides[2];
-    if (domain.low <= -RyFunction5::UnrestrictedReach)
-        sides[0] = function.LineAtEnd(-1, scale, std::abs(xLow));
-    if (domain.high >= RyFunction5::UnrestrictedReach)
-        sides[1] = function.LineAtEnd(1, scale, std::abs(xHigh));
+    // goes on without end: a horizontal asymptote, or an oblique one. A side
+    // goes on where no bound was typed on it: its bound is the default's.
+    const auto withoutEnd = [this](bool low) {
+        return low ? domain.low == -RyFunction5::UnrestrictedReach
+                   : domain.high == RyFunction5::UnrestrictedReach;
+    };
+    const FarLines::Value value = [this](double x) { return _value(x); };
+    FarLines::Line sides[2];
+    if (withoutEnd(true))
+        sides[0] = FarLines::OnSide(value, -1, scale, std::abs(xLow));
+    if (withoutEnd(false))
+        sides[1] = FarLines::OnSide(value, 1, scale, std::abs(xHigh));
     // The same line on both sides is one asymptote.
     const auto same = [scale](double a, double b) {
         return std::abs(a - b) <= SameLine * std::max({ std::abs(scale), std::abs(a), std::abs(b) });
@@ -654,7 +661,7 @@ void RyPointSearch::_searchFarAsymptotes()
         sides[1].found = false;
     }
     for (int side = 0; side < 2; ++side) {
-        const RyFunction5::FarLine& line = sides[side];
+        const FarLines::Line& line = sides[side];
         if (!line.found)
             continue;
         if (!line.oblique) {

@@ -362,6 +362,63 @@ void TestPageExtremesAndLimits::asymptotesAreLimitsOnEachSide_data()
                                             << "" << QVector<double> {} << none;
     QTest::newRow("1/x on x ≥ −50: only the right") << "y = 1/x; x ≥ −50"
                                                     << "" << QVector<double> { 0 } << none;
+
+    // Each side decided from how the function behaves there. Oscillations
+    // that die away come to the middle of their narrowing band.
+    QTest::newRow("sin x / x") << "y = sin(x)/x"
+                               << "" << QVector<double> { 0 } << none;
+    QTest::newRow("cos x / x") << "y = cos(x)/x"
+                               << "" << QVector<double> { 0 } << none;
+    QTest::newRow("(2x + sin x)/x") << "y = (2x + sin x)/x"
+                                    << "" << QVector<double> { 2 } << none;
+    QTest::newRow("2 + sin x / √x: on the right") << "y = 2 + sin(x)/√x"
+                                                  << "" << QVector<double> { 2 } << none;
+    QTest::newRow("x + sin x / x: y = x") << "y = x + sin(x)/x"
+                                          << "" << QVector<double> {} << QVector<Line> { { 1, 0 } };
+    QTest::newRow("10⁻⁶ (2 + sin x / √x)") << "y = 0.000001(2 + sin(x)/√x)"
+                                           << "-10 10 -0.00001 0.00001" << QVector<double> { 2e-6 } << none;
+    QTest::newRow("10⁶ (2 + sin x / √x)") << "y = 1000000(2 + sin(x)/√x)"
+                                          << "-10 10 -10000000 10000000" << QVector<double> { 2e6 } << none;
+    QTest::newRow("3/7 + sin x / x") << "y = 3/7 + sin(x)/x"
+                                     << "" << QVector<double> { 3.0 / 7 } << none;
+    QTest::newRow("tan⁻¹ x + sin x / x") << "y = tan⁻¹ x + sin(x)/x"
+                                         << "" << QVector<double> { -M_PI / 2, M_PI / 2 } << none;
+    QTest::newRow("2x + cos x / x: y = 2x") << "y = 2x + cos(x)/x"
+                                            << "" << QVector<double> {} << QVector<Line> { { 2, 0 } };
+    // A limit approached slowly is its own, not the nearest simple number;
+    // none where it is approached more slowly than a power of x.
+    QTest::newRow("2.00003 + 1/√x") << "y = 2.00003 + 1/√x"
+                                    << "" << QVector<double> { 2.00003 } << none;
+    QTest::newRow("1 + 2/ln² x: none") << "y = 1 + 2/ln(x)^2"
+                                       << "" << QVector<double> {} << none;
+    // None where the function keeps oscillating, outliers and all, or runs
+    // off to its poles however far out.
+    QTest::newRow("tan 40x: none") << "y = tan(40x)"
+                                   << "-1000 1000 -1000 1000" << QVector<double> {} << none;
+    QTest::newRow("tan x / x: none") << "y = tan(x)/x"
+                                     << "" << QVector<double> {} << none;
+    // A scale far from 1: the function settles only far beyond the window.
+    QTest::newRow("x/(x + 10⁶)") << "y = x/(x + 1000000)"
+                                 << "" << QVector<double> { 1 } << none;
+    QTest::newRow("x/(x + 10⁶) on x ±10⁷") << "y = x/(x + 1000000)"
+                                           << "-10000000 10000000 -10 10" << QVector<double> { 1 } << none;
+    QTest::newRow("10⁶ x/(x + 10⁶)") << "y = 1000000x/(x + 1000000)"
+                                     << "-10 10 -2000000 2000000" << QVector<double> { 1000000 } << none;
+    // Values whose digits cancel far out: none where the readings lose the
+    // limit (x(√(x² + 1) − x) and x²(√(x⁴ + 1) − x²) read 0 there, and
+    // come to 1/2).
+    QTest::newRow("√(x² + x) − x: 1/2 on the right, y = −2x − 1/2 on the left")
+        << "y = √(x² + x) − x"
+        << "" << QVector<double> { 0.5 } << QVector<Line> { { -2, -0.5 } };
+    QTest::newRow("x(√(x² + 1) − x)") << "y = x(√(x² + 1) − x)"
+                                      << "" << QVector<double> {} << none;
+    QTest::newRow("x²(√(x⁴ + 1) − x²)") << "y = x²(√(x⁴ + 1) − x²)"
+                                        << "" << QVector<double> {} << none;
+    // None on a side with a bound.
+    QTest::newRow("tan⁻¹ x; x ≥ −200000: only the right") << "y = tan⁻¹ x; x ≥ −200000"
+                                                          << "" << QVector<double> { M_PI / 2 } << none;
+    QTest::newRow("tan⁻¹ x; −200000 ≤ x ≤ 200000: none") << "y = tan⁻¹ x; −200000 ≤ x ≤ 200000"
+                                                         << "" << QVector<double> {} << none;
 }
 
 // Horizontal and oblique asymptotes are the limits of the function on each
