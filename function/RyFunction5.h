@@ -695,6 +695,16 @@ public:
         RyPointOfInterest& poi, double target, double from = std::numeric_limits<double>::quiet_NaN()) const;
     void RefineSecondDerivs(
         QVector<RyPointOfInterest>& list, const QVector<int>& indices, double target) const;
+    // How far the place and the value of a refined root, turning point,
+    // inflection or pole `poi` (of y = f(x) in the search's order: the
+    // variable, then the value) are known: how far out from it the curve
+    // stays, to the rounding of its values, on the axis (a root; where it
+    // only touches the axis, to the square root of that rounding), at its
+    // height (a turn) or with 1/f at 0 (a pole, as 1/(1 + cos x) about π);
+    // an inflection as far as its second difference tells the change of
+    // sign. The value moved by the slope over that distance. (0, 0) where
+    // the function has no value at the point; other kinds keep their own.
+    RyPoint PlaceKnownTo(const RyPointOfInterest& poi) const;
     // Whether the function has a value at x: x lies in its domain (an open
     // end left out) and the active array gives a number there. The table of
     // values asks the same.

@@ -98,6 +98,10 @@ constexpr double ShownPart = 1e-3;
 constexpr double PlainBandMargin = 16;
 constexpr double PlacesOff = 4;
 constexpr double BandSteps = 16;
+// How far a refined point is known is read from values this many roundings
+// of x apart, and out from it in steps growing this many times.
+constexpr double KnownSpacings = 16;
+constexpr double KnownGrowth = 4;
 // A turn found between two samples is a pole's place where the slope this
 // part of a difference step beside it is more than this many times the
 // samples' own.
@@ -1374,4 +1378,103 @@ RyPoint RyFunction5::_crossingInPlane(RyFunction5& other, CrossingParameters nea
         || (other._sampledParameters(low, high) && (s < low || s > high)))
         return notFound;
     return gap.a;
+}
+
+namespace
+{
+
+// The fourth difference of `value` about x at spacings of a few roundings
+// of x: the rounding of terms that cancel in it (sin x + 1 where sin x is
+// -1, 1 + cos x where cos x is -1), which the size of its values hides.
+template <typename Value> double roundingNoise(const Value& value, double x, double least)
+{
+    const double h = KnownSpacings * std::numeric_limits<double>::epsilon() * std::max(std::abs(x), least);
+    return std::abs(value(x - 2 * h) - 4 * value(x - h) + 6 * value(x) - 4 * value(x + h) + value(x + 2 * h));
+}
+
+// How far out from x, on the side where it is flat the longer, `departs`
+// stays false: in steps that grow fourfold from a few roundings of x (at
+// least of `least`) up to `reach`, the first step where it holds, or
+// `reach`.
+template <typename Departs> double flatReach(const Departs& departs, double x, double least, double reach)
+{
+    double widest = 0;
+    for (const double side : { -1.0, 1.0 }) {
+        double w = KnownSpacings * std::numeric_limits<double>::epsilon() * std::max(std::abs(x), least);
+        while (w < reach && !departs(x + side * w))
+            w *= KnownGrowth;
+        widest = std::max(widest, std::min(w, reach));
+    }
+    return widest;
+}
+
+} // namespace
+
+RyPoint RyFunction5::PlaceKnownTo(const RyPointOfInterest& poi) const
+{
+    const double x = poi.point.x;
+    const double least = std::abs(diffStep);
+    const double reach = std::abs(sampleStep);
+    const auto value = [this](double u) { return _value(u); };
+    // The rounding of the values about x: of their size and of terms that
+    // cancel in them.
+    const double here = _value(x);
+    if (!HasValue(here) && poi.type != POI_VERTICAL_ASYMPTOTE)
+        return RyPoint(0, 0);
+    const double rounding = RyPointOfInterest::KnownRoundings * std::numeric_limits<double>::epsilon()
+            * std::max(std::abs(here), std::abs(x) * std::abs(_centralSlope(x)))
+        + roundingNoise(value, x, least);
+    const auto undefinedOr = [](double v, double bound) { return !HasValue(v) || std::abs(v) > bound; };
+    switch (poi.type) {
+    case POI_X_INTERCEPT: {
+        // A root is known as far as the curve stays on the axis to the
+        // rounding of its values (a simple root to a Newton step, a root
+        // where it only touches the axis to the square root of that).
+        const double bound = 2 * (rounding + std::abs(here));
+        const double known
+            = flatReach([&](double u) { return undefinedOr(_value(u), bound); }, x, least, reach);
+        return RyPoint(known, bound);
+    }
+    case POI_LOCAL_MAXIMUM:
+    case POI_LOCAL_MINIMUM:
+    case POI_HORIZONTAL_INFLECTION: {
+        // A turn, as far as the curve stays at its value there.
+        const double bound = 2 * rounding;
+        const double known
+            = flatReach([&](double u) { return undefinedOr(_value(u) - here, bound); }, x, least, reach);
+        return RyPoint(known, bound);
+    }
+    case POI_VERTICAL_ASYMPTOTE: {
+        // A pole, as far as 1/f stays at 0 to its rounding (of 1/(1 + cos
+        // x), where 1 + cos x rounds to 0 about π).
+        const auto reciprocal = [this](double u) {
+            const double v = _value(u);
+            return HasValue(v) ? 1 / v : 0.0;
+        };
+        const double bound = 2 * (roundingNoise(reciprocal, x, least) + std::abs(reciprocal(x)));
+        const double known
+            = flatReach([&](double u) { return std::abs(reciprocal(u)) > bound; }, x, least, reach);
+        return RyPoint(known, 0);
+    }
+    case POI_INFLECTION:
+        break;
+    default:
+        return poi.knownTo;
+    }
+    // An inflection, as far as the second difference tells the change of
+    // sign of f'' beyond its rounding: the slope's rounding over the
+    // difference step, against the third derivative (or the fourth where
+    // that is flat).
+    PlainDerivatives d;
+    if (!_plainDerivatives(x, d))
+        return RyPoint(0, 0);
+    const double slopeRounding = rounding / (BandSteps * least);
+    double known = std::numeric_limits<double>::infinity();
+    if (d.third != 0)
+        known = std::sqrt(2 * slopeRounding / std::abs(d.third));
+    if (d.fourth != 0)
+        known = std::min(known, std::cbrt(6 * slopeRounding / std::abs(d.fourth)));
+    if (!std::isfinite(known))
+        return RyPoint(0, 0);
+    return RyPoint(known, std::abs(d.first) * known + rounding);
 }

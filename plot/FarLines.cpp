@@ -141,33 +141,42 @@ bool cameToLimit(Readings& r, const Reading& u, const Spread& spread, double lim
     return true;
 }
 
+// A limit the readings decide: its value, how far it is known, and whether
+// it was read from the band the readings narrow into.
+struct Limit {
+    bool found = false;
+    double value = 0;
+    double knownTo = 0;
+    bool banded = false;
+};
+
 // The limit of u as a series in 1/x: the readings Richardson extrapolated
 // out to where rounding spoils them (f(x) - slope x loses the digits of
 // f(x) as x grows), if the extrapolation settles within a small part of
 // size(limit) and the last readings and those beside them each stay at the
 // limit within `spread`. The last readings, where none of them differs
 // from another at all (e^x far left), are the limit itself.
-bool seriesLimit(Readings& r, const Reading& u, const Size& size, const Spread& spread, double& limit)
+Limit seriesLimit(Readings& r, const Reading& u, const Size& size, const Spread& spread)
 {
     // Read in units of the size of the last reading, so that the tableau's
     // own bounds (of 1 at least) are parts of it.
     const double unit = size(u(r.at(r.last), r.value(r.last)));
     if (!(unit > 0) || !std::isfinite(unit))
-        return false;
+        return Limit();
     RichardsonTableau tableau(2, StopError);
     for (int j = r.first; j <= r.last && !tableau.settled(ClosedError); ++j)
         tableau.add(u(r.at(j), r.value(j)) / unit);
-    limit = tableau.best * unit;
+    double limit = tableau.best * unit;
     if (!std::isfinite(limit) || !(tableau.error * unit <= Settled * size(limit)))
-        return false;
+        return Limit();
     for (int j = r.last - Tail + 1; j <= r.last; ++j) {
         const double besideValue = r.besideValue(j);
         if (!HasValue(besideValue))
-            return false;
+            return Limit();
         if (!(std::abs(u(r.at(j), r.value(j)) - limit) <= spread(r.at(j), r.value(j), limit))
             || !(
                 std::abs(u(r.besideAt(j), besideValue) - limit) <= spread(r.besideAt(j), besideValue, limit)))
-            return false;
+            return Limit();
     }
     const double lastReading = u(r.at(r.last), r.value(r.last));
     bool unchanged = true;
@@ -175,7 +184,9 @@ bool seriesLimit(Readings& r, const Reading& u, const Size& size, const Spread& 
         unchanged = unchanged && u(r.at(j), r.value(j)) == lastReading;
     if (unchanged)
         limit = lastReading;
-    return cameToLimit(r, u, spread, limit, r.last - Tail + 1);
+    if (!cameToLimit(r, u, spread, limit, r.last - Tail + 1))
+        return Limit();
+    return { true, limit, Settled * size(limit), false };
 }
 
 // The readings of u over one stretch of doublings, in ascending |x|: at
@@ -296,11 +307,11 @@ bool aboutTheLimit(const Stretches& stretches, double ratio, double& low, double
 // one (1/ln x) narrows less. The readings at the powers of two show whether
 // they narrow; those beside them, at other places of an oscillation, must
 // agree.
-bool bandLimit(Readings& r, const Reading& u, const Size& size, const Spread& spread, double& limit)
+Limit bandLimit(Readings& r, const Reading& u, const Size& size, const Spread& spread)
 {
     const int start = r.last - BandStretches * BandDoublings;
     if (start < r.first)
-        return false;
+        return Limit();
     // Each stretch holds the readings at both of its ends, so that each is
     // the one before it, 2^BandDoublings times further out.
     Stretches stretches;
@@ -321,32 +332,34 @@ bool bandLimit(Readings& r, const Reading& u, const Size& size, const Spread& sp
     // The few readings at the powers of two alone only tell a band that
     // does not narrow at all.
     if (!narrows(1))
-        return false;
+        return Limit();
     for (int j = start; j < r.last; ++j) {
         const double besideValue = r.besideValue(j);
         if (!HasValue(besideValue))
-            return false;
+            return Limit();
         stretches[std::size_t((j - start) / BandDoublings)].add(r.besideAt(j), u(r.besideAt(j), besideValue));
     }
     double low = 0, high = 0;
     if (!narrows(std::pow(SlowestRatio, BandDoublings))
         || !(fromOneSide(stretches, low, high) || aboutTheLimit(stretches, ratio, low, high)))
-        return false;
-    limit = SimplestBetween(low, high);
-    return std::isfinite(limit) && high - low <= Narrow * size(limit)
-        && cameToLimit(r, u, spread, limit, r.last - BandDoublings);
+        return Limit();
+    const double limit = SimplestBetween(low, high);
+    if (!std::isfinite(limit) || !(high - low <= Narrow * size(limit))
+        || !cameToLimit(r, u, spread, limit, r.last - BandDoublings))
+        return Limit();
+    return { true, limit, std::max(limit - low, high - limit), true };
 }
 
 // The limit of u: as a series where the readings settle as one does (with
-// `series`), or else as the band they narrow into. `banded`: decided from
-// the band.
-bool limitOf(Readings& r, const Reading& u, const Size& size, const Spread& spread, bool series,
-    double& limit, bool& banded)
+// `series`), or else as the band they narrow into.
+Limit limitOf(Readings& r, const Reading& u, const Size& size, const Spread& spread, bool series)
 {
-    if (series && seriesLimit(r, u, size, spread, limit))
-        return true;
-    banded = bandLimit(r, u, size, spread, limit);
-    return banded;
+    if (series) {
+        const Limit limit = seriesLimit(r, u, size, spread);
+        if (limit.found)
+            return limit;
+    }
+    return bandLimit(r, u, size, spread);
 }
 
 // The line the readings decide, if any; as a series only with `series`.
@@ -354,46 +367,48 @@ bool limitOf(Readings& r, const Reading& u, const Size& size, const Spread& spre
 // function, whose limit the readings further out know more closely.
 Line lineOf(Readings& r, double scale, double beyond, bool series, bool& banded)
 {
-    banded = false;
     Line line;
     const Size functionSize = [scale](double limit) { return std::max(std::abs(scale), std::abs(limit)); };
     const Spread relative
         = [&functionSize](double, double, double limit) { return Tolerance * functionSize(limit); };
 
     // A horizontal asymptote where f tends to a limit.
-    double height = 0;
-    if (limitOf(
-            r, [](double, double v) { return v; }, functionSize, relative, series, height, banded)) {
+    const Limit height = limitOf(
+        r, [](double, double v) { return v; }, functionSize, relative, series);
+    banded = height.banded;
+    if (height.found) {
         line.found = true;
-        line.height = height;
+        line.height = height.value;
+        line.heightKnownTo = height.knownTo;
         return line;
     }
     // An oblique one where f(x)/x tends to a slope and, with it, f(x) -
     // slope x to a limit.
-    double slope = 0;
     const Size slopeSize = [](double limit) { return std::abs(limit); };
-    if (!limitOf(
-            r, [](double x, double v) { return v / x; }, slopeSize,
-            [](double, double, double limit) { return Tolerance * std::abs(limit); }, series, slope, banded)
-        || !(slope != 0))
+    const Limit slope = limitOf(
+        r, [](double x, double v) { return v / x; }, slopeSize,
+        [](double, double, double limit) { return Tolerance * std::abs(limit); }, series);
+    if (!slope.found || !(slope.value != 0))
         return line;
     // f - slope x is read to the rounding of f too.
-    const Reading intercept = [slope](double x, double v) { return v - slope * x; };
+    const Reading intercept = [&slope](double x, double v) { return v - slope.value * x; };
     const Spread interceptSpread = [&relative](double x, double v, double limit) {
         return relative(x, v, limit) + Rounding * std::numeric_limits<double>::epsilon() * std::abs(v);
     };
-    bool interceptBanded = false;
-    if (!limitOf(r, intercept, functionSize, interceptSpread, series, height, interceptBanded))
+    const Limit cut = limitOf(r, intercept, functionSize, interceptSpread, series);
+    if (!cut.found)
         return line;
-    banded = banded || interceptBanded;
+    banded = slope.banded || cut.banded;
     line.found = true;
     line.oblique = true;
-    line.slope = slope;
-    line.height = height;
+    line.slope = slope.value;
+    line.slopeKnownTo = slope.knownTo;
+    line.height = cut.value;
+    line.heightKnownTo = cut.knownTo;
     line.onLine = true;
     for (int j = r.first; j <= r.last && line.onLine; ++j)
         if (std::abs(r.at(j)) > beyond)
-            line.onLine = std::abs(intercept(r.at(j), r.value(j)) - height)
+            line.onLine = std::abs(intercept(r.at(j), r.value(j)) - cut.value)
                 <= Rounding * std::numeric_limits<double>::epsilon() * std::abs(r.value(j));
     return line;
 }

@@ -37,6 +37,10 @@ struct Line {
     bool onLine = false;
     double slope = 0;
     double height = 0;
+    // How far the slope and the height are known: the readings decide them
+    // no closer.
+    double slopeKnownTo = 0;
+    double heightKnownTo = 0;
 };
 
 // The line f comes to as x goes to minus infinity (side < 0) or to plus

@@ -224,6 +224,12 @@ void RyPointSearch::_refine(int first)
     }
     if ((kind == FT_CARTESIAN || kind == FT_INVERSE) && !options.PlotAsPoints)
         _drawToTurns(first);
+    // How far each point found is known, for the exact forms shown of it,
+    // and each pole the sampler met.
+    if (explicitCurve)
+        for (int i = 0; i < pointsOfInterest.size(); ++i)
+            if (i >= first || pointsOfInterest.at(i).type == POI_VERTICAL_ASYMPTOTE)
+                pointsOfInterest[i].knownTo = function.PlaceKnownTo(pointsOfInterest.at(i));
 }
 
 void RyPointSearch::_drawToTurns(int first)
@@ -658,6 +664,8 @@ void RyPointSearch::_searchFarAsymptotes()
         && same(sides[0].height, sides[1].height) && same(sides[0].slope, sides[1].slope)) {
         sides[0].height = (sides[0].height + sides[1].height) / 2;
         sides[0].slope = (sides[0].slope + sides[1].slope) / 2;
+        sides[0].heightKnownTo = std::max(sides[0].heightKnownTo, sides[1].heightKnownTo);
+        sides[0].slopeKnownTo = std::max(sides[0].slopeKnownTo, sides[1].slopeKnownTo);
         sides[1].found = false;
     }
     for (int side = 0; side < 2; ++side) {
@@ -667,8 +675,9 @@ void RyPointSearch::_searchFarAsymptotes()
         if (!line.oblique) {
             // A curve that is the line itself (a constant, the bound y = 2
             // of y < 2 or of -1 < y < 2) tends to no line: it is one.
-            if (strictlyInside(line.height) && !_isLine(0, line.height))
-                _appendPointOfInterest(RyPoint(0, line.height), POI_HORIZONTAL_ASYMPTOTE);
+            if (strictlyInside(line.height) && !_isLine(0, line.height)
+                && _appendPointOfInterest(RyPoint(0, line.height), POI_HORIZONTAL_ASYMPTOTE))
+                pointsOfInterest.last().knownTo = RyPoint(0, line.heightKnownTo);
             continue;
         }
         // An oblique line on the plot: its heights at the plot's two sides
@@ -681,8 +690,10 @@ void RyPointSearch::_searchFarAsymptotes()
         if (line.onLine && _endsOnLine(line.slope, line.height, side == 1))
             continue;
         if (onPlot && !_isLine(line.slope, line.height)
-            && _appendPointOfInterest(RyPoint(0, line.height), POI_OBLIQUE_ASYMPTOTE))
+            && _appendPointOfInterest(RyPoint(0, line.height), POI_OBLIQUE_ASYMPTOTE)) {
             pointsOfInterest.last().parameter = line.slope;
+            pointsOfInterest.last().knownTo = RyPoint(line.slopeKnownTo, line.heightKnownTo);
+        }
     }
 }
 
