@@ -1412,6 +1412,17 @@ template <typename Departs> double flatReach(const Departs& departs, double x, d
 
 RyPoint RyFunction5::PlaceKnownTo(const RyPointOfInterest& poi) const
 {
+    switch (poi.type) {
+    case POI_X_INTERCEPT:
+    case POI_LOCAL_MAXIMUM:
+    case POI_LOCAL_MINIMUM:
+    case POI_HORIZONTAL_INFLECTION:
+    case POI_VERTICAL_ASYMPTOTE:
+    case POI_INFLECTION:
+        break;
+    default:
+        return poi.knownTo;
+    }
     const double x = poi.point.x;
     const double least = std::abs(diffStep);
     const double reach = std::abs(sampleStep);
@@ -1456,10 +1467,8 @@ RyPoint RyFunction5::PlaceKnownTo(const RyPointOfInterest& poi) const
             = flatReach([&](double u) { return std::abs(reciprocal(u)) > bound; }, x, least, reach);
         return RyPoint(known, 0);
     }
-    case POI_INFLECTION:
-        break;
     default:
-        return poi.knownTo;
+        break;
     }
     // An inflection, as far as the second difference tells the change of
     // sign of f'' beyond its rounding: the slope's rounding over the
