@@ -33,9 +33,8 @@ void Ui_RyConstantWidget::setupUi(QWidget* row)
     constantName->setFont(bold);
     horizontalLayout->addWidget(constantName);
 
-    value = new QLineEdit(row);
+    value = new RyRowField(row);
     value->setObjectName(QStringLiteral("value"));
-    value->setFixedWidth(30);
     horizontalLayout->addWidget(value);
 
     constantName_2 = new QLabel(row);
@@ -47,9 +46,8 @@ void Ui_RyConstantWidget::setupUi(QWidget* row)
     constantName_2->setFont(small);
     horizontalLayout->addWidget(constantName_2);
 
-    delta = new QLineEdit(row);
+    delta = new RyRowField(row);
     delta->setObjectName(QStringLiteral("delta"));
-    delta->setFixedWidth(30);
     horizontalLayout->addWidget(delta);
     verticalLayout_2->addLayout(horizontalLayout);
 
