@@ -4038,6 +4038,8 @@ void TestWindowFlows::sumWithoutAStripCountStaysReachable()
         const QString tip = tipOverPageAt(size, inside);
         QVERIFY2(tip.endsWith(QStringLiteral("= Undefined") + at), qPrintable(tip));
         QCOMPARE(page->tip().ObjectType, int(POI_HIT_INTEGRAL));
+        m_window->document()->grab().save(
+            ryTestOutputPath(QStringLiteral("windowflows-sum-without-strips-%1.png").arg(size.width())));
         QCOMPARE(staleTip(), QString());
         // Above the curve nothing is hit.
         const QString above = tipOverPageAt(size, QPointF(0.5, 3));
