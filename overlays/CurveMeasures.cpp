@@ -1,13 +1,17 @@
 #include "overlays/CurveMeasures.h"
 
 #include "function/RyFunction5.h"
-#include "function/RyFunctionType.h"
 
 #include <QCoreApplication>
 
 bool takesMeasure(RyCurveMeasure measure, const RyFunction5& function)
 {
-    switch (function.components.GetType()) {
+    return takesMeasure(measure, function.components.GetType());
+}
+
+bool takesMeasure(RyCurveMeasure measure, RyFunctionType type)
+{
+    switch (type) {
     case FT_CARTESIAN:
     case FT_INVERSE:
         return true;

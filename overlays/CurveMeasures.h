@@ -1,5 +1,7 @@
 #pragma once
 
+#include "function/RyFunctionType.h"
+
 #include <QString>
 
 class RyFunction5;
@@ -16,6 +18,8 @@ enum class RyCurveMeasure { Integral, Tangent, CurveLength, RulerEnd };
 // compile may leave the Cartesian flag set on a polar curve: only the kind
 // tells.) Every tool press, overlay and dialog asks this one answer.
 bool takesMeasure(RyCurveMeasure measure, const RyFunction5& function);
+// The same for a curve of the kind `type`.
+bool takesMeasure(RyCurveMeasure measure, RyFunctionType type);
 
 // Why a curve takes no `measure`, as the window says it when a tool is
 // pressed on one. Empty for a ruler's end, which stays free instead.

@@ -478,9 +478,12 @@ double RyTangentLine::_explicitSlope(double x, bool& vertical) const
 
 RyTangentLine::CurveForm RyTangentLine::_formOf(const RyFunction5* function)
 {
-    if (!function || !takesMeasure(RyCurveMeasure::Tangent, *function))
+    if (!function)
         return NoCurve;
-    switch (function->components.GetType()) {
+    const RyFunctionType type = function->components.GetType();
+    if (!takesMeasure(RyCurveMeasure::Tangent, type))
+        return NoCurve;
+    switch (type) {
     case FT_CARTESIAN:
         return ExplicitCurve;
     case FT_INVERSE:
