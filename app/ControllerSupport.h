@@ -36,22 +36,6 @@ class RyConstantSet;
 // the field's text changed.
 bool showFieldText(QLineEdit* edit, const QString& fieldText);
 
-// The value or step field of a constant row: at least 30 pixels wide, and
-// as wide as its text asks where the row has the room, which its two
-// fields share by what their texts need ("sqrt(2)" beside a "1"). A text
-// wider than the room shows its start once the field is left.
-class RyRowField : public QLineEdit
-{
-public:
-    static constexpr int LeastWidth = 30;
-
-    explicit RyRowField(QWidget* parent = nullptr);
-    // The text whole, with the frame and margins the style draws around it
-    // and the cursor after it; never below LeastWidth.
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-};
-
 // A 25 x 25 button of a row with a 24 x 24 icon and no text: checkable, not
 // auto-exclusive and flat, as the rows' family and animate buttons are.
 QPushButton* rowToggleButton(QWidget* row, const char* objectName);

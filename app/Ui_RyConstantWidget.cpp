@@ -1,6 +1,7 @@
 #include "app/Ui_RyConstantWidget.h"
 
 #include "app/ControllerSupport.h"
+#include "app/RyRowField.h"
 
 #include <QCoreApplication>
 #include <QWidget>

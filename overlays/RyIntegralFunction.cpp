@@ -47,6 +47,8 @@ constexpr quint8 FirstVersionWithFields = 2;
 constexpr int FirstRyPenVersion = 3;
 constexpr int FirstRotationVersion = 4;
 
+// Whether an integral is taken of the curve: the one answer every tool and
+// dialog asks.
 bool integrates(const RyFunction5& function)
 {
     return takesMeasure(RyCurveMeasure::Integral, function);
