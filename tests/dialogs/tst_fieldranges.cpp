@@ -497,7 +497,8 @@ KeptNumberField keptNumberField(const QString& name)
         return { [cycle](auto type, double& stored, QString& shown, double& again) {
             QWidget parent;
             RyPenWidgets widgets;
-            widgets.build(&parent);
+            // The parent owns the column, as a dialog's layout does.
+            parent.setLayout(widgets.build(&parent));
             RyPen pen;
             cycle(
                 widgets.penWidth->lineEdit(), [&] { widgets.load(pen); }, [&] { widgets.store(pen); },
