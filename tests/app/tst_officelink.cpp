@@ -143,6 +143,7 @@ private slots:
     void focusStepWithPdfClipboard();
 
 private:
+    // A started window answering with the recorded answers.
     std::unique_ptr<RecordingWindow> startedWindow();
     // A window of two pages of different graphs, the second one selected.
     std::unique_ptr<RecordingWindow> twoPageWindow(bool identical = false);
@@ -170,16 +171,6 @@ void TestOfficeLink::initTestCase()
     QVERIFY(m_scratch.isValid());
     qputenv("TMPDIR", QFile::encodeName(m_scratch.path()));
     QCOMPARE(tempDirectory(), m_scratch.path() + QLatin1Char('/'));
-    RyMainWindow::setMessageQuestion([this](QWidget*, QMessageBox::Icon, const QString& title,
-                                         const QString& text, QMessageBox::StandardButtons) {
-        m_messages.append({ title, text });
-        return m_answers.isEmpty() ? QMessageBox::Ok : m_answers.takeFirst();
-    });
-    RyMainWindow::setFileNameQuestion(
-        [this](QWidget*, const QString& caption, const QString&, const QString& filter, bool) {
-            m_fileCaptions.append(caption + QLatin1Char('|') + filter);
-            return m_fileAnswers.isEmpty() ? QString() : m_fileAnswers.takeFirst();
-        });
     setShowFolderHandler([this](const QUrl& folder) {
         m_shownFolders.append(folder);
         return true;
@@ -219,6 +210,16 @@ void TestOfficeLink::cleanup()
 std::unique_ptr<RecordingWindow> TestOfficeLink::startedWindow()
 {
     auto window = std::make_unique<RecordingWindow>();
+    window->setMessageQuestion([this](QWidget*, QMessageBox::Icon, const QString& title, const QString& text,
+                                   QMessageBox::StandardButtons) {
+        m_messages.append({ title, text });
+        return m_answers.isEmpty() ? QMessageBox::Ok : m_answers.takeFirst();
+    });
+    window->setFileNameQuestion(
+        [this](QWidget*, const QString& caption, const QString&, const QString& filter, bool) {
+            m_fileCaptions.append(caption + QLatin1Char('|') + filter);
+            return m_fileAnswers.isEmpty() ? QString() : m_fileAnswers.takeFirst();
+        });
     window->setArguments({ QStringLiteral("rygraph") });
     window->create();
     window->document()->setOleResolution(96);
