@@ -21,6 +21,7 @@
 #include "core/PlatformUtilities.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
+#include "core/RyPoint3D.h"
 #include "dialogs/ModalAnswer.h"
 #include "dialogs/RyAScalesPage.h"
 #include "dialogs/RyGQuickEntryPage.h"
@@ -41,6 +42,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QLineF>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -2505,19 +2507,28 @@ void TestWindowFlows::editPropertiesFromASolidEditsItsIntegral()
     RyGraphWidget* page = m_window->selectedPage();
     QVERIFY(page->in3DMode());
 
-    // A pixel of the solid: the first of a coarse grid over the page whose
-    // tip names it.
+    // A pixel of the solid: of a coarse grid over the page, the one nearest
+    // the middle of the solid's axis on the screen whose tip names it (each
+    // tip is a search of the picture, so the search starts where the solid
+    // is).
     QWidget* document = m_window->document();
+    const RyPoint3D middle = page->space().S(RyPoint3D(1.5, 0, 0));
+    const QPointF centre = QPointF(middle.x, middle.y) * m_window->document()->zoom();
+    QVector<QPoint> grid;
+    for (int y = 5; y < document->height(); y += 8) {
+        for (int x = 5; x < document->width(); x += 8)
+            grid << QPoint(x, y);
+    }
+    const auto distance = [centre](QPoint p) { return QLineF(centre, p).length(); };
+    std::stable_sort(
+        grid.begin(), grid.end(), [&distance](QPoint a, QPoint b) { return distance(a) < distance(b); });
     QPoint solid(-1, -1);
-    for (int y = 5; y < document->height() && solid.x() < 0; y += 8) {
-        for (int x = 5; x < document->width(); x += 8) {
-            const RyAllFormatPoint pointer
-                = page->controller()->pointerAt(QPointF(x, y), QPointF(x, y), page);
-            RyAnnotation tip(&page->annotationOptions());
-            if (page->CheckGraphTip3D(tip, pointer) && tip.ObjectType == 38) {
-                solid = QPoint(x, y);
-                break;
-            }
+    for (const QPoint p : qAsConst(grid)) {
+        const RyAllFormatPoint pointer = page->controller()->pointerAt(p, p, page);
+        RyAnnotation tip(&page->annotationOptions());
+        if (page->CheckGraphTip3D(tip, pointer) && tip.ObjectType == 38) {
+            solid = p;
+            break;
         }
     }
     QVERIFY(solid.x() >= 0);
