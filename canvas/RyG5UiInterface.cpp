@@ -905,13 +905,12 @@ bool RyG5UiInterface::_deleteselectedoverlays(RyGraphWidget* page, RyUndo* undo)
 
 void RyG5UiInterface::setEditors(std::shared_ptr<const RyPageEditors> editors)
 {
-    m_editors = std::move(editors);
+    m_editors = editors ? std::move(editors) : std::make_shared<const RyPageEditors>();
 }
 
 const RyPageEditors& RyG5UiInterface::editors() const
 {
-    static const RyPageEditors none;
-    return m_editors ? *m_editors : none;
+    return *m_editors;
 }
 
 bool RyG5UiInterface::EditFunctions(RyGraphWidget* page, RyUndo* undo, int)

@@ -469,6 +469,7 @@ private:
     // The page and undo stack the last command came with (not owned).
     RyGraphWidget* m_page = nullptr;
     RyUndo* m_undo = nullptr;
-    // The window's editors, shared with it; null: none.
-    std::shared_ptr<const RyPageEditors> m_editors;
+    // The window's editors, shared with it; never null (an empty set until
+    // the window installs its own).
+    std::shared_ptr<const RyPageEditors> m_editors = std::make_shared<const RyPageEditors>();
 };
