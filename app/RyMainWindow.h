@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/OfficeScripts.h"
 #include "app/RyStopwatch.h"
 
 #include <QMainWindow>
@@ -193,6 +194,10 @@ public:
     // user is asked whether to replace it, and "No" answers as a cancel.
     QString askFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
         bool save) const;
+    // The office layer this window's office link sends its requests to
+    // (app/OfficeScripts.h); empty, as by default: the program's own. Tests
+    // install one that plays the office program's part.
+    void setOfficeHandler(RyOfficeHandler office) { m_officeHandler = std::move(office); }
 
     // Pictures of the document (app/RyMainWindowPictures.cpp). Prints the
     // whole document widget on the printer's sheet, as large as fits and
@@ -384,7 +389,8 @@ private:
     bool _hasPages() const;
     // A script connect: `script` hands the office document over, `product`
     // is the code it sets, `action` becomes the Connect menu's default.
-    void _scriptConnect(void (*script)(), int product, QAction* action, bool activate);
+    void _scriptConnect(
+        void (*script)(const RyOfficeHandler& office), int product, QAction* action, bool activate);
     // The companion document just opened is connected and saved with the
     // connected product.
     void _connectCompanion();
@@ -644,4 +650,5 @@ private:
     // Never empty: the dialogs by default.
     MessageQuestion m_messageQuestion;
     FileNameQuestion m_fileNameQuestion;
+    RyOfficeHandler m_officeHandler; // empty: the program's own layer
 };
