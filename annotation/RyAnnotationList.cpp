@@ -20,12 +20,6 @@ constexpr qint8 RecordVersion = 2;
 constexpr qint64 LeastAnnotationBytes = 4;
 constexpr qint64 LeastOldAnnotationBytes = 1;
 
-RyAnnotationList::AnnotationEditor& installedAnnotationEditor()
-{
-    static RyAnnotationList::AnnotationEditor editor;
-    return editor;
-}
-
 bool failed(const QDataStream& stream)
 {
     return stream.status() != QDataStream::Ok;
@@ -93,24 +87,9 @@ bool RyAnnotationList::DeleteSelected(RyUndo* undo)
         this, undo, [](const RyAnnotation& annotation) { return annotation.Selected; });
 }
 
-RyAnnotationList::AnnotationEditor RyAnnotationList::setAnnotationEditor(AnnotationEditor editor)
-{
-    AnnotationEditor previous = std::move(installedAnnotationEditor());
-    installedAnnotationEditor() = std::move(editor);
-    return previous;
-}
-
-bool RyAnnotationList::hasAnnotationEditor()
-{
-    return bool(installedAnnotationEditor());
-}
-
-void RyAnnotationList::Edit(int i, RyOptionsAnnotation* defaults)
+void RyAnnotationList::Edit(int i, RyOptionsAnnotation* defaults, AnnotationEditor editor)
 {
     RyAnnotation* annotation = at(i);
-    // A copy, so that an editor that replaces itself while it runs keeps
-    // running.
-    const AnnotationEditor editor = installedAnnotationEditor();
     if (!annotation || !editor)
         return;
     RyAnnotation copy(*annotation);

@@ -55,23 +55,21 @@ public:
 
     // The annotation editor: runs the editor modally on `copy`; answers
     // whether it was accepted and sets `setAsDefault` when "Set As Default"
-    // was pressed. The dialogs lie above the graph library, so the program
-    // installs the editor at start-up and tests install their own.
+    // was pressed. The dialogs lie above the graph library: the window that
+    // shows the page installs the editor (RyPageEditors), tests their own.
     using AnnotationEditor
         = std::function<bool(RyAnnotation& copy, const QString& defaultsGroup, bool& setAsDefault)>;
-    // Installs `editor` (empty: none) and returns the one it replaces.
-    static AnnotationEditor setAnnotationEditor(AnnotationEditor editor);
-    static bool hasAnnotationEditor();
     // The settings group the editor loads its font defaults from, where its
     // "Set As Default" writes "Font" and "FontColor".
     static const QString DefaultsGroup;
 
-    // Edits active annotation i on a copy through the installed editor: an
-    // accepted edit replaces the annotation by the copy; when "Set As
-    // Default" was pressed, `defaults` (the page's options for new
+    // Edits active annotation i on a copy through `editor` (taken by value,
+    // so that an editor that replaces the window's while it runs keeps
+    // running): an accepted edit replaces the annotation by the copy; when
+    // "Set As Default" was pressed, `defaults` (the page's options for new
     // annotations; may be null) takes the copy's options, even after a
-    // cancel. Nothing without an editor.
-    void Edit(int i, RyOptionsAnnotation* defaults);
+    // cancel. Nothing for an empty editor.
+    void Edit(int i, RyOptionsAnnotation* defaults, AnnotationEditor editor);
 
     // Draws every active annotation in order at the page's zoom, each whole
     // inside `page` (RyAnnotation::DrawInside; an empty page: where its

@@ -1,8 +1,7 @@
 #include "app/DialogEditors.h"
 
-#include "annotation/RyAnnotationList.h"
-#include "app/RyMainWindow.h"
-#include "canvas/RyG5UiInterface.h"
+#include "app/RyGraph5.h"
+#include "canvas/RyPageEditors.h"
 #include "core/PlatformUtilities.h"
 #include "dialogs/RyAnnotation3Properties.h"
 #include "dialogs/RyArcLengthProperties.h"
@@ -15,12 +14,10 @@
 #include "overlays/RyArcLength.h"
 #include "overlays/RyGraphRuler.h"
 
-#include <QApplication>
-
 namespace
 {
 
-using Kind = RyG5UiInterface::OverlayKind;
+using Kind = RyOverlayKind;
 
 // Each dialog is made without a parent and run modally; only an accepted
 // dialog counts as OK.
@@ -43,23 +40,27 @@ template <typename Dialog, typename Overlay> bool runOnCopy(Kind, RyGraphWidget*
 
 } // namespace
 
-void installDialogEditors()
+void installPropertiesDialogs(RyPageEditors& editors)
 {
-    RyG5UiInterface::setFunctionEditor(&RyGraphProperties5::runEditor);
-    RyAnnotationList::setAnnotationEditor(&RyAnnotation3Properties::runEditor);
-    RyG5UiInterface::setOverlayEditor(Kind::Integral, &runInPlace<RyIntegralProperties>);
-    RyG5UiInterface::setOverlayEditor(Kind::Tangent, &runInPlace<RyDerivativeProperties>);
-    RyG5UiInterface::setOverlayEditor(Kind::MarkedPoint, &runInPlace<RyMarkedPointProperties>);
-    RyG5UiInterface::setOverlayEditor(Kind::TableOfValues, &runInPlace<RyTableProperties>);
-    RyG5UiInterface::setOverlayEditor(Kind::ArcLength, &runOnCopy<RyArcLengthProperties, RyArcLength>);
-    RyG5UiInterface::setOverlayEditor(Kind::Ruler, &runOnCopy<RyGraphRulerProperties, RyGraphRuler>);
-    installToolNotice();
+    editors.functionEditor = &RyGraphProperties5::runEditor;
+    editors.annotationEditor = &RyAnnotation3Properties::runEditor;
+    editors.overlayEditor(Kind::Integral) = &runInPlace<RyIntegralProperties>;
+    editors.overlayEditor(Kind::Tangent) = &runInPlace<RyDerivativeProperties>;
+    editors.overlayEditor(Kind::MarkedPoint) = &runInPlace<RyMarkedPointProperties>;
+    editors.overlayEditor(Kind::TableOfValues) = &runInPlace<RyTableProperties>;
+    editors.overlayEditor(Kind::ArcLength) = &runOnCopy<RyArcLengthProperties, RyArcLength>;
+    editors.overlayEditor(Kind::Ruler) = &runOnCopy<RyGraphRulerProperties, RyGraphRuler>;
 }
 
-void installToolNotice()
+void installToolNotice(RyGraph5& window)
 {
-    RyG5UiInterface::setToolNotice([](RyGraphWidget*, const QString& text) {
-        RyMainWindow::askUser(QApplication::activeWindow(), QMessageBox::Information,
-            QLatin1String(ProductName), text, QMessageBox::Ok);
-    });
+    window.pageEditors().toolNotice = [&window](RyGraphWidget*, const QString& text) {
+        window.askUser(&window, QMessageBox::Information, QLatin1String(ProductName), text, QMessageBox::Ok);
+    };
+}
+
+void installDialogEditors(RyGraph5& window)
+{
+    installPropertiesDialogs(window.pageEditors());
+    installToolNotice(window);
 }

@@ -52,19 +52,6 @@ QString officeCallName(RyOfficeCall call)
     return QString();
 }
 
-static RyOfficeHandler& officeHandler()
-{
-    static RyOfficeHandler handler;
-    return handler;
-}
-
-RyOfficeHandler setOfficeHandler(RyOfficeHandler handler)
-{
-    RyOfficeHandler previous = std::move(officeHandler());
-    officeHandler() = std::move(handler);
-    return previous;
-}
-
 QString handOverFilePath()
 {
     return tempDirectory() + QLatin1String(HandOverFileName);
@@ -126,17 +113,17 @@ static void programOffice(RyOfficeCall call, const QString& script)
 #endif
 }
 
-static void runOffice(RyOfficeCall call, const QString& script)
+static void runOffice(const RyOfficeHandler& office, RyOfficeCall call, const QString& script)
 {
-    if (const RyOfficeHandler& handler = officeHandler())
-        handler(call, script);
+    if (office)
+        office(call, script);
     else
         programOffice(call, script);
 }
 
-void runAppleScript(QString script)
+void runAppleScript(const RyOfficeHandler& office, QString script)
 {
-    runOffice(RyOfficeCall::AppleScript, script);
+    runOffice(office, RyOfficeCall::AppleScript, script);
 }
 
 QString _writeFilenameToTempfile()
@@ -152,9 +139,9 @@ QString _writeFilenameToTempfile()
 }
 
 // clang-format off
-void connectWord()
+void connectWord(const RyOfficeHandler& office)
 {
-    runOffice(RyOfficeCall::ConnectWord, scriptText({
+    runOffice(office, RyOfficeCall::ConnectWord, scriptText({
         "try",
         "tell application \"Microsoft Word\"",
         "    activate",
@@ -166,9 +153,9 @@ void connectWord()
     }) + _writeFilenameToTempfile());
 }
 
-void connectPowerPoint()
+void connectPowerPoint(const RyOfficeHandler& office)
 {
-    runOffice(RyOfficeCall::ConnectPowerPoint, scriptText({
+    runOffice(office, RyOfficeCall::ConnectPowerPoint, scriptText({
         "try",
         "tell application \"Microsoft Powerpoint\"",
         "    save active presentation",
@@ -178,9 +165,9 @@ void connectPowerPoint()
     }) + _writeFilenameToTempfile());
 }
 
-void connectPages()
+void connectPages(const RyOfficeHandler& office)
 {
-    runOffice(RyOfficeCall::ConnectPages, scriptText({
+    runOffice(office, RyOfficeCall::ConnectPages, scriptText({
         "try",
         "tell application \"Pages\"",
         "    set doc to first document",
@@ -191,9 +178,9 @@ void connectPages()
     }) + _writeFilenameToTempfile());
 }
 
-void connectKeyNote()
+void connectKeyNote(const RyOfficeHandler& office)
 {
-    runOffice(RyOfficeCall::ConnectKeynote, scriptText({
+    runOffice(office, RyOfficeCall::ConnectKeynote, scriptText({
         "try",
         "tell application \"Keynote\"",
         "    set doc to first slideshow",
@@ -217,7 +204,7 @@ static QString pasteReturn(const char* application)
         });
 }
 
-void returnWord()
+void returnWord(const RyOfficeHandler& office)
 {
     // Replaces the last floating picture anchored in the selection by the
     // picture file, at the same anchor and position; otherwise replaces the
@@ -254,14 +241,14 @@ void returnWord()
     });
     qCDebug(ryOffice) << "Return to Word";
     qCDebug(ryOffice).noquote() << script;
-    runOffice(RyOfficeCall::ReturnWord, script);
+    runOffice(office, RyOfficeCall::ReturnWord, script);
 }
 
-void returnPowerPoint()
+void returnPowerPoint(const RyOfficeHandler& office)
 {
     // The selection is deleted first, so that a selected old picture is
     // replaced by the pasted one.
-    runOffice(RyOfficeCall::ReturnPowerPoint, scriptText({
+    runOffice(office, RyOfficeCall::ReturnPowerPoint, scriptText({
         "try",
         "tell application \"Microsoft Powerpoint\"",
         "   activate",
@@ -272,21 +259,21 @@ void returnPowerPoint()
     }));
 }
 
-void returnPages()
+void returnPages(const RyOfficeHandler& office)
 {
-    runOffice(RyOfficeCall::ReturnPages, pasteReturn("Pages"));
+    runOffice(office, RyOfficeCall::ReturnPages, pasteReturn("Pages"));
 }
 
-void returnKeynote()
+void returnKeynote(const RyOfficeHandler& office)
 {
-    runOffice(RyOfficeCall::ReturnKeynote, pasteReturn("Keynote"));
+    runOffice(office, RyOfficeCall::ReturnKeynote, pasteReturn("Keynote"));
 }
 
-void convertClipboard()
+void convertClipboard(const RyOfficeHandler& office)
 {
     // «class PDF » is AppleScript's name of the clipboard's PDF flavour; the
     // chevrons are U+00AB and U+00BB.
-    runOffice(RyOfficeCall::ConvertClipboard, scriptText({
+    runOffice(office, RyOfficeCall::ConvertClipboard, scriptText({
         "set myPath to system attribute \"TMPDIR\"",
         "set myPath to myPath & \"Ry_Temp.pdf\"",
         "set destPath to system attribute \"TMPDIR\"",
@@ -318,33 +305,33 @@ static QString copyRequest(const char* application)
         + scriptText({ "copy object selection", "end tell", "end try" });
 }
 
-void enterWord()
+void enterWord(const RyOfficeHandler& office)
 {
-    runOffice(RyOfficeCall::EnterWord, copyRequest("Microsoft Word"));
+    runOffice(office, RyOfficeCall::EnterWord, copyRequest("Microsoft Word"));
 }
 
-void enterPowerpoint()
+void enterPowerpoint(const RyOfficeHandler& office)
 {
-    runOffice(RyOfficeCall::EnterPowerPoint,
+    runOffice(office, RyOfficeCall::EnterPowerPoint,
         scriptText({ "try", "tell application \"Microsoft Powerpoint\"", "activate", "end tell",
             "tell application \"System Events\" to keystroke \"c\" using {command down}", "end try" }));
 }
 
-void enterPages()
+void enterPages(const RyOfficeHandler& office)
 {
-    runOffice(RyOfficeCall::EnterPages, copyRequest("Pages"));
+    runOffice(office, RyOfficeCall::EnterPages, copyRequest("Pages"));
 }
 
-void enterKeynote()
+void enterKeynote(const RyOfficeHandler& office)
 {
-    runOffice(RyOfficeCall::EnterKeynote, copyRequest("Keynote"));
+    runOffice(office, RyOfficeCall::EnterKeynote, copyRequest("Keynote"));
 }
 
-void runVBScript(QString script)
+void runVBScript(const RyOfficeHandler& office, QString script)
 {
     qCDebug(ryOffice) << "Start running VBScript";
     qCDebug(ryOffice).noquote() << script;
-    runOffice(RyOfficeCall::VBScript, script);
+    runOffice(office, RyOfficeCall::VBScript, script);
     qCDebug(ryOffice) << "Finish calling VB script";
 }
 
@@ -354,7 +341,7 @@ static QString vbString(QString text)
     return QLatin1Char('"') + text.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
-void extractFromWord()
+void extractFromWord(const RyOfficeHandler& office)
 {
     const QString folder = tempDirectory();
     const QString extractFile = vbString(folder + QStringLiteral("rygExtract.ini"));
@@ -386,7 +373,7 @@ void extractFromWord()
     script += QStringLiteral("Set finished = files.CreateTextFile(%1, True)\n").arg(finishedFile);
     script += QStringLiteral("finished.Write \"Finished\"\n"
                              "finished.Close\n");
-    runVBScript(script);
+    runVBScript(office, script);
 }
 
 bool runBoundedProcess(const QString& program, const QStringList& arguments, const QByteArray& input,

@@ -12,15 +12,16 @@
 // - the converted clipboard (convertedClipboardPath()): the PNG that
 //   convertClipboard() makes of a PDF picture on the clipboard.
 //
-// Every request goes through one replaceable office layer. The program's own
-// layer writes the request and its script text to the logging category
-// "ry.office" (debug level, off unless asked for with
+// Every request goes to the office layer its caller passes (the window's:
+// RyMainWindow::setOfficeHandler); an empty one is the program's own. The
+// program's own layer writes the request and its script text to the logging
+// category "ry.office" (debug level, off unless asked for with
 // QT_LOGGING_RULES="ry.office.debug=true"); on macOS it also runs the script
 // with /usr/bin/osascript and waits at most OfficeScriptTimeout for it.
 // Elsewhere it runs nothing, which to the program is an office program that
 // is not running: no hand-over file appears, no picture is inserted. Tests
-// install a layer of their own that records the requests and plays the
-// office program's part.
+// pass a layer of their own that records the requests and plays the office
+// program's part.
 
 #include <QByteArray>
 #include <QLoggingCategory>
@@ -57,13 +58,10 @@ enum class RyOfficeCall {
 QString officeCallName(RyOfficeCall call);
 
 // The layer: receives each request with its whole script text (lines ended by
-// a line feed, the last one too) and returns when the request is done.
+// a line feed, the last one too) and returns when the request is done. Each
+// request below takes the layer it goes to as `office`; empty: the
+// program's own.
 using RyOfficeHandler = std::function<void(RyOfficeCall call, const QString& script)>;
-
-// Installs a layer in place of the program's own; an empty handler brings the
-// program's back. Returns the handler that was in force (empty for the
-// program's).
-RyOfficeHandler setOfficeHandler(RyOfficeHandler handler);
 
 // The longest the program waits for one script, in milliseconds. A script
 // still running then is stopped; the program goes on as if the office
@@ -83,7 +81,7 @@ QString wordReturnPicturePath();
 QString convertedClipboardPath();
 
 // Hands one script to the layer and waits for it; the caller learns nothing.
-void runAppleScript(QString script);
+void runAppleScript(const RyOfficeHandler& office, QString script);
 
 // The hand-over tail that every connect script ends with: it turns the
 // AppleScript variable filename into a POSIX path and writes it into the
@@ -92,38 +90,38 @@ QString _writeFilenameToTempfile();
 
 // The connect scripts: the office program saves its front document, and its
 // path is handed over (only Word is brought to the front).
-void connectWord();
-void connectPowerPoint();
-void connectPages();
-void connectKeyNote();
+void connectWord(const RyOfficeHandler& office);
+void connectPowerPoint(const RyOfficeHandler& office);
+void connectPages(const RyOfficeHandler& office);
+void connectKeyNote(const RyOfficeHandler& office);
 
 // The return scripts: PowerPoint (after deleting its selection), Pages and
 // Keynote paste the clipboard into the front document; Word inserts the
 // picture at wordReturnPicturePath() in place of the selection or of the last
 // floating picture anchored in it.
-void returnWord();
-void returnPowerPoint();
-void returnPages();
-void returnKeynote();
+void returnWord(const RyOfficeHandler& office);
+void returnPowerPoint(const RyOfficeHandler& office);
+void returnPages(const RyOfficeHandler& office);
+void returnKeynote(const RyOfficeHandler& office);
 
 // Writes the clipboard's picture as PDF and converts it to the PNG at
 // convertedClipboardPath(). Neither file is deleted, so an older PNG stays
 // when the clipboard holds no picture.
-void convertClipboard();
+void convertClipboard(const RyOfficeHandler& office);
 
 // The enter step of the focus step: asks the office program for nothing, so
 // the focus step matches the picture the user copied.
-void enterWord();
-void enterPowerpoint();
-void enterPages();
-void enterKeynote();
+void enterWord(const RyOfficeHandler& office);
+void enterPowerpoint(const RyOfficeHandler& office);
+void enterPages(const RyOfficeHandler& office);
+void enterKeynote(const RyOfficeHandler& office);
 
 // The Windows scripting path, offered on no platform this program runs on:
 // the script is logged and handed to the layer, and no temp.vbs is written or
 // run. extractFromWord() builds the script that would have Word open every
 // embedded graph of its active document for conversion.
-void runVBScript(QString script);
-void extractFromWord();
+void runVBScript(const RyOfficeHandler& office, QString script);
+void extractFromWord(const RyOfficeHandler& office);
 
 // The OLE program identifier part that marks this program's embedded
 // objects.

@@ -64,7 +64,9 @@ RyGraphWidget* RyGraph5::selectedPage() const
 
 void RyGraph5::createGraphics()
 {
-    m_document = new RyGraphCollection(this);
+    auto* document = new RyGraphCollection(this);
+    document->setEditors(m_pageEditors);
+    m_document = document;
 }
 
 QAction* RyGraph5::_graphAction(const QString& text, const char* icon)

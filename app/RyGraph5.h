@@ -2,9 +2,12 @@
 
 #include "app/RyMainWindow.h"
 #include "app/Ui_RyGraph5Class.h"
+#include "canvas/RyPageEditors.h"
 #include "core/RyXmlElementEntry.h"
 
 #include <QList>
+
+#include <memory>
 
 class QAction;
 class QActionGroup;
@@ -38,6 +41,12 @@ public:
     bool controllerExpanded() const { return m_controllerExpanded; }
     // "%1mm x %2mm" of the selected page, "" without one.
     QString canvasSize() const;
+    // The dialogs, the context-menu runner and the tool notice of this
+    // window's pages (RyPageEditors), shared with every page of its
+    // document, so that a change reaches the pages it holds already. Empty
+    // until the program installs its dialogs (app/DialogEditors.h); tests
+    // install their own answers.
+    RyPageEditors& pageEditors() { return *m_pageEditors; }
 
     QAction* editGraphAction() const { return m_editGraphAction; }
     QAction* selectModeAction() const { return m_selectModeAction; }
@@ -215,6 +224,7 @@ private:
     void _editMarkingChange(RyGraphWidget* page, int firstKey);
 
     Ui_RyGraph5Class ui;
+    const std::shared_ptr<RyPageEditors> m_pageEditors = std::make_shared<RyPageEditors>();
     RyConstantController* m_controller = nullptr;
     QToolBar* m_mainToolbar = nullptr;
     QToolBar* m_expandedBar = nullptr;

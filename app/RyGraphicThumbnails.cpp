@@ -23,12 +23,6 @@ bool askReallyDelete(QWidget* parent)
         == QMessageBox::Yes;
 }
 
-RyGraphicThumbnails::DeleteQuestion& deleteQuestion()
-{
-    static RyGraphicThumbnails::DeleteQuestion question = askReallyDelete;
-    return question;
-}
-
 // Cells alternate between a pale green and a pale blue.
 QColor cellBackground(int i)
 {
@@ -45,13 +39,12 @@ RyGraphicThumbnails::RyGraphicThumbnails(QWidget* parent)
     resize(16, 16);
     setWindowTitle(tr("RyGraphicThumbnails"));
     setContextMenuPolicy(Qt::NoContextMenu);
+    setDeleteQuestion({});
 }
 
-RyGraphicThumbnails::DeleteQuestion RyGraphicThumbnails::setDeleteQuestion(DeleteQuestion question)
+void RyGraphicThumbnails::setDeleteQuestion(DeleteQuestion question)
 {
-    DeleteQuestion previous = deleteQuestion();
-    deleteQuestion() = question ? std::move(question) : DeleteQuestion(askReallyDelete);
-    return previous;
+    m_deleteQuestion = question ? std::move(question) : DeleteQuestion(askReallyDelete);
 }
 
 void RyGraphicThumbnails::addWidget(RyGraphicBase* page)
@@ -159,7 +152,8 @@ void RyGraphicThumbnails::deleteSelection()
 {
     if (m_selected < 0 || m_selected >= m_pages.size())
         return;
-    if (!deleteQuestion()(this))
+    // A copy: an answer may install another question while it runs.
+    if (const DeleteQuestion question = m_deleteQuestion; !question(this))
         return;
     RyGraphicBase* removed = m_pages.at(m_selected);
     if (!(m_selected == 0 && m_pages.size() >= 2))

@@ -73,11 +73,11 @@ public:
     int keptPictureCount() const { return m_pictures.size(); }
     QImage drawnPicture(int i);
 
-    // The question before a page is deleted: true to delete. The default
-    // asks with a warning box; tests install their own answer. Returns the
-    // question it replaces; empty restores the default.
+    // The question this row asks before a page is deleted: true to delete.
+    // The default asks with a warning box; tests install their own answer
+    // on the row they made. Empty restores the default.
     using DeleteQuestion = std::function<bool(QWidget* parent)>;
-    static DeleteQuestion setDeleteQuestion(DeleteQuestion question);
+    void setDeleteQuestion(DeleteQuestion question);
 
 signals:
     void selectionChanged(RyGraphicBase* newWidget);
@@ -146,4 +146,6 @@ private:
     bool m_dragging = false;
     bool m_keepPictures = true;
     QRect m_deleteBox;
+    // Never empty: the warning box by default.
+    DeleteQuestion m_deleteQuestion;
 };

@@ -35,6 +35,8 @@ RyMainWindow::RyMainWindow(QWidget* parent, Qt::WindowFlags flags, bool useScrol
     , m_updateChecker(new RyUpdateChecker(this))
 {
     initWindowIcons();
+    setMessageQuestion({});
+    setFileNameQuestion({});
     // Decided again by create(), after the arguments may have been replaced.
     m_picturesOnly = _picturesOnlyStart(m_arguments);
 }

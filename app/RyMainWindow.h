@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/OfficeScripts.h"
 #include "app/RyStopwatch.h"
 
 #include <QMainWindow>
@@ -175,24 +176,28 @@ public:
     // Wires the document's pages to the window after reading.
     virtual void postLoadFileHelper(QByteArray& geometry);
 
-    // How the window asks the user: a message box (answering the button
+    // How this window asks the user: a message box (answering the button
     // pressed) and a file dialog (answering the chosen path, empty when
     // cancelled; `save` for a save dialog). The defaults show the dialogs;
-    // tests install their own answers. Each returns the hook it replaces;
-    // an empty one restores the default.
+    // tests install their own answers on the window they made. An empty
+    // one restores the default.
     using MessageQuestion = std::function<QMessageBox::StandardButton(QWidget* parent, QMessageBox::Icon icon,
         const QString& title, const QString& text, QMessageBox::StandardButtons buttons)>;
-    static MessageQuestion setMessageQuestion(MessageQuestion question);
+    void setMessageQuestion(MessageQuestion question);
     using FileNameQuestion = std::function<QString(
         QWidget* parent, const QString& caption, const QString& folder, const QString& filter, bool save)>;
-    static FileNameQuestion setFileNameQuestion(FileNameQuestion question);
-    static QMessageBox::StandardButton askUser(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-        const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+    void setFileNameQuestion(FileNameQuestion question);
+    QMessageBox::StandardButton askUser(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+        const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok) const;
     // A save question answered with a name without suffix gets the suffix
     // of the filter's first pattern; when that names an existing file the
     // user is asked whether to replace it, and "No" answers as a cancel.
-    static QString askFileName(
-        QWidget* parent, const QString& caption, const QString& folder, const QString& filter, bool save);
+    QString askFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
+        bool save) const;
+    // The office layer this window's office link sends its requests to
+    // (app/OfficeScripts.h); empty, as by default: the program's own. Tests
+    // install one that plays the office program's part.
+    void setOfficeHandler(RyOfficeHandler office) { m_officeHandler = std::move(office); }
 
     // Pictures of the document (app/RyMainWindowPictures.cpp). Prints the
     // whole document widget on the printer's sheet, as large as fits and
@@ -384,7 +389,8 @@ private:
     bool _hasPages() const;
     // A script connect: `script` hands the office document over, `product`
     // is the code it sets, `action` becomes the Connect menu's default.
-    void _scriptConnect(void (*script)(), int product, QAction* action, bool activate);
+    void _scriptConnect(
+        void (*script)(const RyOfficeHandler& office), int product, QAction* action, bool activate);
     // The companion document just opened is connected and saved with the
     // connected product.
     void _connectCompanion();
@@ -641,4 +647,8 @@ private:
 
     QStringList m_arguments;
     RyUpdateChecker* m_updateChecker = nullptr; // child of the window
+    // Never empty: the dialogs by default.
+    MessageQuestion m_messageQuestion;
+    FileNameQuestion m_fileNameQuestion;
+    RyOfficeHandler m_officeHandler; // empty: the program's own layer
 };

@@ -48,47 +48,34 @@ QString showFileDialog(
     return dialog.selectedFiles().value(0);
 }
 
-RyMainWindow::MessageQuestion& messageQuestion()
-{
-    static RyMainWindow::MessageQuestion question = showMessage;
-    return question;
-}
-
-RyMainWindow::FileNameQuestion& fileNameQuestion()
-{
-    static RyMainWindow::FileNameQuestion question = showFileDialog;
-    return question;
-}
-
 const char* const RecentFilesKey = "recentFileList";
 const char* const LastDirectoryKey = "lastDirectory";
 
 } // namespace
 
-RyMainWindow::MessageQuestion RyMainWindow::setMessageQuestion(MessageQuestion question)
+void RyMainWindow::setMessageQuestion(MessageQuestion question)
 {
-    MessageQuestion previous = messageQuestion();
-    messageQuestion() = question ? std::move(question) : MessageQuestion(showMessage);
-    return previous;
+    m_messageQuestion = question ? std::move(question) : MessageQuestion(showMessage);
 }
 
-RyMainWindow::FileNameQuestion RyMainWindow::setFileNameQuestion(FileNameQuestion question)
+void RyMainWindow::setFileNameQuestion(FileNameQuestion question)
 {
-    FileNameQuestion previous = fileNameQuestion();
-    fileNameQuestion() = question ? std::move(question) : FileNameQuestion(showFileDialog);
-    return previous;
+    m_fileNameQuestion = question ? std::move(question) : FileNameQuestion(showFileDialog);
 }
 
 QMessageBox::StandardButton RyMainWindow::askUser(QWidget* parent, QMessageBox::Icon icon,
-    const QString& title, const QString& text, QMessageBox::StandardButtons buttons)
+    const QString& title, const QString& text, QMessageBox::StandardButtons buttons) const
 {
-    return messageQuestion()(parent, icon, title, text, buttons);
+    // A copy: an answer may install another question while it runs.
+    const MessageQuestion question = m_messageQuestion;
+    return question(parent, icon, title, text, buttons);
 }
 
 QString RyMainWindow::askFileName(
-    QWidget* parent, const QString& caption, const QString& folder, const QString& filter, bool save)
+    QWidget* parent, const QString& caption, const QString& folder, const QString& filter, bool save) const
 {
-    QString chosen = fileNameQuestion()(parent, caption, folder, filter, save);
+    const FileNameQuestion question = m_fileNameQuestion;
+    QString chosen = question(parent, caption, folder, filter, save);
     const QString suffix = save ? filterSuffix(filter) : QString();
     if (chosen.isEmpty() || suffix.isEmpty() || QFileInfo(chosen).fileName().contains(QLatin1Char('.')))
         return chosen;

@@ -182,12 +182,13 @@ void RyMainWindow::_saveDefaultConnect()
         m_connectAction->setText(m_connectMenu->defaultAction()->text());
 }
 
-void RyMainWindow::_scriptConnect(void (*script)(), int product, QAction* action, bool activate)
+void RyMainWindow::_scriptConnect(
+    void (*script)(const RyOfficeHandler& office), int product, QAction* action, bool activate)
 {
     if (!_askBeforeConnecting())
         return;
     const QScopedValueRollback<bool> answered(m_saveQuestionAnswered, true);
-    script();
+    script(m_officeHandler);
     // The button repeats the chosen product also when the office program
     // did not answer; only a connection made is remembered for next time.
     _setDefaultConnectAction(action);
@@ -322,16 +323,16 @@ void RyMainWindow::greenTick()
     greenTickCopy();
     switch (m_connectedProduct) {
     case ProductWord:
-        returnWord();
+        returnWord(m_officeHandler);
         break;
     case ProductPowerPoint:
-        returnPowerPoint();
+        returnPowerPoint(m_officeHandler);
         break;
     case ProductPages:
-        returnPages();
+        returnPages(m_officeHandler);
         break;
     case ProductKeynote:
-        returnKeynote();
+        returnKeynote(m_officeHandler);
         break;
     default:
         break;
@@ -402,16 +403,16 @@ void RyMainWindow::_focusIn()
     }
     switch (m_connectedProduct) {
     case ProductWord:
-        enterWord();
+        enterWord(m_officeHandler);
         break;
     case ProductPowerPoint:
-        enterPowerpoint();
+        enterPowerpoint(m_officeHandler);
         break;
     case ProductPages:
-        enterPages();
+        enterPages(m_officeHandler);
         break;
     case ProductKeynote:
-        enterKeynote();
+        enterKeynote(m_officeHandler);
         break;
     default:
         break;
@@ -425,7 +426,7 @@ void RyMainWindow::_focusIn()
         // Word and PowerPoint copy a PDF picture; only a fresh conversion
         // may be matched, never the PNG of an earlier step.
         QFile::remove(convertedClipboardPath());
-        convertClipboard();
+        convertClipboard(m_officeHandler);
         picture = QImage(convertedClipboardPath());
         clipboard->clear();
     }

@@ -23,9 +23,9 @@
 
 namespace
 {
-void warnCannotWrite(QWidget* parent, const QString& path)
+void warnCannotWrite(RyMainWindow* window, const QString& path)
 {
-    RyMainWindow::askUser(parent, QMessageBox::Warning, QLatin1String(ProductName),
+    window->askUser(window, QMessageBox::Warning, QLatin1String(ProductName),
         RyMainWindow::tr("Cannot write file %1").arg(QDir::toNativeSeparators(path)));
 }
 }

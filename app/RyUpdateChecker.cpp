@@ -15,12 +15,6 @@ namespace
 
 const QString Group = QStringLiteral("Updates");
 
-RyUpdateChecker::DialogRunner& dialogRunner()
-{
-    static RyUpdateChecker::DialogRunner runner;
-    return runner;
-}
-
 // True when `last` is no date or lies more than `days` days before `today`.
 bool olderThan(const QDate& last, int days, const QDate& today)
 {
@@ -59,11 +53,9 @@ void RyUpdateChecker::setCheckEnabled(bool enabled)
     settings.sync();
 }
 
-RyUpdateChecker::DialogRunner RyUpdateChecker::setDialogRunner(DialogRunner runner)
+void RyUpdateChecker::setDialogRunner(DialogRunner runner)
 {
-    DialogRunner previous = std::move(dialogRunner());
-    dialogRunner() = std::move(runner);
-    return previous;
+    m_dialogRunner = std::move(runner);
 }
 
 void RyUpdateChecker::check(bool now)
@@ -151,8 +143,8 @@ void RyUpdateChecker::_showDialog(
     dialog.setWhatsNewAddress(whatsNew);
     if (major)
         dialog.setMajorUpdate(majorVersion);
-    if (dialogRunner())
-        dialogRunner()(dialog);
+    if (const DialogRunner runner = m_dialogRunner)
+        runner(dialog);
     else
         dialog.exec();
 }

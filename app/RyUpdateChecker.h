@@ -51,10 +51,11 @@ public:
     void setToday(const QDate& date) { m_today = date; }
     QDate today() const;
 
-    // How a dialog is run: modally by default. Tests install their own; an
-    // empty one restores the default. Returns the one it replaces.
+    // How this checker runs a dialog: modally by default. Tests install
+    // their own on the checker they made (a window's: its updateChecker());
+    // an empty one restores the default.
     using DialogRunner = std::function<void(RyUpdateAvailableDlg& dialog)>;
-    static DialogRunner setDialogRunner(DialogRunner runner);
+    void setDialogRunner(DialogRunner runner);
 
     // A request is sent when the last one is more than this many days old.
     static constexpr int CheckIntervalDays = 7;
@@ -78,9 +79,10 @@ signals:
 private:
     // Shows the dialog for one version line; `major` adds the major-update
     // heading.
-    static void _showDialog(
+    void _showDialog(
         int majorVersion, int minorVersion, const QString& download, const QString& whatsNew, bool major);
 
     QNetworkAccessManager* m_manager = nullptr; // child of the checker, made by the first request
     QDate m_today;
+    DialogRunner m_dialogRunner;
 };

@@ -16,11 +16,11 @@ int main(int argc, char* argv[])
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication application(argc, argv);
     RyFontSetup::install();
-    installDialogEditors();
     initWindowIcons();
     QApplication::setWindowIcon(lazyIcon(QStringLiteral(":/RyGraph5/RyGraph.png")));
 
     RyGraph5 window;
+    installDialogEditors(window);
     window.create();
     window.show();
     window.runInterview();

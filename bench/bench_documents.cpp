@@ -47,8 +47,8 @@ double peakMegabytes()
 struct Document {
     Document()
     {
-        RyMainWindow::setMessageQuestion([](QWidget*, QMessageBox::Icon, const QString&, const QString&,
-                                             QMessageBox::StandardButtons) { return QMessageBox::Ok; });
+        window.setMessageQuestion([](QWidget*, QMessageBox::Icon, const QString&, const QString&,
+                                      QMessageBox::StandardButtons) { return QMessageBox::Ok; });
         window.setArguments({ QStringLiteral("rygraph") });
         window.create();
         const QStringList entries[] = {

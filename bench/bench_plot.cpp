@@ -17,6 +17,7 @@
 
 #include "QtBenchmarkMain.h"
 
+#include "canvas/RyCurveProximity.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "function/ExecuteTextTokenizer.h"
@@ -470,7 +471,7 @@ static void BM_PlotFamilyPaint(benchmark::State& state)
 }
 BENCHMARK(BM_PlotFamilyPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Hover: AmIClose and FindClosePOI over 10 sampled functions of the kinds
+// Hover: curveNear and pointsOfInterestNear over 10 sampled functions of the kinds
 // above, at 1000 pointer positions across the page; time per 1000.
 static void BM_PlotHover(benchmark::State& state)
 {
@@ -507,14 +508,14 @@ static void BM_PlotHover(benchmark::State& state)
                 QPointF screen;
                 int list;
                 double parameter;
-                if (curve->function.AmIClose(pointer, point, screen, list, parameter)) {
+                if (curveNear(curve->function, pointer, point, screen, list, parameter)) {
                     ++hits;
                     break;
                 }
             }
             found.clear();
             for (int i = 0; i < int(curves.size()); ++i)
-                curves[i]->function.FindClosePOI(pointer, found, i);
+                pointsOfInterestNear(curves[i]->function, pointer, found, i);
         }
     }
     qint64 after = 0;

@@ -903,22 +903,14 @@ bool RyG5UiInterface::_deleteselectedoverlays(RyGraphWidget* page, RyUndo* undo)
     return any;
 }
 
-namespace
+void RyG5UiInterface::setEditors(std::shared_ptr<const RyPageEditors> editors)
 {
-
-RyG5UiInterface::FunctionEditor& installedFunctionEditor()
-{
-    static RyG5UiInterface::FunctionEditor editor;
-    return editor;
+    m_editors = editors ? std::move(editors) : std::make_shared<const RyPageEditors>();
 }
 
-} // namespace
-
-RyG5UiInterface::FunctionEditor RyG5UiInterface::setFunctionEditor(FunctionEditor editor)
+const RyPageEditors& RyG5UiInterface::editors() const
 {
-    FunctionEditor previous = std::move(installedFunctionEditor());
-    installedFunctionEditor() = std::move(editor);
-    return previous;
+    return *m_editors;
 }
 
 bool RyG5UiInterface::EditFunctions(RyGraphWidget* page, RyUndo* undo, int)
@@ -932,7 +924,7 @@ bool RyG5UiInterface::EditFunctions(RyGraphWidget* page, RyUndo* undo, int)
 void RyG5UiInterface::_editFunctions(QString pageKey)
 {
     emit movingFocus();
-    const FunctionEditor editor = installedFunctionEditor();
+    const FunctionEditor editor = editors().functionEditor;
     if (!m_page || !m_undo || !editor)
         return;
     RyGraphWidget* page = m_page;
@@ -964,18 +956,6 @@ void RyG5UiInterface::_editFunctions(QString pageKey)
 namespace
 {
 
-RyG5UiInterface::MenuRunner& installedMenuRunner()
-{
-    static RyG5UiInterface::MenuRunner runner;
-    return runner;
-}
-
-RyG5UiInterface::ToolNotice& installedToolNotice()
-{
-    static RyG5UiInterface::ToolNotice notice;
-    return notice;
-}
-
 // Slope-line sizes: the minor step divided by the ratio. The largest is the
 // decimal nine threes, not one third.
 constexpr double ExtraLargeSlopeRatio = 0.333333333;
@@ -1002,23 +982,9 @@ void addEntry(QMenu& menu, const QString& text, RyG5UiInterface* controller, Slo
 
 } // namespace
 
-RyG5UiInterface::MenuRunner RyG5UiInterface::setMenuRunner(MenuRunner runner)
-{
-    MenuRunner previous = std::move(installedMenuRunner());
-    installedMenuRunner() = std::move(runner);
-    return previous;
-}
-
-RyG5UiInterface::ToolNotice RyG5UiInterface::setToolNotice(ToolNotice notice)
-{
-    ToolNotice previous = std::move(installedToolNotice());
-    installedToolNotice() = std::move(notice);
-    return previous;
-}
-
 void RyG5UiInterface::_toolNotice(RyGraphWidget* page, const QString& text)
 {
-    if (const ToolNotice& notice = installedToolNotice())
+    if (const ToolNotice notice = editors().toolNotice)
         notice(page, text);
     else
         systemBeep();
@@ -1136,7 +1102,7 @@ void RyG5UiInterface::_loadtablemenu(QPoint global)
 
 void RyG5UiInterface::_runMenu(QMenu& menu, QPoint global)
 {
-    const MenuRunner runner = installedMenuRunner();
+    const MenuRunner runner = editors().menuRunner;
     if (runner)
         runner(menu, global);
     else
@@ -1146,7 +1112,7 @@ void RyG5UiInterface::_runMenu(QMenu& menu, QPoint global)
 void RyG5UiInterface::_editannotation(RyUndo* undo, RyOptionsAnnotation* annotationOptions)
 {
     emit movingFocus();
-    if (!m_annotations || !annotationOptions || !undo || !RyAnnotationList::hasAnnotationEditor())
+    if (!m_annotations || !annotationOptions || !undo || !editors().annotationEditor)
         return;
     RyAnnotation* annotation = m_annotations->at(m_pointedAnnotation);
     if (!annotation)
@@ -1156,33 +1122,10 @@ void RyG5UiInterface::_editannotation(RyUndo* undo, RyOptionsAnnotation* annotat
     // restores nothing.
     undo->OpenNew();
     auto* record = new RyUndoEdit<RyAnnotation>(annotation);
-    m_annotations->Edit(m_pointedAnnotation, annotationOptions);
+    m_annotations->Edit(m_pointedAnnotation, annotationOptions, editors().annotationEditor);
     if (!undo->AddRec(record))
         delete record;
     undo->CloseNew();
-}
-
-namespace
-{
-
-RyOverlayEditor& installedOverlayEditor(RyOverlayKind kind)
-{
-    static RyOverlayEditor editors[std::size(AllOverlayKinds)];
-    return editors[static_cast<int>(kind)];
-}
-
-} // namespace
-
-RyG5UiInterface::OverlayEditor RyG5UiInterface::setOverlayEditor(OverlayKind kind, OverlayEditor editor)
-{
-    OverlayEditor previous = std::move(installedOverlayEditor(kind));
-    installedOverlayEditor(kind) = std::move(editor);
-    return previous;
-}
-
-bool RyG5UiInterface::hasOverlayEditor(OverlayKind kind)
-{
-    return bool(installedOverlayEditor(kind));
 }
 
 const RyOverlayKindRow* RyG5UiInterface::_menuTipOverlay()
@@ -1221,8 +1164,9 @@ bool RyG5UiInterface::_editOverlay(RyOverlayKind kind)
     if (!m_page)
         return false;
     const RyOverlayKindRow& row = overlayKind(kind);
-    return row.edit(
-        m_page, m_undo, installedOverlayEditor(kind), row.list(*m_page).at(m_page->currentOverlay(kind)));
+    // A copy: the dialog may run code that changes the window's editors.
+    const OverlayEditor editor = editors().overlayEditor(kind);
+    return row.edit(m_page, m_undo, editor, row.list(*m_page).at(m_page->currentOverlay(kind)));
 }
 
 bool RyG5UiInterface::_editintegral()

@@ -4,6 +4,7 @@
 #include "canvas/RyAllFormatPoint.h"
 #include "canvas/RyInputTools.h"
 #include "canvas/RyOverlayKinds.h"
+#include "canvas/RyPageEditors.h"
 #include "overlays/RyArcLength.h"
 #include "overlays/RyGraphRuler.h"
 #include "overlays/RyIntegralFunction.h"
@@ -18,6 +19,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QKeyEvent;
@@ -114,30 +116,17 @@ public:
     // the event accepted, except for a delete on a page whose lists are all
     // empty.
     bool KeyDown(RyGraphWidget* page, RyUndo* undo, QKeyEvent* event, RyAnnotation& tip);
-    // The function editor: runs the graph properties dialog on `page` with
-    // the first key for its quick-entry page, and answers whether the user
-    // accepted it (the dialog has then copied its options and functions
-    // into the page). The dialogs lie above the graph library, so the
-    // program installs the editor at start-up and tests install their own.
-    using FunctionEditor = std::function<bool(RyGraphWidget* page, const QString& firstKey)>;
-    // Installs `editor` (empty: none) and returns the one it replaces.
-    static FunctionEditor setFunctionEditor(FunctionEditor editor);
-
-    // The properties dialogs of the overlays. The integral, tangent, marked
-    // point and table dialogs take the page alone and write into the page's
-    // current overlay of their kind (`workingCopy` is null); the arc-length
-    // and ruler dialogs write only into `workingCopy`, an overlay of that
-    // kind (RyArcLength or RyGraphRuler) that the controller made equal to
-    // the current one. The editor answers whether the user accepted the
-    // dialog. As with the function editor the dialogs lie above the graph
-    // library: the program installs one editor per kind at start-up and
-    // tests install their own; a kind without an editor opens nothing.
+    // The dialogs, the menu runner and the tool notice of the window that
+    // shows the page (RyPageEditors): shared with the window, which may
+    // change them while the page lives. None until they are set (null:
+    // none again).
+    void setEditors(std::shared_ptr<const RyPageEditors> editors);
+    const RyPageEditors& editors() const;
+    using FunctionEditor = RyPageEditors::FunctionEditor;
     using OverlayKind = RyOverlayKind;
     using OverlayEditor = RyOverlayEditor;
-    // Installs `editor` for `kind` (empty: none) and returns the one it
-    // replaces.
-    static OverlayEditor setOverlayEditor(OverlayKind kind, OverlayEditor editor);
-    static bool hasOverlayEditor(OverlayKind kind);
+    using MenuRunner = RyPageEditors::MenuRunner;
+    using ToolNotice = RyPageEditors::ToolNotice;
 
     // The function editor from outside (the page's editGraph): the
     // controller takes the page and its undo stack and runs
@@ -231,7 +220,7 @@ public slots:
     // the default). OK: one undo group of both snapshots, the 3D view
     // refitted, every change flag up. Cancel: the snapshots are dropped.
     // Then drawing resumes and editedFunctions() is signalled. Without a
-    // page, undo stack or installed editor nothing happens.
+    // page, undo stack or function editor nothing happens.
     void _editFunctions(QString pageKey = QString());
     // The table-of-values menu on the page's current table: its dialog
     // (as _editTableOfValues), its data to the clipboard (no undo group), and its
@@ -320,7 +309,7 @@ public:
     bool _addtableofvalues(RyGraphWidget* page, RyUndo* undo, RyTableOfValues& provisional);
     bool _addOverlay(RyOverlayKind kind, RyGraphWidget* page, RyUndo* undo, RyGraphOverlay& provisional);
 
-    // The context menus of the right release, run through the installed
+    // The context menus of the right release, run through the window's
     // menu runner (the menu is destroyed when it returns). The 2D menu for
     // a copy of the hover tip offers "Edit Properties...", the two
     // annotation commands and the entries of the tip's point-of-interest
@@ -333,24 +322,6 @@ public:
     void _loadpopupmenu(RyAnnotation tip, QPoint global);
     void _load3Dpopupmenu(RyAnnotation tip, QPoint global);
     void _loadtablemenu(QPoint global);
-    // Runs a context menu at a global screen position until it closes; a
-    // chosen entry runs its command before the runner returns. The program
-    // runs the menu modally (QMenu::exec); tests install a runner that reads
-    // the entries and triggers one, so no test waits in a menu.
-    using MenuRunner = std::function<void(QMenu& menu, QPoint global)>;
-    // Installs `runner` (empty: the modal one) and returns the one it
-    // replaces.
-    static MenuRunner setMenuRunner(MenuRunner runner);
-    // How the window says why a creation tool made nothing where it was
-    // pressed (a curve of a kind the tool does not take): `text` is the
-    // reason, one or two sentences. The program installs a notice that shows
-    // it in a message box over the window; tests install their own. Without
-    // one the system beep sounds.
-    using ToolNotice = std::function<void(RyGraphWidget* page, const QString& text)>;
-    // Installs `notice` (empty: none) and returns the one it replaces.
-    static ToolNotice setToolNotice(ToolNotice notice);
-    // Says `text` through the installed notice, or beeps without one.
-    static void _toolNotice(RyGraphWidget* page, const QString& text);
 
 private:
     // The axis ranges. Each accepted change is one undo group holding the
@@ -405,7 +376,7 @@ private:
 
     // The properties dialog of the page's current overlay of a kind, each
     // answering whether it was accepted; false without a page, undo stack,
-    // installed editor or current overlay of the kind (an index that names
+    // editor of the kind or current overlay of the kind (an index that names
     // no overlay of the list, as after an undo, counts as none).
     // In place (integral, tangent, marked point, table of values): the
     // overlay's state is copied before the dialog runs. OK makes one undo
@@ -427,7 +398,7 @@ private:
     // The editor of the pointed annotation, after movingFocus(): one undo
     // group holding the annotation as it was, made whether the editor was
     // accepted or cancelled. Nothing without an annotation list, options,
-    // undo stack, installed editor or pointed annotation.
+    // undo stack, annotation editor or pointed annotation.
     void _editannotation(RyUndo* undo, RyOptionsAnnotation* annotationOptions);
 
     // The context menus' helpers. The options of the function the menu was
@@ -447,8 +418,10 @@ private:
     // in one undo group, points at it and clears the list's selection;
     // without a list the annotation is only signalled.
     void _appendAnnotation(RyAnnotation* annotation);
-    // Runs a built menu through the installed runner.
+    // Runs a built menu through the window's runner.
     void _runMenu(QMenu& menu, QPoint global);
+    // Says `text` through the window's tool notice, or beeps without one.
+    void _toolNotice(RyGraphWidget* page, const QString& text);
 
     int& m_toolMode;
     int& m_pointedAnnotation;
@@ -496,4 +469,7 @@ private:
     // The page and undo stack the last command came with (not owned).
     RyGraphWidget* m_page = nullptr;
     RyUndo* m_undo = nullptr;
+    // The window's editors, shared with it; never null (an empty set until
+    // the window installs its own).
+    std::shared_ptr<const RyPageEditors> m_editors = std::make_shared<const RyPageEditors>();
 };

@@ -1,6 +1,7 @@
 #include "canvas/RyGraphCollection.h"
 
 #include "canvas/ListRecords.h"
+#include "canvas/RyG5UiInterface.h"
 #include "canvas/RyGraphWidget.h"
 #include "canvas/RyGraphicBase.h"
 #include "core/GuardedRead.h"
@@ -20,9 +21,20 @@ RyGraphCollection::RyGraphCollection(QWidget* parent)
 
 void RyGraphCollection::addGraphic(RyGraphicBase* page)
 {
+    if (auto* graph = qobject_cast<RyGraphWidget*>(page))
+        graph->controller()->setEditors(m_editors);
     RyGraphicCollection::addGraphic(page);
     if (page)
         connect(page, &RyGraphicBase::uiMovingFocus, this, &RyGraphicCollection::movingFocus);
+}
+
+void RyGraphCollection::setEditors(std::shared_ptr<const RyPageEditors> editors)
+{
+    m_editors = std::move(editors);
+    for (RyGraphicBase* page : pages()) {
+        if (auto* graph = qobject_cast<RyGraphWidget*>(page))
+            graph->controller()->setEditors(m_editors);
+    }
 }
 
 void RyGraphCollection::wheelEvent(QWheelEvent* event)

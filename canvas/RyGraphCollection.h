@@ -6,7 +6,10 @@
 #include <QDataStream>
 #include <QList>
 
+#include <memory>
+
 class RyGraphWidget;
+struct RyPageEditors;
 class RyXmlStreamReader;
 class RyXmlStreamWriter;
 
@@ -21,9 +24,13 @@ public:
     explicit RyGraphCollection(QWidget* parent = nullptr);
     ~RyGraphCollection() override = default;
 
-    // Appends and selects the page, and lets the focus moves its input
-    // controller reports reach movingFocus().
+    // Appends and selects the page, gives it the collection's editors and
+    // lets the focus moves its input controller reports reach movingFocus().
     void addGraphic(RyGraphicBase* page) override;
+    // The editors of the window that shows the collection (RyPageEditors),
+    // given to every page it holds now and to each it takes later; null:
+    // none.
+    void setEditors(std::shared_ptr<const RyPageEditors> editors);
 
     // A page as documents hold them: its own constant set, an undo stack,
     // an annotation list and the collection's zoom; no parent (the caller
@@ -58,6 +65,8 @@ private:
 
     // The selected index an XML collection element holds (-1 none).
     int m_xmlSelected = -1;
+    // Shared with the window and its pages.
+    std::shared_ptr<const RyPageEditors> m_editors;
 };
 
 // The collection record "RyGraphCollection", version 1: the page count, each

@@ -5,6 +5,7 @@
 #include "canvas/RyGraphWidget.h"
 
 #include "annotation/RyAnnotation.h"
+#include "canvas/RyCurveProximity.h"
 
 #include "core/Geometry.h"
 #include "core/NumberText.h"
@@ -355,7 +356,7 @@ bool RyGraphWidget::FindPOI(QPoint pixel)
     for (int j = 0; j < m_functions.size(); ++j) {
         RyFunction5& function = m_functions[j];
         if (function.isValid)
-            function.FindClosePOI(QPointF(pixel), m_foundPoints, j);
+            pointsOfInterestNear(function, QPointF(pixel), m_foundPoints, j);
     }
     std::sort(m_foundPoints.begin(), m_foundPoints.end(), POICompare);
     return !m_foundPoints.isEmpty();

@@ -2,6 +2,7 @@
 // only read the page; each answers a fresh point of interest that names what
 // it found, and leaves it at kind 0 (the 3D function test: fn -1) for nothing.
 
+#include "canvas/RyCurveProximity.h"
 #include "canvas/RyGraphWidget.h"
 #include "overlays/RyArcLength.h"
 #include "overlays/RyGraphRuler.h"
@@ -42,7 +43,7 @@ RyPointOfInterest RyGraphWidget::FindCloseFunction(RyAllFormatPoint pointer)
         QPointF screen;
         int member = -1;
         double parameter = 0;
-        if (!function.AmIClose(pixel, point, screen, member, parameter))
+        if (!curveNear(function, pixel, point, screen, member, parameter))
             continue;
         // The first function that accepts wins, however near a later one is.
         hit.fn = qint16(i);

@@ -158,7 +158,7 @@ void RyInputTool::_sayWhyNothingWasMade(RyGraphWidget* page)
         return;
     const QString text = m_refusal;
     m_refusal.clear();
-    RyG5UiInterface::_toolNotice(page, text);
+    m_controller._toolNotice(page, text);
 }
 
 bool RyInputTool::_drawProvisional(RyGraphOverlay& overlay, bool visible, QPainter* painter)

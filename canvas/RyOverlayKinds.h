@@ -10,8 +10,8 @@ class RyGraphOverlayList;
 class RyGraphWidget;
 class RyUndo;
 
-// The six kinds of overlay a page holds. The values index the installed
-// properties dialogs (RyG5UiInterface::setOverlayEditor).
+// The six kinds of overlay a page holds. The values index the properties
+// dialogs of a window (RyPageEditors::overlayEditors).
 enum class RyOverlayKind { Integral, ArcLength, Tangent, MarkedPoint, Ruler, TableOfValues };
 
 // The properties dialog of an overlay kind: it runs on `page` and answers

@@ -12,22 +12,26 @@
 RySettingsKeyReader::RySettingsKeyReader(const QString& group)
     : m_group(group)
 {
-    m_settings.beginGroup(group);
+}
+
+QVariant RySettingsKeyReader::_value(const QString& key, const QVariant& missing) const
+{
+    return m_settings.store().value(m_group + QLatin1Char('/') + key, missing);
 }
 
 void RySettingsKeyReader::text(const QString& key, QString& field, const QString& missing)
 {
-    field = m_settings.value(key, missing).toString();
+    field = _value(key, missing).toString();
 }
 
 void RySettingsKeyReader::flag(const QString& key, bool& field, bool missing)
 {
-    field = m_settings.value(key, missing).toBool();
+    field = _value(key, missing).toBool();
 }
 
 void RySettingsKeyReader::integer(const QString& key, qint32& field, int missing, int low, int high)
 {
-    field = checkSetting(m_settings.value(key, missing).toInt(), low, high);
+    field = checkSetting(_value(key, missing).toInt(), low, high);
 }
 
 void RySettingsKeyReader::integer(const QString& key, quint8& field, int missing, int low, int high)
@@ -46,30 +50,30 @@ void RySettingsKeyReader::integer(const QString& key, qint8& field, int missing,
 
 void RySettingsKeyReader::wholeNumber(const QString& key, double& field, double missing, int low, int high)
 {
-    field = checkSetting(m_settings.value(key, missing).toInt(), low, high);
+    field = checkSetting(_value(key, missing).toInt(), low, high);
 }
 
 void RySettingsKeyReader::real(const QString& key, double& field, double missing, double low, double high)
 {
-    field = checkSetting(m_settings.value(key, missing).toDouble(), low, high);
+    field = checkSetting(_value(key, missing).toDouble(), low, high);
 }
 
 void RySettingsKeyReader::font(const QString& key, QFont& field, const QFont& missing)
 {
-    field = m_settings.value(key, missing).value<QFont>();
+    field = _value(key, missing).value<QFont>();
 }
 
 void RySettingsKeyReader::colour(const QString& key, QColor& field, const QColor& missing)
 {
-    field = m_settings.value(key, missing).value<QColor>();
+    field = _value(key, missing).value<QColor>();
 }
 
 void RySettingsKeyReader::brush(const QString& key, QBrush& field, const QBrush& missing)
 {
-    field = m_settings.value(key, missing).value<QBrush>();
+    field = _value(key, missing).value<QBrush>();
 }
 
 void RySettingsKeyReader::pen(const QString& key, RyPen& field, const RyPen& missing)
 {
-    field = m_settings.value(key, missing.qPen()).value<QPen>();
+    field = _value(key, missing.qPen()).value<QPen>();
 }

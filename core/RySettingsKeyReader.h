@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QSettings>
+#include "core/RySharedSettings.h"
+
 #include <QString>
 
 class QBrush;
@@ -9,7 +10,8 @@ class QFont;
 class RyPen;
 
 // Reads the keys of an option record from a group of the program's settings
-// store, open while the reader lives. A record lists its keys once, in a
+// store, open while the reader lives (the outermost reader's, for the
+// records it embeds). A record lists its keys once, in a
 // visitor that a RySettingsKeyWriter walks as well. Each key has its own
 // value for when it is missing (often the field's current value); numbers are
 // kept in their ranges with checkSetting. A value the toolkit cannot convert
@@ -52,6 +54,9 @@ public:
     static constexpr bool writes = false;
 
 private:
+    // The value of `key` in the record's group, `missing` when it is absent.
+    QVariant _value(const QString& key, const QVariant& missing) const;
+
     QString m_group;
-    QSettings m_settings;
+    RySharedSettings m_settings;
 };

@@ -11,66 +11,70 @@
 RySettingsKeyWriter::RySettingsKeyWriter(const QString& group)
     : m_group(group)
 {
-    m_settings.beginGroup(group);
 }
 
 RySettingsKeyWriter::~RySettingsKeyWriter()
 {
-    m_settings.endGroup();
-    m_settings.sync();
+    if (m_settings.outermost())
+        m_settings.store().sync();
+}
+
+QString RySettingsKeyWriter::_path(const QString& key) const
+{
+    return m_group + QLatin1Char('/') + key;
 }
 
 void RySettingsKeyWriter::text(const QString& key, const QString& field, const QString&)
 {
-    m_settings.setValue(key, field);
+    m_settings.store().setValue(_path(key), field);
 }
 
 void RySettingsKeyWriter::flag(const QString& key, bool field, bool)
 {
-    m_settings.setValue(key, field);
+    m_settings.store().setValue(_path(key), field);
 }
 
 void RySettingsKeyWriter::integer(const QString& key, qint32 field, int, int, int)
 {
-    m_settings.setValue(key, field);
+    m_settings.store().setValue(_path(key), field);
 }
 
 void RySettingsKeyWriter::integer(const QString& key, quint8 field, int, int, int)
 {
-    m_settings.setValue(key, int(field));
+    m_settings.store().setValue(_path(key), int(field));
 }
 
 void RySettingsKeyWriter::integer(const QString& key, qint8 field, int, int, int)
 {
-    m_settings.setValue(key, int(field));
+    m_settings.store().setValue(_path(key), int(field));
 }
 
 void RySettingsKeyWriter::wholeNumber(const QString& key, double field, double, int, int)
 {
-    m_settings.setValue(key, field);
+    m_settings.store().setValue(_path(key), field);
 }
 
 void RySettingsKeyWriter::real(const QString& key, double field, double, double, double)
 {
-    m_settings.setValue(key, field);
+    m_settings.store().setValue(_path(key), field);
 }
 
 void RySettingsKeyWriter::font(const QString& key, const QFont& field, const QFont&)
 {
-    m_settings.setValue(key, field);
+    m_settings.store().setValue(_path(key), field);
 }
 
 void RySettingsKeyWriter::colour(const QString& key, const QColor& field, const QColor&)
 {
-    m_settings.setValue(key, field);
+    m_settings.store().setValue(_path(key), field);
 }
 
 void RySettingsKeyWriter::brush(const QString& key, const QBrush& field, const QBrush&)
 {
-    m_settings.setValue(key, field);
+    m_settings.store().setValue(_path(key), field);
 }
 
 void RySettingsKeyWriter::pen(const QString& key, const RyPen& field, const RyPen&)
 {
-    m_settings.setValue(key, field.qPen());
+    m_settings.store().setValue(_path(key), field.qPen());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QSettings>
+#include "core/RySharedSettings.h"
+
 #include <QString>
 
 class QBrush;
@@ -11,8 +12,9 @@ class RyPen;
 // Writes the keys of an option record to a group of the program's settings
 // store, walking the same visitor as RySettingsKeyReader. Values are written
 // as they are; their ranges apply when they are read back. Of a RyPen only
-// the toolkit pen is written. The values are on disk when the writer goes:
-// "Set As Default" relies on it.
+// the toolkit pen is written. The values are on disk when the outermost
+// writer goes, those of the records it embeds with them: "Set As Default"
+// relies on it.
 class RySettingsKeyWriter
 {
 public:
@@ -45,6 +47,9 @@ public:
     static constexpr bool writes = true;
 
 private:
+    // The key in the store: `key` in the record's group.
+    QString _path(const QString& key) const;
+
     QString m_group;
-    QSettings m_settings;
+    RySharedSettings m_settings;
 };

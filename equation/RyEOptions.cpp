@@ -4,6 +4,7 @@
 #include "core/GuardedRead.h"
 #include "core/LoadingGeneration.h"
 #include "core/ReadOld.h"
+#include "core/RySharedSettings.h"
 #include "core/SettingsClamp.h"
 
 #include <QSettings>
@@ -566,7 +567,8 @@ private:
 
 void RyEOptions::readSettings(const QString& group)
 {
-    QSettings settings;
+    const RySharedSettings shared;
+    QSettings& settings = shared.store();
     settings.beginGroup(group);
     SettingsReader reader(settings);
     visitSettings(static_cast<RyEOptionValues&>(*this), reader);
@@ -575,13 +577,16 @@ void RyEOptions::readSettings(const QString& group)
 
 void RyEOptions::writeSettings(const QString& group) const
 {
-    QSettings settings;
+    const RySharedSettings shared;
+    QSettings& settings = shared.store();
     settings.beginGroup(group);
     SettingsWriter writer(settings);
     visitSettings(static_cast<const RyEOptionValues&>(*this), writer);
     settings.endGroup();
-    // "Set As Default" relies on the values being on disk when it returns.
-    settings.sync();
+    // "Set As Default" relies on the values being on disk when it returns,
+    // or when the outermost record written goes.
+    if (shared.outermost())
+        settings.sync();
 }
 
 namespace

@@ -85,9 +85,6 @@ public:
     // sampling's batch.
     virtual ~RyFunction5();
 
-    // Appends copies of the points of interest near a screen point, stamped
-    // with the function's index; the hit testing of the curve sampler.
-    virtual void FindClosePOI(QPointF screenPoint, QVector<RyPointOfInterest>& found, int functionIndex);
     // options.closestPOI = n.
     virtual void SetClosest(int n);
     // Plane coordinate to screen coordinate inside the plane's rectangle,
@@ -503,27 +500,6 @@ public:
     void DrawSlopeField(QPainter* painter, RyPen pen, int alpha);
     void drawContours(QPainter* painter, const RyPen& pen);
 
-    // Curve proximity (plot/RyFunction5Proximity.cpp): whether a screen
-    // point lies within about three pixels of the function, and the curve
-    // point, its screen point, the index of its point list and its parameter
-    // there. hitFirstDerivative and hitSecondDerivative tell a hit on a
-    // derivative curve.
-    bool AmIClose(
-        QPointF screenPoint, RyPoint& point, QPointF& hitScreenPoint, int& listIndex, double& parameter);
-    bool AmICloseFunction(
-        QPointF screenPoint, RyPoint& point, QPointF& hitScreenPoint, int& listIndex, double& parameter);
-    bool AmICloseDerivative(QPointF screenPoint, RyPoint& point, QPointF& hitScreenPoint, int& listIndex);
-    bool AmICloseParametric(
-        QPointF screenPoint, RyPoint& point, QPointF& hitScreenPoint, int& listIndex, double& parameter);
-    bool AmICloseImplicit(
-        QPointF screenPoint, RyPoint& point, QPointF& hitScreenPoint, int& listIndex, double& parameter);
-    bool AmICloseComplex(QPointF screenPoint, QPointF& hitScreenPoint, int& listIndex, double& parameter);
-    // The curve's point at the parameter under the screen point (snapped to
-    // a tenth of the minor steps for y = f(x) and x = f(y)) and the squared
-    // pixel distance to it; `point` holds the pointer's plane point on entry
-    // ((r, θ) in polar form).
-    double AmICloseHelper(QPointF screenPoint, RyPoint& point, QPointF& hitScreenPoint, double& parameter);
-
     // Samples of a polar or parametric curve plotted as points, and roots
     // of a complex number, at most: counts typed by the user.
     static constexpr int MaxPlottedSamples = 100000;
@@ -841,6 +817,9 @@ public:
     double RelationValue(RyPoint p) const;
     // The entry is a curve x = f(y): typed, classified and written in y.
     bool isWrittenInY() const { return _isWrittenInY(); }
+    // The entry is typed and not unclassified, and polar or written as
+    // x = f(y).
+    bool isValidPolarEntry() const { return _isValidPolarEntry(); }
     // This curve read along its other coordinate, as a textbook solves it
     // for that letter: a curve y = f(x) (or a relation the compile solved
     // for y, x + 4y = 8) as x = g(y), a curve x = f(y) as y = g(x). `along`
@@ -1022,7 +1001,8 @@ public:
     // The main expression held plus-minus signs and was compiled once per
     // choice of signs.
     bool hasPlusMinus = false;
-    // The last hit test found the first or the second derivative curve.
+    // The last curve hit test found the first or the second derivative
+    // curve.
     bool hitFirstDerivative = false;
     bool hitSecondDerivative = false;
     // One of the boundary relations the page appends to itself for
@@ -1366,13 +1346,6 @@ private:
     // The screen point of a point-list sample, and the marker of the curve
     // pen (fill at full alpha) that point sets and complex loci draw.
     RyPointMark1 _pointMarker(const RyPen& pen) const;
-    // The first point list made current, for the hit tests that examine it;
-    // its index, or -1 (and no current list) when there is none.
-    int _selectFirstList();
-    // The sample nearest to the screen point among every step-th of the
-    // current list (within a squared distance below 10).
-    bool _closestSample(QPointF screenPoint, int listIndex, RyPoint& point, QPointF& hitScreenPoint,
-        int& hitListIndex, double& parameter);
 
     // The last compile's inputs and results; not carried by copies, which
     // compile in full.

@@ -4,6 +4,7 @@
 #include "core/GuardedRead.h"
 #include "core/ReadOld.h"
 #include "core/RyLinearMeasure.h"
+#include "core/RySharedSettings.h"
 #include "core/RyXmlStreamWriter.h"
 #include "core/SettingsClamp.h"
 
@@ -176,7 +177,8 @@ void RyOptionFunction4::_clampSizes()
 
 void RyOptionFunction4::readSettings(QString group, int n)
 {
-    QSettings settings;
+    const RySharedSettings shared;
+    QSettings& settings = shared.store();
     settings.beginGroup(group + QStringLiteral("-%1").arg(n));
     VAsym = settings.value(QStringLiteral("VAsym"), true).toBool();
     HAsym = settings.value(QStringLiteral("HAsym"), false).toBool();
@@ -202,7 +204,8 @@ void RyOptionFunction4::readSettings(QString group, int n)
 
 void RyOptionFunction4::writeSettings(QString group, int n) const
 {
-    QSettings settings;
+    const RySharedSettings shared;
+    QSettings& settings = shared.store();
     settings.beginGroup(group + QStringLiteral("-%1").arg(n));
     settings.setValue(QStringLiteral("VAsym"), VAsym);
     settings.setValue(QStringLiteral("HAsym"), HAsym);
@@ -221,7 +224,9 @@ void RyOptionFunction4::writeSettings(QString group, int n) const
     settings.setValue(QStringLiteral("slopeRatio"), slopeRatio);
     settings.setValue(QStringLiteral("PointDiscontinuitySize"), PointDiscontinuitySize);
     settings.endGroup();
-    settings.sync();
+    // On disk when the outermost record written goes.
+    if (shared.outermost())
+        settings.sync();
 }
 
 namespace

@@ -114,31 +114,28 @@ QByteArray oldListRecord(const QByteArray& tag, const QByteArrayList& annotation
         + oldText('/' + tag + '/');
 }
 
-// Installs a recording editor for the life of the object and puts the
-// previous one back at the end.
+// A recording editor (`editor`), answering `accept` after `edit` changed the
+// copy.
 class RecordingEditor
 {
 public:
     RecordingEditor(bool accept, bool setAsDefault, std::function<void(RyAnnotation&)> edit)
-    {
-        m_previous = RyAnnotationList::setAnnotationEditor(
+        : editor(
             [this, accept, setAsDefault, edit](RyAnnotation& copy, const QString& group, bool& asDefault) {
                 ++calls;
                 groups.append(group);
                 edit(copy);
                 asDefault = setAsDefault;
                 return accept;
-            });
+            })
+    {
     }
-    ~RecordingEditor() { RyAnnotationList::setAnnotationEditor(m_previous); }
     RecordingEditor(const RecordingEditor&) = delete;
     RecordingEditor& operator=(const RecordingEditor&) = delete;
 
     int calls = 0;
     QStringList groups;
-
-private:
-    RyAnnotationList::AnnotationEditor m_previous;
+    const RyAnnotationList::AnnotationEditor editor;
 };
 
 } // namespace
@@ -186,7 +183,6 @@ void TestAnnotationList::initTestCase()
 void TestAnnotationList::init()
 {
     QSettings().clear();
-    RyAnnotationList::setAnnotationEditor({});
 }
 
 void TestAnnotationList::hitTest()
@@ -379,7 +375,7 @@ void TestAnnotationList::editing()
         copy.Options.AnchorType = 6;
         copy.Options.decimalPoint = 5;
     });
-    list.Edit(1, &defaults);
+    list.Edit(1, &defaults, editor.editor);
 
     QCOMPARE(editor.calls, 1);
     QCOMPARE(editor.groups, QStringList { QStringLiteral("Default Annotation Font") });
@@ -398,21 +394,21 @@ void TestAnnotationList::editing()
 
 void TestAnnotationList::editingWithoutEditor()
 {
-    // No editor installed, or an index outside the active half: nothing runs
-    // and nothing changes.
+    // No editor, or an index outside the active half: nothing runs and
+    // nothing changes.
     RyAnnotationList list;
     RyAnnotation* only = makeAnnotation(QStringLiteral("only"));
     list.push_back(only);
     RyOptionsAnnotation defaults;
-    list.Edit(0, &defaults);
+    list.Edit(0, &defaults, {});
     QCOMPARE(only->Options, RyOptionsAnnotation());
     QCOMPARE(defaults, RyOptionsAnnotation());
 
     RecordingEditor editor(true, true, [](RyAnnotation& copy) { copy.Options.AnchorType = 6; });
-    list.Edit(-1, &defaults);
-    list.Edit(1, &defaults);
+    list.Edit(-1, &defaults, editor.editor);
+    list.Edit(1, &defaults, editor.editor);
     QCOMPARE(editor.calls, 0);
-    list.Edit(0, nullptr);
+    list.Edit(0, nullptr, editor.editor);
     QCOMPARE(editor.calls, 1);
     QCOMPARE(only->Options.AnchorType, 6);
     QCOMPARE(defaults, RyOptionsAnnotation());

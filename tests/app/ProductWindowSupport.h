@@ -6,6 +6,7 @@
 
 #include "RyTestSupport.h"
 
+#include "app/DialogEditors.h"
 #include "app/RyFilmStrip.h"
 #include "app/RyGraph5.h"
 #include "app/RyGraphicThumbnails.h"
@@ -35,10 +36,14 @@ inline void paintProductWindow(RyGraph5& window)
 }
 
 // A new product window, 1000 x 760, shown and painted; false when the
-// window system never showed it.
-inline bool startProductWindow(std::unique_ptr<RyGraph5>& window)
+// window system never showed it. `answers` installs the test's answers to
+// the window's questions, dialogs and menus before the window is built.
+inline bool startProductWindow(
+    std::unique_ptr<RyGraph5>& window, const std::function<void(RyGraph5&)>& answers = {})
 {
     window = std::make_unique<RyGraph5>();
+    if (answers)
+        answers(*window);
     window->setArguments({ QStringLiteral("rygraph") });
     window->create();
     window->resize(1000, 760);
@@ -100,19 +105,27 @@ inline bool answerGraphProperties(RyGraph5& window, std::function<void(RyGraphWi
     return answered;
 }
 
-// The window closed, every hook a flow may install taken away, and the
-// settings it wrote forgotten.
+// The product's properties dialogs of the overlays installed as the program
+// installs them, the test's own function and annotation editors kept; the
+// editors as they were, to be put back.
+inline RyPageEditors installProductOverlayDialogs(RyPageEditors& editors)
+{
+    const RyPageEditors before = editors;
+    installPropertiesDialogs(editors);
+    editors.functionEditor = before.functionEditor;
+    editors.annotationEditor = before.annotationEditor;
+    return before;
+}
+
+inline RyPageEditors installProductOverlayDialogs(RyGraph5& window)
+{
+    return installProductOverlayDialogs(window.pageEditors());
+}
+
+// The window closed, with its answers, and the settings it wrote forgotten.
 inline void closeProductWindow(std::unique_ptr<RyGraph5>& window)
 {
     window.reset();
-    RyG5UiInterface::setFunctionEditor({});
-    RyG5UiInterface::setMenuRunner({});
-    RyG5UiInterface::setToolNotice({});
-    for (const RyOverlayKind kind : AllOverlayKinds)
-        RyG5UiInterface::setOverlayEditor(kind, {});
-    RyMainWindow::setMessageQuestion({});
-    RyMainWindow::setFileNameQuestion({});
-    RyGraphicThumbnails::setDeleteQuestion({});
     QSettings settings;
     settings.clear();
     settings.sync();

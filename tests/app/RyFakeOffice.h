@@ -1,7 +1,8 @@
 #pragma once
 
-// An office layer for tests: installed while it lives, it records every
-// request of the office scripts and plays the office program's part with
+// An office layer for tests: passed to the requests (handler()), or
+// installed on the window under test, it records every request of the
+// office scripts and plays the office program's part with
 // files in the temporary folder (set TMPDIR to a scratch folder first):
 // - a connect writes `handOverPath` into the hand-over file, UTF-8 without a
 //   line end, when it is not null (a null path: the office program is not
@@ -28,14 +29,16 @@ public:
         QString script;
     };
 
-    RyFakeOffice()
-    {
-        m_previous
-            = setOfficeHandler([this](RyOfficeCall call, const QString& script) { _handle(call, script); });
-    }
-    ~RyFakeOffice() { setOfficeHandler(std::move(m_previous)); }
+    RyFakeOffice() = default;
     RyFakeOffice(const RyFakeOffice&) = delete;
     RyFakeOffice& operator=(const RyFakeOffice&) = delete;
+
+    // The layer; it refers to this office, which outlives whatever it is
+    // given to.
+    RyOfficeHandler handler()
+    {
+        return [this](RyOfficeCall call, const QString& script) { _handle(call, script); };
+    }
 
     // The requests in their order.
     QVector<RyOfficeCall> calls() const
@@ -82,6 +85,4 @@ private:
             break;
         }
     }
-
-    RyOfficeHandler m_previous;
 };

@@ -1,3 +1,4 @@
+#include "ProductWindowSupport.h"
 #include "RyTestSupport.h"
 
 #include "canvas/ExactRecords.h"
@@ -7,6 +8,8 @@
 
 #include "annotation/RyAnnotationList.h"
 #include "app/DialogEditors.h"
+#include "app/RyGraph5.h"
+#include "canvas/RyGraphicCollection.h"
 #include "core/RyLocaleInfo.h"
 #include "overlays/RyIntegralFunction.h"
 #include "overlays/RyIntegralList.h"
@@ -24,8 +27,9 @@
 
 #include <functional>
 
-// The editors the program installs at start-up: every one is there, and
-// "Edit Properties..." on an integral runs the real integral dialog.
+// The editors the program installs into its window at start-up: every one is
+// there, on every page of that window alone, and "Edit Properties..." on an
+// integral runs the real integral dialog.
 class TestDialogEditors : public QObject
 {
     Q_OBJECT
@@ -51,6 +55,7 @@ using Kind = RyG5UiInterface::OverlayKind;
 // taken the page and its undo stack (from a key that does nothing).
 void addTypedOverlays(PointerPage& p, Kind kind)
 {
+    installProductOverlayDialogs(*p.editors);
     addOneOverlayOfEachKind(p);
     auto* table = static_cast<RyTableOfValues*>(p.page.tablesOfValues().at(0));
     table->automatic = false;
@@ -96,22 +101,57 @@ void change(QDialog* dialog, const QString& field, const QString& text)
 void TestDialogEditors::initTestCase()
 {
     QVERIFY(ryUseProgramSettings());
+    ryUpdateCheckOff();
     QSettings().clear();
-    installDialogEditors();
 }
 
+// Every page of the window has every dialog, a page added later too, and
+// says why a tool made nothing in a message of its own window; a window
+// the program installed nothing into gives its pages none.
 void TestDialogEditors::everyEditorInstalled()
 {
-    // Each setter hands back what was installed; it is put back at once.
-    const auto functions = RyG5UiInterface::setFunctionEditor({});
-    QVERIFY(functions);
-    RyG5UiInterface::setFunctionEditor(functions);
-    const auto annotations = RyAnnotationList::setAnnotationEditor({});
-    QVERIFY(annotations);
-    RyAnnotationList::setAnnotationEditor(annotations);
-    for (Kind kind : { Kind::Integral, Kind::ArcLength, Kind::Tangent, Kind::MarkedPoint, Kind::Ruler,
-             Kind::TableOfValues })
-        QVERIFY2(RyG5UiInterface::hasOverlayEditor(kind), qPrintable(QString::number(int(kind))));
+    RyGraph5 window;
+    installDialogEditors(window);
+    QStringList messages;
+    window.setMessageQuestion([&messages](QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                  const QString& text, QMessageBox::StandardButtons buttons) {
+        messages << QStringLiteral("%1 %2 %3 %4 %5")
+                        .arg(parent ? parent->metaObject()->className() : "none")
+                        .arg(int(icon))
+                        .arg(title, text)
+                        .arg(int(buttons));
+        return QMessageBox::Ok;
+    });
+    window.setArguments({ QStringLiteral("rygraph") });
+    window.create();
+    window.newGraphic();
+    RyGraph5 other;
+    other.setArguments({ QStringLiteral("rygraph") });
+    other.create();
+
+    QCOMPARE(window.document()->pages().size(), 2);
+    for (RyGraphicBase* base : window.document()->pages()) {
+        auto* page = qobject_cast<RyGraphWidget*>(base);
+        const RyPageEditors& editors = page->controller()->editors();
+        QVERIFY(editors.functionEditor);
+        QVERIFY(editors.annotationEditor);
+        for (const Kind kind : AllOverlayKinds)
+            QVERIFY2(editors.overlayEditor(kind), qPrintable(QString::number(int(kind))));
+        // Menus run modally.
+        QVERIFY(!editors.menuRunner);
+        editors.toolNotice(page, QStringLiteral("Why."));
+    }
+    const QString notice = QStringLiteral("RyGraph5 %1 Ry Graph Why. %2")
+                               .arg(int(QMessageBox::Information))
+                               .arg(int(QMessageBox::Ok));
+    QCOMPARE(messages, QStringList({ notice, notice }));
+
+    const RyPageEditors& none = other.selectedPage()->controller()->editors();
+    QVERIFY(!none.functionEditor);
+    QVERIFY(!none.annotationEditor);
+    QVERIFY(!none.toolNotice);
+    for (const Kind kind : AllOverlayKinds)
+        QVERIFY(!none.overlayEditor(kind));
 }
 
 void TestDialogEditors::integralDialogFromTheMenu()

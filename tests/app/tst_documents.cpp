@@ -180,6 +180,9 @@ private slots:
     void changesMarkTheDocumentModified();
 
 private:
+    // The window records its messages and file-name questions and answers
+    // them from m_answers and m_fileAnswers (OK and no name when empty).
+    void answer(RyMainWindow& window);
     std::unique_ptr<RyGraph5> startedWindow();
     // A window holding the three pages of the round trip, the second one
     // selected, connected product 2 and associated document "/x/y.pptx".
@@ -211,12 +214,16 @@ void TestDocuments::init()
     m_answers.clear();
     m_fileQuestions.clear();
     m_fileAnswers.clear();
-    RyMainWindow::setMessageQuestion([this](QWidget*, QMessageBox::Icon icon, const QString& title,
-                                         const QString& text, QMessageBox::StandardButtons) {
+}
+
+void TestDocuments::answer(RyMainWindow& window)
+{
+    window.setMessageQuestion([this](QWidget*, QMessageBox::Icon icon, const QString& title,
+                                  const QString& text, QMessageBox::StandardButtons) {
         m_messages.append({ icon, title, text });
         return m_answers.isEmpty() ? QMessageBox::Ok : m_answers.takeFirst();
     });
-    RyMainWindow::setFileNameQuestion(
+    window.setFileNameQuestion(
         [this](QWidget*, const QString& caption, const QString&, const QString& filter, bool save) {
             m_fileQuestions.append({ caption, filter, save });
             return m_fileAnswers.isEmpty() ? QString() : m_fileAnswers.takeFirst();
@@ -225,9 +232,6 @@ void TestDocuments::init()
 
 void TestDocuments::cleanup()
 {
-    RyG5UiInterface::setFunctionEditor({});
-    RyMainWindow::setMessageQuestion({});
-    RyMainWindow::setFileNameQuestion({});
     QSettings settings;
     settings.clear();
     settings.sync();
@@ -237,6 +241,7 @@ void TestDocuments::cleanup()
 std::unique_ptr<RyGraph5> TestDocuments::startedWindow()
 {
     auto window = std::make_unique<RyGraph5>();
+    answer(*window);
     window->setArguments({ QStringLiteral("rygraph") });
     window->create();
     return window;
@@ -801,6 +806,7 @@ void TestDocuments::embeddedObjectTitleKeepsRecentFiles()
     const QString other = path(QStringLiteral("other.ryg"));
     QSettings().setValue(QStringLiteral("recentFileList"), QStringList { other, object });
     auto window = std::make_unique<RyGraph5>();
+    answer(*window);
     window->setArguments({ QStringLiteral("rygraph"), QStringLiteral("OLEEDIT"), QStringLiteral("object") });
     window->create();
     window->setCurrentFile(object);
@@ -866,8 +872,8 @@ void TestDocuments::saveQuestionOfClose()
 // button, the answer reaches the caller.
 void TestDocuments::saveQuestionAnsweredInTheMessageBox()
 {
-    RyMainWindow::setMessageQuestion({});
     auto window = startedWindow();
+    window->setMessageQuestion({});
     window->selectedPage()->setModified(true);
     QString shownText;
     QTimer::singleShot(0, [&shownText] {
@@ -949,13 +955,13 @@ void TestDocuments::changesMarkTheDocumentModified()
 {
     auto window = startedWindow();
     QVERIFY(!window->document()->isModified());
-    RyG5UiInterface::setFunctionEditor([](RyGraphWidget*, const QString&) { return false; });
+    window->pageEditors().functionEditor = [](RyGraphWidget*, const QString&) { return false; };
     window->editGraphic();
     QVERIFY(!window->document()->isModified());
-    RyG5UiInterface::setFunctionEditor([](RyGraphWidget* page, const QString&) {
+    window->pageEditors().functionEditor = [](RyGraphWidget* page, const QString&) {
         addEntries(*page, { QStringLiteral("y=x/2") });
         return true;
-    });
+    };
     window->editGraphic();
     QVERIFY(window->document()->isModified());
 

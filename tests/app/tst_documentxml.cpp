@@ -83,16 +83,10 @@ void TestDocumentXml::init()
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
     m_messages.clear();
-    RyMainWindow::setMessageQuestion([this](QWidget*, QMessageBox::Icon, const QString& title,
-                                         const QString& text, QMessageBox::StandardButtons) {
-        m_messages << title + QLatin1Char('|') + text;
-        return QMessageBox::Ok;
-    });
 }
 
 void TestDocumentXml::cleanup()
 {
-    RyMainWindow::setMessageQuestion({});
     QSettings settings;
     settings.clear();
     settings.sync();
@@ -102,6 +96,11 @@ void TestDocumentXml::cleanup()
 std::unique_ptr<RyGraph5> TestDocumentXml::startedWindow()
 {
     auto window = std::make_unique<RyGraph5>();
+    window->setMessageQuestion([this](QWidget*, QMessageBox::Icon, const QString& title, const QString& text,
+                                   QMessageBox::StandardButtons) {
+        m_messages << title + QLatin1Char('|') + text;
+        return QMessageBox::Ok;
+    });
     window->setArguments({ QStringLiteral("rygraph") });
     window->create();
     return window;

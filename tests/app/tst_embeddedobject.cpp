@@ -52,6 +52,9 @@ private slots:
     void processFitsTheSurface();
 
 private:
+    // The window records its messages and answers them with OK; it must
+    // never ask for a file name.
+    void answer(RyMainWindow& window);
     std::unique_ptr<RecordingWindow> started(
         const QString& mode, const QString& name = QStringLiteral("obj"));
     // A saved one-page document of the entries under the embedded name.
@@ -90,12 +93,16 @@ void TestEmbeddedObject::initTestCase()
     QVERIFY(m_scratch.isValid());
     qputenv("TMPDIR", QFile::encodeName(m_scratch.path()));
     QCOMPARE(tempDirectory(), m_scratch.path() + QLatin1Char('/'));
-    RyMainWindow::setMessageQuestion([this](QWidget*, QMessageBox::Icon, const QString&, const QString& text,
-                                         QMessageBox::StandardButtons) {
+}
+
+void TestEmbeddedObject::answer(RyMainWindow& window)
+{
+    window.setMessageQuestion([this](QWidget*, QMessageBox::Icon, const QString&, const QString& text,
+                                  QMessageBox::StandardButtons) {
         m_messages.append(text);
         return QMessageBox::Ok;
     });
-    RyMainWindow::setFileNameQuestion([this](QWidget*, const QString&, const QString&, const QString&, bool) {
+    window.setFileNameQuestion([this](QWidget*, const QString&, const QString&, const QString&, bool) {
         // No step here may ask for a name.
         ++m_fileQuestions;
         return QString();
@@ -127,6 +134,7 @@ void TestEmbeddedObject::cleanup()
 std::unique_ptr<RecordingWindow> TestEmbeddedObject::started(const QString& mode, const QString& name)
 {
     auto window = std::make_unique<RecordingWindow>();
+    answer(*window);
     window->setArguments({ QStringLiteral("rygraph"), mode, name });
     window->create();
     return window;
@@ -135,6 +143,7 @@ std::unique_ptr<RecordingWindow> TestEmbeddedObject::started(const QString& mode
 void TestEmbeddedObject::embeddedDocument(const QStringList& entries, const QString& name)
 {
     RyGraph5 window;
+    answer(window);
     window.setArguments({ QStringLiteral("rygraph") });
     window.create();
     addEntries(*window.selectedPage(), entries);
@@ -146,6 +155,7 @@ void TestEmbeddedObject::embeddedDocument(const QStringList& entries, const QStr
 void TestEmbeddedObject::documentOfPages(const QStringList& entries, const QString& path)
 {
     RyGraph5 window;
+    answer(window);
     window.setArguments({ QStringLiteral("rygraph") });
     window.create();
     for (int i = 0; i < entries.size(); ++i) {
@@ -159,6 +169,7 @@ void TestEmbeddedObject::documentOfPages(const QStringList& entries, const QStri
 QVector<int> TestEmbeddedObject::storedFunctions(const QString& path)
 {
     RyGraph5 window;
+    answer(window);
     window.setArguments({ QStringLiteral("rygraph") });
     window.create();
     QVector<int> counts;
@@ -339,6 +350,7 @@ void TestEmbeddedObject::refusedNamesTouchNothing()
     const QString settingsFile = QSettings().fileName();
     QFile::remove(settingsFile);
     RecordingWindow window;
+    answer(window);
     window.setArguments({ QStringLiteral("rygraph"), mode, name });
     window.create();
     QCOMPARE(window.ends, QVector<int>({ RyMainWindow::EmbeddedNameRefused }));
@@ -359,6 +371,7 @@ void TestEmbeddedObject::convertedPicturesAreMerged()
     QSettings().remove(QStringLiteral("recentFileList"));
 
     auto window = std::make_unique<RecordingWindow>();
+    answer(*window);
     window->setArguments({ QStringLiteral("rygraph") });
     window->create();
     // Opening the office document's companion, which does not exist yet,
@@ -386,6 +399,7 @@ void TestEmbeddedObject::damagedConvertedPictureStays()
     QVERIFY(writeFile(RyMainWindow::convertedPicturePath(office, 0), "damaged"));
     documentOfPages({ QStringLiteral("y=x") }, RyMainWindow::convertedPicturePath(office, 1));
     RecordingWindow window;
+    answer(window);
     window.setArguments({ QStringLiteral("rygraph") });
     window.create();
     // A new companion: the document is empty while the damaged file is read.
@@ -459,6 +473,7 @@ void TestEmbeddedObject::processDrawsTheParabola()
     // From a document file to a picture in a real process: the page was
     // never painted, so the program regenerates it for the picture alone.
     RyGraph5 window;
+    answer(window);
     const QImage picture = updatedByTheProgram(
         window, { QStringLiteral("y=x^2") }, QStringLiteral("parabola"), QSize(500, 400));
     QVERIFY(!picture.isNull());
@@ -492,6 +507,7 @@ void TestEmbeddedObject::processDrawsTheParabola()
 void TestEmbeddedObject::processShadesTheInequality()
 {
     RyGraph5 window;
+    answer(window);
     const QImage picture = updatedByTheProgram(
         window, { QStringLiteral("y>x^2-4") }, QStringLiteral("shaded"), QSize(400, 400));
     QVERIFY(!picture.isNull());
@@ -526,6 +542,7 @@ void TestEmbeddedObject::processFitsTheSurface()
     // A 3D page saved before it was ever drawn has no fitted view: the
     // picture shows the surface as the page draws it, not in a corner.
     RyGraph5 window;
+    answer(window);
     const QImage picture = updatedByTheProgram(
         window, { QStringLiteral("z=x^2-y^2") }, QStringLiteral("saddle"), QSize(500, 400));
     QVERIFY(!picture.isNull());

@@ -68,7 +68,10 @@ private slots:
     void graphPropertiesClosesOnAStoredRangeItCannotMake();
 
 private:
+    // The started window, with this test's answers.
     void start();
+    // The test's function editor, context menus and message answers.
+    void answer(RyGraph5& window);
     void paintAll();
     void typeEntries(const QStringList& entries);
     // Runs the graph properties dialog from "Edit Graph" with `answer`;
@@ -97,23 +100,29 @@ void TestFieldFlows::initTestCase()
 
 void TestFieldFlows::init()
 {
-    RyG5UiInterface::setFunctionEditor([this](RyGraphWidget* page, const QString&) {
+    m_nextEdit = nullptr;
+    m_menuChoice.clear();
+}
+
+void TestFieldFlows::answer(RyGraph5& window)
+{
+    window.pageEditors().functionEditor = [this](RyGraphWidget* page, const QString&) {
         if (!m_nextEdit)
             return false;
         m_nextEdit(page);
         m_nextEdit = nullptr;
         return true;
-    });
-    RyG5UiInterface::setMenuRunner([this](QMenu& menu, QPoint) {
+    };
+    window.pageEditors().menuRunner = [this](QMenu& menu, QPoint) {
         for (QAction* action : menu.actions()) {
             if (!action->isSeparator() && action->text() == m_menuChoice) {
                 action->trigger();
                 break;
             }
         }
-    });
-    RyMainWindow::setMessageQuestion([](QWidget*, QMessageBox::Icon, const QString&, const QString&,
-                                         QMessageBox::StandardButtons) { return QMessageBox::No; });
+    };
+    window.setMessageQuestion([](QWidget*, QMessageBox::Icon, const QString&, const QString&,
+                                  QMessageBox::StandardButtons) { return QMessageBox::No; });
 }
 
 void TestFieldFlows::cleanup()
@@ -123,7 +132,7 @@ void TestFieldFlows::cleanup()
 
 void TestFieldFlows::start()
 {
-    QVERIFY(startProductWindow(m_window));
+    QVERIFY(startProductWindow(m_window, [this](RyGraph5& window) { answer(window); }));
 }
 
 void TestFieldFlows::paintAll()
@@ -160,9 +169,7 @@ bool TestFieldFlows::editOverlayProperties(QPointF at, const std::function<void(
 {
     // The product's overlay dialogs, as the program installs them; this
     // test's own function editor stays.
-    const RyG5UiInterface::FunctionEditor functionEditor = RyG5UiInterface::setFunctionEditor({});
-    installDialogEditors();
-    RyG5UiInterface::setFunctionEditor(functionEditor);
+    installProductOverlayDialogs(*m_window);
     ModalAnswer modal(answer);
     m_menuChoice = QStringLiteral("Edit Properties...");
     rightClickOnPage(at);

@@ -68,7 +68,6 @@ void TestFilmStrip::cleanup()
 {
     m_row.reset();
     m_pages.clear();
-    RyGraphicThumbnails::setDeleteQuestion({});
 }
 
 void TestFilmStrip::addPages(int count)
@@ -236,7 +235,7 @@ void TestFilmStrip::deleteNeedsYes()
     addPages(5);
     click(230, Qt::LeftButton);
     int asked = 0;
-    RyGraphicThumbnails::setDeleteQuestion([&asked](QWidget*) {
+    m_row->setDeleteQuestion([&asked](QWidget*) {
         ++asked;
         return false;
     });
@@ -247,7 +246,7 @@ void TestFilmStrip::deleteNeedsYes()
     QCOMPARE(m_row->pages().size(), 5);
     QCOMPARE(m_row->selectedIndex(), 2);
 
-    RyGraphicThumbnails::setDeleteQuestion([](QWidget*) { return true; });
+    m_row->setDeleteQuestion([](QWidget*) { return true; });
     QSignalSpy selected(m_row.get(), &RyGraphicThumbnails::selectionChanged);
     m_row->deleteSelection();
     QCOMPARE(deleted.count(), 1);
@@ -271,7 +270,7 @@ void TestFilmStrip::deleteNeedsYes()
 void TestFilmStrip::deleteOnlyPageNamesNoSelection()
 {
     addPages(1);
-    RyGraphicThumbnails::setDeleteQuestion([](QWidget*) { return true; });
+    m_row->setDeleteQuestion([](QWidget*) { return true; });
     QSignalSpy selected(m_row.get(), &RyGraphicThumbnails::selectionChanged);
     QSignalSpy deleted(m_row.get(), &RyGraphicThumbnails::deleteWidget);
     m_row->deleteSelection();
@@ -331,7 +330,7 @@ void TestFilmStrip::addedPageScrollsIntoView()
     QCOMPARE(m_row->selectedIndex(), 3);
     QCOMPARE(m_row->scrollOffset(), 2.0 * RyGraphicThumbnails::CellWidth);
     // Deleting the last cell leaves no blank room.
-    RyGraphicThumbnails::setDeleteQuestion([](QWidget*) { return true; });
+    m_row->setDeleteQuestion([](QWidget*) { return true; });
     m_row->deleteSelection();
     QCOMPARE(m_row->selectedIndex(), 2);
     QCOMPARE(m_row->scrollOffset(), double(RyGraphicThumbnails::CellWidth));
@@ -381,7 +380,7 @@ void TestFilmStrip::deleteCrossClickDeletes()
     const QRect box = m_row->deleteBox();
     QCOMPARE(box.size(), QSize(6, 6));
     QCOMPARE(box.left(), RyGraphicThumbnails::CellWidth - 15);
-    RyGraphicThumbnails::setDeleteQuestion([](QWidget*) { return true; });
+    m_row->setDeleteQuestion([](QWidget*) { return true; });
     QSignalSpy deleted(m_row.get(), &RyGraphicThumbnails::deleteWidget);
     const QPointF at = box.center();
     QMouseEvent press(QEvent::MouseButtonPress, at, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);

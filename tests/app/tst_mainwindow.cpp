@@ -39,6 +39,8 @@ private slots:
     void lazyIconsDrawAsTheirFiles();
 
 private:
+    // The window records its messages in m_messages and answers them OK.
+    void recordMessages(RyMainWindow& window);
     // The messages the windows showed, answered with OK.
     QStringList m_messages;
 };
@@ -51,9 +53,13 @@ void TestMainWindow::initTestCase()
         QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Malvor"), QStringLiteral("Ry Graph 6"));
     program.setValue(QStringLiteral("Updates/CheckForUpdates"), false);
     program.sync();
+}
+
+void TestMainWindow::recordMessages(RyMainWindow& window)
+{
     // An office document that is missing is reported in a message box.
-    RyMainWindow::setMessageQuestion([this](QWidget*, QMessageBox::Icon, const QString&, const QString& text,
-                                         QMessageBox::StandardButtons) {
+    window.setMessageQuestion([this](QWidget*, QMessageBox::Icon, const QString&, const QString& text,
+                                  QMessageBox::StandardButtons) {
         m_messages.append(text);
         return QMessageBox::Ok;
     });
@@ -62,6 +68,7 @@ void TestMainWindow::initTestCase()
 void TestMainWindow::startWithoutArguments()
 {
     RyGraph5 window;
+    recordMessages(window);
     window.setArguments({ QStringLiteral("rygraph") });
     window.create();
 
@@ -95,6 +102,7 @@ void TestMainWindow::startRestoresStoredWindow()
     QByteArray geometry;
     {
         RyGraph5 first;
+        recordMessages(first);
         first.setArguments({ QStringLiteral("rygraph") });
         first.create();
         first.setGeometry(40, 50, 640, 480);
@@ -106,6 +114,7 @@ void TestMainWindow::startRestoresStoredWindow()
         settings.setValue(QStringLiteral("mainWindowState2"), int(Qt::WindowMaximized));
     }
     RyGraph5 window;
+    recordMessages(window);
     window.setArguments({ QStringLiteral("rygraph") });
     window.create();
     QCOMPARE(window.geometry().size(), QSize(640, 480));
@@ -117,6 +126,7 @@ void TestMainWindow::startRestoresStoredWindow()
 void TestMainWindow::firstWindowShowsGraphPage()
 {
     RyGraph5 window;
+    recordMessages(window);
     window.setArguments({ QStringLiteral("rygraph") });
     window.create();
     window.resize(800, 600);
@@ -198,8 +208,9 @@ void TestMainWindow::secondArgumentStaysInTemporaryFolder()
     QVERIFY(touch(inside));
     QVERIFY(touch(bare));
 
-    auto start = [](const QStringList& arguments) {
+    auto start = [this](const QStringList& arguments) {
         RyGraph5 window;
+        recordMessages(window);
         window.setArguments(arguments);
         window.create();
     };
@@ -244,6 +255,7 @@ void TestMainWindow::embeddedObjectModeFromFirstArgument()
     const QByteArray oldTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(temporary.path()));
     RyGraph5 window;
+    recordMessages(window);
     window.setArguments({ QStringLiteral("rygraph"), argument, QStringLiteral("name") });
     window.create();
     if (oldTmp.isNull())
@@ -265,6 +277,7 @@ void TestMainWindow::embeddedObjectModeFromFirstArgument()
 void TestMainWindow::editCommandsNeedASelectedPage()
 {
     RyGraph5 window;
+    recordMessages(window);
     window.setArguments({ QStringLiteral("rygraph") });
     window.create();
     QSignalSpy undoRedo(&window, &RyMainWindow::undoRedoCalled);
@@ -298,6 +311,7 @@ void TestMainWindow::lazyIconsDrawAsTheirFiles()
     QFETCH(QString, file);
     // The icon bundles are registered by the windows that use them.
     RyGraph5 window;
+    recordMessages(window);
     window.setArguments({ QStringLiteral("rygraph") });
     window.create();
     // Made before any question, as a window makes its icons; asked in the

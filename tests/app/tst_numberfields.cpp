@@ -2,7 +2,6 @@
 #include "RyTestSupport.h"
 
 #include "annotation/RyAnnotation.h"
-#include "app/DialogEditors.h"
 #include "app/RyConstantWidget.h"
 #include "canvas/GraphPageSupport.h"
 #include "canvas/RyGraphWidget.h"
@@ -100,9 +99,6 @@ class TestNumberFields : public QObject
     Q_OBJECT
 
 private slots:
-    // The equation options read their numbers through the dialogs' fields,
-    // which the program installs.
-    void initTestCase() { installDialogEditors(); }
     void everyFieldReadsAsTheEntry_data() { _typedNumberRows(); }
     void everyFieldReadsAsTheEntry();
     void pointStepReadsAsTheEntry_data() { _typedNumberRows(); }

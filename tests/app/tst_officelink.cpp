@@ -143,6 +143,7 @@ private slots:
     void focusStepWithPdfClipboard();
 
 private:
+    // A started window answering with the recorded answers.
     std::unique_ptr<RecordingWindow> startedWindow();
     // A window of two pages of different graphs, the second one selected.
     std::unique_ptr<RecordingWindow> twoPageWindow(bool identical = false);
@@ -170,16 +171,6 @@ void TestOfficeLink::initTestCase()
     QVERIFY(m_scratch.isValid());
     qputenv("TMPDIR", QFile::encodeName(m_scratch.path()));
     QCOMPARE(tempDirectory(), m_scratch.path() + QLatin1Char('/'));
-    RyMainWindow::setMessageQuestion([this](QWidget*, QMessageBox::Icon, const QString& title,
-                                         const QString& text, QMessageBox::StandardButtons) {
-        m_messages.append({ title, text });
-        return m_answers.isEmpty() ? QMessageBox::Ok : m_answers.takeFirst();
-    });
-    RyMainWindow::setFileNameQuestion(
-        [this](QWidget*, const QString& caption, const QString&, const QString& filter, bool) {
-            m_fileCaptions.append(caption + QLatin1Char('|') + filter);
-            return m_fileAnswers.isEmpty() ? QString() : m_fileAnswers.takeFirst();
-        });
     setShowFolderHandler([this](const QUrl& folder) {
         m_shownFolders.append(folder);
         return true;
@@ -219,6 +210,16 @@ void TestOfficeLink::cleanup()
 std::unique_ptr<RecordingWindow> TestOfficeLink::startedWindow()
 {
     auto window = std::make_unique<RecordingWindow>();
+    window->setMessageQuestion([this](QWidget*, QMessageBox::Icon, const QString& title, const QString& text,
+                                   QMessageBox::StandardButtons) {
+        m_messages.append({ title, text });
+        return m_answers.isEmpty() ? QMessageBox::Ok : m_answers.takeFirst();
+    });
+    window->setFileNameQuestion(
+        [this](QWidget*, const QString& caption, const QString&, const QString& filter, bool) {
+            m_fileCaptions.append(caption + QLatin1Char('|') + filter);
+            return m_fileAnswers.isEmpty() ? QString() : m_fileAnswers.takeFirst();
+        });
     window->setArguments({ QStringLiteral("rygraph") });
     window->create();
     window->document()->setOleResolution(96);
@@ -417,6 +418,7 @@ void TestOfficeLink::scriptConnects()
     RyFakeOffice office;
     office.handOverPath = officeDocument(QStringLiteral("Lesson.docx"));
     auto window = twoPageWindow();
+    window->setOfficeHandler(office.handler());
     QVERIFY(QMetaObject::invokeMethod(window.get(), qPrintable(slot)));
 
     QCOMPARE(office.calls(), QVector<RyOfficeCall> { call });
@@ -446,6 +448,7 @@ void TestOfficeLink::failedConnectKeepsTheDefault()
     }
     RyFakeOffice office; // not running: no hand-over file
     auto window = twoPageWindow();
+    window->setOfficeHandler(office.handler());
     window->connectToWord();
     QCOMPARE(office.calls(), QVector<RyOfficeCall> { RyOfficeCall::ConnectWord });
     QCOMPARE(window->connectedProduct(), 0);
@@ -518,6 +521,7 @@ void TestOfficeLink::saveQuestionOfAConnect()
     RyFakeOffice office;
     office.handOverPath = officeDocument(QStringLiteral("Report.docx"));
     auto window = twoPageWindow();
+    window->setOfficeHandler(office.handler());
     window->selectedPage()->setModified(true);
     m_answers << answer;
     window->connectToWord();
@@ -537,6 +541,7 @@ void TestOfficeLink::connectsWithoutScript()
 {
     RyFakeOffice office;
     auto window = twoPageWindow();
+    window->setOfficeHandler(office.handler());
     window->connectToOneNote();
     QCOMPARE(window->connectedProduct(), 6);
     QCOMPARE(QSettings().value(QStringLiteral("defaultConnect")).toInt(), 6);
@@ -564,6 +569,7 @@ void TestOfficeLink::connectButtonRepeatsTheDefault()
     RyFakeOffice office;
     office.handOverPath = officeDocument(QStringLiteral("Sheet.pages"));
     auto window = twoPageWindow();
+    window->setOfficeHandler(office.handler());
     window->selectedPage()->setModified(true);
     m_answers << QMessageBox::No;
     window->connectAction()->trigger();
@@ -578,6 +584,7 @@ void TestOfficeLink::breakingTheConnection()
     RyFakeOffice office;
     office.handOverPath = officeDocument(QStringLiteral("sub/Report.docx"));
     auto window = twoPageWindow();
+    window->setOfficeHandler(office.handler());
     window->connectToWord();
     QCOMPARE(window->connectedProduct(), 1);
     window->openFolderAction()->trigger();
@@ -617,6 +624,7 @@ void TestOfficeLink::greenTickHandsThePictureBack()
     QFETCH(QVector<RyOfficeCall>, calls);
     RyFakeOffice office;
     auto window = twoPageWindow();
+    window->setOfficeHandler(office.handler());
     window->setConnectedProduct(product);
     const QString companion = documentPath(QStringLiteral("companion.ryg"));
     window->setCurrentFile(companion);
@@ -647,6 +655,7 @@ void TestOfficeLink::greenTickWithoutPageOnlyBeeps()
 {
     RyFakeOffice office;
     auto window = startedWindow();
+    window->setOfficeHandler(office.handler());
     window->setConnectedProduct(1);
     const QString wordPicture = m_scratch.path() + QStringLiteral("/TemporaryItems/rytemp.png");
     QVERIFY(QDir().mkpath(QFileInfo(wordPicture).absolutePath()));
@@ -663,6 +672,7 @@ void TestOfficeLink::redCrossSendsTheWindowBack()
 {
     RyFakeOffice office;
     auto window = twoPageWindow();
+    window->setOfficeHandler(office.handler());
     window->setConnectedProduct(1);
     window->redCross();
     QCOMPARE(window->lowered, 1);
@@ -691,6 +701,7 @@ void TestOfficeLink::focusStepAfterMoreThanOneSecond()
     const QString document = officeDocument(QStringLiteral("Report.docx"));
     QVERIFY(writeFile(handOverFilePath(), document.toUtf8()));
     auto window = twoPageWindow();
+    window->setOfficeHandler(office.handler());
     window->setConnectedProduct(3);
     QSignalSpy cleared(window.get(), &RyMainWindow::clearClipboard);
     leaveAndComeBack(*window, away);
@@ -709,6 +720,7 @@ void TestOfficeLink::focusStepWhenNotConnected()
 {
     RyFakeOffice office;
     auto window = twoPageWindow();
+    window->setOfficeHandler(office.handler());
     QGuiApplication::clipboard()->setImage(returnedPicture(*window, 0));
     QSignalSpy cleared(window.get(), &RyMainWindow::clearClipboard);
     leaveAndComeBack(*window, 2000);
@@ -739,6 +751,7 @@ void TestOfficeLink::focusStepSelectsThePageOfThePicture()
     QFETCH(int, selected);
     RyFakeOffice office;
     auto window = pages == 1 ? startedWindow() : twoPageWindow(identical);
+    window->setOfficeHandler(office.handler());
     QImage picture(40, 25, QImage::Format_ARGB32);
     picture.fill(Qt::magenta);
     if (copied >= 0)
@@ -762,6 +775,7 @@ void TestOfficeLink::focusStepWindowSize()
 {
     RyFakeOffice office;
     auto window = twoPageWindow();
+    window->setOfficeHandler(office.handler());
     window->setConnectedProduct(4);
     const QImage first = returnedPicture(*window, 0);
     const QImage second = returnedPicture(*window, 1);
@@ -807,6 +821,7 @@ void TestOfficeLink::focusStepWithPdfClipboard()
     QFETCH(int, selected);
     RyFakeOffice office;
     auto window = twoPageWindow();
+    window->setOfficeHandler(office.handler());
     const QImage first = returnedPicture(*window, 0);
     if (converted)
         office.convertedPicture = first;

@@ -43,7 +43,7 @@ private:
     QByteArray m_previousTmpdir;
 };
 
-using Request = std::function<void()>;
+using Request = std::function<void(const RyOfficeHandler& office)>;
 Q_DECLARE_METATYPE(Request)
 Q_DECLARE_METATYPE(RyOfficeCall)
 
@@ -210,7 +210,8 @@ void TestOfficeScripts::scriptTexts_data()
            "tell application \"System Events\" to keystroke \"c\" using {command "
            "down}\nend try\n";
     QTest::newRow("a script of the caller's")
-        << Request([] { runAppleScript(QStringLiteral("beep\n")); }) << RyOfficeCall::AppleScript << "beep\n";
+        << Request([](const RyOfficeHandler& office) { runAppleScript(office, QStringLiteral("beep\n")); })
+        << RyOfficeCall::AppleScript << "beep\n";
 }
 
 void TestOfficeScripts::scriptTexts()
@@ -220,7 +221,7 @@ void TestOfficeScripts::scriptTexts()
     QFETCH(QString, script);
 
     RyFakeOffice office;
-    request();
+    request(office.handler());
     QCOMPARE(office.requests.size(), 1);
     QCOMPARE(officeCallName(office.requests[0].call), officeCallName(call));
     QCOMPARE(office.requests[0].script, script);
@@ -238,7 +239,7 @@ void TestOfficeScripts::handOverTail()
 void TestOfficeScripts::wordReturnScript()
 {
     RyFakeOffice office;
-    returnWord();
+    returnWord(office.handler());
     QCOMPARE(office.calls(), QVector<RyOfficeCall>({ RyOfficeCall::ReturnWord }));
     const QStringList lines = office.requests[0].script.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 29);
@@ -269,17 +270,17 @@ void TestOfficeScripts::programLayerLogsAndRunsNothing()
     const QtMessageHandler previous = qInstallMessageHandler(recordOffice);
     QElapsedTimer clock;
     clock.start();
-    connectWord();
-    connectPowerPoint();
-    connectPages();
-    connectKeyNote();
-    returnWord();
-    returnPowerPoint();
-    returnPages();
-    returnKeynote();
-    convertClipboard();
-    enterWord();
-    runAppleScript(QStringLiteral("beep"));
+    connectWord({});
+    connectPowerPoint({});
+    connectPages({});
+    connectKeyNote({});
+    returnWord({});
+    returnPowerPoint({});
+    returnPages({});
+    returnKeynote({});
+    convertClipboard({});
+    enterWord({});
+    runAppleScript({}, QStringLiteral("beep"));
     const qint64 elapsed = clock.elapsed();
     qInstallMessageHandler(previous);
 
@@ -300,24 +301,24 @@ void TestOfficeScripts::fakeOfficePlaysTheOfficeProgram()
     RyFakeOffice office;
 
     // Not running: no hand-over file.
-    connectWord();
+    connectWord(office.handler());
     QVERIFY(!QFile::exists(handOverFilePath()));
 
     // Running: the path without a line end.
     office.handOverPath = QStringLiteral("/Users/a/Report.docx");
-    connectPages();
+    connectPages(office.handler());
     QFile handOver(handOverFilePath());
     QVERIFY(handOver.open(QIODevice::ReadOnly));
     QCOMPARE(handOver.readAll(), QByteArray("/Users/a/Report.docx"));
 
     // The Word return takes the picture file the program left.
-    returnWord();
+    returnWord(office.handler());
     QVERIFY(office.returnedPicture.isNull());
     QImage picture(40, 30, QImage::Format_ARGB32);
     picture.fill(QColor(10, 120, 200));
     QVERIFY(QDir().mkpath(tempDirectory() + QStringLiteral("TemporaryItems")));
     QVERIFY(picture.save(wordReturnPicturePath()));
-    returnWord();
+    returnWord(office.handler());
     QCOMPARE(office.returnedPicture.size(), picture.size());
     QCOMPARE(office.returnedPicture.pixel(5, 5), picture.pixel(5, 5));
 
@@ -325,14 +326,14 @@ void TestOfficeScripts::fakeOfficePlaysTheOfficeProgram()
     QImage clip(20, 10, QImage::Format_ARGB32);
     clip.fill(QColor(200, 0, 0));
     QGuiApplication::clipboard()->setImage(clip);
-    returnKeynote();
+    returnKeynote(office.handler());
     QCOMPARE(office.returnedPicture.size(), clip.size());
 
     // The conversion writes the PNG only when there is a picture to convert.
-    convertClipboard();
+    convertClipboard(office.handler());
     QVERIFY(!QFile::exists(convertedClipboardPath()));
     office.convertedPicture = picture;
-    convertClipboard();
+    convertClipboard(office.handler());
     QCOMPARE(QImage(convertedClipboardPath()).size(), picture.size());
 
     QCOMPARE(office.calls(),
@@ -345,7 +346,7 @@ void TestOfficeScripts::windowsPathWritesAndRunsNothing()
 {
     {
         RyFakeOffice office;
-        extractFromWord();
+        extractFromWord(office.handler());
         QCOMPARE(office.calls(), QVector<RyOfficeCall>({ RyOfficeCall::VBScript }));
         const QString script = office.requests[0].script;
         QVERIFY(script.startsWith(QStringLiteral("On Error Resume Next\n")));
@@ -357,8 +358,8 @@ void TestOfficeScripts::windowsPathWritesAndRunsNothing()
             QStringLiteral("InStr(shape.OLEFormat.ProgID, \"%1\")").arg(EmbeddedObjectClassCode)));
     }
     // The program's layer: no temp.vbs, nothing run.
-    runVBScript(QStringLiteral("WScript.Echo \"x\"\n"));
-    extractFromWord();
+    runVBScript({}, QStringLiteral("WScript.Echo \"x\"\n"));
+    extractFromWord({});
     QCOMPARE(_temporaryEntries(), QStringList());
 }
 

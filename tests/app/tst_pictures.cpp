@@ -275,8 +275,11 @@ private:
     // A shown window of `size`, its controller open, its one page holding
     // the entries and painted; null when it is never shown.
     std::unique_ptr<CountingWindow> shownWindow(QSize size, const QStringList& entries);
-    // Answers the file-name questions with `answer`, recording them.
-    void answerSaveQuestion(const QString& answer);
+    // The window answers the file-name questions with `answer`, recording
+    // them.
+    void answerSaveQuestion(RyMainWindow& window, const QString& answer);
+    // The window records its messages and answers them with OK.
+    void recordMessages(RyMainWindow& window);
     // The selected page as `output` gives it at `resolution`: "screen" (the
     // document as shown), "clipboard", "SVG", "print" (a PDF sheet rendered
     // back) or an image entry of Save As ("PNG", "BMP", "JPG", "TIF"), the
@@ -307,8 +310,12 @@ void TestPictures::init()
     m_messages.clear();
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
-    RyMainWindow::setMessageQuestion([this](QWidget*, QMessageBox::Icon, const QString& title,
-                                         const QString& text, QMessageBox::StandardButtons) {
+}
+
+void TestPictures::recordMessages(RyMainWindow& window)
+{
+    window.setMessageQuestion([this](QWidget*, QMessageBox::Icon, const QString& title, const QString& text,
+                                  QMessageBox::StandardButtons) {
         m_messages << title + QLatin1Char('|') + text;
         return QMessageBox::Ok;
     });
@@ -316,8 +323,6 @@ void TestPictures::init()
 
 void TestPictures::cleanup()
 {
-    RyMainWindow::setFileNameQuestion({});
-    RyMainWindow::setMessageQuestion({});
     QSettings settings;
     settings.clear();
     settings.sync();
@@ -327,6 +332,7 @@ void TestPictures::cleanup()
 std::unique_ptr<CountingWindow> TestPictures::shownWindow(QSize size, const QStringList& entries)
 {
     auto window = std::make_unique<CountingWindow>();
+    recordMessages(*window);
     window->setArguments({ QStringLiteral("rygraph") });
     window->create();
     window->resize(size);
@@ -342,6 +348,7 @@ std::unique_ptr<CountingWindow> TestPictures::shownWindow(QSize size, const QStr
 std::unique_ptr<CountingWindow> TestPictures::windowWithGraph()
 {
     auto window = std::make_unique<CountingWindow>();
+    recordMessages(*window);
     window->setArguments({ QStringLiteral("rygraph") });
     window->create();
     window->document()->resize(600, 400);
@@ -376,7 +383,7 @@ QImage TestPictures::outputPicture(
         toPage = QTransform::fromScale(1 / factor, 1 / factor);
     } else if (output == QLatin1String("SVG")) {
         const QString path = m_folder->filePath(name + QStringLiteral(".svg"));
-        answerSaveQuestion(path);
+        answerSaveQuestion(window, path);
         if (!check(window.fileSaveAsSVG(), "the SVG is written"))
             return QImage();
         QSvgRenderer renderer(path);
@@ -419,7 +426,7 @@ QImage TestPictures::outputPicture(
         const int entry = QStringList({ "RYG", "SVG", "BMP", "JPG", "PNG", "TIF" }).indexOf(output);
         const QString path = m_folder->filePath(name + QLatin1Char('.') + output.toLower());
         window.document()->setExportResolution(resolution);
-        answerSaveQuestion(path);
+        answerSaveQuestion(window, path);
         window.saveAsActions().at(entry)->trigger();
         picture = QImage(path);
         toPage = QTransform::fromScale(1 / factor, 1 / factor);
@@ -433,12 +440,12 @@ QImage TestPictures::pageOutput(CountingWindow& window, const QString& output, c
     RyGraphWidget* page = window.selectedPage();
     const QString path = m_folder->filePath(name);
     if (output == QLatin1String("PNG")) {
-        answerSaveQuestion(path + QStringLiteral(".png"));
+        answerSaveQuestion(window, path + QStringLiteral(".png"));
         window.saveAsActions().at(4)->trigger();
         return QImage(path + QStringLiteral(".png"));
     }
     if (output == QLatin1String("SVG")) {
-        answerSaveQuestion(path + QStringLiteral(".svg"));
+        answerSaveQuestion(window, path + QStringLiteral(".svg"));
         if (!window.fileSaveAsSVG())
             return QImage();
         QSvgRenderer renderer(path + QStringLiteral(".svg"));
@@ -481,10 +488,10 @@ QImage TestPictures::pageOutput(CountingWindow& window, const QString& output, c
     return page->getImageFingerPrint();
 }
 
-void TestPictures::answerSaveQuestion(const QString& answer)
+void TestPictures::answerSaveQuestion(RyMainWindow& window, const QString& answer)
 {
     m_question.answer = answer;
-    RyMainWindow::setFileNameQuestion(
+    window.setFileNameQuestion(
         [this](QWidget*, const QString& caption, const QString& folder, const QString& filter, bool save) {
             ++m_question.asked;
             m_question.caption = caption;
@@ -697,6 +704,7 @@ void TestPictures::noOutputShowsTheSelection()
     const QString saved = m_folder->filePath(QStringLiteral("selected.ryg"));
     QVERIFY(window->saveFile(saved));
     auto reopened = std::make_unique<CountingWindow>();
+    recordMessages(*reopened);
     reopened->setArguments({ QStringLiteral("rygraph") });
     reopened->create();
     QVERIFY(reopened->loadFile(saved));
@@ -760,7 +768,7 @@ void TestPictures::exportBackgroundAndDialog()
     window->document()->setTransparentPNG(transparentPNG);
     window->document()->setExportResolution(150);
     const QString path = m_folder->filePath(fileName);
-    answerSaveQuestion(path);
+    answerSaveQuestion(*window, path);
     QAction* action = window->saveAsActions().at(entry);
     QVERIFY(action->isEnabled());
     action->trigger();
@@ -783,7 +791,7 @@ void TestPictures::exportBackgroundAndDialog()
     QVERIFY(!inkBox(picture).isEmpty());
 
     // The next dialog starts in the folder of the last file.
-    answerSaveQuestion(QString());
+    answerSaveQuestion(*window, QString());
     action->trigger();
     QCOMPARE(m_question.folder, m_folder->path());
 }
@@ -792,7 +800,7 @@ void TestPictures::exportCancelledChangesNothing()
 {
     auto window = windowWithGraph();
     window->setConnected(true);
-    answerSaveQuestion(QString());
+    answerSaveQuestion(*window, QString());
     window->saveAsActions().at(4)->trigger();
     QCOMPARE(m_question.asked, 1);
     QVERIFY(!QSettings().contains(QStringLiteral("lastDirectory")));
@@ -813,7 +821,7 @@ void TestPictures::exportFailureIsReported()
     const QString path = m_folder->filePath(QStringLiteral("blocker/graph.png"));
 
     auto window = windowWithGraph();
-    answerSaveQuestion(path);
+    answerSaveQuestion(*window, path);
     window->saveAsActions().at(4)->trigger();
     QCOMPARE(m_messages,
         QStringList({ QStringLiteral("Ry Graph|Cannot write file ") + QDir::toNativeSeparators(path) }));
@@ -821,7 +829,7 @@ void TestPictures::exportFailureIsReported()
     // Without a page nothing can be written either.
     window->document()->deleteAll();
     const QString other = m_folder->filePath(QStringLiteral("graph.png"));
-    answerSaveQuestion(other);
+    answerSaveQuestion(*window, other);
     window->saveAsActions().at(4)->trigger();
     QCOMPARE(m_messages.size(), 2);
     QVERIFY(!QFile::exists(other));
@@ -870,7 +878,7 @@ void TestPictures::namesWithoutSuffix()
     auto window = windowWithGraph();
     window->document()->setTransparentPNG(true);
     window->document()->setExportResolution(72);
-    answerSaveQuestion(m_folder->filePath(typed));
+    answerSaveQuestion(*window, m_folder->filePath(typed));
     window->saveAsActions().at(entry)->trigger();
     QCOMPARE(m_question.asked, 1);
     QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
@@ -915,19 +923,19 @@ void TestPictures::suffixAddedAsksBeforeReplacing()
     }
     QStringList questions;
     QMessageBox::StandardButton reply = QMessageBox::No;
-    RyMainWindow::setMessageQuestion([&](QWidget*, QMessageBox::Icon, const QString&, const QString& text,
-                                         QMessageBox::StandardButtons buttons) {
-        questions << text;
-        return buttons.testFlag(reply) ? reply : QMessageBox::Ok;
-    });
     const auto contents = [&path]() {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
 
     auto window = windowWithGraph();
+    window->setMessageQuestion([&](QWidget*, QMessageBox::Icon, const QString&, const QString& text,
+                                   QMessageBox::StandardButtons buttons) {
+        questions << text;
+        return buttons.testFlag(reply) ? reply : QMessageBox::Ok;
+    });
     const QString documentBefore = window->currentFile();
-    answerSaveQuestion(m_folder->filePath(QStringLiteral("worksheet")));
+    answerSaveQuestion(*window, m_folder->filePath(QStringLiteral("worksheet")));
     window->saveAsActions().at(entry)->trigger();
     QCOMPARE(questions.size(), 1);
     QVERIFY2(questions.first().startsWith(existing + QStringLiteral(" already exists.")),
@@ -947,7 +955,6 @@ void TestPictures::suffixAddedAsksBeforeReplacing()
 // before replacing a file is about the name that will be written.
 void TestPictures::saveDialogAddsTheSuffix()
 {
-    RyMainWindow::setFileNameQuestion({});
     auto window = windowWithGraph();
     QSettings().setValue(QStringLiteral("lastDirectory"), m_folder->path());
     QString suffix;
@@ -977,7 +984,7 @@ void TestPictures::saveAsSvg()
 {
     auto window = windowWithGraph();
     const QString path = m_folder->filePath(QStringLiteral("graph.svg"));
-    answerSaveQuestion(path);
+    answerSaveQuestion(*window, path);
     QVERIFY(window->fileSaveAsSVG());
     QCOMPARE(m_question.caption, QStringLiteral("Save as SVG"));
     QVERIFY(m_question.save);
@@ -996,7 +1003,7 @@ void TestPictures::saveAsSvg()
     QVERIFY(QFile::exists(path));
 
     const QString unwritable = m_folder->filePath(QStringLiteral("missing/graph.svg"));
-    answerSaveQuestion(unwritable);
+    answerSaveQuestion(*window, unwritable);
     QVERIFY(!window->fileSaveAsSVG());
     QCOMPARE(m_messages,
         QStringList(
@@ -1006,7 +1013,7 @@ void TestPictures::saveAsSvg()
 void TestPictures::connectedDocumentSavesAfterPictureCommands()
 {
     auto window = windowWithGraph();
-    answerSaveQuestion(m_folder->filePath(QStringLiteral("graph.png")));
+    answerSaveQuestion(*window, m_folder->filePath(QStringLiteral("graph.png")));
     window->editCopy();
     window->saveAsActions().at(4)->trigger();
     QVERIFY(window->fileSaveAsSVG());
@@ -1017,7 +1024,7 @@ void TestPictures::connectedDocumentSavesAfterPictureCommands()
     QCOMPARE(window->saves, 1);
     window->saveAsActions().at(4)->trigger();
     QCOMPARE(window->saves, 2);
-    answerSaveQuestion(m_folder->filePath(QStringLiteral("graph.svg")));
+    answerSaveQuestion(*window, m_folder->filePath(QStringLiteral("graph.svg")));
     QVERIFY(window->fileSaveAsSVG());
     QCOMPARE(window->saves, 3);
 }

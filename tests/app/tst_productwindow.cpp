@@ -81,8 +81,6 @@ void TestProductWindow::initTestCase()
 
 void TestProductWindow::cleanup()
 {
-    RyG5UiInterface::setFunctionEditor({});
-    RyGraphicThumbnails::setDeleteQuestion({});
     QSettings settings;
     settings.clear();
     settings.sync();
@@ -444,11 +442,11 @@ void TestProductWindow::constantOpensControllerOnce()
     auto window = startedWindow();
     window->resize(900, 700);
     // Typed on the quick-entry page: one function that uses a.
-    RyG5UiInterface::setFunctionEditor([](RyGraphWidget* page, const QString&) {
+    window->pageEditors().functionEditor = [](RyGraphWidget* page, const QString&) {
         page->functions().clear();
         addEntries(*page, { QStringLiteral("y=a*x") });
         return true;
-    });
+    };
     auto paintDocument = [&] { window->document()->grab(); };
     paintDocument();
     QVERIFY(!window->controllerExpanded());
@@ -562,7 +560,7 @@ void TestProductWindow::filmStripSelectsAndDeletesPages()
     // Deleting the selected first page leaves the first remaining one
     // selected.
     QPointer<RyGraphicBase> deleted = pages.at(0);
-    RyGraphicThumbnails::setDeleteQuestion([](QWidget*) { return true; });
+    row->setDeleteQuestion([](QWidget*) { return true; });
     row->deleteSelection();
     QCOMPARE(window->document()->pages().size(), 2);
     QCOMPARE(window->document()->selected(), pages.at(1));

@@ -116,6 +116,8 @@ private slots:
     void dialogTextsAndButtons();
 
 private:
+    // The checker records its dialogs in m_dialogs instead of showing them.
+    void recordDialogs(RyUpdateChecker& checker);
     // Sends one request and waits until its reply has been handled.
     bool answered(RyUpdateChecker& checker);
 
@@ -128,7 +130,11 @@ void TestUpdateCheck::initTestCase()
 {
     QVERIFY(ryUseProgramSettings());
     QVERIFY(m_server.listen());
-    RyUpdateChecker::setDialogRunner([this](RyUpdateAvailableDlg& dialog) { m_dialogs << describe(dialog); });
+}
+
+void TestUpdateCheck::recordDialogs(RyUpdateChecker& checker)
+{
+    checker.setDialogRunner([this](RyUpdateAvailableDlg& dialog) { m_dialogs << describe(dialog); });
 }
 
 void TestUpdateCheck::init()
@@ -186,6 +192,7 @@ void TestUpdateCheck::weeklyRule()
     if (last.isValid())
         settings.setValue(QStringLiteral("Updates/LastCheck"), last);
     RyUpdateChecker checker;
+    recordDialogs(checker);
     checker.setToday(Today);
     checker.check(false);
     if (requested) {
@@ -216,6 +223,7 @@ void TestUpdateCheck::noUsableEndpointSendsNothing()
     if (endpoint.isValid())
         settings.setValue(QStringLiteral("Updates/Endpoint"), endpoint);
     RyUpdateChecker checker;
+    recordDialogs(checker);
     checker.setToday(Today);
     QSignalSpy handled(&checker, &RyUpdateChecker::replyHandled);
     checker.check(false);
@@ -317,6 +325,7 @@ void TestUpdateCheck::replies()
     const QDate before = stored("LastCheckMajor").toDate();
     m_server.setReply(status, body);
     RyUpdateChecker checker;
+    recordDialogs(checker);
     checker.setToday(Today);
     QVERIFY(answered(checker));
     QCOMPARE(m_dialogs, dialogs);
@@ -329,6 +338,7 @@ void TestUpdateCheck::repliesAreReleased()
 {
     m_server.setReply("200 OK", "VER;4;Ry Graph;6;3;https://example.org/get;https://example.org/new;x");
     RyUpdateChecker checker;
+    recordDialogs(checker);
     QVERIFY(answered(checker));
     QVERIFY(answered(checker));
     QCOMPARE(m_server.requests.size(), 2);
@@ -342,6 +352,7 @@ void TestUpdateCheck::startUpChecks()
     RyGraph5 window;
     window.setArguments({ QStringLiteral("rygraph") });
     window.updateChecker()->setToday(Today);
+    recordDialogs(*window.updateChecker());
     QSignalSpy handled(window.updateChecker(), &RyUpdateChecker::replyHandled);
     window.create();
     QVERIFY(window.checkForUpdatesAction()->isChecked());

@@ -66,7 +66,10 @@ private slots:
     void updateToggleTwiceRestores();
 
 private:
-    static std::unique_ptr<RyGraph5> startedWindow(const QStringList& arguments = {});
+    // A window started with the arguments; it records its questions and
+    // answers each with m_answer, unless `answers` installs other answers.
+    std::unique_ptr<RyGraph5> startedWindow(
+        const QStringList& arguments = {}, const std::function<void(RyMainWindow&)>& answers = {});
 
     QTemporaryDir m_scratch;
     QStringList m_opened;
@@ -89,11 +92,6 @@ void TestWindowEvents::init()
 {
     m_opened.clear();
     m_questions.clear();
-    RyMainWindow::setMessageQuestion([this](QWidget*, QMessageBox::Icon, const QString&, const QString& text,
-                                         QMessageBox::StandardButtons) {
-        m_questions << text;
-        return m_answer;
-    });
     for (const char* scheme : { "http", "https", "file" })
         QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
 }
@@ -102,16 +100,25 @@ void TestWindowEvents::cleanup()
 {
     for (const char* scheme : { "http", "https", "file" })
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    RyMainWindow::setMessageQuestion({});
     QSettings settings;
     settings.clear();
     settings.sync();
     ryUpdateCheckOff();
 }
 
-std::unique_ptr<RyGraph5> TestWindowEvents::startedWindow(const QStringList& arguments)
+std::unique_ptr<RyGraph5> TestWindowEvents::startedWindow(
+    const QStringList& arguments, const std::function<void(RyMainWindow&)>& answers)
 {
     auto window = std::make_unique<RyGraph5>();
+    if (answers) {
+        answers(*window);
+    } else {
+        window->setMessageQuestion([this](QWidget*, QMessageBox::Icon, const QString&, const QString& text,
+                                       QMessageBox::StandardButtons) {
+            m_questions << text;
+            return m_answer;
+        });
+    }
     window->setArguments(QStringList { QStringLiteral("rygraph") } + arguments);
     window->create();
     return window;
@@ -195,16 +202,17 @@ void TestWindowEvents::embeddedCloseChild()
 {
     if (!qEnvironmentVariableIsSet(ChildVariable))
         QSKIP("runs only in the child process of closeInEmbeddedModeEndsTheProcess");
-    RyMainWindow::setMessageQuestion(
-        [](QWidget*, QMessageBox::Icon, const QString&, const QString&, QMessageBox::StandardButtons) {
-            std::_Exit(3);
-            return QMessageBox::Cancel;
+    auto window = startedWindow({ QStringLiteral("OLEEDIT"), QStringLiteral("obj") }, [](RyMainWindow& w) {
+        w.setMessageQuestion(
+            [](QWidget*, QMessageBox::Icon, const QString&, const QString&, QMessageBox::StandardButtons) {
+                std::_Exit(3);
+                return QMessageBox::Cancel;
+            });
+        w.setFileNameQuestion([](QWidget*, const QString&, const QString&, const QString&, bool) {
+            std::_Exit(4);
+            return QString();
         });
-    RyMainWindow::setFileNameQuestion([](QWidget*, const QString&, const QString&, const QString&, bool) {
-        std::_Exit(4);
-        return QString();
     });
-    auto window = startedWindow({ QStringLiteral("OLEEDIT"), QStringLiteral("obj") });
     window->show();
     addEntries(*window->selectedPage(), { QStringLiteral("y=x^2") });
     window->selectedPage()->setModified(true);

@@ -21,6 +21,7 @@
 #include "core/PlatformUtilities.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
+#include "core/RyPoint3D.h"
 #include "dialogs/ModalAnswer.h"
 #include "dialogs/RyAScalesPage.h"
 #include "dialogs/RyGQuickEntryPage.h"
@@ -42,6 +43,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QLineF>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -62,6 +64,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -189,8 +192,11 @@ private slots:
     void relationsDrawnWhereTheyHold();
 
 private:
-    // The started window, shown and painted.
+    // The started window, shown and painted, with this test's answers.
     void start();
+    // The test's answers to the window's questions, its function editor
+    // and its context menus.
+    void answer(RyGraph5& window);
     // Lays the window's document out and paints it and the film strip, as
     // the screen would after each step.
     void paintAll();
@@ -336,22 +342,26 @@ void TestWindowFlows::init()
     m_menus.clear();
     m_menuChoice.clear();
     m_expectModified = false;
-    RyMainWindow::setMessageQuestion([this](QWidget*, QMessageBox::Icon, const QString&, const QString& text,
-                                         QMessageBox::StandardButtons) {
+}
+
+void TestWindowFlows::answer(RyGraph5& window)
+{
+    window.setMessageQuestion([this](QWidget*, QMessageBox::Icon, const QString&, const QString& text,
+                                  QMessageBox::StandardButtons) {
         m_messages.append(text);
         return m_answers.isEmpty() ? QMessageBox::No : m_answers.takeFirst();
     });
-    RyMainWindow::setFileNameQuestion([this](QWidget*, const QString&, const QString&, const QString&, bool) {
+    window.setFileNameQuestion([this](QWidget*, const QString&, const QString&, const QString&, bool) {
         return m_fileAnswers.isEmpty() ? QString() : m_fileAnswers.takeFirst();
     });
-    RyG5UiInterface::setFunctionEditor([this](RyGraphWidget* page, const QString&) {
+    window.pageEditors().functionEditor = [this](RyGraphWidget* page, const QString&) {
         if (!m_nextEdit)
             return false;
         m_nextEdit(page);
         m_nextEdit = nullptr;
         return true;
-    });
-    RyG5UiInterface::setMenuRunner([this](QMenu& menu, QPoint) {
+    };
+    window.pageEditors().menuRunner = [this](QMenu& menu, QPoint) {
         for (QAction* action : menu.actions()) {
             m_menus.append(action->text());
             if (!action->isSeparator() && action->text() == m_menuChoice) {
@@ -359,8 +369,7 @@ void TestWindowFlows::init()
                 break;
             }
         }
-    });
-    RyGraphicThumbnails::setDeleteQuestion([](QWidget*) { return true; });
+    };
 }
 
 void TestWindowFlows::cleanup()
@@ -370,7 +379,8 @@ void TestWindowFlows::cleanup()
 
 void TestWindowFlows::start()
 {
-    QVERIFY(startProductWindow(m_window));
+    QVERIFY(startProductWindow(m_window, [this](RyGraph5& window) { answer(window); }));
+    m_window->filmStrip()->thumbnails()->setDeleteQuestion([](QWidget*) { return true; });
 }
 
 void TestWindowFlows::paintAll()
@@ -639,18 +649,13 @@ bool TestWindowFlows::editOverlayProperties(
 {
     // The product's overlay dialogs, as the program installs them; this
     // test's own editors of functions and notes stay.
-    const RyG5UiInterface::FunctionEditor functionEditor = RyG5UiInterface::setFunctionEditor({});
-    const RyAnnotationList::AnnotationEditor annotationEditor = RyAnnotationList::setAnnotationEditor({});
-    installDialogEditors();
-    RyG5UiInterface::setFunctionEditor(functionEditor);
-    RyAnnotationList::setAnnotationEditor(annotationEditor);
+    const RyPageEditors before = installProductOverlayDialogs(*m_window);
     ModalAnswer modal(answer);
     m_menuChoice = entry;
     rightClickOnPage(at);
     const bool chosen = m_menus.contains(m_menuChoice);
     m_menuChoice.clear();
-    for (const RyOverlayKind kind : AllOverlayKinds)
-        RyG5UiInterface::setOverlayEditor(kind, {});
+    m_window->pageEditors() = before;
     settle();
     paintAll();
     return chosen && modal.answered && !modal.stuck;
@@ -2106,13 +2111,13 @@ void TestWindowFlows::editPropertiesEditsTheOverlayTheTipNames()
     paintAll();
 
     QList<RyOverlayKind> opened;
-    RyG5UiInterface::OverlayEditor previous[std::size(AllOverlayKinds)];
+    RyPageEditors& editors = m_window->pageEditors();
+    const RyPageEditors before = editors;
     for (const RyOverlayKind kind : AllOverlayKinds)
-        previous[int(kind)] = RyG5UiInterface::setOverlayEditor(
-            kind, [&opened](RyOverlayKind kind, RyGraphWidget*, RyGraphOverlay*) {
-                opened.append(kind);
-                return false;
-            });
+        editors.overlayEditor(kind) = [&opened](RyOverlayKind kind, RyGraphWidget*, RyGraphOverlay*) {
+            opened.append(kind);
+            return false;
+        };
     bool functionsEdited = false;
     m_nextEdit = [&functionsEdited](RyGraphWidget*) { functionsEdited = true; };
 
@@ -2124,8 +2129,7 @@ void TestWindowFlows::editPropertiesEditsTheOverlayTheTipNames()
     m_menuChoice = QStringLiteral("Edit Properties...");
     rightClickOnPage(at);
     m_nextEdit = nullptr;
-    for (const RyOverlayKind kind : AllOverlayKinds)
-        RyG5UiInterface::setOverlayEditor(kind, previous[int(kind)]);
+    editors = before;
 
     QCOMPARE(shownKind, tipKind);
     QVERIFY2(m_menus.contains(m_menuChoice), qPrintable(m_menus.join(", ")));
@@ -2153,8 +2157,8 @@ void TestWindowFlows::studentChecksIntegralAndCurveLengthTips()
 
     // The properties dialog writes the bounds -2 and 2 into the page's
     // current integral.
-    const auto previous = RyG5UiInterface::setOverlayEditor(
-        RyOverlayKind::Integral, [](RyOverlayKind kind, RyGraphWidget* edited, RyGraphOverlay*) {
+    const auto previous = std::exchange(m_window->pageEditors().overlayEditor(RyOverlayKind::Integral),
+        [](RyOverlayKind kind, RyGraphWidget* edited, RyGraphOverlay*) {
             auto* integral
                 = static_cast<RyIntegralFunction*>(edited->integrals().at(edited->currentOverlay(kind)));
             integral->fromText = QStringLiteral("-2");
@@ -2163,7 +2167,7 @@ void TestWindowFlows::studentChecksIntegralAndCurveLengthTips()
         });
     m_menuChoice = QStringLiteral("Edit Properties...");
     rightClickOnPage(QPointF(-1, 1));
-    RyG5UiInterface::setOverlayEditor(RyOverlayKind::Integral, previous);
+    m_window->pageEditors().overlayEditor(RyOverlayKind::Integral) = previous;
     paintAll();
     const auto* integral = static_cast<const RyIntegralFunction*>(page->integrals().at(0));
     QCOMPARE(integral->fromText, QStringLiteral("-2"));
@@ -2255,8 +2259,8 @@ RyGraphWidget* TestWindowFlows::pageWithIntegral(
 void TestWindowFlows::editFirstIntegral(
     QPointF at, const QString& from, const QString& to, int method, const char* strips)
 {
-    const auto previous = RyG5UiInterface::setOverlayEditor(
-        RyOverlayKind::Integral, [&](RyOverlayKind kind, RyGraphWidget* edited, RyGraphOverlay*) {
+    const auto previous = std::exchange(m_window->pageEditors().overlayEditor(RyOverlayKind::Integral),
+        [&](RyOverlayKind kind, RyGraphWidget* edited, RyGraphOverlay*) {
             auto* integral
                 = static_cast<RyIntegralFunction*>(edited->integrals().at(edited->currentOverlay(kind)));
             integral->fromText = from;
@@ -2267,7 +2271,7 @@ void TestWindowFlows::editFirstIntegral(
         });
     m_menuChoice = QStringLiteral("Edit Properties...");
     rightClickOnPage(at);
-    RyG5UiInterface::setOverlayEditor(RyOverlayKind::Integral, previous);
+    m_window->pageEditors().overlayEditor(RyOverlayKind::Integral) = previous;
     paintAll();
 }
 
@@ -2341,8 +2345,8 @@ void TestWindowFlows::annotationOfASumBesideASolid()
         dragOnPage(QPointF(0, 8), QPointF(2, 8));
         m_window->selectModeAction()->trigger();
         paintAll();
-        const auto previous = RyG5UiInterface::setOverlayEditor(
-            RyOverlayKind::Integral, [&](RyOverlayKind kind, RyGraphWidget* edited, RyGraphOverlay*) {
+        const auto previous = std::exchange(m_window->pageEditors().overlayEditor(RyOverlayKind::Integral),
+            [&](RyOverlayKind kind, RyGraphWidget* edited, RyGraphOverlay*) {
                 auto* integral
                     = static_cast<RyIntegralFunction*>(edited->integrals().at(edited->currentOverlay(kind)));
                 integral->fromText = QStringLiteral("0");
@@ -2353,7 +2357,7 @@ void TestWindowFlows::annotationOfASumBesideASolid()
             });
         m_menuChoice = QStringLiteral("Edit Properties...");
         rightClickOnPage(QPointF(1, 1));
-        RyG5UiInterface::setOverlayEditor(RyOverlayKind::Integral, previous);
+        m_window->pageEditors().overlayEditor(RyOverlayKind::Integral) = previous;
         paintAll();
     };
     const auto annotationText = [this] {
@@ -2507,31 +2511,40 @@ void TestWindowFlows::editPropertiesFromASolidEditsItsIntegral()
     RyGraphWidget* page = m_window->selectedPage();
     QVERIFY(page->in3DMode());
 
-    // A pixel of the solid: the first of a coarse grid over the page whose
-    // tip names it.
+    // A pixel of the solid: of a coarse grid over the page, the one nearest
+    // the middle of the solid's axis on the screen whose tip names it (each
+    // tip is a search of the picture, so the search starts where the solid
+    // is).
     QWidget* document = m_window->document();
+    const RyPoint3D middle = page->space().S(RyPoint3D(1.5, 0, 0));
+    const QPointF centre = QPointF(middle.x, middle.y) * m_window->document()->zoom();
+    QVector<QPoint> grid;
+    for (int y = 5; y < document->height(); y += 8) {
+        for (int x = 5; x < document->width(); x += 8)
+            grid << QPoint(x, y);
+    }
+    const auto distance = [centre](QPoint p) { return QLineF(centre, p).length(); };
+    std::stable_sort(
+        grid.begin(), grid.end(), [&distance](QPoint a, QPoint b) { return distance(a) < distance(b); });
     QPoint solid(-1, -1);
-    for (int y = 5; y < document->height() && solid.x() < 0; y += 8) {
-        for (int x = 5; x < document->width(); x += 8) {
-            const RyAllFormatPoint pointer
-                = page->controller()->pointerAt(QPointF(x, y), QPointF(x, y), page);
-            RyAnnotation tip(&page->annotationOptions());
-            if (page->CheckGraphTip3D(tip, pointer) && tip.ObjectType == 38) {
-                solid = QPoint(x, y);
-                break;
-            }
+    for (const QPoint p : qAsConst(grid)) {
+        const RyAllFormatPoint pointer = page->controller()->pointerAt(p, p, page);
+        RyAnnotation tip(&page->annotationOptions());
+        if (page->CheckGraphTip3D(tip, pointer) && tip.ObjectType == 38) {
+            solid = p;
+            break;
         }
     }
     QVERIFY(solid.x() >= 0);
 
     QList<RyOverlayKind> opened;
-    RyG5UiInterface::OverlayEditor previous[std::size(AllOverlayKinds)];
+    RyPageEditors& editors = m_window->pageEditors();
+    const RyPageEditors before = editors;
     for (const RyOverlayKind kind : AllOverlayKinds)
-        previous[int(kind)] = RyG5UiInterface::setOverlayEditor(
-            kind, [&opened](RyOverlayKind kind, RyGraphWidget*, RyGraphOverlay*) {
-                opened.append(kind);
-                return false;
-            });
+        editors.overlayEditor(kind) = [&opened](RyOverlayKind kind, RyGraphWidget*, RyGraphOverlay*) {
+            opened.append(kind);
+            return false;
+        };
     hoverAt(solid);
     paintAll();
     QCOMPARE(page->tip().ObjectType, 38);
@@ -2539,8 +2552,7 @@ void TestWindowFlows::editPropertiesFromASolidEditsItsIntegral()
     m_menuChoice = QStringLiteral("Edit Properties...");
     QTest::mousePress(document, Qt::RightButton, Qt::NoModifier, solid);
     QTest::mouseRelease(document, Qt::RightButton, Qt::NoModifier, solid);
-    for (const RyOverlayKind kind : AllOverlayKinds)
-        RyG5UiInterface::setOverlayEditor(kind, previous[int(kind)]);
+    editors = before;
     QVERIFY2(m_menus.contains(m_menuChoice), qPrintable(m_menus.join(", ")));
     QCOMPARE(opened.size(), 1);
     QCOMPARE(int(opened.first()), int(RyOverlayKind::Integral));
@@ -3790,7 +3802,7 @@ void TestWindowFlows::tangentToolOnARelation()
     QFETCH(QString, entry);
     QFETCH(QPointF, at);
     start();
-    installToolNotice();
+    installToolNotice(*m_window);
     typeEntries({ QStringLiteral("r = 2"), entry });
     paintAll();
     RyGraphWidget* page = m_window->selectedPage();
@@ -3968,7 +3980,7 @@ void TestWindowFlows::creationToolsSayWhyACurveTakesNone()
     QFETCH(QString, reason);
     QFETCH(int, tipKind);
     start();
-    installToolNotice();
+    installToolNotice(*m_window);
     typeEntries(entries);
     paintAll();
     RyGraphWidget* page = m_window->selectedPage();

@@ -50,9 +50,19 @@ void TestWindowPosition::initTestCase()
 {
     QVERIFY(ryUseProgramSettings());
     ryUpdateCheckOff();
-    RyMainWindow::setMessageQuestion([](QWidget*, QMessageBox::Icon, const QString&, const QString&,
-                                         QMessageBox::StandardButtons) { return QMessageBox::No; });
 }
+
+namespace
+{
+
+// Every message the window shows is answered with No.
+void answerNo(RyMainWindow& window)
+{
+    window.setMessageQuestion([](QWidget*, QMessageBox::Icon, const QString&, const QString&,
+                                  QMessageBox::StandardButtons) { return QMessageBox::No; });
+}
+
+} // namespace
 
 void TestWindowPosition::openingKeepsTheSavedPosition_data()
 {
@@ -68,6 +78,7 @@ void TestWindowPosition::openingKeepsTheSavedPosition()
     QVERIFY(folder.isValid());
     const QString stored = folder.filePath(QStringLiteral("placed.ryg"));
     auto window = std::make_unique<RyGraph5>();
+    answerNo(*window);
     window->setArguments({ QStringLiteral("rygraph") });
     window->create();
     window->resize(800, 600);
@@ -103,6 +114,7 @@ void TestWindowPosition::mergedPagesKeepTheWindowOnTheScreen()
     QVERIFY(folder.isValid());
     const QString merged = folder.filePath(QStringLiteral("merged.ryg"));
     auto window = std::make_unique<RyGraph5>();
+    answerNo(*window);
     window->setArguments({ QStringLiteral("rygraph") });
     window->create();
     window->show();

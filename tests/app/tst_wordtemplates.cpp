@@ -58,6 +58,9 @@ private:
     // are removed again at the end.
     void installTemplates(const QString& folder);
 
+    // The window records its messages' titles and texts and answers OK.
+    void recordMessages(RyMainWindow& window);
+
     QTemporaryDir m_user;
     QStringList m_messages;
     QStringList m_titles;
@@ -71,16 +74,20 @@ void TestWordTemplates::initTestCase()
     qputenv("USERPROFILE", QFile::encodeName(m_user.path()));
     QCOMPARE(RyMainWindow::wordDataFolder(),
         m_user.path() + QStringLiteral("/Documents/AppData/Roaming/Microsoft/Word/"));
-    RyMainWindow::setMessageQuestion([this](QWidget*, QMessageBox::Icon, const QString& title,
-                                         const QString& text, QMessageBox::StandardButtons) {
-        m_titles.append(title);
-        m_messages.append(text);
-        return QMessageBox::Ok;
-    });
     // The folder above the test's own folder stands for the installation.
     const QString source = RyMainWindow::wordTemplateSourceFolder();
     QCOMPARE(source, QFileInfo(QCoreApplication::applicationDirPath()).path() + QLatin1Char('/'));
     installTemplates(source);
+}
+
+void TestWordTemplates::recordMessages(RyMainWindow& window)
+{
+    window.setMessageQuestion([this](QWidget*, QMessageBox::Icon, const QString& title, const QString& text,
+                                  QMessageBox::StandardButtons) {
+        m_titles.append(title);
+        m_messages.append(text);
+        return QMessageBox::Ok;
+    });
 }
 
 void TestWordTemplates::init()
@@ -101,6 +108,7 @@ void TestWordTemplates::cleanupTestCase()
 void TestWordTemplates::startWithWord()
 {
     RecordingWindow window;
+    recordMessages(window);
     window.setArguments({ QStringLiteral("rygraph"), QStringLiteral("word") });
     window.create();
     QCOMPARE(window.ends, QVector<int>({ 0 }));
@@ -232,6 +240,7 @@ void TestWordTemplates::withoutReplaceNothingIsRemovedOrReported()
     QVERIFY(writeFile(startup + QStringLiteral("RyGraph.dotm"), "older"));
     QVERIFY(QDir().mkpath(startup + QStringLiteral("RyGeometry.dotm")));
     RecordingWindow window;
+    recordMessages(window);
     window.copyWordTemplateFileToUserProfile(false);
     QCOMPARE(fileContents(startup + QStringLiteral("RyGraph.dotm")), QByteArray("older"));
     QCOMPARE(fileContents(startup + QStringLiteral("RyTables.dotm")),
@@ -258,6 +267,7 @@ void TestWordTemplates::actionOfRunningWindowInstalls()
     const QString startup = wordFolder({ QStringLiteral("Startup") }) + QStringLiteral("Startup/");
     QVERIFY(writeFile(startup + QStringLiteral("RyGraph.dotm"), "older"));
     RecordingWindow window;
+    recordMessages(window);
     window.setArguments({ QStringLiteral("rygraph") });
     window.create();
     QAction* action = window.integrateWordAction();

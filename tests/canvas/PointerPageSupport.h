@@ -4,9 +4,9 @@
 // stack and annotation list) of 640 x 480 pixels, shown under the offscreen
 // platform, exposed and painted once, with pointer events delivered at plane
 // points. Pointer positions come from the page plane's S(), so a test never
-// depends on the layout's margins. Beeps are counted, and the function editor
-// and the context-menu runner are recording stand-ins while the fixture
-// lives: a menu is read (its entries as MenuEntry) and the entry named by
+// depends on the layout's margins. Beeps are counted, and the page's function
+// editor and context-menu runner (its `editors`, as a window's) are recording
+// stand-ins: a menu is read (its entries as MenuEntry) and the entry named by
 // `menuChoice` is triggered, so no test waits in a menu.
 
 #include "GraphPageSupport.h"
@@ -32,6 +32,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <memory>
 
 // One entry of a context menu as the user sees it: "-" for a separator, the
 // text otherwise, "[x] " before a checked one and "[ ] " before an unchecked
@@ -60,11 +61,11 @@ public:
         : page(nullptr, true, withAnnotationList, 1.0)
     {
         m_previousBeep = setBeepHandler([this] { ++beeps; });
-        m_previousEditor = RyG5UiInterface::setFunctionEditor([this](RyGraphWidget*, const QString& key) {
+        editors->functionEditor = [this](RyGraphWidget*, const QString& key) {
             editorKeys.append(key);
             return editorAccepts;
-        });
-        m_previousMenuRunner = RyG5UiInterface::setMenuRunner([this](QMenu& menu, QPoint global) {
+        };
+        editors->menuRunner = [this](QMenu& menu, QPoint global) {
             QStringList entries;
             QAction* chosen = nullptr;
             for (QAction* action : menu.actions()) {
@@ -76,7 +77,8 @@ public:
             menuPositions.append(global);
             if (chosen)
                 chosen->trigger();
-        });
+        };
+        page.controller()->setEditors(editors);
         addEntries(page, entries);
         setBounds(xMin, xMax, yMin, yMax);
         page.resize(640, 480);
@@ -86,12 +88,7 @@ public:
         page.setModified(false);
     }
 
-    ~PointerPage()
-    {
-        RyG5UiInterface::setMenuRunner(m_previousMenuRunner);
-        RyG5UiInterface::setFunctionEditor(m_previousEditor);
-        setBeepHandler(m_previousBeep);
-    }
+    ~PointerPage() { setBeepHandler(m_previousBeep); }
 
     PointerPage(const PointerPage&) = delete;
     PointerPage& operator=(const PointerPage&) = delete;
@@ -174,6 +171,9 @@ public:
     }
 
     RyGraphWidget page;
+    // The page's editors, as its window would hold them; a test may replace
+    // any of them.
+    const std::shared_ptr<RyPageEditors> editors = std::make_shared<RyPageEditors>();
     int beeps = 0;
     // What the function editor was called with, and what it answers.
     QStringList editorKeys;
@@ -198,8 +198,6 @@ private:
     bool m_exposed = false;
     QPointF m_lastGlobal;
     RyBeepHandler m_previousBeep;
-    RyG5UiInterface::FunctionEditor m_previousEditor;
-    RyG5UiInterface::MenuRunner m_previousMenuRunner;
 };
 
 // One overlay of each kind on the page's first function (y = x^2 - 1 where

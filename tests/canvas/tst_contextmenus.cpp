@@ -425,7 +425,7 @@ void TestContextMenus::switchOutlivesTheFunctionEditor()
     QVERIFY(optionsOf(p, 1).ShowDerivative);
     p.relayout();
 
-    RyG5UiInterface::setFunctionEditor([](RyGraphWidget* page, const QString&) {
+    p.editors->functionEditor = [](RyGraphWidget* page, const QString&) {
         for (int i = 0; i < 20; ++i) {
             RyFunction5 function;
             function.options = page->graphOptions().functionStyles[i % 10];
@@ -433,7 +433,7 @@ void TestContextMenus::switchOutlivesTheFunctionEditor()
             page->functions().append(function);
         }
         return true;
-    });
+    };
     const int before = p.page.functions().size();
     QVERIFY(p.controller().EditFunctions(&p.page, p.page.undoStack(), 0));
     QCOMPARE(p.page.functions().size(), before + 20);

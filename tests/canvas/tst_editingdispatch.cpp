@@ -76,22 +76,15 @@ struct EditPage {
         // (here a key that does nothing).
         QKeyEvent key(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
         p.controller().KeyDown(&p.page, p.page.undoStack(), &key, p.page.tip());
-        for (int kind = 0; kind < 6; ++kind)
-            m_previous[kind] = RyG5UiInterface::setOverlayEditor(
-                Kind(kind), [this](Kind kind, RyGraphWidget* page, RyGraphOverlay* copy) {
-                    opened.append(kind);
-                    pages.append(page);
-                    copies.append(copy);
-                    if (dialog)
-                        dialog(copy);
-                    return accepts;
-                });
-    }
-
-    ~EditPage()
-    {
-        for (int kind = 0; kind < 6; ++kind)
-            RyG5UiInterface::setOverlayEditor(Kind(kind), m_previous[kind]);
+        for (const Kind kind : AllOverlayKinds)
+            p.editors->overlayEditor(kind) = [this](Kind kind, RyGraphWidget* page, RyGraphOverlay* copy) {
+                opened.append(kind);
+                pages.append(page);
+                copies.append(copy);
+                if (dialog)
+                    dialog(copy);
+                return accepts;
+            };
     }
 
     void noneCurrent()
@@ -160,9 +153,6 @@ struct EditPage {
     // whether it is then accepted.
     std::function<void(RyGraphOverlay* copy)> dialog;
     bool accepts = true;
-
-private:
-    RyG5UiInterface::OverlayEditor m_previous[6];
 };
 
 } // namespace
@@ -193,10 +183,10 @@ void TestEditingDispatch::dispatch()
     e.accepts = false;
     QStringList order;
     connect(&e.p.controller(), &RyG5UiInterface::movingFocus, this, [&] { order << "movingFocus"; });
-    const auto editor = RyG5UiInterface::setFunctionEditor([&](RyGraphWidget*, const QString& key) {
+    e.p.editors->functionEditor = [&](RyGraphWidget*, const QString& key) {
         order << "functions:" + key;
         return false;
-    });
+    };
     e.dialog = [&](RyGraphOverlay*) {
         const QStringList names = { "integral", "arc length", "tangent", "marked point", "ruler", "table" };
         order << names.value(int(e.opened.last()));
@@ -205,7 +195,6 @@ void TestEditingDispatch::dispatch()
     // Through the menu, as the user reaches it.
     e.p.menuChoice = "Edit Properties...";
     e.p.controller()._loadpopupmenu(RyAnnotation(), QPoint());
-    RyG5UiInterface::setFunctionEditor(editor);
 
     QStringList expected = { "movingFocus", "movingFocus" }; // the menu's, then the command's
     if (opens == "functions")
@@ -381,14 +370,11 @@ void TestEditingDispatch::staleIndexOrNoEditorOpensNothing()
     }
     QVERIFY(e.opened.isEmpty());
 
-    // Without an installed editor nothing opens and nothing is recorded.
+    // Without an editor of the kind nothing opens and nothing is recorded.
     e.noneCurrent();
     e.current(Kind::Integral) = 0;
-    const RyG5UiInterface::OverlayEditor recording
-        = RyG5UiInterface::setOverlayEditor(Kind::Integral, RyG5UiInterface::OverlayEditor());
-    QVERIFY(!RyG5UiInterface::hasOverlayEditor(Kind::Integral));
+    e.p.editors->overlayEditor(Kind::Integral) = nullptr;
     e.edit(Kind::Integral);
-    RyG5UiInterface::setOverlayEditor(Kind::Integral, recording);
     QVERIFY(e.opened.isEmpty());
     QCOMPARE(e.p.undoGroups(), 0);
 }
@@ -421,18 +407,16 @@ void TestEditingDispatch::annotationEditor()
     QCOMPARE(p.page.undoStack()->GetNumRedo(), 1);
 
     int opened = 0;
-    const auto previous
-        = RyAnnotationList::setAnnotationEditor([&](RyAnnotation& copy, const QString&, bool&) {
-              ++opened;
-              copy.setFromPlainText("Edited");
-              return accepts;
-          });
+    p.editors->annotationEditor = [&](RyAnnotation& copy, const QString&, bool&) {
+        ++opened;
+        copy.setFromPlainText("Edited");
+        return accepts;
+    };
     QSignalSpy focus(&p.controller(), &RyG5UiInterface::movingFocus);
     // A 3D page edits the annotation even under a shown hover tip.
     p.page.tip().Show(in3D);
     const QByteArray before = exactly(*note);
     p.rightRelease(on);
-    RyAnnotationList::setAnnotationEditor(previous);
     QCOMPARE(opened, 1);
     QVERIFY(focus.count() >= 1);
     QCOMPARE(p.page.in3DMode(), in3D);
@@ -449,7 +433,7 @@ void TestEditingDispatch::annotationEditor()
 
 void TestEditingDispatch::annotationWithoutListOrEditor()
 {
-    // No editor installed: nothing opens and no group is made.
+    // No annotation editor: nothing opens and no group is made.
     {
         PointerPage p({ "y=x" });
         RyAnnotation* note = addNote(p);
@@ -459,12 +443,11 @@ void TestEditingDispatch::annotationWithoutListOrEditor()
     // A page without annotation list (a working copy) opens nothing.
     PointerPage p({ "y=x" }, "-10", "10", "-10", "10", false);
     int opened = 0;
-    const auto previous = RyAnnotationList::setAnnotationEditor([&](RyAnnotation&, const QString&, bool&) {
+    p.editors->annotationEditor = [&](RyAnnotation&, const QString&, bool&) {
         ++opened;
         return true;
-    });
+    };
     p.rightRelease(p.pixelOf(5, -5));
-    RyAnnotationList::setAnnotationEditor(previous);
     QCOMPARE(opened, 0);
     QCOMPARE(p.undoGroups(), 0);
 }

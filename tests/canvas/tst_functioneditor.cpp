@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
+
 // The road from "Edit Graph" to the function editor and back: the
 // controller snapshots the page for undo, stops its drawing while the editor
 // runs and records one undo group when the editor was accepted. The editor
@@ -37,6 +39,8 @@ private:
     // An editor that records its calls and, when it accepts, edits the page
     // as the dialog does on OK.
     RyG5UiInterface::FunctionEditor recordingEditor(bool accept);
+    // `editor` as the function editor of the page's window.
+    static void install(RyGraphWidget& page, RyG5UiInterface::FunctionEditor editor);
 
     QVector<Call> m_calls;
 };
@@ -48,8 +52,14 @@ void TestFunctionEditor::initTestCase()
 
 void TestFunctionEditor::cleanup()
 {
-    RyG5UiInterface::setFunctionEditor({});
     m_calls.clear();
+}
+
+void TestFunctionEditor::install(RyGraphWidget& page, RyG5UiInterface::FunctionEditor editor)
+{
+    auto editors = std::make_shared<RyPageEditors>();
+    editors->functionEditor = std::move(editor);
+    page.controller()->setEditors(editors);
 }
 
 RyG5UiInterface::FunctionEditor TestFunctionEditor::recordingEditor(bool accept)
@@ -74,7 +84,7 @@ void TestFunctionEditor::acceptedEditIsOneUndoGroup()
     addEntries(page, { "y=x" });
     page.SetAllChange(false);
     page.space().refitRequested = false;
-    RyG5UiInterface::setFunctionEditor(recordingEditor(true));
+    install(page, recordingEditor(true));
     QSignalSpy edited(&page, &RyGraphWidget::editedFunction);
 
     QCOMPARE(page.editGraph(7), 1);
@@ -109,7 +119,7 @@ void TestFunctionEditor::cancelledEditLeavesNoGroup()
     addEntries(page, { "y=x" });
     page.SetAllChange(false);
     page.space().refitRequested = false;
-    RyG5UiInterface::setFunctionEditor(recordingEditor(false));
+    install(page, recordingEditor(false));
     QSignalSpy edited(&page, &RyGraphWidget::editedFunction);
 
     page.editGraph(0);
@@ -126,7 +136,7 @@ void TestFunctionEditor::cancelledEditLeavesNoGroup()
 void TestFunctionEditor::pageWithoutUndoOpensNothing()
 {
     RyGraphWidget copy(nullptr, false, false, 1.0);
-    RyG5UiInterface::setFunctionEditor(recordingEditor(true));
+    install(copy, recordingEditor(true));
     QCOMPARE(copy.editGraph(3), 3);
     QVERIFY(m_calls.isEmpty());
 }

@@ -15,6 +15,23 @@ static void store(const QString& key, const QVariant& value)
     settings.sync();
 }
 
+// The value of `key` in `group` as the store's file on disk holds it, empty
+// when the file does not hold it.
+static QString onDisk(const QString& group, const QString& key)
+{
+    QFile file(QSettings().fileName());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    QString current;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('[')))
+            current = line.mid(1, line.size() - 2);
+        else if (current == group && line.startsWith(key + QLatin1Char('=')))
+            return line.mid(key.size() + 1);
+    }
+    return QString();
+}
+
 static QString brushText(const QBrush& brush)
 {
     return QStringLiteral("%1 style %2").arg(brush.color().name(QColor::HexArgb)).arg(int(brush.style()));
@@ -33,6 +50,7 @@ private slots:
     void embeddedGroups_data();
     void embeddedGroups();
     void settingsRoundTrip();
+    void writtenRecordIsOnDisk();
 
     void assignmentLeavesOverlayOptions();
     void copyHoldsBuiltInOverlayOptions();
@@ -247,6 +265,21 @@ void TestGraphOptions::settingsRoundTrip()
              "RyG-Functions-0", "RyG-Functions-9", "RyG-Derivative", "RyG-Integral", "RyG-Ruler",
              "RyG-MarkedPoint", "RyG-TableOfValues", "RyG-ArcLength", "RyG-POI" })
         QVERIFY2(groups.contains(QLatin1String(group)), group);
+}
+
+// "Set As Default" relies on a written record being on disk when its writer
+// goes, the records it embeds (an axis of the plane, a function style)
+// with it.
+void TestGraphOptions::writtenRecordIsOnDisk()
+{
+    RyOptionGraph4 source;
+    source.planeOptions.xAxisOptions.Max = QStringLiteral("2pi");
+    source.functionStyles[7].PointStyle = 5;
+    source.FRDivisions = 321;
+    source.writeSettings(Defaults);
+    QCOMPARE(onDisk(QStringLiteral("RyG-Axes-x"), QStringLiteral("Max")), QStringLiteral("2pi"));
+    QCOMPARE(onDisk(QStringLiteral("RyG-Functions-7"), QStringLiteral("PointStyle")), QStringLiteral("5"));
+    QCOMPARE(onDisk(Defaults, QStringLiteral("FRDivisions")), QStringLiteral("321"));
 }
 
 void TestGraphOptions::assignmentLeavesOverlayOptions()

@@ -1142,13 +1142,10 @@ void TestLiveValues::labelNumbersFollowTheirPlaces()
         QCOMPARE(replacement(*label, key), shown);
 
     // The places chosen in the annotation editor; nothing else changes.
-    const RyAnnotationList::AnnotationEditor before
-        = RyAnnotationList::setAnnotationEditor([places](RyAnnotation& copy, const QString&, bool&) {
-              copy.Options.decimalPoint = places;
-              return true;
-          });
-    page.annotations()->Edit(0, nullptr);
-    RyAnnotationList::setAnnotationEditor(before);
+    page.annotations()->Edit(0, nullptr, [places](RyAnnotation& copy, const QString&, bool&) {
+        copy.Options.decimalPoint = places;
+        return true;
+    });
     RyAnnotation* edited = page.annotations()->at(0);
     QCOMPARE(edited->Options.decimalPoint, places);
     paintedPage(page, 400, 400)

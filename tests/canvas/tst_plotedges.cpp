@@ -8,6 +8,7 @@
 #include "GraphPageSupport.h"
 
 #include "annotation/RyAnnotationList.h"
+#include "canvas/RyCurveProximity.h"
 #include "canvas/RyGraphWidget.h"
 #include "core/PlatformUtilities.h"
 #include "core/RyConstantSet.h"
@@ -699,7 +700,7 @@ void TestPlotEdges::curvesOffThePlotAreNotHit()
         QPointF hitAt;
         int list = -1;
         double parameter = 0;
-        const bool found = function.AmIClose(at, point, hitAt, list, parameter);
+        const bool found = curveNear(function, at, point, hitAt, list, parameter);
         QVERIFY2(found == hit,
             qPrintable(QStringLiteral("%1 x %2: found at (%3, %4)")
                            .arg(size.width())

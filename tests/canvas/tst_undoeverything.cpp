@@ -127,40 +127,30 @@ struct UndoPage {
         }
         p.page.setMouseMode(0);
         p.relayout();
-        for (int kind = 0; kind < 6; ++kind)
-            m_previousOverlayEditors[kind] = RyG5UiInterface::setOverlayEditor(
-                Kind(kind), [this](Kind kind, RyGraphWidget*, RyGraphOverlay* copy) {
-                    opened.append(kind);
-                    _overlayDialog(kind, copy);
-                    return accepts;
-                });
-        m_previousFunctionEditor
-            = RyG5UiInterface::setFunctionEditor([this](RyGraphWidget* page, const QString&) {
-                  ++editorRuns;
-                  // The real dialog copies into the page only when accepted.
-                  if (!accepts)
-                      return false;
-                  RyFunction5 function;
-                  function.options = page->graphOptions().functionStyles[3];
-                  function.options.Entered = "y=2";
-                  page->functions().insert(page->StoredFunctionCount(), function);
-                  page->graphOptions().FRSolid = !page->graphOptions().FRSolid;
-                  return true;
-              });
-        m_previousAnnotationEditor
-            = RyAnnotationList::setAnnotationEditor([this](RyAnnotation& copy, const QString&, bool&) {
-                  ++editorRuns;
-                  copy.setFromPlainText("Edited");
-                  return accepts;
-              });
-    }
-
-    ~UndoPage()
-    {
-        RyAnnotationList::setAnnotationEditor(m_previousAnnotationEditor);
-        RyG5UiInterface::setFunctionEditor(m_previousFunctionEditor);
-        for (int kind = 0; kind < 6; ++kind)
-            RyG5UiInterface::setOverlayEditor(Kind(kind), m_previousOverlayEditors[kind]);
+        RyPageEditors& editors = *p.editors;
+        for (const Kind kind : AllOverlayKinds)
+            editors.overlayEditor(kind) = [this](Kind kind, RyGraphWidget*, RyGraphOverlay* copy) {
+                opened.append(kind);
+                _overlayDialog(kind, copy);
+                return accepts;
+            };
+        editors.functionEditor = [this](RyGraphWidget* page, const QString&) {
+            ++editorRuns;
+            // The real dialog copies into the page only when accepted.
+            if (!accepts)
+                return false;
+            RyFunction5 function;
+            function.options = page->graphOptions().functionStyles[3];
+            function.options.Entered = "y=2";
+            page->functions().insert(page->StoredFunctionCount(), function);
+            page->graphOptions().FRSolid = !page->graphOptions().FRSolid;
+            return true;
+        };
+        editors.annotationEditor = [this](RyAnnotation& copy, const QString&, bool&) {
+            ++editorRuns;
+            copy.setFromPlainText("Edited");
+            return accepts;
+        };
     }
 
     void make(Made made)
@@ -302,10 +292,6 @@ private:
             break;
         }
     }
-
-    RyG5UiInterface::OverlayEditor m_previousOverlayEditors[6];
-    RyG5UiInterface::FunctionEditor m_previousFunctionEditor;
-    RyAnnotationList::AnnotationEditor m_previousAnnotationEditor;
 };
 
 using Step = std::function<void(UndoPage&)>;

@@ -36,8 +36,7 @@ public:
     explicit AxisPageFixture(bool in3D, bool bound = true)
         : m_in3D(in3D)
     {
-        m_plane.Initialise(PT_PLANE, QStringLiteral("Plane"));
-        m_space.Initialise(PT_SPACE, QStringLiteral("Space"));
+        resetRecords();
         if (in3D) {
             RyOptionSpace3D* space = bound ? &m_space : nullptr;
             // A page that reads typed limits follows the page's angle unit,
@@ -48,6 +47,16 @@ public:
                 m_page.reset(new Page3D(space));
         } else
             m_page.reset(new Page2D(bound ? &m_plane : nullptr));
+    }
+
+    // The factory records again, as a new fixture holds them; the page
+    // stays bound to them and shows them at the next fill().
+    void resetRecords()
+    {
+        m_plane = RyOptionPlane5();
+        m_plane.Initialise(PT_PLANE, QStringLiteral("Plane"));
+        m_space = RyOptionSpace3D();
+        m_space.Initialise(PT_SPACE, QStringLiteral("Space"));
     }
 
     bool in3D() const { return m_in3D; }

@@ -154,7 +154,6 @@ void TestAnnotationEditor::init()
 void TestAnnotationEditor::cleanup()
 {
     setBeepHandler({});
-    RyAnnotationList::setAnnotationEditor({});
 }
 
 bool TestAnnotationEditor::showActive(QDialog& dialog)
@@ -420,7 +419,6 @@ void TestAnnotationEditor::setAsDefaultStores()
 
 void TestAnnotationEditor::editThroughTheAnnotationList()
 {
-    RyAnnotationList::setAnnotationEditor(&RyAnnotation3Properties::runEditor);
     RyAnnotationList list;
     auto* listed = new RyAnnotation(sampleAnnotation());
     list.push_back(listed);
@@ -434,7 +432,7 @@ void TestAnnotationEditor::editThroughTheAnnotationList()
             QTest::keyClicks(editor, QStringLiteral("Typed here"));
             standardButton(shown, QDialogButtonBox::Ok)->click();
         });
-        list.Edit(0, &pageDefaults);
+        list.Edit(0, &pageDefaults, &RyAnnotation3Properties::runEditor);
         QVERIFY(answer.answered && !answer.stuck);
     }
     QCOMPARE(list.at(0), listed);
@@ -451,7 +449,7 @@ void TestAnnotationEditor::editThroughTheAnnotationList()
             shown->findChild<QPushButton*>(QStringLiteral("setAsDefault"))->click();
             standardButton(shown, QDialogButtonBox::Cancel)->click();
         });
-        list.Edit(0, &pageDefaults);
+        list.Edit(0, &pageDefaults, &RyAnnotation3Properties::runEditor);
         QVERIFY(answer.answered && !answer.stuck);
     }
     QCOMPARE(listed->Html, before.Html);

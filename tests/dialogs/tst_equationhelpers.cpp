@@ -101,7 +101,6 @@ void TestEquationHelpers::init()
 void TestEquationHelpers::cleanup()
 {
     setBeepHandler({});
-    RyAnnotationList::setAnnotationEditor({});
 }
 
 bool TestEquationHelpers::showActive(QDialog& dialog)
@@ -404,7 +403,6 @@ void TestEquationHelpers::optionsReachThePageOnlyWithTheEditor_data()
 void TestEquationHelpers::optionsReachThePageOnlyWithTheEditor()
 {
     QFETCH(bool, editorOk);
-    RyAnnotationList::setAnnotationEditor(&RyAnnotation3Properties::runEditor);
     RyAnnotationList list;
     auto* listed = new RyAnnotation;
     listed->Html = QStringLiteral("y=x");
@@ -422,7 +420,7 @@ void TestEquationHelpers::optionsReachThePageOnlyWithTheEditor()
         optionsAnswered = options.answered && !options.stuck;
         standardButton(editor, editorOk ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
     });
-    list.Edit(0, &pageDefaults);
+    list.Edit(0, &pageDefaults, &RyAnnotation3Properties::runEditor);
     QVERIFY(answer.answered && !answer.stuck);
     QVERIFY(optionsAnswered);
     QCOMPARE(list.at(0), listed);

@@ -416,8 +416,8 @@ void TestFieldRanges::preferencesTakeTheirSettingsRange()
     QFETCH(QString, typed);
     QFETCH(double, value);
     const bool taken = value != UndefinedNumber;
+    // A new record holds the defaults the settings give it.
     RyOptionGraph4 options;
-    options.Initialize();
     const double before = preference(options, field);
     QVERIFY(before != UndefinedNumber);
     RyGraphPreferencesPage graphPage(&options);
@@ -438,7 +438,6 @@ void TestFieldRanges::preferencesTakeTheirSettingsRange()
     // The settings keep it as it is.
     options.writeSettings(QStringLiteral("RyG"));
     RyOptionGraph4 read;
-    read.Initialize();
     read.readSettings(QStringLiteral("RyG"));
     QCOMPARE(preference(read, field), preference(options, field));
 }

@@ -28,6 +28,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <memory>
+
 // The graph properties dialog: its pages by mode, the working copy it edits
 // and what OK, Cancel and "Set As Default" do to the live page; the road
 // from "Edit Graph" through the installed editor to the drawn curve.
@@ -67,7 +69,6 @@ void TestGraphProperties::initTestCase()
 
 void TestGraphProperties::cleanup()
 {
-    RyG5UiInterface::setFunctionEditor({});
     setBeepHandler({});
 }
 
@@ -401,15 +402,17 @@ void TestGraphProperties::editorFromEditGraphToTheDrawnCurve()
 {
     // The program's editor, driven without exec(): the key is typed and OK
     // pressed as a user would.
-    RyG5UiInterface::setFunctionEditor([](RyGraphWidget* graph, const QString& firstKey) {
+    auto editors = std::make_shared<RyPageEditors>();
+    editors->functionEditor = [](RyGraphWidget* graph, const QString& firstKey) {
         RyGraphProperties5 dialog(graph);
         dialog.setFirstKey(firstKey);
         QTextEdit* entry = entryOf(dialog.quickEntryPage());
         QTest::keyClicks(entry, QStringLiteral("y=x^2"));
         dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
         return dialog.result() == QDialog::Accepted;
-    });
+    };
     RyGraphWidget page(nullptr, true, true, 1.0);
+    page.controller()->setEditors(editors);
     page.editGraph(0);
     QCOMPARE(page.functions().size(), 1);
     QCOMPARE(page.functions().at(0).options.Entered, QStringLiteral("y=x^2"));

@@ -1,5 +1,6 @@
 #include "AxisPageFixture.h"
 #include "RyTestSupport.h"
+#include "TableFixture.h"
 
 #include "canvas/GraphPageSupport.h"
 #include "canvas/RyGraphWidget.h"
@@ -162,12 +163,32 @@ private slots:
     void throughTheDialog2D();
     void throughTheDialog3D();
     void pictures();
+    void cleanupTestCase();
+
+private:
+    // The shown page of each dimension that the rows of a table share, over
+    // the factory records again for each row.
+    PageFixture& sharedPage(bool in3D);
+
+    TableFixture<PageFixture, bool> m_pages;
 };
 
 void TestGridPages::initTestCase()
 {
     QVERIFY(ryUseProgramSettings());
     RyFontSetup::install();
+}
+
+void TestGridPages::cleanupTestCase()
+{
+    m_pages.clear();
+}
+
+PageFixture& TestGridPages::sharedPage(bool in3D)
+{
+    PageFixture& fixture = m_pages.get([in3D] { return std::make_unique<PageFixture>(in3D); }, in3D);
+    fixture.resetRecords();
+    return fixture;
 }
 
 void TestGridPages::enabling2D_data()
@@ -215,7 +236,7 @@ void TestGridPages::enabling2D()
     };
 
     {
-        PageFixture fixture(false);
+        PageFixture& fixture = sharedPage(false);
         fixture.grid().ShowGrid = shown;
         fixture.grid().ShowGridDots = dots;
         fixture.grid().UsePolarGrid = polar;
@@ -226,7 +247,7 @@ void TestGridPages::enabling2D()
     // row that differs by that switch.
     const QString lastSwitch = dots ? "points" : "lines";
     for (const QString& button : { QStringLiteral("showGrid"), lastSwitch, QStringLiteral("polarGrid") }) {
-        PageFixture fixture(false);
+        PageFixture& fixture = sharedPage(false);
         fixture.grid().ShowGrid = button == "showGrid" ? !shown : shown;
         fixture.grid().ShowGridDots = button == lastSwitch ? !dots : dots;
         fixture.grid().UsePolarGrid = button == "polarGrid" ? !polar : polar;
@@ -307,7 +328,7 @@ void TestGridPages::widths()
     QFETCH(QString, typed);
     QFETCH(double, points);
     QFETCH(QString, stored);
-    PageFixture fixture(in3D);
+    PageFixture& fixture = sharedPage(in3D);
     fixture.fill();
     QVector<RyPen> before;
     for (const auto& pen : fixture.pens())
@@ -450,7 +471,7 @@ void TestGridPages::rays()
     QFETCH(QString, shown);
     QFETCH(int, stored);
     QFETCH(bool, marked);
-    PageFixture fixture(false);
+    PageFixture& fixture = sharedPage(false);
     fixture.grid().UsePolarGrid = true;
     fixture.grid().PolarRays = 36;
     fixture.fill();

@@ -1,4 +1,5 @@
 #include "RyTestSupport.h"
+#include "TableFixture.h"
 #include "dialogs/MarkedFieldOk.h"
 
 #include "canvas/GraphPageSupport.h"
@@ -53,6 +54,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void formTexts_data();
     void formTexts();
@@ -101,9 +103,10 @@ private:
     // and "delta" of a secant, an arc length's "startPoint" and
     // "finishPoint", a ruler's "rulerStart" and "rulerFinish"), opened with
     // each x text (and the secant's width) `opened` and each y text 3, on a
-    // page in degrees.
+    // page in degrees: the page of tangentPage(), painted once for the rows
+    // of a table, its tangent as made and then given the row's texts.
     struct PositionDialog {
-        std::unique_ptr<RyGraphWidget> page;
+        RyGraphWidget* page = nullptr; // the table's
         RyArcLength arc;
         RyGraphRuler ruler;
         std::unique_ptr<QDialog> dialog;
@@ -111,12 +114,29 @@ private:
         // The overlay's text of the field.
         std::function<QString()> stored;
     };
-    static std::unique_ptr<PositionDialog> positionDialog(const QString& field, const QString& opened);
+    std::unique_ptr<PositionDialog> positionDialog(const QString& field, const QString& opened);
     static void clickOk(QDialog& dialog);
     static void clickCancel(QDialog& dialog);
     template <typename Widget> static Widget* child(const QObject& dialog, const char* name);
 
     int m_beeps = 0;
+    // The page of the position dialogs, and its tangent as it was made.
+    struct PositionPage {
+        std::unique_ptr<RyGraphWidget> page = tangentPage();
+        const RyTangentLine made = *page->tangents().tangent(0);
+    };
+    TableFixture<PositionPage> m_positionPages;
+    // The four dialogs whose texts formTexts reads, on a page of their own.
+    struct FormDialogs {
+        RyGraphWidget page { nullptr, true, true, 1.0 };
+        RyArcLength arc;
+        RyGraphRuler ruler;
+        RyMarkedPointProperties point { &page };
+        RyDerivativeProperties tangent { &page };
+        RyArcLengthProperties arcLength { &page, &arc };
+        RyGraphRulerProperties rulerDialog { &page, &ruler };
+    };
+    TableFixture<FormDialogs> m_formDialogs;
 };
 
 void TestOverlayProperties::initTestCase()
@@ -136,6 +156,12 @@ void TestOverlayProperties::cleanup()
 {
     setBeepHandler({});
     QSettings().clear();
+}
+
+void TestOverlayProperties::cleanupTestCase()
+{
+    m_positionPages.clear();
+    m_formDialogs.clear();
 }
 
 template <typename Widget> Widget* TestOverlayProperties::child(const QObject& dialog, const char* name)
@@ -176,8 +202,11 @@ std::unique_ptr<TestOverlayProperties::PositionDialog> TestOverlayProperties::po
 {
     auto shown = std::make_unique<PositionDialog>();
     PositionDialog& d = *shown;
-    d.page = tangentPage();
+    const PositionPage& kept = m_positionPages.get([] { return std::make_unique<PositionPage>(); });
+    d.page = kept.page.get();
+    d.page->currentTangent = 0;
     RyTangentLine* tangent = d.page->tangents().tangent(0);
+    *tangent = kept.made;
     tangent->kind = 1;
     tangent->xText = tangent->deltaText = opened;
     d.arc.startText = d.arc.stopText = opened;
@@ -185,13 +214,13 @@ std::unique_ptr<TestOverlayProperties::PositionDialog> TestOverlayProperties::po
     d.ruler.startYText = d.ruler.finishYText = QStringLiteral("3");
     QString edit = field;
     if (field == "at" || field == "delta") {
-        d.dialog = std::make_unique<RyDerivativeProperties>(d.page.get());
+        d.dialog = std::make_unique<RyDerivativeProperties>(d.page);
         d.stored = [tangent, at = field == "at"]() { return at ? tangent->xText : tangent->deltaText; };
     } else if (field == "startPoint" || field == "finishPoint") {
-        d.dialog = std::make_unique<RyArcLengthProperties>(d.page.get(), &d.arc);
+        d.dialog = std::make_unique<RyArcLengthProperties>(d.page, &d.arc);
         d.stored = [&d, start = field == "startPoint"]() { return start ? d.arc.startText : d.arc.stopText; };
     } else {
-        d.dialog = std::make_unique<RyGraphRulerProperties>(d.page.get(), &d.ruler);
+        d.dialog = std::make_unique<RyGraphRulerProperties>(d.page, &d.ruler);
         const bool start = field == "rulerStart";
         edit = start ? "startPoint" : "finishPoint";
         d.stored = [&d, start]() { return start ? d.ruler.startString() : d.ruler.finishString(); };
@@ -265,18 +294,15 @@ void TestOverlayProperties::formTexts()
     QFETCH(QString, text);
     QFETCH(QString, toolTip);
 
-    RyGraphWidget page(nullptr, true, true, 1.0);
-    RyArcLength arc;
-    RyGraphRuler ruler;
-    std::unique_ptr<QDialog> shown;
+    // The rows only read the dialogs: one of each for the table.
+    FormDialogs& forms = m_formDialogs.get([] { return std::make_unique<FormDialogs>(); });
+    QDialog* shown = &forms.rulerDialog;
     if (dialog == QLatin1String("point"))
-        shown = std::make_unique<RyMarkedPointProperties>(&page);
+        shown = &forms.point;
     else if (dialog == QLatin1String("tangent"))
-        shown = std::make_unique<RyDerivativeProperties>(&page);
+        shown = &forms.tangent;
     else if (dialog == QLatin1String("arc"))
-        shown = std::make_unique<RyArcLengthProperties>(&page, &arc);
-    else
-        shown = std::make_unique<RyGraphRulerProperties>(&page, &ruler);
+        shown = &forms.arcLength;
 
     if (name.isEmpty()) {
         QCOMPARE(shown->windowTitle(), text);

@@ -5,6 +5,8 @@
 #include "RyTestSupport.h"
 #include "function/HandCompiledFunctions.h"
 
+#include "canvas/RyCurveProximity.h"
+
 #include "core/RyConstantSet.h"
 
 #include <QImage>
@@ -77,7 +79,7 @@ void TestCurveProximity::pointerAboveACurve()
     QPointF screen;
     int list = -2;
     double parameter = 0;
-    QTEST(f.AmIClose(on - QPointF(0, pixels), point, screen, list, parameter), "close");
+    QTEST(curveNear(f, on - QPointF(0, pixels), point, screen, list, parameter), "close");
     QCOMPARE(parameter, 2.0);
     if (pixels < 4) {
         QCOMPARE(point, RyPoint(2, 1));
@@ -97,7 +99,7 @@ void TestCurveProximity::snappedToTheGrid()
         QPointF screen;
         int list;
         double parameter;
-        QVERIFY(f.AmIClose(pointer, point, screen, list, parameter));
+        QVERIFY(curveNear(f, pointer, point, screen, list, parameter));
         const double steps = point.x / tenth;
         QVERIFY2(std::abs(steps - std::round(steps)) < 1e-6, qPrintable(QString::number(point.x, 'g', 12)));
         QCOMPARE(point.y, std::sin(point.x));
@@ -115,7 +117,7 @@ void TestCurveProximity::nearerBranch()
         QPointF screen;
         int list;
         double parameter;
-        QVERIFY(f.AmIClose(pointer, point, screen, list, parameter));
+        QVERIFY(curveNear(f, pointer, point, screen, list, parameter));
         QCOMPARE(point, RyPoint(4, sign * 2.0));
         QCOMPARE(list, f.execArrays.at(sign > 0 ? 0 : 1).pointListIndex);
         QCOMPARE(list, sign > 0 ? 0 : 1);
@@ -134,7 +136,7 @@ void TestCurveProximity::firstDerivative()
     QPointF screen;
     int list;
     double parameter;
-    QVERIFY(f.AmIClose(pointer, point, screen, list, parameter));
+    QVERIFY(curveNear(f, pointer, point, screen, list, parameter));
     QVERIFY(f.hitFirstDerivative);
     QVERIFY(!f.hitSecondDerivative);
     QVERIFY(std::abs(point.x + 6) < 0.1 && std::abs(point.y + 3) < 0.1);
@@ -142,7 +144,7 @@ void TestCurveProximity::firstDerivative()
 
     // Without the derivative shown, nothing is there.
     f.options.ShowDerivative = false;
-    QVERIFY(!f.AmIClose(pointer, point, screen, list, parameter));
+    QVERIFY(!curveNear(f, pointer, point, screen, list, parameter));
     QVERIFY(!f.hitFirstDerivative);
 }
 
@@ -162,13 +164,13 @@ void TestCurveProximity::parametricEveryFifthSample()
     double parameter;
     // At sample 500 (examined) and sample 502 (not: the nearest examined is
     // 500 or 505).
-    QVERIFY(f.AmIClose(m_make->plane.S(entries.at(500).point).toQPointF(), point, screen, list, parameter));
+    QVERIFY(curveNear(f, m_make->plane.S(entries.at(500).point).toQPointF(), point, screen, list, parameter));
     QCOMPARE(parameter, 500.0);
     QCOMPARE(list, 0);
-    QVERIFY(f.AmIClose(m_make->plane.S(entries.at(502).point).toQPointF(), point, screen, list, parameter));
+    QVERIFY(curveNear(f, m_make->plane.S(entries.at(502).point).toQPointF(), point, screen, list, parameter));
     QVERIFY(int(parameter) % 5 == 0);
     QCOMPARE(point, entries.at(int(parameter)).point);
-    QVERIFY(!f.AmIClose(m_make->plane.S(RyPoint(0, 1)).toQPointF(), point, screen, list, parameter));
+    QVERIFY(!curveNear(f, m_make->plane.S(RyPoint(0, 1)).toQPointF(), point, screen, list, parameter));
 }
 
 void TestCurveProximity::implicitRelation()
@@ -182,10 +184,10 @@ void TestCurveProximity::implicitRelation()
     QPointF screen;
     int list = -2;
     double parameter;
-    QVERIFY(f.AmIClose(m_make->plane.S(RyPoint(3, 4)).toQPointF(), point, screen, list, parameter));
+    QVERIFY(curveNear(f, m_make->plane.S(RyPoint(3, 4)).toQPointF(), point, screen, list, parameter));
     QVERIFY(std::abs(std::hypot(point.x, point.y) - 5) < 0.01);
     QCOMPARE(list, 0);
-    QVERIFY(!f.AmIClose(m_make->plane.S(RyPoint(0, 0)).toQPointF(), point, screen, list, parameter));
+    QVERIFY(!curveNear(f, m_make->plane.S(RyPoint(0, 0)).toQPointF(), point, screen, list, parameter));
 }
 
 void TestCurveProximity::complexSegment_data()
@@ -211,7 +213,7 @@ void TestCurveProximity::complexSegment()
     QPointF screen;
     int list = -2;
     double parameter;
-    QTEST(f.AmIClose(at, point, screen, list, parameter), "close");
+    QTEST(curveNear(f, at, point, screen, list, parameter), "close");
     QFETCH(bool, close);
     if (close) {
         QCOMPARE(screen, at); // the pointer itself
@@ -227,9 +229,9 @@ void TestCurveProximity::otherKindsAreNeverClose()
     QPointF screen;
     int list;
     double parameter;
-    QVERIFY(!f.AmIClose(m_make->plane.S(RyPoint(0, 0)).toQPointF(), point, screen, list, parameter));
+    QVERIFY(!curveNear(f, m_make->plane.S(RyPoint(0, 0)).toQPointF(), point, screen, list, parameter));
     RyFunction5 none(&m_make->plane);
-    QVERIFY(!none.AmIClose(QPointF(300, 300), point, screen, list, parameter));
+    QVERIFY(!curveNear(none, QPointF(300, 300), point, screen, list, parameter));
 }
 
 void TestCurveProximity::pointsOfInterest_data()
@@ -260,7 +262,7 @@ void TestCurveProximity::pointsOfInterest()
     poi.screenPoint = m_make->plane.S(poi.point).toQPointF();
     f.pointsOfInterest.append(poi);
     QVector<RyPointOfInterest> hits;
-    f.FindClosePOI(poi.screenPoint + offset, hits, 4);
+    pointsOfInterestNear(f, poi.screenPoint + offset, hits, 4);
     QFETCH(bool, found);
     QCOMPARE(hits.size(), found ? 1 : 0);
     if (found) {
@@ -276,7 +278,7 @@ void TestCurveProximity::foundListIsCapped()
     poi.screenPoint = QPointF(100, 100);
     f.pointsOfInterest.fill(poi, 300);
     QVector<RyPointOfInterest> found;
-    f.FindClosePOI(QPointF(100, 100), found, 0);
+    pointsOfInterestNear(f, QPointF(100, 100), found, 0);
     QCOMPARE(found.size(), 200);
     // An oblique asymptote y = x + 1 under the pointer, away from its point.
     RyFunction5 g = m_make->make(QStringLiteral("X"));
@@ -284,10 +286,10 @@ void TestCurveProximity::foundListIsCapped()
     line.parameter = 1;
     g.pointsOfInterest.append(line);
     found.clear();
-    g.FindClosePOI(m_make->plane.S(RyPoint(5, 6)).toQPointF() + QPointF(1, 1), found, 1);
+    pointsOfInterestNear(g, m_make->plane.S(RyPoint(5, 6)).toQPointF() + QPointF(1, 1), found, 1);
     QCOMPARE(found.size(), 1);
     found.clear();
-    g.FindClosePOI(m_make->plane.S(RyPoint(5, 7)).toQPointF(), found, 1);
+    pointsOfInterestNear(g, m_make->plane.S(RyPoint(5, 7)).toQPointF(), found, 1);
     QVERIFY(found.isEmpty());
 }
 
