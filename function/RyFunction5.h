@@ -53,7 +53,6 @@ class RyEquation6;
 class RySpace3D;
 class RyConstantSet;
 class RyDomainOverlay;
-class RyImplicitGrid;
 class RyPen;
 class RyPointMark1;
 struct RyPointListFactor;
@@ -460,19 +459,10 @@ public:
 
     // Implicit relations (plot/RyFunction5Implicit.cpp): the zero set of
     // left side - right side traced over 150 x 150 cells of the window into
-    // one list, each path a run whose first sample has penUp, followed by
-    // the runs where the sides are equal without crossing
-    // (plot/TouchingLoci.h). The cell operations work on implicitWork, whose
-    // current cell the caller sets.
+    // one list (the cell walk is plot/RyImplicitGrid.h), each path a run
+    // whose first sample has penUp, followed by the runs where the sides
+    // are equal without crossing (plot/TouchingLoci.h).
     void GenerateImplicitPoints(double xLow, double xHigh, double yLow, double yHigh);
-    // The corner values and signs of the current cell, unless visited.
-    void CalcGrid(double x0, double x1, double y0, double y1);
-    // Where the zero set crosses the current cell's sides: pointA (entering
-    // by entrySide, 0 any) and pointB (leaving); marks the cell visited.
-    bool GridContainsCurve(double x0, double x1, double y0, double y1, int entrySide);
-    // Traces one path from the current cell, onward from its exit side, or
-    // from its entry side when `reverse`.
-    void FindPaths(double x, double y, int entrySide, bool reverse);
     // Six halvings of p .. q toward the zero of g along x at height y (along
     // y at x), g(p) being gp; the last midpoint.
     double RefineGridX(double p, double gp, double q, double unused, double y);
@@ -1005,10 +995,6 @@ public:
     QVector<QPointF> screenPoints;
     // Parameter step of the current sampling.
     double sampleStep = 0.0001;
-    // Work record of implicit-relation tracing: set only while
-    // GenerateImplicitPoints runs, which owns and releases it; null
-    // otherwise, and never carried by copies.
-    RyImplicitGrid* implicitWork = nullptr;
     // What is stored; options.constantSet is the page's (not owned).
     RyOptionFunction4 options;
     QVector<RyPointOfInterest> pointsOfInterest;
@@ -1368,8 +1354,6 @@ private:
     // side has none; leaves the right side active. With `size`, also
     // |left| + |right|, the size of the numbers whose rounding g carries.
     double _relationValue(double x, double y, double* size = nullptr);
-    // Halves [p, q] towards the sign change of g, whose value at p is gp.
-    double _bisectRelation(double p, double gp, double q, const std::function<double(double)>& g);
     // The screen point of a point-list sample, and the marker of the curve
     // pen (fill at full alpha) that point sets and complex loci draw.
     RyPointMark1 _pointMarker(const RyPen& pen) const;

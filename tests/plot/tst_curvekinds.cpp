@@ -129,7 +129,7 @@ private slots:
     void implicitDoesNotCrossAPole();
     void relationAtAnyScale_data();
     void relationAtAnyScale();
-    void implicitWorkIsReleased();
+    void implicitTracingEndsOnTheFirstArray();
     void implicitThroughTheCompile();
     void unsolvedRelationsAreTraced_data();
     void unsolvedRelationsAreTraced();
@@ -720,7 +720,6 @@ void TestCurveKinds::implicitCircleIsClosed()
     }
     // About one point per cell along the circle, and no cell twice.
     QVERIFY2(points > 200 && points < 500, qPrintable(QString::number(points)));
-    QCOMPARE(f.implicitWork, nullptr);
 }
 
 void TestCurveKinds::implicitWithoutZeroSet()
@@ -992,14 +991,11 @@ void TestCurveKinds::degenerateLoci()
     QVERIFY2(std::abs(high - set(1).x) < pixel, qPrintable(QString::number(high, 'g', 17)));
 }
 
-void TestCurveKinds::implicitWorkIsReleased()
+void TestCurveKinds::implicitTracingEndsOnTheFirstArray()
 {
     RyFunction5 f = _relation(QStringLiteral("SIN(X)"), QStringLiteral("COS(Y)"));
     f.RegenerateAllBUTExec(false, false);
-    QCOMPARE(f.implicitWork, nullptr);
     QVERIFY(f.pointLists.at(0).entries.size() > 100);
-    RyFunction5 copy(f);
-    QCOMPARE(copy.implicitWork, nullptr);
     // The tracing leaves the right side active; the regeneration ends with
     // the first expression.
     QCOMPARE(f.activeExecIndex, 0);
