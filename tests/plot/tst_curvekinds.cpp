@@ -121,6 +121,8 @@ private slots:
     void solutionCurve();
     void solutionCurveOutsideThePlane();
     void solutionCurveEndsWhereTheFieldHasNoSlope();
+    void slopeFieldWhereTheSlopeHasNoValue_data();
+    void slopeFieldWhereTheSlopeHasNoValue();
 
     void implicitCircleIsClosed();
     void implicitWithoutZeroSet();
@@ -701,6 +703,107 @@ void TestCurveKinds::solutionCurveEndsWhereTheFieldHasNoSlope()
         leftmost = std::min(leftmost, e.point.x);
     }
     QVERIFY2(leftmost < 0.05, qPrintable(QString::number(leftmost)));
+}
+
+void TestCurveKinds::slopeFieldWhereTheSlopeHasNoValue_data()
+{
+    QTest::addColumn<QString>("typed");
+    // The field's slope, UndefinedNumber where it has none.
+    QTest::addColumn<RelationValue>("slope");
+    // Not 0 where the slope has no value but runs off toward the place.
+    QTest::addColumn<RelationValue>("runsOff");
+    // Whether the field has a slope left of the y axis.
+    QTest::addColumn<bool>("left");
+    const auto undefinedUnless = [](bool defined, double value) { return defined ? value : UndefinedNumber; };
+    const RelationValue onTheYAxis = [](double x, double) { return x == 0; };
+    QTest::newRow("√x y′ = y + 2x") << QStringLiteral("√x y′ = y + 2x")
+                                    << RelationValue([=](double x, double y) {
+                                           return undefinedUnless(x > 0, (y + 2 * x) / std::sqrt(x));
+                                       })
+                                    << RelationValue([](double x, double y) { return x == 0 && y != 0; })
+                                    << false;
+    QTest::newRow("y′ = 8x − ln x − 3x⁴") << QStringLiteral(
+        "y′ = 8x − ln x − 3x⁴") << RelationValue([=](double x, double) {
+        return undefinedUnless(x > 0, 8 * x - std::log(x) - 3 * std::pow(x, 4));
+    }) << onTheYAxis << false;
+    QTest::newRow("x²y′ = xy − ln x") << QStringLiteral(
+        "x²y′ = xy − ln x") << RelationValue([=](double x, double y) {
+        return undefinedUnless(x > 0, (x * y - std::log(x)) / (x * x));
+    }) << onTheYAxis << false;
+    QTest::newRow("xy′ = y + 2x ln x") << QStringLiteral(
+        "xy′ = y + 2x ln x") << RelationValue([=](double x, double y) {
+        return undefinedUnless(x > 0, (y + 2 * x * std::log(x)) / x);
+    }) << onTheYAxis << false;
+    // Controls: a slope everywhere, and one that runs off on the x axis,
+    // where the field stands upright, but at the origin, where it is 0/0.
+    QTest::newRow("y′ = x + y") << QStringLiteral("y′ = x + y")
+                                << RelationValue([](double x, double y) { return x + y; })
+                                << RelationValue([](double, double) { return 0; }) << true;
+    QTest::newRow("dy/dx = x/y") << QStringLiteral("dy/dx = x/y") << RelationValue([=](double x, double y) {
+        return undefinedUnless(y != 0, x / y);
+    }) << RelationValue([](double x, double y) { return y == 0 && x != 0; })
+                                 << true;
+}
+
+// A slope field has a segment at every place of its grid where the slope
+// has a value, and where it runs off (upright there), and none where it has
+// no value: √x and ln x have none left of the y axis. The solution curves
+// right of it are drawn as before.
+void TestCurveKinds::slopeFieldWhereTheSlopeHasNoValue()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QFETCH(QString, typed);
+    QFETCH(RelationValue, slope);
+    QFETCH(RelationValue, runsOff);
+    QFETCH(bool, left);
+    const QImage image = _picture(typed, QSize(480, 480));
+    RyFunction5 f = _typed(typed);
+    QCOMPARE(int(f.components.GetType()), int(FT_SLOPEFIELD));
+    f.RegenerateAllBUTExec(false, false);
+    const RyPlane5& plane = m_make->plane;
+    QCOMPARE(plane.xAxis->minorStep, 1.0);
+    QCOMPARE(plane.yAxis->minorStep, 1.0);
+    QCOMPARE(f.options.slopeRatio, 1.0);
+
+    // Every place of the grid from -10 to 10 by 1 with a slope, or where
+    // the slope runs off, is a sample with the field's value there.
+    const QVector<RyDisplayEntry>& samples = f.pointLists.at(0).entries;
+    int expected = 0;
+    for (int y = -10; y <= 10; ++y)
+        for (int x = -10; x <= 10; ++x)
+            if (HasValue(slope(x, y)) || runsOff(x, y) != 0)
+                ++expected;
+    QCOMPARE(samples.size(), expected);
+    for (const RyDisplayEntry& e : samples) {
+        const double value = slope(e.point.x, e.point.y);
+        const QString at = QStringLiteral("(%1, %2)").arg(e.point.x).arg(e.point.y);
+        if (!HasValue(value))
+            QVERIFY2(!HasValue(e.slope) && runsOff(e.point.x, e.point.y) != 0, qPrintable(at));
+        else
+            QVERIFY2(std::abs(e.slope - value) <= 1e-9 * std::max(1.0, std::abs(value)), qPrintable(at));
+    }
+
+    // No red left of the y axis (half a grid step from it), and segments
+    // right of it.
+    const double axis = plane.S(RyPoint(-0.5, 0)).x;
+    int leftInk = 0, rightInk = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qRed(pixel) > 200 && qGreen(pixel) < 150)
+                ++(x < axis ? leftInk : rightInk);
+        }
+    QVERIFY2(left ? leftInk > 1000 : leftInk == 0, qPrintable(QString::number(leftInk)));
+    QVERIFY2(rightInk > 1000, qPrintable(QString::number(rightInk)));
+
+    // The solution through (1, 1) is drawn as before, right of the axis.
+    f.AddDifferentialCurve(RyPoint(1, 1));
+    const QVector<RyDisplayEntry>& curve = f.pointLists.last().entries;
+    QVERIFY2(curve.size() > 50, qPrintable(QString::number(curve.size())));
+    if (!left) {
+        for (const RyDisplayEntry& e : curve)
+            QVERIFY(e.point.x > -1e-9);
+    }
 }
 
 void TestCurveKinds::implicitCircleIsClosed()
