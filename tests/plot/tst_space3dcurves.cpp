@@ -77,6 +77,8 @@ private slots:
     void parametricBreaksWhereItHasNoPoint_data();
     void parametricBreaksWhereItHasNoPoint();
     void samplingReachesBothGenerators();
+    void curvesWithARange_data();
+    void curvesWithARange();
 
 private:
     // The 3D entry compiled on the flat space and walked once.
@@ -415,6 +417,63 @@ void TestSpace3DCurves::parametricBreaksWhereItHasNoPoint()
             QVERIFY(std::abs(p.x()) < 1e6 && std::abs(p.y()) < 1e6);
         }
     }
+}
+
+void TestSpace3DCurves::curvesWithARange_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<RyPoint3D>("first");
+    QTest::addColumn<RyPoint3D>("last");
+    const RyPoint3D segmentStart(2, 1, 4), segmentEnd(3, -1, 3);
+    QTest::newRow("x = 2 + t; y = 1 − 2t; z = 4 − t; 0 ≤ t ≤ 1")
+        << QStringLiteral("x = 2 + t; y = 1 − 2t; z = 4 − t; 0 ≤ t ≤ 1") << 1.0 << segmentStart << segmentEnd;
+    QTest::newRow("r(t) = ⟨2 + t, 1 − 2t, 4 − t⟩; 0 ≤ t ≤ 1")
+        << QStringLiteral("r(t) = ⟨2 + t, 1 − 2t, 4 − t⟩; 0 ≤ t ≤ 1") << 1.0 << segmentStart << segmentEnd;
+    QTest::newRow("the range first: 0 ≤ t ≤ 1; x = 2 + t; y = 1 − 2t; z = 4 − t")
+        << QStringLiteral("0 ≤ t ≤ 1; x = 2 + t; y = 1 − 2t; z = 4 − t") << 1.0 << segmentStart << segmentEnd;
+    QTest::newRow("x = cos t; y = sin t; z = t; 0 ≤ t ≤ π")
+        << QStringLiteral("x = cos t; y = sin t; z = t; 0 ≤ t ≤ π") << M_PI << RyPoint3D(1, 0, 0)
+        << RyPoint3D(-1, 0, M_PI);
+    QTest::newRow("r(t) = ⟨cos t, sin t, t⟩; 0 ≤ t ≤ π")
+        << QStringLiteral("r(t) = ⟨cos t, sin t, t⟩; 0 ≤ t ≤ π") << M_PI << RyPoint3D(1, 0, 0)
+        << RyPoint3D(-1, 0, M_PI);
+}
+
+// A space curve with its range after its coordinates, as the README gives
+// it, is drawn over that range, whether its coordinates are typed one by one
+// or as a vector.
+void TestSpace3DCurves::curvesWithARange()
+{
+    QFETCH(QString, entry);
+    QFETCH(double, high);
+    QFETCH(RyPoint3D, first);
+    QFETCH(RyPoint3D, last);
+    m_f.options.Entered = typedInLocale(entry);
+    m_f.RegenerateExecs(true);
+    QCOMPARE(int(m_f.components.GetType()), int(FT_PARAMETRIC3D));
+    QVERIFY(m_f.isValid);
+    QCOMPARE(m_f.domain.low, 0.0);
+    QVERIFY(std::abs(m_f.domain.high - high) < 1e-12);
+    QCOMPARE(m_f.execArrays.size(), 3);
+    // The coordinates at both ends of the range.
+    for (const auto& end : { std::make_pair(0.0, first), std::make_pair(high, last) }) {
+        const RyPoint3D at(EvaluatePostfix(m_f.execArrays.at(0), end.first, 0, 1, nullptr),
+            EvaluatePostfix(m_f.execArrays.at(1), end.first, 0, 1, nullptr),
+            EvaluatePostfix(m_f.execArrays.at(2), end.first, 0, 1, nullptr));
+        QVERIFY2(std::abs(at.x - end.second.x) < 1e-12 && std::abs(at.y - end.second.y) < 1e-12
+                && std::abs(at.z - end.second.z) < 1e-12,
+            qPrintable(QStringLiteral("t = %1").arg(end.first)));
+    }
+    // Drawn as one line between them: the flat view shows (x, y).
+    m_flat.space.startDrawing();
+    m_f.GeneratePoints(true);
+    QCOMPARE(describe(m_f.elements3D), QStringList { "polyline of 100" });
+    const Ry3DPolyLine* line = static_cast<const Ry3DPolyLine*>(m_f.elements3D.first());
+    QVERIFY(std::abs(line->points.first().x() - first.x) < 1e-12);
+    QVERIFY(std::abs(line->points.first().y() - first.y) < 1e-12);
+    QVERIFY(std::abs(line->points.last().x() - last.x) < 1e-12);
+    QVERIFY(std::abs(line->points.last().y() - last.y) < 1e-12);
 }
 
 QTEST_MAIN(TestSpace3DCurves)
