@@ -972,6 +972,12 @@ public:
     void alignUndefinedPolygons();
     // Kinds 12 to 18 need the 3D space.
     static bool functionTypeIs3D(RyFunctionType kind);
+    // The kind of surface the active array is sampled and drawn as: its own
+    // where it has one (a factor's plane), else the function's.
+    RyFunctionType SurfaceKind() const
+    {
+        return activeExec && activeExec->kind != FT_NONE ? activeExec->kind : components.GetType();
+    }
     // The current list's curve as polylines at height z, broken where the
     // samples are.
     void _addContourLine(double z);
@@ -1130,6 +1136,11 @@ private:
     // when the links are not all curves of one kind of the plane, which the
     // page cannot draw together.
     bool _compileChain(const RyExecArray& chain, bool in3D);
+    // The set of a factor the solving of a surface divided out (a text of
+    // the algebra library, x-4 of (x - 4)(z - 2) = 0 solved as z = 2), as
+    // arrays of their own kind after the entry's: the plane x = 4. Nothing
+    // where the factor's set is no surface over two coordinates.
+    void _appendFactorSurfaces(const QString& factor, bool in3D);
     // The points of a complex equation (its infix array, z renamed y, one
     // "="), as the exponent n, the real and imaginary parts of w and of the
     // centre c of the n-th roots of w moved by c, each an array of its own;

@@ -252,7 +252,7 @@ void RyFunction5::generateContourLines(RyDisplayList* list)
 
     // A line is cut where the value leaves the range of the axis that holds
     // it, the crossing found on the grid's samples.
-    const RyFunctionType kind = components.GetType();
+    const RyFunctionType kind = SurfaceKind();
     const RyAxis5& valueAxis = kind == FT_SURFACEX ? *space->xAxis
         : kind == FT_SURFACEY                      ? *space->yAxis
                                                    : *space->zAxis;
@@ -366,7 +366,7 @@ void RyFunction5::fillSurfacePolygons(RyDisplayList* list)
     const QColor colour = options.Pen.color();
     const QColor edge = ColorShade(colour, 0.2);
     // The band of the axis that holds the surface's value.
-    const RyFunctionType kind = components.GetType();
+    const RyFunctionType kind = SurfaceKind();
     const RyOptionAxis5& valueAxis = kind == FT_SURFACEX ? spaceOptions.xAxisOptions
         : kind == FT_SURFACEY                            ? spaceOptions.yAxisOptions
                                                          : spaceOptions.zAxisOptions;

@@ -202,7 +202,7 @@ int fillSurfaceCell(SurfaceCellPieces& pieces, RySpace3D* space, const RyPoint3D
     if (!space || !space->options)
         return 0;
     const RyPoint3D* corners[4] = { &a, &b, &c, &d };
-    const RyFunctionType kind = function ? function->components.GetType() : FT_NONE;
+    const RyFunctionType kind = function ? function->SurfaceKind() : FT_NONE;
     SurfaceBounds bounds;
     if (!function || !cellCutAtFaces(kind, *space, corners, zMax, zMin, bounds)) {
         if (fillSurfacePolygonFromFunction(
@@ -327,7 +327,7 @@ bool fillSurfacePolygonFromFunction(Ry3DSurfacePolygon* polygon, RySpace3D* spac
     // Only the surfaces of one value over a grid of two coordinates are cut
     // at the band; every other cell is drawn whole or not at all. Their
     // corners are compared and cut as grid samples (a, b, v).
-    const RyFunctionType kind = function ? function->components.GetType() : FT_NONE;
+    const RyFunctionType kind = function ? function->SurfaceKind() : FT_NONE;
     const bool cutAtBand = kind == FT_SURFACE || kind == FT_SURFACEX || kind == FT_SURFACEY;
     RyPoint3D samples[4];
     for (int i = 0; i < 4; ++i)

@@ -139,6 +139,10 @@ private slots:
     void relationsOfRootsAndLogarithms();
     void degenerateLoci_data();
     void degenerateLoci();
+    void everyFactorOfAProduct_data();
+    void everyFactorOfAProduct();
+    void productsSolvedWithoutDividing_data();
+    void productsSolvedWithoutDividing();
 
 private:
     RyFunction5 _make(const QStringList& texts, RyFunctionType kind);
@@ -1092,6 +1096,67 @@ void TestCurveKinds::degenerateLoci()
     const double first = std::max(set(0).x, xAxis.drawMin());
     QVERIFY2(std::abs(low - first) < pixel, qPrintable(QString::number(low, 'g', 17)));
     QVERIFY2(std::abs(high - set(1).x) < pixel, qPrintable(QString::number(high, 'g', 17)));
+}
+
+void TestCurveKinds::everyFactorOfAProduct_data()
+{
+    addRelationColumns();
+    // The lines x = a and y = m x + c together: the distance from the
+    // nearer, and the places of both (x = a first).
+    const auto lines = [](double a, double m, double c) {
+        return std::make_pair(RelationValue([=](double x, double y) {
+            return std::min(std::abs(x - a), std::abs(y - m * x - c) / std::hypot(1.0, m));
+        }),
+            CurveAt([=](double t) {
+                return t < 0.5 ? RyPoint(a, -20 + 80 * t)
+                               : RyPoint(-20 + 80 * (t - 0.5), m * (-20 + 80 * (t - 0.5)) + c);
+            }));
+    };
+    const auto yAxisAndOne = lines(0, 0, 1), lineOneAndXAxis = lines(1, 0, 0), axes = lines(0, 0, 0),
+               yAxisAndDiagonal = lines(0, 1, 0);
+    for (const char* typed : { "xy − x = 0", "x(y − 1) = 0", "xy = x" })
+        addRelationRows(typed, QString::fromUtf8(typed), yAxisAndOne.first, yAxisAndOne.second);
+    addRelationRows(
+        "xy − y = 0", QStringLiteral("xy − y = 0"), lineOneAndXAxis.first, lineOneAndXAxis.second);
+    addRelationRows("xy = 0", QStringLiteral("xy = 0"), axes.first, axes.second);
+    addRelationRows(
+        "x² − xy = 0", QStringLiteral("x² − xy = 0"), yAxisAndDiagonal.first, yAxisAndDiagonal.second);
+}
+
+// A relation that the algebra library makes explicit only by dividing by a
+// factor is traced whole: the factor's own line is drawn too (x = 0 of
+// x y − x = 0, which the explicit y = 1 leaves out).
+void TestCurveKinds::everyFactorOfAProduct()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QVector<RyPoint> drawn;
+    _checkTraced(drawn);
+}
+
+void TestCurveKinds::productsSolvedWithoutDividing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("branches");
+    // Every branch is the library's answer: the curve stays explicit.
+    QTest::newRow("x² = 4") << QStringLiteral("x² = 4") << int(FT_INVERSE) << 2;
+    QTest::newRow("(x − 1)(x + 2) = 0") << QStringLiteral("(x − 1)(x + 2) = 0") << int(FT_INVERSE) << 2;
+    // x = 0 twice is no factor divided out.
+    QTest::newRow("x² = x³") << QStringLiteral("x² = x³") << int(FT_INVERSE) << 2;
+    // x is the denominator of y = 1/x, where xy = 1 has no point.
+    QTest::newRow("xy = 1") << QStringLiteral("xy = 1") << int(FT_CARTESIAN) << 1;
+    QTest::newRow("x² + y² = 25") << QStringLiteral("x² + y² = 25") << int(FT_CARTESIAN) << 2;
+    QTest::newRow("2y = 4x") << QStringLiteral("2y = 4x") << int(FT_CARTESIAN) << 1;
+}
+
+void TestCurveKinds::productsSolvedWithoutDividing()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QFETCH(QString, typed);
+    RyFunction5 f = _typed(typed);
+    QVERIFY(f.isValid);
+    QTEST(int(f.components.GetType()), "kind");
+    QTEST(int(f.execArrays.size()), "branches");
 }
 
 void TestCurveKinds::implicitTracingEndsOnTheFirstArray()
