@@ -304,6 +304,20 @@ RyFunctionComponents oneExpression(const RyFunctionComponents& parts, PartReader
     return result;
 }
 
+// The domain part or point given besides the expressions of a curve: a
+// point that reads as a domain is one.
+void addDomainBesides(RyFunctionComponents& result, const RyFunctionComponents& parts, PartReader& reader)
+{
+    const RyFunctionComponent domainPart = parts.GetComponent(FC_DOMAIN, 1);
+    if (domainPart.type == FC_DOMAIN) {
+        reader.isDomain(domainPart);
+        result.AddComponent(domainPart);
+    }
+    const RyFunctionComponent point = parts.GetComponent(FC_POINT, 1);
+    if (point.type == FC_POINT)
+        result.AddComponent(reader.isDomain(point) ? retyped(point, FC_DOMAIN) : point);
+}
+
 // Two expressions, or an expression and its domain, with at most one
 // domain part or point besides.
 RyFunctionComponents twoExpressions(
@@ -319,14 +333,7 @@ RyFunctionComponents twoExpressions(
     }
     // A domain is given already: a second one stays a plain part.
     result.AddComponent(reader.isDomain(second) ? second : reader.parsed(second, true, FC_SECOND));
-    const RyFunctionComponent domainPart = parts.GetComponent(FC_DOMAIN, 1);
-    if (domainPart.type == FC_DOMAIN) {
-        reader.isDomain(domainPart);
-        result.AddComponent(domainPart);
-    }
-    const RyFunctionComponent point = parts.GetComponent(FC_POINT, 1);
-    if (point.type == FC_POINT)
-        result.AddComponent(reader.isDomain(point) ? retyped(point, FC_DOMAIN) : point);
+    addDomainBesides(result, parts, reader);
     return result;
 }
 
@@ -351,14 +358,7 @@ RyFunctionComponents threeExpressions(
         } else
             result.AddComponent(reader.parsed(part, true, expressions[expression++]));
     }
-    const RyFunctionComponent domainPart = parts.GetComponent(FC_DOMAIN, 1);
-    if (domainPart.type == FC_DOMAIN) {
-        reader.isDomain(domainPart);
-        result.AddComponent(domainPart);
-    }
-    const RyFunctionComponent point = parts.GetComponent(FC_POINT, 1);
-    if (point.type == FC_POINT)
-        result.AddComponent(reader.isDomain(point) ? retyped(point, FC_DOMAIN) : point);
+    addDomainBesides(result, parts, reader);
     return result;
 }
 

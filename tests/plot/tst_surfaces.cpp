@@ -106,6 +106,8 @@ private:
     RyFunction5 make(const QStringList& arrays, RyFunctionType kind);
     // Elements of one regeneration of f on the flat space.
     void regenerate(RyFunction5& f);
+    // The typed entry compiled on the 3D page, bound to the flat space.
+    RyFunction5 compiled(const QString& typed);
 
     HandCompiledFunctions m_functions;
     RyConstantSet m_constants;
@@ -140,6 +142,16 @@ RyFunction5 TestSurfaces::make(const QStringList& arrays, RyFunctionType kind)
     RyFunction5 f = m_functions.make(arrays, kind);
     f.space = &m_space;
     f.options.constantSet = &m_constants;
+    return f;
+}
+
+RyFunction5 TestSurfaces::compiled(const QString& typed)
+{
+    RyFunction5 f(&m_functions.plane);
+    f.space = &m_space;
+    f.options.constantSet = &m_constants;
+    f.options.Entered = typed;
+    f.RegenerateExecs(true);
     return f;
 }
 
@@ -721,11 +733,7 @@ void TestSurfaces::axisSurfacesFromTheEntry()
     QFETCH(int, valueAxis);
     QFETCH(BookSurface, book);
     m_options.useShading = false;
-    RyFunction5 f(&m_functions.plane);
-    f.space = &m_space;
-    f.options.constantSet = &m_constants;
-    f.options.Entered = typed;
-    f.RegenerateExecs(true);
+    RyFunction5 f = compiled(typed);
     QVERIFY(f.isValid);
     QCOMPARE(int(f.components.GetType()), kind);
     regenerate(f);
@@ -801,11 +809,7 @@ void TestSurfaces::everyFactorOfAProduct()
     REQUIRE_ALGEBRA_PROGRAM();
     QFETCH(QString, typed);
     QFETCH(QStringList, planes);
-    RyFunction5 f(&m_functions.plane);
-    f.space = &m_space;
-    f.options.constantSet = &m_constants;
-    f.options.Entered = typed;
-    f.RegenerateExecs(true);
+    RyFunction5 f = compiled(typed);
     QVERIFY(f.isValid);
     regenerate(f);
     // Each sampled grid lies on one of the planes, in their order, and
