@@ -1121,6 +1121,12 @@ void TestCurveKinds::everyFactorOfAProduct_data()
     addRelationRows("xy = 0", QStringLiteral("xy = 0"), axes.first, axes.second);
     addRelationRows(
         "x² − xy = 0", QStringLiteral("x² − xy = 0"), yAxisAndDiagonal.first, yAxisAndDiagonal.second);
+    // Products of two lines off the axes, one of them slanted.
+    const auto twoAndMinusThree = lines(2, 0, -3), minusThreeAndSlanted = lines(-3, 2, 1);
+    addRelationRows("(x − 2)(y + 3) = 0", QStringLiteral("(x − 2)(y + 3) = 0"), twoAndMinusThree.first,
+        twoAndMinusThree.second);
+    addRelationRows("(y − 2x − 1)(x + 3) = 0", QStringLiteral("(y − 2x − 1)(x + 3) = 0"),
+        minusThreeAndSlanted.first, minusThreeAndSlanted.second);
 }
 
 // A relation that the algebra library makes explicit only by dividing by a
