@@ -238,6 +238,19 @@ bool cutAtTheRim(const RyPoint3D samples[4], double zMin, double zMax)
     return inside != defined || inside == (1 << A | 1 << C) || inside == (1 << B | 1 << D);
 }
 
+// Empties `polygon` for a cell whose corner A, as a sample, is `corner`: no
+// vertices and no rim marks.
+void startCellPolygon(
+    Ry3DSurfacePolygon& polygon, const RyPoint3D& corner, bool undefinedCorner, const QColor& fill)
+{
+    polygon.count = 0;
+    for (bool& flag : polygon.boundaryFlags)
+        flag = false;
+    polygon.corner = corner;
+    polygon.hasUndefinedCorner = undefinedCorner;
+    polygon.fillColor = fill;
+}
+
 // A corner of a cell's outline as a sample (a, b, v), and whether it lies
 // on the rim.
 struct RimOutlineVertex {
@@ -314,13 +327,8 @@ int fillCellAtTheRim(SurfaceCellPieces& pieces, RySpace3D* space, RyFunctionType
     };
     for (int first = 1; first < n - 1 && pieces.count < SurfaceCellPieces::Capacity; first += 3) {
         Ry3DSurfacePolygon& piece = pieces.polygons[pieces.count++];
-        piece.count = 0;
-        for (bool& flag : piece.boundaryFlags)
-            flag = false;
-        piece.corner = samples[A];
-        piece.hasUndefinedCorner = true;
+        startCellPolygon(piece, samples[A], true, shaded);
         piece.depth = 4 * depth;
-        piece.fillColor = shaded;
         addVertex(piece, 0);
         for (int k = first; k <= std::min(first + 3, n - 1); ++k)
             addVertex(piece, k);
@@ -391,13 +399,8 @@ int fillSurfaceCell(SurfaceCellPieces& pieces, RySpace3D* space, const RyPoint3D
     // Fanned from the first vertex: 1 .. 4, 4 .. 7, 7 .. 10, ...
     for (int first = 1; first < n - 1 && pieces.count < SurfaceCellPieces::Capacity; first += 3) {
         Ry3DSurfacePolygon& piece = pieces.polygons[pieces.count++];
-        piece.count = 0;
-        for (bool& flag : piece.boundaryFlags)
-            flag = false;
-        piece.corner = surfaceSample(kind, a);
-        piece.hasUndefinedCorner = false;
+        startCellPolygon(piece, surfaceSample(kind, a), false, shaded);
         piece.depth = 4 * depth;
-        piece.fillColor = shaded;
         piece.addPoint(screenVertex(projected.at(0)));
         for (int k = first; k <= std::min(first + 3, n - 1); ++k)
             piece.addPoint(screenVertex(projected.at(k)));
@@ -466,14 +469,10 @@ bool fillSurfacePolygonFromFunction(Ry3DSurfacePolygon* polygon, RySpace3D* spac
     RyPoint3D samples[4];
     for (int i = 0; i < 4; ++i)
         samples[i] = cutAtBand ? surfaceSample(kind, *corners[i]) : *corners[i];
-    polygon->count = 0;
-    for (bool& flag : polygon->boundaryFlags)
-        flag = false;
-    polygon->corner = samples[A];
-    polygon->hasUndefinedCorner = false;
+    bool undefinedCorner = false;
     for (const RyPoint3D& sample : samples)
-        polygon->hasUndefinedCorner = polygon->hasUndefinedCorner || isUndefinedSurfaceValue(sample.z);
-    polygon->fillColor = colour;
+        undefinedCorner = undefinedCorner || isUndefinedSurfaceValue(sample.z);
+    startCellPolygon(*polygon, samples[A], undefinedCorner, colour);
 
     int inside = 0;
     for (int i = 0; i < 4; ++i) {
