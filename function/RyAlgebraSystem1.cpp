@@ -97,6 +97,71 @@ bool isLibraryName(const QString& name)
     return true;
 }
 
+// The branches of a solution's right side: one for every choice of the
+// library's plus-minus signs (sign, sign1, …; each name one choice), none
+// where it has more than three.
+QStringList branchesOf(const QString& right)
+{
+    QStringList signs;
+    for (const QString& name : namesIn(right))
+        if (name.startsWith(QLatin1String("sign")) && isLibraryName(name) && !signs.contains(name))
+            signs << name;
+    QStringList branches;
+    if (signs.size() > 3)
+        return branches;
+    for (int choice = 0; choice < (1 << signs.size()); ++choice) {
+        QString branch = right;
+        for (int k = 0; k < signs.size(); ++k)
+            replaceIdentifier(
+                branch, signs.at(k), (choice >> k) & 1 ? QStringLiteral("(-1)") : QStringLiteral("1"));
+        branches << branch;
+    }
+    return branches;
+}
+
+// Whether a text of the library holds x, y or z.
+bool holdsCoordinate(const QString& text)
+{
+    const QStringList names = namesIn(text);
+    return names.contains(QLatin1String("x")) || names.contains(QLatin1String("y"))
+        || names.contains(QLatin1String("z"));
+}
+
+// Whether a text of the library may divide by something that holds x, y or
+// z: a quotient whose divisor holds one, or a negative power (which the
+// library writes as a quotient, but an answer might not).
+bool mayDivideByCoordinate(const QString& text)
+{
+    if (text.contains(QLatin1String("^-")) || text.contains(QLatin1String("^(-")))
+        return true;
+    for (int at = text.indexOf(QLatin1Char('/')); at >= 0; at = text.indexOf(QLatin1Char('/'), at + 1)) {
+        const int from = at + 1;
+        int end = from;
+        if (from < text.size() && text[from] == QLatin1Char('(')) {
+            int depth = 0;
+            for (; end < text.size(); ++end) {
+                depth += text[end] == QLatin1Char('(') ? 1 : text[end] == QLatin1Char(')') ? -1 : 0;
+                if (depth == 0)
+                    break;
+            }
+            ++end;
+        } else {
+            while (end < text.size() && RyMathomaticSession::isIdentifierCharacter(text[end]))
+                ++end;
+        }
+        if (holdsCoordinate(text.mid(from, end - from)))
+            return true;
+    }
+    return false;
+}
+
+// The expression of an answer "answer=…".
+QString simplified(const QString& answer)
+{
+    const int at = answer.indexOf(QLatin1Char('='));
+    return at < 0 ? answer : answer.mid(at + 1);
+}
+
 // A number for the library: always "." as the decimal sign.
 QString libraryNumber(double value)
 {
@@ -328,6 +393,65 @@ bool RyAlgebraSystem1::Simplify(const QString& text, QString& answer)
 {
     return _rememberedAnswer(_cacheKey("Simplify", { text }), answer, true,
         [&](QString& result) { return _enterThenCommand(text, QStringLiteral("simplify"), result); });
+}
+
+bool RyAlgebraSystem1::FactorDividedOut(
+    const QString& equation, const QString& variable, const QString& solution, QString& factor)
+{
+    return _rememberedAnswer(_cacheKey("FactorDividedOut", { equation, variable, solution }), factor, false,
+        [&](QString& result) { return _factorDividedOut(equation, variable, solution, result); });
+}
+
+bool RyAlgebraSystem1::_factorDividedOut(
+    const QString& equation, const QString& variable, const QString& solution, QString& factor)
+{
+    const int sign = _relationship(equation);
+    if (sign < 0 || equation[sign] != QLatin1Char('=') || _relationship(solution) < 0)
+        return false;
+    const QString difference
+        = QLatin1Char('(') + _lhs(equation) + QLatin1String(")-(") + _rhs(equation) + QLatin1Char(')');
+    const QStringList branches = branchesOf(_rhs(solution));
+    if (branches.isEmpty())
+        return false;
+    QStringList product;
+    for (const QString& branch : branches)
+        product << QLatin1Char('(') + variable + QLatin1String("-(") + branch + QLatin1String("))");
+    QString answer;
+    if (!_enterThenCommand(QLatin1Char('(') + difference + QLatin1String(")/(")
+                + product.join(QLatin1Char('*')) + QLatin1Char(')'),
+            QStringLiteral("simplify"), answer))
+        return false;
+    QString quotient = simplified(answer);
+    if (mayDivideByCoordinate(quotient))
+        return false;
+    // A root the solution gives more than once (x = 0 of x^2 = x^3) leaves
+    // its factor in the quotient: what remains of it beyond the branches'
+    // factors is the one divided out.
+    constexpr int MostDivisions = 16;
+    bool divided = true;
+    for (int division = 0; divided && division < MostDivisions && holdsCoordinate(quotient); ++division) {
+        divided = false;
+        for (const QString& branch : branches) {
+            if (!_enterThenCommand(QLatin1Char('(') + quotient + QLatin1String(")/(") + variable
+                        + QLatin1String("-(") + branch + QLatin1String("))"),
+                    QStringLiteral("simplify"), answer))
+                return false;
+            if (!mayDivideByCoordinate(simplified(answer))) {
+                quotient = simplified(answer);
+                divided = true;
+                break;
+            }
+        }
+    }
+    if (!holdsCoordinate(quotient))
+        return false;
+    // The rest of the difference, which the quotient must divide evenly.
+    if (!_enterThenCommand(QLatin1Char('(') + difference + QLatin1String(")/(") + quotient + QLatin1Char(')'),
+            QStringLiteral("simplify"), answer)
+        || mayDivideByCoordinate(simplified(answer)))
+        return false;
+    factor = quotient;
+    return true;
 }
 
 bool RyAlgebraSystem1::FindVariables(const QString& text, QString& answer)

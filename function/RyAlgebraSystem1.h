@@ -44,6 +44,17 @@ public:
     bool Solve(const QString& equation, const QString& variable, QString& answer);
     // An entered expression comes back as "answer=" and the expression.
     bool Simplify(const QString& text, QString& answer);
+    // The factor that solving the equation L=R for `variable` divided out,
+    // given the library's `solution` of it ("y=…", its plus-minus signs
+    // written sign, sign1, …): the difference L-R over the product of
+    // (variable - branch) for every branch. It is a factor of its own only
+    // where it holds x, y or z and divides L-R with no remainder, neither
+    // having a denominator in a variable: then the equation holds wherever
+    // it is 0, whatever the variable. x*y-x=0 solved as y=1 gives x, and
+    // x*y=1 solved as y=1/x none (x*y-1 over x is no product). False, with
+    // `factor` left alone, where nothing was divided out.
+    bool FactorDividedOut(
+        const QString& equation, const QString& variable, const QString& solution, QString& factor);
     // The denominator "(D)" of a text "(N)/(D)", directly or after the
     // library has brought the text to one fraction in x or y.
     bool FindDenominator(const QString& text, QString& denominator);
@@ -105,6 +116,8 @@ private:
     bool _rememberedAnswer(const QString& key, QString& answer, bool writtenOnFailure, Group group);
 
     bool _solve(const QString& equation, const QString& variable, QString& answer);
+    bool _factorDividedOut(
+        const QString& equation, const QString& variable, const QString& solution, QString& factor);
     // One function call and the name it is handed to the library by.
     struct NamedCall {
         QString name;

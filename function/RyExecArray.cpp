@@ -5,6 +5,7 @@
 RyExecArray& RyExecArray::operator=(const RyExecArray& other)
 {
     execs = other.execs;
+    kind = other.kind;
     return *this;
 }
 

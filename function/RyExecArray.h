@@ -7,6 +7,7 @@
 // ones; there is no nesting.
 
 #include "function/RyExec.h"
+#include "function/RyFunctionType.h"
 #include "function/RyPreparedExec.h"
 
 #include <QDebug>
@@ -17,9 +18,10 @@ class RyExecArray
 {
 public:
     RyExecArray() = default;
-    // Copying takes all three members; assignment takes the instructions only,
-    // so an array that a function pairs with one of its point lists keeps that
-    // pairing when new instructions are assigned to it.
+    // Copying takes every member; assignment takes the instructions and the
+    // kind they are read as only, so an array that a function pairs with one
+    // of its point lists keeps that pairing when new instructions are
+    // assigned to it.
     RyExecArray(const RyExecArray& other) = default;
     RyExecArray& operator=(const RyExecArray& other);
 
@@ -54,6 +56,10 @@ public:
 
     int pointListIndex = -1; // the owning function's point list of this expression, -1 for none
     bool valid = true; // whether the curve generators sample this array
+    // The kind of surface the array is sampled as where it is not its
+    // function's (FT_NONE): the plane x = 4 of a factor x - 4 of the entry
+    // (x - 4)(z - 2) = 0, whose own solving gave z = 2.
+    RyFunctionType kind = FT_NONE;
     QVector<RyExec> execs;
 
 private:

@@ -53,7 +53,6 @@ class RyEquation6;
 class RySpace3D;
 class RyConstantSet;
 class RyDomainOverlay;
-class RyImplicitGrid;
 class RyPen;
 class RyPointMark1;
 struct RyPointListFactor;
@@ -457,19 +456,10 @@ public:
 
     // Implicit relations (plot/RyFunction5Implicit.cpp): the zero set of
     // left side - right side traced over 150 x 150 cells of the window into
-    // one list, each path a run whose first sample has penUp, followed by
-    // the runs where the sides are equal without crossing
-    // (plot/TouchingLoci.h). The cell operations work on implicitWork, whose
-    // current cell the caller sets.
+    // one list (the cell walk is plot/RyImplicitGrid.h), each path a run
+    // whose first sample has penUp, followed by the runs where the sides
+    // are equal without crossing (plot/TouchingLoci.h).
     void GenerateImplicitPoints(double xLow, double xHigh, double yLow, double yHigh);
-    // The corner values and signs of the current cell, unless visited.
-    void CalcGrid(double x0, double x1, double y0, double y1);
-    // Where the zero set crosses the current cell's sides: pointA (entering
-    // by entrySide, 0 any) and pointB (leaving); marks the cell visited.
-    bool GridContainsCurve(double x0, double x1, double y0, double y1, int entrySide);
-    // Traces one path from the current cell, onward from its exit side, or
-    // from its entry side when `reverse`.
-    void FindPaths(double x, double y, int entrySide, bool reverse);
     // Six halvings of p .. q toward the zero of g along x at height y (along
     // y at x), g(p) being gp; the last midpoint.
     double RefineGridX(double p, double gp, double q, double unused, double y);
@@ -954,6 +944,12 @@ public:
     void alignUndefinedPolygons();
     // Kinds 12 to 18 need the 3D space.
     static bool functionTypeIs3D(RyFunctionType kind);
+    // The kind of surface the active array is sampled and drawn as: its own
+    // where it has one (a factor's plane), else the function's.
+    RyFunctionType SurfaceKind() const
+    {
+        return activeExec && activeExec->kind != FT_NONE ? activeExec->kind : components.GetType();
+    }
     // The current list's curve as polylines at height z, broken where the
     // samples are.
     void _addContourLine(double z);
@@ -977,10 +973,6 @@ public:
     QVector<QPointF> screenPoints;
     // Parameter step of the current sampling.
     double sampleStep = 0.0001;
-    // Work record of implicit-relation tracing: set only while
-    // GenerateImplicitPoints runs, which owns and releases it; null
-    // otherwise, and never carried by copies.
-    RyImplicitGrid* implicitWork = nullptr;
     // What is stored; options.constantSet is the page's (not owned).
     RyOptionFunction4 options;
     QVector<RyPointOfInterest> pointsOfInterest;
@@ -1117,6 +1109,11 @@ private:
     // when the links are not all curves of one kind of the plane, which the
     // page cannot draw together.
     bool _compileChain(const RyExecArray& chain, bool in3D);
+    // The set of a factor the solving of a surface divided out (a text of
+    // the algebra library, x-4 of (x - 4)(z - 2) = 0 solved as z = 2), as
+    // arrays of their own kind after the entry's: the plane x = 4. Nothing
+    // where the factor's set is no surface over two coordinates.
+    void _appendFactorSurfaces(const QString& factor, bool in3D);
     // The points of a complex equation (its infix array, z renamed y, one
     // "="), as the exponent n, the real and imaginary parts of w and of the
     // centre c of the n-th roots of w moved by c, each an array of its own;
@@ -1341,8 +1338,6 @@ private:
     // side has none; leaves the right side active. With `size`, also
     // |left| + |right|, the size of the numbers whose rounding g carries.
     double _relationValue(double x, double y, double* size = nullptr);
-    // Halves [p, q] towards the sign change of g, whose value at p is gp.
-    double _bisectRelation(double p, double gp, double q, const std::function<double(double)>& g);
     // The screen point of a point-list sample, and the marker of the curve
     // pen (fill at full alpha) that point sets and complex loci draw.
     RyPointMark1 _pointMarker(const RyPen& pen) const;

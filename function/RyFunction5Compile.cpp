@@ -659,6 +659,7 @@ void RyFunction5::_restoreCompile(const CompiledEntry& entry)
                         array.execs = remembered.execs;
                     array.pointListIndex = remembered.pointListIndex;
                     array.valid = remembered.valid;
+                    array.kind = remembered.kind;
                 }
             }
         } else if constexpr (std::is_same_v<Member, RyFunctionComponents>) {
@@ -855,15 +856,29 @@ bool RyFunction5::_compileExpression(RyExecArray a, bool readable, bool in3D, bo
     // Solving: an entry that is not explicit in its leading variable.
     ClassifyArray(a, surfacesAllowed(components, in3D), kind);
     bool solved = false;
+    // A factor the solving divided out, whose own set the relation holds on
+    // too: x of x y - x = 0, solved as y = 1.
+    QString factorDividedOut;
+    const QString unsolved = text;
     if (components.GetType() == FT_NONE && isLatin1(text)) {
         for (const char* variable : { "s", "z", "y", "x" }) {
             QString answer;
             solved = CAS.Solve(text, QLatin1String(variable), answer);
             if (solved) {
+                if (variable[0] != 's' && sideRelation == OP_EQUAL)
+                    CAS.FactorDividedOut(text, QLatin1String(variable), answer, factorDividedOut);
                 text = answer;
                 break;
             }
         }
+    }
+    // In the plane such a relation is traced whole, as one the library does
+    // not solve: its explicit form would leave that set out (x = 0 of
+    // x y - x = 0). A polar entry has no such tracing and keeps its form.
+    if (!factorDividedOut.isEmpty() && !in3D && !anyFlagBeyondTheExplicit(components)) {
+        solved = false;
+        text = unsolved;
+        factorDividedOut.clear();
     }
     options.Stripped = afterFirstEqual(text);
     // The pi of compileText, kept where the library did not answer, reads
@@ -918,6 +933,10 @@ bool RyFunction5::_compileExpression(RyExecArray a, bool readable, bool in3D, bo
         components.ClearFlags();
         components.typed = true;
     }
+    // In space the set of a factor the solving divided out is a surface of
+    // its own, drawn with the entry's: the plane x = 4 of (x - 4)(z - 2) = 0.
+    if (!factorDividedOut.isEmpty())
+        _appendFactorSurfaces(factorDividedOut, in3D);
 
     // Vertical asymptotes of an explicit function. The library's answer
     // costs a long entry a tenth of a second; it is only asked where there
@@ -986,6 +1005,40 @@ bool RyFunction5::_compileExpression(RyExecArray a, bool readable, bool in3D, bo
         return false;
     }
     return true;
+}
+
+void RyFunction5::_appendFactorSurfaces(const QString& factor, bool in3D)
+{
+    const auto isSurface = [](RyFunctionType kind) {
+        return kind == FT_SURFACE || kind == FT_SURFACEX || kind == FT_SURFACEY;
+    };
+    const RyFunctionType kind = components.GetType();
+    if (!isSurface(kind))
+        return;
+    // Its set is the relation factor = 0, compiled as an entry of its own
+    // (whose solving may divide out a factor again).
+    RyFunction5 set(plane);
+    set.space = space;
+    set.options = options;
+    RyExecArray equation;
+    if (!set.String2RawExec(
+                RyExecuteText::written(FromLibraryNotation(factor) + QStringLiteral("=0")), equation)
+             .expression())
+        return;
+    RyFunctionType variablesKind = FT_NONE;
+    if (!set._compileExpression(equation, true, in3D, false, variablesKind)
+        || !isSurface(set.components.GetType()))
+        return;
+    for (RyExecArray array : qAsConst(set.execArrays)) {
+        if (array.kind == FT_NONE)
+            array.kind = set.components.GetType();
+        if (array.kind == kind)
+            array.kind = FT_NONE;
+        array.pointListIndex = -1;
+        execArrays.append(array);
+    }
+    // The arrays may have moved.
+    SetActiveExec(0, true);
 }
 
 bool RyFunction5::ReadAlongOtherCoordinate(RyFunction5& along) const

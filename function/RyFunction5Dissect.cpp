@@ -304,6 +304,20 @@ RyFunctionComponents oneExpression(const RyFunctionComponents& parts, PartReader
     return result;
 }
 
+// The domain part or point given besides the expressions of a curve: a
+// point that reads as a domain is one.
+void addDomainBesides(RyFunctionComponents& result, const RyFunctionComponents& parts, PartReader& reader)
+{
+    const RyFunctionComponent domainPart = parts.GetComponent(FC_DOMAIN, 1);
+    if (domainPart.type == FC_DOMAIN) {
+        reader.isDomain(domainPart);
+        result.AddComponent(domainPart);
+    }
+    const RyFunctionComponent point = parts.GetComponent(FC_POINT, 1);
+    if (point.type == FC_POINT)
+        result.AddComponent(reader.isDomain(point) ? retyped(point, FC_DOMAIN) : point);
+}
+
 // Two expressions, or an expression and its domain, with at most one
 // domain part or point besides.
 RyFunctionComponents twoExpressions(
@@ -319,32 +333,42 @@ RyFunctionComponents twoExpressions(
     }
     // A domain is given already: a second one stays a plain part.
     result.AddComponent(reader.isDomain(second) ? second : reader.parsed(second, true, FC_SECOND));
-    const RyFunctionComponent domainPart = parts.GetComponent(FC_DOMAIN, 1);
-    if (domainPart.type == FC_DOMAIN) {
-        reader.isDomain(domainPart);
-        result.AddComponent(domainPart);
-    }
-    const RyFunctionComponent point = parts.GetComponent(FC_POINT, 1);
-    if (point.type == FC_POINT)
-        result.AddComponent(reader.isDomain(point) ? retyped(point, FC_DOMAIN) : point);
+    addDomainBesides(result, parts, reader);
     return result;
 }
 
-// x(t), y(t) and z(t), with at most one of the three a domain.
-RyFunctionComponents threeExpressions(const RyFunctionComponents& parts, PartReader& reader)
+// x(t), y(t) and z(t), with at most one of the three a domain, or with a
+// domain besides: a fourth plain part that reads as one, x = cos t;
+// y = sin t; z = t; 0 ≤ t ≤ π, or a domain part or point.
+RyFunctionComponents threeExpressions(
+    const RyFunctionComponents& parts, const PartCounts& counts, PartReader& reader)
 {
     RyFunctionComponents result;
     const RyFunctionComponentType expressions[] = { FC_FIRST, FC_SECOND, FC_THIRD };
-    bool domainTaken = false;
-    for (int k = 1; k <= 3; ++k) {
+    // A domain given besides: a plain part that reads as one is a second
+    // domain and stays a plain part.
+    const bool domainBesides = counts.points + counts.domains > 0;
+    bool domainTaken = domainBesides;
+    int expression = 0;
+    for (int k = 1; k <= counts.plain; ++k) {
         const RyFunctionComponent part = parts.GetComponent(FC_PLAIN, k);
         if (reader.isDomain(part)) {
             result.AddComponent(domainTaken ? part : retyped(part, FC_DOMAIN));
             domainTaken = true;
         } else
-            result.AddComponent(reader.parsed(part, true, expressions[domainTaken ? k - 2 : k - 1]));
+            result.AddComponent(reader.parsed(part, true, expressions[expression++]));
     }
+    addDomainBesides(result, parts, reader);
     return result;
+}
+
+// How many of the plain parts read as a domain.
+int plainDomains(const RyFunctionComponents& parts, int plain, PartReader& reader)
+{
+    int domains = 0;
+    for (int k = 1; k <= plain; ++k)
+        domains += reader.isDomain(parts.GetComponent(FC_PLAIN, k)) ? 1 : 0;
+    return domains;
 }
 
 // Points and vectors: the groups stay as they are, and the flags say their
@@ -471,8 +495,11 @@ void RyFunction5::DissectEntered()
         components = oneExpression(components, reader);
     else if (counts.plain == 2 && pointsAndDomains <= 1 && expressions)
         components = twoExpressions(components, counts, reader);
-    else if (counts.plain == 3 && pointsAndDomains == 0 && expressions)
-        components = threeExpressions(components, reader);
+    else if (expressions
+        && ((counts.plain == 3 && pointsAndDomains <= 1)
+            || (counts.plain == 4 && pointsAndDomains == 0
+                && plainDomains(components, counts.plain, reader) == 1)))
+        components = threeExpressions(components, counts, reader);
     else
         markPointsEntry(components, counts);
 }

@@ -72,7 +72,7 @@ bool sameCompile(const RyFunction5& a, const RyFunction5& b)
             }
             for (int i = 0; i < first.size(); ++i)
                 same = same && first[i].execs == second[i].execs && first[i].valid == second[i].valid
-                    && first[i].pointListIndex == second[i].pointListIndex;
+                    && first[i].pointListIndex == second[i].pointListIndex && first[i].kind == second[i].kind;
         } else if constexpr (std::is_same_v<Member, RyExecArray>) {
             same = same && first.execs == second.execs;
         } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RyPoint.h"
 #include "core/RyPoint3D.h"
 #include "plot/Ry3DElement.h"
 
@@ -39,11 +40,17 @@ public:
     QColor fillColor;
     QColor edgeColor;
     // Kept for the surface filler: a world corner of the quadrilateral the
-    // polygon was made from, which of its edges lie on the boundary, and
-    // whether a corner had no value.
+    // polygon was made from, which of its corners lie on the rim where the
+    // surface's values end, the place (a, b) of the grid of each such
+    // corner (shared by the cells and the plus-minus halves that reach the
+    // rim there), whether a corner had no value, and the sheet.
     RyPoint3D corner;
     bool boundaryFlags[Capacity] = { false, false, false, false, false };
+    RyPoint rim[Capacity];
     bool hasUndefinedCorner = false;
+    // The compiled array (the half of a plus-minus surface) the cell was
+    // sampled from, -1 for none.
+    int sheet = -1;
     bool highlighted = false;
 
 private:

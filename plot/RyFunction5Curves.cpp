@@ -606,10 +606,20 @@ void RyFunction5::GenerateSlopeField()
     }
     QVarLengthArray<double, MaxSlopeFieldSteps> slopes(xs.size());
     QVector<RyDisplayEntry>& entries = currentPoints->entries;
+    // A place where the slope has no value has a segment only where the
+    // slope runs off toward it along x or y: the field stands upright there
+    // (dy/dx = x/y on the x axis). Elsewhere (√x and ln x left of the y
+    // axis) the field has no direction, and no segment.
+    const auto upright = [this, dx, dy](double x, double y) {
+        return Poles::poleAt([this, y](double t) { return Fox(t, y).y; }, x, dx)
+            || Poles::poleAt([this, x](double t) { return Fox(x, t).y; }, y, dy);
+    };
     double y = y0;
     for (int j = 0; j < MaxSlopeFieldSteps && y <= y1 && !xs.isEmpty(); ++j) {
         Fox(xs.constData(), xs.size(), y, slopes.data());
         for (int i = 0; i < xs.size(); ++i) {
+            if (!HasValue(slopes.at(i)) && !upright(xs.at(i), y))
+                continue;
             entries.append(RyDisplayEntry());
             entries.last().point = RyPoint(xs.at(i), y);
             entries.last().slope = slopes.at(i);

@@ -321,7 +321,6 @@ void RyFunction5::_restoreSampling(const SampledEntry& entry)
         elements3D = entry.elements->elements;
         space->holdElements(entry.elements);
     }
-    implicitWork = nullptr;
     visitSampledResults(*this, entry, [](auto& current, const auto& kept) { putBack(current, kept); });
     const int arrays = std::min(execArrays.size(), entry.pointListIndices.size());
     for (int i = 0; i < arrays; ++i) {

@@ -339,7 +339,7 @@ int RyFunction5::GeneratePointsDispatcher(bool is3D)
     case FT_SURFACEY:
     case FT_POLARSURFACE:
         if (nonEmpty && is3D)
-            _sampleSurface(components.GetType());
+            _sampleSurface(SurfaceKind());
         return 1;
     case FT_POINTS3D:
         Generate3DPointVector(false);

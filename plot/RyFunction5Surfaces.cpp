@@ -92,7 +92,33 @@ void copyCell(const Ry3DSurfacePolygon& from, Ry3DSurfacePolygon* to)
     to->edgeColor = from.edgeColor;
     to->corner = from.corner;
     std::copy(std::begin(from.boundaryFlags), std::end(from.boundaryFlags), std::begin(to->boundaryFlags));
+    std::copy(std::begin(from.rim), std::end(from.rim), std::begin(to->rim));
     to->hasUndefinedCorner = from.hasUndefinedCorner;
+}
+
+// The vertices of the cells of one grid place (`place`) at the place `at` of
+// the rim: the halves' vertices there, each once, become their mean.
+void joinRimVertex(const QVector<Ry3DSurfacePolygon*>& place, const RyPoint& at)
+{
+    // The halves' vertices at this place of the rim, each once.
+    QVarLengthArray<QPoint, 4> halves;
+    for (const Ry3DSurfacePolygon* polygon : place)
+        for (int v = 0; v < polygon->count; ++v)
+            if (polygon->boundaryFlags[v] && polygon->rim[v] == at && !halves.contains(polygon->points[v]))
+                halves.append(polygon->points[v]);
+    if (halves.size() < 2)
+        return;
+    // Their mean, truncated toward zero as the vertices are.
+    int x = 0, y = 0;
+    for (const QPoint& h : halves) {
+        x += h.x();
+        y += h.y();
+    }
+    const QPoint mid(x / int(halves.size()), y / int(halves.size()));
+    for (Ry3DSurfacePolygon* polygon : place)
+        for (int v = 0; v < polygon->count; ++v)
+            if (polygon->boundaryFlags[v] && polygon->rim[v] == at)
+                polygon->points[v] = mid;
 }
 
 } // namespace
@@ -252,7 +278,7 @@ void RyFunction5::generateContourLines(RyDisplayList* list)
 
     // A line is cut where the value leaves the range of the axis that holds
     // it, the crossing found on the grid's samples.
-    const RyFunctionType kind = components.GetType();
+    const RyFunctionType kind = SurfaceKind();
     const RyAxis5& valueAxis = kind == FT_SURFACEX ? *space->xAxis
         : kind == FT_SURFACEY                      ? *space->yAxis
                                                    : *space->zAxis;
@@ -366,7 +392,7 @@ void RyFunction5::fillSurfacePolygons(RyDisplayList* list)
     const QColor colour = options.Pen.color();
     const QColor edge = ColorShade(colour, 0.2);
     // The band of the axis that holds the surface's value.
-    const RyFunctionType kind = components.GetType();
+    const RyFunctionType kind = SurfaceKind();
     const RyOptionAxis5& valueAxis = kind == FT_SURFACEX ? spaceOptions.xAxisOptions
         : kind == FT_SURFACEY                            ? spaceOptions.yAxisOptions
                                                          : spaceOptions.zAxisOptions;
@@ -387,6 +413,7 @@ void RyFunction5::fillSurfacePolygons(RyDisplayList* list)
                 for (int i = 0; i < pieces; ++i) {
                     Ry3DSurfacePolygon* element = space->newElement<Ry3DSurfacePolygon>();
                     copyCell(cell.polygons[i], element);
+                    element->sheet = activeExecIndex;
                     element->fillColor.setAlpha(spaceOptions.shadingOpacity);
                     element->edgeColor = edge;
                     element->edgeWidth = options.Pen.widthF();
@@ -411,26 +438,34 @@ void RyFunction5::alignUndefinedPolygons()
         if (polygon->hasUndefinedCorner)
             cut.append(polygon);
     }
+    // The cells of one grid place, of every half (a cell may be drawn in
+    // pieces): each place of the rim they reach takes the midpoint of the
+    // halves' vertices there, so that the halves close on one rim. Only
+    // the first half keeps its mark: a later half joins one earlier.
+    QVector<Ry3DSurfacePolygon*> place;
     for (int i = 0; i + 1 < cut.size(); ++i) {
         Ry3DSurfacePolygon* p = cut.at(i);
         if (!p->hasUndefinedCorner)
             continue;
+        place = { p };
         for (int j = i + 1; j < cut.size(); ++j) {
             Ry3DSurfacePolygon* q = cut.at(j);
-            if (!q->hasUndefinedCorner || std::abs(p->corner.x - q->corner.x) > SameCorner
-                || std::abs(p->corner.y - q->corner.y) > SameCorner)
-                continue;
-            for (int v = 0; v < Ry3DSurfacePolygon::Capacity; ++v) {
-                if (!p->boundaryFlags[v])
-                    continue;
-                // Half-sums truncated toward zero, as the vertices are.
-                const QPoint mid(
-                    (p->points[v].x() + q->points[v].x()) / 2, (p->points[v].y() + q->points[v].y()) / 2);
-                p->points[v] = mid;
-                q->points[v] = mid;
-            }
-            q->hasUndefinedCorner = false;
+            if (q->hasUndefinedCorner && std::abs(p->corner.x - q->corner.x) <= SameCorner
+                && std::abs(p->corner.y - q->corner.y) <= SameCorner)
+                place.append(q);
         }
+        if (place.size() < 2)
+            continue;
+        for (const Ry3DSurfacePolygon* first : qAsConst(place)) {
+            for (int v = 0; v < first->count; ++v) {
+                if (!first->boundaryFlags[v])
+                    continue;
+                joinRimVertex(place, first->rim[v]);
+            }
+        }
+        for (Ry3DSurfacePolygon* q : qAsConst(place))
+            if (q->sheet != p->sheet)
+                q->hasUndefinedCorner = false;
     }
 }
 

@@ -2,24 +2,33 @@
 
 #include "core/RyPoint.h"
 #include "function/Evaluator.h"
+#include "plot/RyDisplayEntry.h"
 
 #include <QVector>
 
+#include <functional>
 #include <vector>
 
-// The work record of one tracing of an implicit relation over a grid of
-// Cells x Cells cells covering the window. A function owns it only while
-// GenerateImplicitPoints runs.
+// The tracing of one implicit relation over a grid of Cells x Cells cells
+// covering the window: its work record and the walk from cell to cell.
 //
 // g = left side - right side is evaluated once at every grid corner before
-// the tracing starts (`corners`), so that neighbouring cells read the same
-// values on their shared sides and their crossings coincide exactly.
+// the tracing starts (`corners`, set by the caller), so that neighbouring
+// cells read the same values on their shared sides and their crossings
+// coincide exactly. Each crossing of a cell side is found by six halvings
+// of g along it. A change of sign across a pole is no crossing, by the one
+// pole rule (core/Poles.h), and g has no value where either side has none.
 class RyImplicitGrid
 {
 public:
     // Cells along each axis, and corners along each axis.
     static constexpr int Cells = 150;
     static constexpr int Corners = Cells + 1;
+    // Halvings of a cell side toward a crossing.
+    static constexpr int Halvings = 6;
+
+    // g at (x, y), UndefinedNumber where it has none.
+    using Relation = std::function<double(double x, double y)>;
 
     RyImplicitGrid(double low_x, double high_x, double low_y, double high_y)
         : dx((high_x - low_x) / Cells)
@@ -34,6 +43,30 @@ public:
         , verticalSides(Corners * Cells)
     {
     }
+
+    // Every path of g's zero set that crosses cell sides, appended to
+    // `entries`: each a run whose first sample has penUp, all of them
+    // inside. The edge cells are traced first, each entered from its outer
+    // side (bottom row, top row, left column, right column), then every
+    // cell row by row, a path found from a cell being traced both ways from
+    // it. A closed path ends on its first point.
+    void TracePaths(const Relation& g, QVector<RyDisplayEntry>& entries);
+
+    // The cell walk, on the current cell (column, row), whose origin is
+    // (x0, y0) and far corner (x1, y1).
+    // The corner values and signs of the current cell, unless visited.
+    void CalcGrid();
+    // Where the zero set crosses the current cell's sides: pointA (entering
+    // by entrySide, 0 any) and pointB (leaving); marks the cell visited.
+    bool GridContainsCurve(const Relation& g, double x0, double x1, double y0, double y1, int entrySide);
+    // Traces one path from the current cell at (x, y) into `entries`,
+    // onward from its exit side, or from its entry side when `reverse`.
+    void FindPaths(
+        const Relation& g, QVector<RyDisplayEntry>& entries, double x, double y, int entrySide, bool reverse);
+
+    // The halvings of [p, q] toward the change of sign of g (a function of
+    // the place along one side), whose value at p is gp: the last midpoint.
+    static double Bisect(const std::function<double(double)>& g, double p, double gp, double q);
 
     // What the tracing found on one cell side: each side is shared by two
     // cells and asked from both, and gives both the same answer.
@@ -85,4 +118,8 @@ public:
     // column of corners * Cells + row.
     std::vector<Side> horizontalSides;
     std::vector<Side> verticalSides;
+
+private:
+    // Makes the neighbour across `side` of the current cell current.
+    void _stepAcross(int side);
 };

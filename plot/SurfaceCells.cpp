@@ -173,6 +173,169 @@ bool cellCutAtFaces(RyFunctionType kind, const RySpace3D& space, const RyPoint3D
     return true;
 }
 
+// The first place from `outer` toward `inner`, in fiftieths of the way from
+// 49 down to 2, where the function has a value, as a sample (x, y, value);
+// false where it has none there (or there is no function).
+bool firstDefinedToward(
+    const RyPoint3D& inner, const RyPoint3D& outer, const RyFunction5* function, RyPoint3D& found)
+{
+    for (int i = SearchFirst; function && i >= SearchLast; --i) {
+        const double h = double(i) / SearchSteps;
+        const double x = inner.x + h * (outer.x - inner.x);
+        const double y = inner.y + h * (outer.y - inner.y);
+        const double v = function->Fox(x, y).y;
+        if (!isUndefinedSurfaceValue(v)) {
+            found = RyPoint3D(x, y, v);
+            return true;
+        }
+    }
+    return false;
+}
+
+// crop3DFunction, and whether its result lies on the rim: the place toward
+// an outer point without a value where the function's values end, inside
+// the band (or `inner` itself, where no place on the way has one).
+RyPoint3D cropToBand(const RyPoint3D& inner, const RyPoint3D& outer, double low, double high,
+    const RyFunction5* function, bool& atRim)
+{
+    RyPoint3D o = outer;
+    const bool searched = isUndefinedSurfaceValue(outer.z);
+    const bool found = searched && firstDefinedToward(inner, outer, function, o);
+    RyPoint3D result = inner;
+    atRim = searched && (!found || (o.z >= low && o.z <= high));
+    if (found && atRim) {
+        result = o;
+    } else if (!searched || found) {
+        const double target = o.z > high ? high : (o.z < low ? low : o.z);
+        const double w = (target - inner.z) / (o.z - inner.z);
+        result = RyPoint3D(inner.x + w * (o.x - inner.x), inner.y + w * (o.y - inner.y), target);
+    }
+    qCDebug(surfaceLog) << "pointOnLine in:" << inner.x << inner.y << inner.z << " out:" << outer.x << outer.y
+                        << outer.z << "result:" << result.x << result.y << result.z;
+    return result;
+}
+
+// Whether a cell of a surface cut at the band (as samples (a, b, v)) has a
+// corner without a value and one with a value, and the cut table would
+// leave out part of it: two opposite corners alone in the band, whose
+// table row has no vertices, or a corner with a value beyond the band,
+// between which and the rim the surface may come back into the band
+// (z = ±√(100 + 4x² − 25y²) rises from the rim beyond the box within a
+// cell).
+bool cutAtTheRim(const RyPoint3D samples[4], double zMin, double zMax)
+{
+    int defined = 0, inside = 0;
+    for (int k = 0; k < 4; ++k) {
+        const double v = samples[k].z;
+        if (isUndefinedSurfaceValue(v))
+            continue;
+        defined |= 1 << k;
+        if (zMin <= v && v <= zMax)
+            inside |= 1 << k;
+    }
+    if (defined == 0 || defined == 15)
+        return false;
+    return inside != defined || inside == (1 << A | 1 << C) || inside == (1 << B | 1 << D);
+}
+
+// Empties `polygon` for a cell whose corner A, as a sample, is `corner`: no
+// vertices and no rim marks.
+void startCellPolygon(
+    Ry3DSurfacePolygon& polygon, const RyPoint3D& corner, bool undefinedCorner, const QColor& fill)
+{
+    polygon.count = 0;
+    for (bool& flag : polygon.boundaryFlags)
+        flag = false;
+    polygon.corner = corner;
+    polygon.hasUndefinedCorner = undefinedCorner;
+    polygon.fillColor = fill;
+}
+
+// A corner of a cell's outline as a sample (a, b, v), and whether it lies
+// on the rim.
+struct RimOutlineVertex {
+    RyPoint3D sample;
+    bool rim;
+};
+using RimOutline = QVarLengthArray<RimOutlineVertex, 24>;
+
+// Keeps the part of the outline on the inner side of the face of the band
+// at `bound` (at least it, or at most it when `upper`), its edges taken as
+// straight; a corner made on the face is no rim.
+void cutRimOutline(RimOutline& outline, double bound, bool upper)
+{
+    const Face face { 2, bound, upper };
+    RimOutline kept;
+    const int n = outline.size();
+    for (int k = 0; k < n; ++k) {
+        const RyPoint3D& p = outline.at(k).sample;
+        const RyPoint3D& q = outline.at((k + 1) % n).sample;
+        const bool pKept = face.keeps(p);
+        if (pKept)
+            kept.append(outline.at(k));
+        if (pKept != face.keeps(q))
+            kept.append(
+                { pKept ? faceCrossing(p, q, face.i, face.bound) : faceCrossing(q, p, face.i, face.bound),
+                    false });
+    }
+    outline = kept;
+}
+
+// The pieces of a cell cutAtTheRim describes: its outline through its
+// corners with values and the places on its edges where the values end
+// (found as the cut table finds them, so that the cells beside it meet it
+// there), cut at the band, fanned from its first corner into pieces of up
+// to five. Each piece keeps corner A, its rim corners for the joining of
+// the halves of a plus-minus surface, the mean projected depth of the
+// outline and the shading of its first three corners.
+int fillCellAtTheRim(SurfaceCellPieces& pieces, RySpace3D* space, RyFunctionType kind,
+    const RyPoint3D samples[4], double zMax, double zMin, const QColor& colour, const RyFunction5* function)
+{
+    RimOutline outline;
+    for (int k = 0; k < 4; ++k) {
+        const RyPoint3D& p = samples[k];
+        const RyPoint3D& q = samples[(k + 1) % 4];
+        const bool pDefined = !isUndefinedSurfaceValue(p.z);
+        if (pDefined)
+            outline.append({ p, false });
+        if (pDefined == isUndefinedSurfaceValue(q.z)) {
+            const RyPoint3D& inner = pDefined ? p : q;
+            RyPoint3D end = inner;
+            firstDefinedToward(inner, pDefined ? q : p, function, end);
+            outline.append({ end, true });
+        }
+    }
+    cutRimOutline(outline, zMin, false);
+    cutRimOutline(outline, zMax, true);
+    const int n = outline.size();
+    if (n < 3)
+        return 0;
+    QVarLengthArray<RyPoint3D, 24> world(n), projected(n);
+    double depth = 0;
+    for (int k = 0; k < n; ++k) {
+        world[k] = surfaceSpacePoint(kind, outline.at(k).sample);
+        projected[k] = space->S(world[k]);
+        depth += projected.at(k).z;
+    }
+    depth /= n;
+    const QColor shaded = colorShadeFromDotProduct(
+        colour, facing(world.at(0), world.at(1), world.at(2), space->options->viewDepth));
+    const auto addVertex = [&](Ry3DSurfacePolygon& piece, int k) {
+        piece.boundaryFlags[piece.count] = outline.at(k).rim;
+        piece.rim[piece.count] = RyPoint(outline.at(k).sample.x, outline.at(k).sample.y);
+        piece.addPoint(screenVertex(projected.at(k)));
+    };
+    for (int first = 1; first < n - 1 && pieces.count < SurfaceCellPieces::Capacity; first += 3) {
+        Ry3DSurfacePolygon& piece = pieces.polygons[pieces.count++];
+        startCellPolygon(piece, samples[A], true, shaded);
+        piece.depth = 4 * depth;
+        addVertex(piece, 0);
+        for (int k = first; k <= std::min(first + 3, n - 1); ++k)
+            addVertex(piece, k);
+    }
+    return pieces.count;
+}
+
 } // namespace
 
 bool cutSurfaceSegment(const SurfaceBounds& bounds, RyPoint3D& a, RyPoint3D& b)
@@ -202,7 +365,13 @@ int fillSurfaceCell(SurfaceCellPieces& pieces, RySpace3D* space, const RyPoint3D
     if (!space || !space->options)
         return 0;
     const RyPoint3D* corners[4] = { &a, &b, &c, &d };
-    const RyFunctionType kind = function ? function->components.GetType() : FT_NONE;
+    const RyFunctionType kind = function ? function->SurfaceKind() : FT_NONE;
+    if (function && (kind == FT_SURFACE || kind == FT_SURFACEX || kind == FT_SURFACEY)) {
+        const RyPoint3D samples[4] = { surfaceSample(kind, a), surfaceSample(kind, b), surfaceSample(kind, c),
+            surfaceSample(kind, d) };
+        if (cutAtTheRim(samples, zMin, zMax))
+            return fillCellAtTheRim(pieces, space, kind, samples, zMax, zMin, colour, function);
+    }
     SurfaceBounds bounds;
     if (!function || !cellCutAtFaces(kind, *space, corners, zMax, zMin, bounds)) {
         if (fillSurfacePolygonFromFunction(
@@ -230,13 +399,8 @@ int fillSurfaceCell(SurfaceCellPieces& pieces, RySpace3D* space, const RyPoint3D
     // Fanned from the first vertex: 1 .. 4, 4 .. 7, 7 .. 10, ...
     for (int first = 1; first < n - 1 && pieces.count < SurfaceCellPieces::Capacity; first += 3) {
         Ry3DSurfacePolygon& piece = pieces.polygons[pieces.count++];
-        piece.count = 0;
-        for (bool& flag : piece.boundaryFlags)
-            flag = false;
-        piece.corner = surfaceSample(kind, a);
-        piece.hasUndefinedCorner = false;
+        startCellPolygon(piece, surfaceSample(kind, a), false, shaded);
         piece.depth = 4 * depth;
-        piece.fillColor = shaded;
         piece.addPoint(screenVertex(projected.at(0)));
         for (int k = first; k <= std::min(first + 3, n - 1); ++k)
             piece.addPoint(screenVertex(projected.at(k)));
@@ -286,35 +450,8 @@ const SurfaceCut& surfaceCutFor(int insideCorners)
 RyPoint3D crop3DFunction(
     const RyPoint3D& inner, const RyPoint3D& outer, double low, double high, const RyFunction5* function)
 {
-    RyPoint3D result = inner;
-    RyPoint3D o = outer;
-    bool found = false;
-    bool searched = false;
-    if (isUndefinedSurfaceValue(outer.z)) {
-        searched = true;
-        for (int i = SearchFirst; function && i >= SearchLast && !found; --i) {
-            const double h = double(i) / SearchSteps;
-            const double x = inner.x + h * (outer.x - inner.x);
-            const double y = inner.y + h * (outer.y - inner.y);
-            const double v = function->Fox(x, y).y;
-            if (!isUndefinedSurfaceValue(v)) {
-                o = RyPoint3D(x, y, v);
-                found = true;
-            }
-        }
-    }
-    if (!searched || found) {
-        const double target = o.z > high ? high : (o.z < low ? low : o.z);
-        if (found && o.z >= low && o.z <= high) {
-            result = o;
-        } else {
-            const double w = (target - inner.z) / (o.z - inner.z);
-            result = RyPoint3D(inner.x + w * (o.x - inner.x), inner.y + w * (o.y - inner.y), target);
-        }
-    }
-    qCDebug(surfaceLog) << "pointOnLine in:" << inner.x << inner.y << inner.z << " out:" << outer.x << outer.y
-                        << outer.z << "result:" << result.x << result.y << result.z;
-    return result;
+    bool atRim = false;
+    return cropToBand(inner, outer, low, high, function, atRim);
 }
 
 bool fillSurfacePolygonFromFunction(Ry3DSurfacePolygon* polygon, RySpace3D* space, const RyPoint3D& a,
@@ -327,19 +464,15 @@ bool fillSurfacePolygonFromFunction(Ry3DSurfacePolygon* polygon, RySpace3D* spac
     // Only the surfaces of one value over a grid of two coordinates are cut
     // at the band; every other cell is drawn whole or not at all. Their
     // corners are compared and cut as grid samples (a, b, v).
-    const RyFunctionType kind = function ? function->components.GetType() : FT_NONE;
+    const RyFunctionType kind = function ? function->SurfaceKind() : FT_NONE;
     const bool cutAtBand = kind == FT_SURFACE || kind == FT_SURFACEX || kind == FT_SURFACEY;
     RyPoint3D samples[4];
     for (int i = 0; i < 4; ++i)
         samples[i] = cutAtBand ? surfaceSample(kind, *corners[i]) : *corners[i];
-    polygon->count = 0;
-    for (bool& flag : polygon->boundaryFlags)
-        flag = false;
-    polygon->corner = samples[A];
-    polygon->hasUndefinedCorner = false;
+    bool undefinedCorner = false;
     for (const RyPoint3D& sample : samples)
-        polygon->hasUndefinedCorner = polygon->hasUndefinedCorner || isUndefinedSurfaceValue(sample.z);
-    polygon->fillColor = colour;
+        undefinedCorner = undefinedCorner || isUndefinedSurfaceValue(sample.z);
+    startCellPolygon(*polygon, samples[A], undefinedCorner, colour);
 
     int inside = 0;
     for (int i = 0; i < 4; ++i) {
@@ -356,6 +489,7 @@ bool fillSurfacePolygonFromFunction(Ry3DSurfacePolygon* polygon, RySpace3D* spac
 
     const SurfaceCut& cut = surfaceCutFor(inside);
     RyPoint3D world[5];
+    bool atRim[5] = { false, false, false, false, false };
     for (int i = 0; i < cut.count; ++i) {
         const SurfaceCut::Vertex& vertex = cut.vertices[i];
         RyPoint3D screen;
@@ -363,8 +497,10 @@ bool fillSurfacePolygonFromFunction(Ry3DSurfacePolygon* polygon, RySpace3D* spac
             world[i] = *corners[vertex.inside];
             screen = projected[vertex.inside];
         } else {
-            world[i] = surfaceSpacePoint(
-                kind, crop3DFunction(samples[vertex.inside], samples[vertex.outside], zMin, zMax, function));
+            const RyPoint3D crossing
+                = cropToBand(samples[vertex.inside], samples[vertex.outside], zMin, zMax, function, atRim[i]);
+            polygon->rim[i] = RyPoint(crossing.x, crossing.y);
+            world[i] = surfaceSpacePoint(kind, crossing);
             screen = space->S(world[i]);
         }
         polygon->addPoint(screenVertex(screen));
@@ -385,8 +521,10 @@ bool fillSurfacePolygonFromFunction(Ry3DSurfacePolygon* polygon, RySpace3D* spac
         p1 = world[cut.normal[0]];
         p2 = world[cut.normal[1]];
         p3 = world[cut.normal[2]];
+        // The rim is where the halves of a plus-minus surface meet; a
+        // crossing of the band is each half's own.
         for (int i = 0; i < cut.count; ++i)
-            polygon->boundaryFlags[i] = cut.vertices[i].outside >= 0;
+            polygon->boundaryFlags[i] = atRim[i];
     }
     polygon->depth = 4 * depth;
 

@@ -171,19 +171,18 @@ std::vector<int> cellsAlong(double t, double low, double step, int cells, double
     return { c };
 }
 
-QVector<QVector<RyPoint>> Trace(const RyImplicitGrid& grid, const Relation& g)
-{
-    constexpr int Cells = RyImplicitGrid::Cells;
-    constexpr int Corners = RyImplicitGrid::Corners;
-
-    // Each point once, by its coordinates, and the points on each cell's
-    // border.
+// The points where g touches 0, each once by its coordinates, with the depth
+// of its valley and the cells on whose border it lies.
+struct TouchPoints {
     std::map<std::pair<double, double>, int> ids;
     std::vector<RyPoint> points;
     std::vector<double> depths;
     std::map<int, std::vector<int>> onCell; // by column * Cells + row
-    const auto add = [&](double x, double y, double depth, const std::vector<int>& columns,
-                         const std::vector<int>& rows) {
+
+    // The point (x, y), found with the valley `depth`, on the border of the
+    // cells of the given columns and rows.
+    void add(double x, double y, double depth, const std::vector<int>& columns, const std::vector<int>& rows)
+    {
         const auto key = std::make_pair(x, y);
         auto known = ids.find(key);
         if (known == ids.end()) {
@@ -193,21 +192,30 @@ QVector<QVector<RyPoint>> Trace(const RyImplicitGrid& grid, const Relation& g)
         }
         for (const int column : columns)
             for (const int row : rows) {
-                std::vector<int>& list = onCell[column * Cells + row];
+                std::vector<int>& list = onCell[column * RyImplicitGrid::Cells + row];
                 if (std::find(list.begin(), list.end(), known->second) == list.end())
                     list.push_back(known->second);
             }
-    };
-    // The cells on either side of line j of corners.
-    const auto beside = [](int j) {
-        std::vector<int> both;
-        for (const int c : { j - 1, j })
-            if (c >= 0 && c < Cells)
-                both.push_back(c);
-        return both;
-    };
+    }
+};
 
-    // The lines of corners along x (rows), then along y (columns).
+// The cells on either side of line j of corners.
+std::vector<int> cellsBeside(int j)
+{
+    std::vector<int> both;
+    for (const int c : { j - 1, j })
+        if (c >= 0 && c < RyImplicitGrid::Cells)
+            both.push_back(c);
+    return both;
+}
+
+// The valleys of g that reach 0 along every line of the grid's corners, the
+// lines along x (rows) first, then those along y (columns).
+TouchPoints touchesOnGridLines(const RyImplicitGrid& grid, const Relation& g)
+{
+    constexpr int Cells = RyImplicitGrid::Cells;
+    constexpr int Corners = RyImplicitGrid::Corners;
+    TouchPoints touches;
     for (const bool alongX : { true, false }) {
         for (int line = 0; line < Corners; ++line) {
             const double fixed = alongX ? grid.yAt(line) : grid.xAt(line);
@@ -222,23 +230,28 @@ QVector<QVector<RyPoint>> Trace(const RyImplicitGrid& grid, const Relation& g)
                 const std::vector<int> across = cellsAlong(
                     touch.at, alongX ? grid.xLow : grid.yLow, alongX ? grid.dx : grid.dy, Cells, snapped);
                 if (alongX)
-                    add(snapped, fixed, touch.depth, across, beside(line));
+                    touches.add(snapped, fixed, touch.depth, across, cellsBeside(line));
                 else
-                    add(fixed, snapped, touch.depth, beside(line), across);
+                    touches.add(fixed, snapped, touch.depth, cellsBeside(line), across);
             }
         }
     }
+    return touches;
+}
 
-    // In each cell, the segment between its two points farthest apart.
+// In each cell, the segment between its two points farthest apart, by the
+// points' indices, the lower first.
+std::set<std::pair<int, int>> cellSegments(const TouchPoints& touches)
+{
     std::set<std::pair<int, int>> segments;
-    for (const auto& cell : onCell) {
+    for (const auto& cell : touches.onCell) {
         const std::vector<int>& list = cell.second;
         double longest = -1;
         std::pair<int, int> ends(-1, -1);
         for (size_t m = 0; m < list.size(); ++m)
             for (size_t n = m + 1; n < list.size(); ++n) {
-                const RyPoint& p = points[list[m]];
-                const RyPoint& q = points[list[n]];
+                const RyPoint& p = touches.points[list[m]];
+                const RyPoint& q = touches.points[list[n]];
                 const double length = std::hypot(p.x - q.x, p.y - q.y);
                 if (length > longest) {
                     longest = length;
@@ -248,89 +261,128 @@ QVector<QVector<RyPoint>> Trace(const RyImplicitGrid& grid, const Relation& g)
         if (ends.first >= 0)
             segments.insert(ends);
     }
+    return segments;
+}
 
-    // Runs: from each point that is no inner point of a run (an end or a
-    // branching), then what is left, which are closed loops.
-    std::vector<std::vector<int>> next(points.size());
-    for (const auto& segment : segments) {
-        next[segment.first].push_back(segment.second);
-        next[segment.second].push_back(segment.first);
-    }
-    std::set<std::pair<int, int>> walked;
-    QVector<QVector<RyPoint>> runs;
-    // A run that ends where no line of the grid meets the locus again goes
-    // on to where it ends between two lines: from its last point, a cell's
-    // diagonal on in the direction of its last segment (within the window),
-    // to the last place where g is 0 as its points are.
-    const auto extend = [&](QVector<RyPoint>& run, int endId, int beforeId) {
-        const RyPoint& end = points[endId];
-        const RyPoint& before = points[beforeId];
-        const double length = std::hypot(end.x - before.x, end.y - before.y);
-        if (!(length > 0))
-            return;
-        double reach = std::hypot(grid.dx, grid.dy) / length;
-        const double ux = end.x - before.x, uy = end.y - before.y;
-        const auto limit = [&reach](double from, double step, double low, double high) {
-            if (step > 0)
-                reach = std::min(reach, (high - from) / step);
-            else if (step < 0)
-                reach = std::min(reach, (low - from) / step);
-        };
-        limit(end.x, ux, grid.xLow, grid.xHigh);
-        limit(end.y, uy, grid.yLow, grid.yHigh);
-        if (!(reach > 0))
-            return;
-        // Along the coordinate that changes more, so that an end on a round
-        // number of it is found there exactly.
-        const bool alongX = std::abs(ux) >= std::abs(uy);
-        const double from = alongX ? end.x : end.y;
-        const double to = from + reach * (alongX ? ux : uy);
-        const double limitDepth = TouchDepth * depths[endId];
-        const auto pointAt = [&](double t) {
-            const double s = (t - from) / (to - from) * reach;
-            return alongX ? RyPoint(t, end.y + s * uy) : RyPoint(end.x + s * ux, t);
-        };
-        const auto holds = [&](double t) {
-            const RyPoint p = pointAt(t);
-            const double v = g(p.x, p.y, nullptr);
-            return HasValue(v) && std::abs(v) <= limitDepth;
-        };
-        const double last = holds(to) ? to : DefinedEdge::stretchEnd(holds, from, to);
-        if (last != from)
-            run.append(pointAt(last));
+// A run that ends where no line of the grid meets the locus again goes on
+// to where it ends between two lines: from its last point `end`, a cell's
+// diagonal on in the direction from `before` (within the window), to the
+// last place where g is 0 as the valley of `end` (of `depth`) was.
+void extendRun(QVector<RyPoint>& run, const RyPoint& end, const RyPoint& before, double depth,
+    const RyImplicitGrid& grid, const Relation& g)
+{
+    const double length = std::hypot(end.x - before.x, end.y - before.y);
+    if (!(length > 0))
+        return;
+    double reach = std::hypot(grid.dx, grid.dy) / length;
+    const double ux = end.x - before.x, uy = end.y - before.y;
+    const auto limit = [&reach](double from, double step, double low, double high) {
+        if (step > 0)
+            reach = std::min(reach, (high - from) / step);
+        else if (step < 0)
+            reach = std::min(reach, (low - from) / step);
     };
-    const auto walk = [&](int from) {
-        for (const int first : next[from]) {
-            if (walked.count(std::minmax(from, first)))
+    limit(end.x, ux, grid.xLow, grid.xHigh);
+    limit(end.y, uy, grid.yLow, grid.yHigh);
+    if (!(reach > 0))
+        return;
+    // Along the coordinate that changes more, so that an end on a round
+    // number of it is found there exactly.
+    const bool alongX = std::abs(ux) >= std::abs(uy);
+    const double from = alongX ? end.x : end.y;
+    const double to = from + reach * (alongX ? ux : uy);
+    const double limitDepth = TouchDepth * depth;
+    const auto pointAt = [&](double t) {
+        const double s = (t - from) / (to - from) * reach;
+        return alongX ? RyPoint(t, end.y + s * uy) : RyPoint(end.x + s * ux, t);
+    };
+    const auto holds = [&](double t) {
+        const RyPoint p = pointAt(t);
+        const double v = g(p.x, p.y, nullptr);
+        return HasValue(v) && std::abs(v) <= limitDepth;
+    };
+    const double last = holds(to) ? to : DefinedEdge::stretchEnd(holds, from, to);
+    if (last != from)
+        run.append(pointAt(last));
+}
+
+// The segments joined into runs where they share their ends: first from
+// each point that is no inner point of a run (an end or a branching), then
+// from what is left, which are closed loops.
+class RunJoiner
+{
+public:
+    RunJoiner(const TouchPoints& touches, const std::set<std::pair<int, int>>& segments,
+        const RyImplicitGrid& grid, const Relation& g)
+        : m_touches(touches)
+        , m_grid(grid)
+        , m_g(g)
+        , m_next(touches.points.size())
+    {
+        for (const auto& segment : segments) {
+            m_next[segment.first].push_back(segment.second);
+            m_next[segment.second].push_back(segment.first);
+        }
+    }
+
+    QVector<QVector<RyPoint>> runs()
+    {
+        const int count = int(m_touches.points.size());
+        for (int p = 0; p < count; ++p)
+            if (m_next[p].size() != 2)
+                _walk(p);
+        for (int p = 0; p < count; ++p)
+            _walk(p);
+        return m_runs;
+    }
+
+private:
+    // The runs from point `from` along each of its segments not yet walked.
+    void _walk(int from)
+    {
+        for (const int first : m_next[from]) {
+            if (m_walked.count(std::minmax(from, first)))
                 continue;
-            QVector<RyPoint> run { points[from] };
-            if (next[from].size() == 1) {
-                extend(run, from, first);
+            QVector<RyPoint> run { _point(from) };
+            if (m_next[from].size() == 1) {
+                _extend(run, from, first);
                 std::reverse(run.begin(), run.end());
             }
             int at = from, to = first;
             while (true) {
-                walked.insert(std::minmax(at, to));
-                run.append(points[to]);
-                if (next[to].size() != 2 || to == from)
+                m_walked.insert(std::minmax(at, to));
+                run.append(_point(to));
+                if (m_next[to].size() != 2 || to == from)
                     break;
-                const int onward = next[to][0] == at ? next[to][1] : next[to][0];
-                if (walked.count(std::minmax(to, onward)))
+                const int onward = m_next[to][0] == at ? m_next[to][1] : m_next[to][0];
+                if (m_walked.count(std::minmax(to, onward)))
                     break;
                 at = to;
                 to = onward;
             }
-            if (next[to].size() == 1)
-                extend(run, to, at);
-            runs.append(run);
+            if (m_next[to].size() == 1)
+                _extend(run, to, at);
+            m_runs.append(run);
         }
-    };
-    for (int p = 0; p < int(points.size()); ++p)
-        if (next[p].size() != 2)
-            walk(p);
-    for (int p = 0; p < int(points.size()); ++p)
-        walk(p);
-    return runs;
+    }
+    void _extend(QVector<RyPoint>& run, int endId, int beforeId) const
+    {
+        extendRun(run, _point(endId), _point(beforeId), m_touches.depths[endId], m_grid, m_g);
+    }
+    const RyPoint& _point(int id) const { return m_touches.points[id]; }
+
+    const TouchPoints& m_touches;
+    const RyImplicitGrid& m_grid;
+    const Relation& m_g;
+    std::vector<std::vector<int>> m_next;
+    std::set<std::pair<int, int>> m_walked;
+    QVector<QVector<RyPoint>> m_runs;
+};
+
+QVector<QVector<RyPoint>> Trace(const RyImplicitGrid& grid, const Relation& g)
+{
+    const TouchPoints touches = touchesOnGridLines(grid, g);
+    return RunJoiner(touches, cellSegments(touches), grid, g).runs();
 }
 
 } // namespace TouchingLoci

@@ -190,6 +190,7 @@ private slots:
     void solutionCurveWhereverTheWindowIs_data();
     void solutionCurveWhereverTheWindowIs();
     void relationsDrawnWhereTheyHold();
+    void productAndSlopeFieldAsTheBookMeans();
 
 private:
     // The started window, shown and painted, with this test's answers.
@@ -4779,6 +4780,58 @@ void TestWindowFlows::relationsDrawnWhereTheyHold()
             QVERIFY2(
                 !colourNear(shown, documentPosition(3 * direction), level), qPrintable(QString::number(i)));
         }
+    }
+}
+
+// A teacher types a level curve that is a product, xy − x = 0, and a slope
+// field whose slope has no value left of the y axis, √x y′ = y + 2x: the
+// page draws both lines of the product, and the field's segments right of
+// the axis alone, at two window sizes.
+void TestWindowFlows::productAndSlopeFieldAsTheBookMeans()
+{
+    start();
+    QVERIFY(typeInFunctionBox(QStringLiteral("xy \u2212 x = 0\n\u221Ax y\u2032 = y + 2x"),
+        QStringLiteral("product-and-slope-field")));
+    m_expectModified = true;
+    RyGraphWidget* page = m_window->selectedPage();
+    QCOMPARE(page->functions().size(), 2);
+    QVERIFY(page->functions().at(0).isValid && page->functions().at(1).isValid);
+    QCOMPARE(int(page->functions().at(0).components.GetType()), int(FT_RELATION));
+    QCOMPARE(int(page->functions().at(1).components.GetType()), int(FT_SLOPEFIELD));
+    // The product's pen is blue, the field's red; the field's segments are
+    // drawn in a light shade of it, and the product shows through them.
+    QCOMPARE(penColour(*page, 0), QColor(Qt::blue));
+    QCOMPARE(penColour(*page, 1), QColor(Qt::red));
+    const auto productInk = [](const QColor& c) { return c.blue() > 90 && c.green() < 60; };
+    const auto fieldInk = [](const QColor& c) { return c.red() > 200 && c.green() < 150 && c.blue() < 150; };
+    const auto inkNear = [](const QImage& shown, QPoint at, const auto& ink) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const QPoint p = at + QPoint(dx, dy);
+                if (shown.rect().contains(p) && ink(shown.pixelColor(p)))
+                    return true;
+            }
+        return false;
+    };
+    const auto named = [](QPointF p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); };
+    for (const QSize& size : { QSize(1000, 760), QSize(720, 560) }) {
+        m_window->resize(size);
+        paintAll();
+        QCOMPARE(brokenInvariant(), QString());
+        const QImage shown = m_window->document()->grab().toImage();
+        shown.save(
+            ryTestOutputPath(QStringLiteral("windowflows-product-and-slope-field-%1.png").arg(size.width())));
+        // The lines x = 0 and y = 1.
+        for (const QPointF& on :
+            { QPointF(0, -6.5), QPointF(0, 0.3), QPointF(0, 4.5), QPointF(-7, 1), QPointF(6.5, 1) })
+            QVERIFY2(inkNear(shown, documentPosition(on), productInk), qPrintable(named(on)));
+        for (const QPointF& off : { QPointF(3, 4), QPointF(-4, -3) })
+            QVERIFY2(!inkNear(shown, documentPosition(off), productInk), qPrintable(named(off)));
+        // The field's segments stand on the grid points right of the axis.
+        for (const QPointF& on : { QPointF(3, 2), QPointF(5, -4), QPointF(7, 6) })
+            QVERIFY2(inkNear(shown, documentPosition(on), fieldInk), qPrintable(named(on)));
+        for (const QPointF& off : { QPointF(-3, 2), QPointF(-5, -4), QPointF(-7, 6) })
+            QVERIFY2(!inkNear(shown, documentPosition(off), fieldInk), qPrintable(named(off)));
     }
 }
 

@@ -128,7 +128,6 @@ void TestFunctionObject::newFunctionIsDefined()
     QVERIFY(!f.space);
     QVERIFY(!f.activeExec);
     QVERIFY(!f.currentPoints);
-    QVERIFY(!f.implicitWork);
     QCOMPARE(f.activeExecIndex, -1);
     QCOMPARE(f.relation, OP_EQUAL);
     QCOMPARE(f.sideRelation, OP_EQUAL);

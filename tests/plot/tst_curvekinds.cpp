@@ -121,6 +121,8 @@ private slots:
     void solutionCurve();
     void solutionCurveOutsideThePlane();
     void solutionCurveEndsWhereTheFieldHasNoSlope();
+    void slopeFieldWhereTheSlopeHasNoValue_data();
+    void slopeFieldWhereTheSlopeHasNoValue();
 
     void implicitCircleIsClosed();
     void implicitWithoutZeroSet();
@@ -129,7 +131,7 @@ private slots:
     void implicitDoesNotCrossAPole();
     void relationAtAnyScale_data();
     void relationAtAnyScale();
-    void implicitWorkIsReleased();
+    void implicitTracingEndsOnTheFirstArray();
     void implicitThroughTheCompile();
     void unsolvedRelationsAreTraced_data();
     void unsolvedRelationsAreTraced();
@@ -137,6 +139,10 @@ private slots:
     void relationsOfRootsAndLogarithms();
     void degenerateLoci_data();
     void degenerateLoci();
+    void everyFactorOfAProduct_data();
+    void everyFactorOfAProduct();
+    void productsSolvedWithoutDividing_data();
+    void productsSolvedWithoutDividing();
 
 private:
     RyFunction5 _make(const QStringList& texts, RyFunctionType kind);
@@ -703,6 +709,107 @@ void TestCurveKinds::solutionCurveEndsWhereTheFieldHasNoSlope()
     QVERIFY2(leftmost < 0.05, qPrintable(QString::number(leftmost)));
 }
 
+void TestCurveKinds::slopeFieldWhereTheSlopeHasNoValue_data()
+{
+    QTest::addColumn<QString>("typed");
+    // The field's slope, UndefinedNumber where it has none.
+    QTest::addColumn<RelationValue>("slope");
+    // Not 0 where the slope has no value but runs off toward the place.
+    QTest::addColumn<RelationValue>("runsOff");
+    // Whether the field has a slope left of the y axis.
+    QTest::addColumn<bool>("left");
+    const auto undefinedUnless = [](bool defined, double value) { return defined ? value : UndefinedNumber; };
+    const RelationValue onTheYAxis = [](double x, double) { return x == 0; };
+    QTest::newRow("√x y′ = y + 2x") << QStringLiteral("√x y′ = y + 2x")
+                                    << RelationValue([=](double x, double y) {
+                                           return undefinedUnless(x > 0, (y + 2 * x) / std::sqrt(x));
+                                       })
+                                    << RelationValue([](double x, double y) { return x == 0 && y != 0; })
+                                    << false;
+    QTest::newRow("y′ = 8x − ln x − 3x⁴") << QStringLiteral(
+        "y′ = 8x − ln x − 3x⁴") << RelationValue([=](double x, double) {
+        return undefinedUnless(x > 0, 8 * x - std::log(x) - 3 * std::pow(x, 4));
+    }) << onTheYAxis << false;
+    QTest::newRow("x²y′ = xy − ln x") << QStringLiteral(
+        "x²y′ = xy − ln x") << RelationValue([=](double x, double y) {
+        return undefinedUnless(x > 0, (x * y - std::log(x)) / (x * x));
+    }) << onTheYAxis << false;
+    QTest::newRow("xy′ = y + 2x ln x") << QStringLiteral(
+        "xy′ = y + 2x ln x") << RelationValue([=](double x, double y) {
+        return undefinedUnless(x > 0, (y + 2 * x * std::log(x)) / x);
+    }) << onTheYAxis << false;
+    // Controls: a slope everywhere, and one that runs off on the x axis,
+    // where the field stands upright, but at the origin, where it is 0/0.
+    QTest::newRow("y′ = x + y") << QStringLiteral("y′ = x + y")
+                                << RelationValue([](double x, double y) { return x + y; })
+                                << RelationValue([](double, double) { return 0; }) << true;
+    QTest::newRow("dy/dx = x/y") << QStringLiteral("dy/dx = x/y") << RelationValue([=](double x, double y) {
+        return undefinedUnless(y != 0, x / y);
+    }) << RelationValue([](double x, double y) { return y == 0 && x != 0; })
+                                 << true;
+}
+
+// A slope field has a segment at every place of its grid where the slope
+// has a value, and where it runs off (upright there), and none where it has
+// no value: √x and ln x have none left of the y axis. The solution curves
+// right of it are drawn as before.
+void TestCurveKinds::slopeFieldWhereTheSlopeHasNoValue()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QFETCH(QString, typed);
+    QFETCH(RelationValue, slope);
+    QFETCH(RelationValue, runsOff);
+    QFETCH(bool, left);
+    const QImage image = _picture(typed, QSize(480, 480));
+    RyFunction5 f = _typed(typed);
+    QCOMPARE(int(f.components.GetType()), int(FT_SLOPEFIELD));
+    f.RegenerateAllBUTExec(false, false);
+    const RyPlane5& plane = m_make->plane;
+    QCOMPARE(plane.xAxis->minorStep, 1.0);
+    QCOMPARE(plane.yAxis->minorStep, 1.0);
+    QCOMPARE(f.options.slopeRatio, 1.0);
+
+    // Every place of the grid from -10 to 10 by 1 with a slope, or where
+    // the slope runs off, is a sample with the field's value there.
+    const QVector<RyDisplayEntry>& samples = f.pointLists.at(0).entries;
+    int expected = 0;
+    for (int y = -10; y <= 10; ++y)
+        for (int x = -10; x <= 10; ++x)
+            if (HasValue(slope(x, y)) || runsOff(x, y) != 0)
+                ++expected;
+    QCOMPARE(samples.size(), expected);
+    for (const RyDisplayEntry& e : samples) {
+        const double value = slope(e.point.x, e.point.y);
+        const QString at = QStringLiteral("(%1, %2)").arg(e.point.x).arg(e.point.y);
+        if (!HasValue(value))
+            QVERIFY2(!HasValue(e.slope) && runsOff(e.point.x, e.point.y) != 0, qPrintable(at));
+        else
+            QVERIFY2(std::abs(e.slope - value) <= 1e-9 * std::max(1.0, std::abs(value)), qPrintable(at));
+    }
+
+    // No red left of the y axis (half a grid step from it), and segments
+    // right of it.
+    const double axis = plane.S(RyPoint(-0.5, 0)).x;
+    int leftInk = 0, rightInk = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qRed(pixel) > 200 && qGreen(pixel) < 150)
+                ++(x < axis ? leftInk : rightInk);
+        }
+    QVERIFY2(left ? leftInk > 1000 : leftInk == 0, qPrintable(QString::number(leftInk)));
+    QVERIFY2(rightInk > 1000, qPrintable(QString::number(rightInk)));
+
+    // The solution through (1, 1) is drawn as before, right of the axis.
+    f.AddDifferentialCurve(RyPoint(1, 1));
+    const QVector<RyDisplayEntry>& curve = f.pointLists.last().entries;
+    QVERIFY2(curve.size() > 50, qPrintable(QString::number(curve.size())));
+    if (!left) {
+        for (const RyDisplayEntry& e : curve)
+            QVERIFY(e.point.x > -1e-9);
+    }
+}
+
 void TestCurveKinds::implicitCircleIsClosed()
 {
     RyFunction5 f = _relation(QStringLiteral("X^2+Y^2"), QStringLiteral("25"));
@@ -720,7 +827,6 @@ void TestCurveKinds::implicitCircleIsClosed()
     }
     // About one point per cell along the circle, and no cell twice.
     QVERIFY2(points > 200 && points < 500, qPrintable(QString::number(points)));
-    QCOMPARE(f.implicitWork, nullptr);
 }
 
 void TestCurveKinds::implicitWithoutZeroSet()
@@ -992,14 +1098,78 @@ void TestCurveKinds::degenerateLoci()
     QVERIFY2(std::abs(high - set(1).x) < pixel, qPrintable(QString::number(high, 'g', 17)));
 }
 
-void TestCurveKinds::implicitWorkIsReleased()
+void TestCurveKinds::everyFactorOfAProduct_data()
+{
+    addRelationColumns();
+    // The lines x = a and y = m x + c together: the distance from the
+    // nearer, and the places of both (x = a first).
+    const auto lines = [](double a, double m, double c) {
+        return std::make_pair(RelationValue([=](double x, double y) {
+            return std::min(std::abs(x - a), std::abs(y - m * x - c) / std::hypot(1.0, m));
+        }),
+            CurveAt([=](double t) {
+                return t < 0.5 ? RyPoint(a, -20 + 80 * t)
+                               : RyPoint(-20 + 80 * (t - 0.5), m * (-20 + 80 * (t - 0.5)) + c);
+            }));
+    };
+    const auto yAxisAndOne = lines(0, 0, 1), lineOneAndXAxis = lines(1, 0, 0), axes = lines(0, 0, 0),
+               yAxisAndDiagonal = lines(0, 1, 0);
+    for (const char* typed : { "xy − x = 0", "x(y − 1) = 0", "xy = x" })
+        addRelationRows(typed, QString::fromUtf8(typed), yAxisAndOne.first, yAxisAndOne.second);
+    addRelationRows(
+        "xy − y = 0", QStringLiteral("xy − y = 0"), lineOneAndXAxis.first, lineOneAndXAxis.second);
+    addRelationRows("xy = 0", QStringLiteral("xy = 0"), axes.first, axes.second);
+    addRelationRows(
+        "x² − xy = 0", QStringLiteral("x² − xy = 0"), yAxisAndDiagonal.first, yAxisAndDiagonal.second);
+    // Products of two lines off the axes, one of them slanted.
+    const auto twoAndMinusThree = lines(2, 0, -3), minusThreeAndSlanted = lines(-3, 2, 1);
+    addRelationRows("(x − 2)(y + 3) = 0", QStringLiteral("(x − 2)(y + 3) = 0"), twoAndMinusThree.first,
+        twoAndMinusThree.second);
+    addRelationRows("(y − 2x − 1)(x + 3) = 0", QStringLiteral("(y − 2x − 1)(x + 3) = 0"),
+        minusThreeAndSlanted.first, minusThreeAndSlanted.second);
+}
+
+// A relation that the algebra library makes explicit only by dividing by a
+// factor is traced whole: the factor's own line is drawn too (x = 0 of
+// x y − x = 0, which the explicit y = 1 leaves out).
+void TestCurveKinds::everyFactorOfAProduct()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QVector<RyPoint> drawn;
+    _checkTraced(drawn);
+}
+
+void TestCurveKinds::productsSolvedWithoutDividing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("branches");
+    // Every branch is the library's answer: the curve stays explicit.
+    QTest::newRow("x² = 4") << QStringLiteral("x² = 4") << int(FT_INVERSE) << 2;
+    QTest::newRow("(x − 1)(x + 2) = 0") << QStringLiteral("(x − 1)(x + 2) = 0") << int(FT_INVERSE) << 2;
+    // x = 0 twice is no factor divided out.
+    QTest::newRow("x² = x³") << QStringLiteral("x² = x³") << int(FT_INVERSE) << 2;
+    // x is the denominator of y = 1/x, where xy = 1 has no point.
+    QTest::newRow("xy = 1") << QStringLiteral("xy = 1") << int(FT_CARTESIAN) << 1;
+    QTest::newRow("x² + y² = 25") << QStringLiteral("x² + y² = 25") << int(FT_CARTESIAN) << 2;
+    QTest::newRow("2y = 4x") << QStringLiteral("2y = 4x") << int(FT_CARTESIAN) << 1;
+}
+
+void TestCurveKinds::productsSolvedWithoutDividing()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QFETCH(QString, typed);
+    RyFunction5 f = _typed(typed);
+    QVERIFY(f.isValid);
+    QTEST(int(f.components.GetType()), "kind");
+    QTEST(int(f.execArrays.size()), "branches");
+}
+
+void TestCurveKinds::implicitTracingEndsOnTheFirstArray()
 {
     RyFunction5 f = _relation(QStringLiteral("SIN(X)"), QStringLiteral("COS(Y)"));
     f.RegenerateAllBUTExec(false, false);
-    QCOMPARE(f.implicitWork, nullptr);
     QVERIFY(f.pointLists.at(0).entries.size() > 100);
-    RyFunction5 copy(f);
-    QCOMPARE(copy.implicitWork, nullptr);
     // The tracing leaves the right side active; the regeneration ends with
     // the first expression.
     QCOMPARE(f.activeExecIndex, 0);

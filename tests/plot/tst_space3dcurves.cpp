@@ -77,6 +77,8 @@ private slots:
     void parametricBreaksWhereItHasNoPoint_data();
     void parametricBreaksWhereItHasNoPoint();
     void samplingReachesBothGenerators();
+    void curvesWithARange_data();
+    void curvesWithARange();
 
 private:
     // The 3D entry compiled on the flat space and walked once.
@@ -415,6 +417,84 @@ void TestSpace3DCurves::parametricBreaksWhereItHasNoPoint()
             QVERIFY(std::abs(p.x()) < 1e6 && std::abs(p.y()) < 1e6);
         }
     }
+}
+
+void TestSpace3DCurves::curvesWithARange_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<RyPoint3D>("first");
+    QTest::addColumn<RyPoint3D>("last");
+    const RyPoint3D segmentStart(2, 1, 4), segmentEnd(3, -1, 3);
+    QTest::newRow("x = 2 + t; y = 1 − 2t; z = 4 − t; 0 ≤ t ≤ 1")
+        << QStringLiteral("x = 2 + t; y = 1 − 2t; z = 4 − t; 0 ≤ t ≤ 1") << 0.0 << 1.0 << segmentStart
+        << segmentEnd;
+    QTest::newRow("r(t) = ⟨2 + t, 1 − 2t, 4 − t⟩; 0 ≤ t ≤ 1")
+        << QStringLiteral("r(t) = ⟨2 + t, 1 − 2t, 4 − t⟩; 0 ≤ t ≤ 1") << 0.0 << 1.0 << segmentStart
+        << segmentEnd;
+    QTest::newRow("the range first: 0 ≤ t ≤ 1; x = 2 + t; y = 1 − 2t; z = 4 − t")
+        << QStringLiteral("0 ≤ t ≤ 1; x = 2 + t; y = 1 − 2t; z = 4 − t") << 0.0 << 1.0 << segmentStart
+        << segmentEnd;
+    QTest::newRow("x = cos t; y = sin t; z = t; 0 ≤ t ≤ π")
+        << QStringLiteral("x = cos t; y = sin t; z = t; 0 ≤ t ≤ π") << 0.0 << M_PI << RyPoint3D(1, 0, 0)
+        << RyPoint3D(-1, 0, M_PI);
+    QTest::newRow("r(t) = ⟨cos t, sin t, t⟩; 0 ≤ t ≤ π")
+        << QStringLiteral("r(t) = ⟨cos t, sin t, t⟩; 0 ≤ t ≤ π") << 0.0 << M_PI << RyPoint3D(1, 0, 0)
+        << RyPoint3D(-1, 0, M_PI);
+    // What the README gives for the symmetric equations
+    // (x − 3)/4 = (y + 1)/2 = z − 3: the line through (3, −1, 3) along
+    // ⟨4, 2, 1⟩, across the box.
+    QTest::newRow("x = 3 + 4t; y = −1 + 2t; z = 3 + t; −5 ≤ t ≤ 5")
+        << QStringLiteral("x = 3 + 4t; y = −1 + 2t; z = 3 + t; −5 ≤ t ≤ 5") << -5.0 << 5.0
+        << RyPoint3D(-17, -11, -2) << RyPoint3D(23, 9, 8);
+    QTest::newRow("r(t) = ⟨3 + 4t, −1 + 2t, 3 + t⟩; −5 ≤ t ≤ 5")
+        << QStringLiteral("r(t) = ⟨3 + 4t, −1 + 2t, 3 + t⟩; −5 ≤ t ≤ 5") << -5.0 << 5.0
+        << RyPoint3D(-17, -11, -2) << RyPoint3D(23, 9, 8);
+}
+void TestSpace3DCurves::curvesWithARange()
+{
+    QFETCH(QString, entry);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(RyPoint3D, first);
+    QFETCH(RyPoint3D, last);
+    m_f.options.Entered = typedInLocale(entry);
+    m_f.RegenerateExecs(true);
+    QCOMPARE(int(m_f.components.GetType()), int(FT_PARAMETRIC3D));
+    QVERIFY(m_f.isValid);
+    QCOMPARE(m_f.domain.low, low);
+    QVERIFY(std::abs(m_f.domain.high - high) < 1e-12);
+    QCOMPARE(m_f.execArrays.size(), 3);
+    // The coordinates at both ends of the range.
+    for (const auto& end : { std::make_pair(low, first), std::make_pair(high, last) }) {
+        const RyPoint3D at(EvaluatePostfix(m_f.execArrays.at(0), end.first, 0, 1, nullptr),
+            EvaluatePostfix(m_f.execArrays.at(1), end.first, 0, 1, nullptr),
+            EvaluatePostfix(m_f.execArrays.at(2), end.first, 0, 1, nullptr));
+        QVERIFY2(std::abs(at.x - end.second.x) < 1e-12 && std::abs(at.y - end.second.y) < 1e-12
+                && std::abs(at.z - end.second.z) < 1e-12,
+            qPrintable(QStringLiteral("t = %1").arg(end.first)));
+    }
+    // Drawn as one line between them: the flat view shows (x, y).
+    m_flat.space.startDrawing();
+    m_f.GeneratePoints(true);
+    QCOMPARE(describe(m_f.elements3D), QStringList { "polyline of 100" });
+    const Ry3DPolyLine* line = static_cast<const Ry3DPolyLine*>(m_f.elements3D.first());
+    const auto inBox = [](const RyPoint3D& p) {
+        return std::abs(p.x) <= 10 && std::abs(p.y) <= 10 && std::abs(p.z) <= 10;
+    };
+    if (inBox(first) && inBox(last)) {
+        QVERIFY(std::abs(line->points.first().x() - first.x) < 1e-12);
+        QVERIFY(std::abs(line->points.first().y() - first.y) < 1e-12);
+        QVERIFY(std::abs(line->points.last().x() - last.x) < 1e-12);
+        QVERIFY(std::abs(line->points.last().y() - last.y) < 1e-12);
+        return;
+    }
+    // A line that leaves the box: its points lie on it.
+    for (const QPointF& p : line->points)
+        QVERIFY2(std::abs((p.x() - first.x) * (last.y - first.y) - (p.y() - first.y) * (last.x - first.x))
+                < 1e-9 * std::hypot(last.x - first.x, last.y - first.y),
+            qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
 }
 
 QTEST_MAIN(TestSpace3DCurves)

@@ -12,12 +12,15 @@
 
 #include "RyTestSupport.h"
 #include "SpaceTestSupport.h"
+#include "function/AlgebraProgram.h"
 #include "function/FunctionTestSupport.h"
 #include "function/HandCompiledFunctions.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace
@@ -74,7 +77,33 @@ struct BoxPage {
     RyConstantSet constants;
 };
 
+// The y of a surface at x and z on one of its two sheets (0 or 1).
+using SheetPoint = std::function<double(double x, double z, int sheet)>;
+
+// The pixels of a mask within `radius` of a set pixel (grow) or whose
+// neighbours within it are all set (shrink).
+QVector<bool> grown(const QVector<bool>& mask, QSize size, int radius, bool grow)
+{
+    QVector<bool> result(mask.size());
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            bool any = false, all = true;
+            for (int dy = -radius; dy <= radius; ++dy)
+                for (int dx = -radius; dx <= radius; ++dx) {
+                    const int qx = x + dx, qy = y + dy;
+                    const bool set = qx >= 0 && qy >= 0 && qx < size.width() && qy < size.height()
+                        && mask.at(qy * size.width() + qx);
+                    any = any || set;
+                    all = all && set;
+                }
+            result[y * size.width() + x] = grow ? any : all;
+        }
+    return result;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(SheetPoint)
 
 class TestSpace3DPictures : public QObject
 {
@@ -87,6 +116,8 @@ private slots:
     void curveCutAtTheBox();
     void pointsAndVectorsCutAtTheBox_data();
     void pointsAndVectorsCutAtTheBox();
+    void surfacesPaintedWhole_data();
+    void surfacesPaintedWhole();
 };
 
 void TestSpace3DPictures::emptyBoxTurned()
@@ -384,6 +415,102 @@ void TestSpace3DPictures::pointsAndVectorsCutAtTheBox()
     QVERIFY(pixelsOf(page.image.copy(int(halfway.x) - 2, int(halfway.y) - 2, 5, 5), [&](const QColor& c) {
         return near(c, rising);
     }) > 0);
+}
+
+void TestSpace3DPictures::surfacesPaintedWhole_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<SheetPoint>("sheets");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("turn");
+    // The two sheets over x and z, which give y without a rim: the
+    // hyperboloid y = ±√(100 + 4x² − z²)/5, the cone around the line
+    // x = −1, z = 6, y = ±√((x + 1)² + (z − 6)²).
+    const SheetPoint hyperboloid = [](double x, double z, int sheet) {
+        return (sheet ? -1 : 1) * std::sqrt(100 + 4 * x * x - z * z) / 5;
+    };
+    const SheetPoint cone
+        = [](double x, double z, int sheet) { return (sheet ? -1 : 1) * std::hypot(x + 1, z - 6); };
+    for (const auto& page : { std::make_pair(QSize(640, 520), 0.0), std::make_pair(QSize(420, 700), 0.0),
+             std::make_pair(QSize(640, 520), 0.35) }) {
+        const QString where = QStringLiteral(" at %1x%2, turned %3")
+                                  .arg(page.first.width())
+                                  .arg(page.first.height())
+                                  .arg(page.second);
+        QTest::newRow(qPrintable(QStringLiteral("−4x² + 25y² + z² = 100") + where))
+            << QStringLiteral("−4x² + 25y² + z² = 100") << hyperboloid << page.first << page.second;
+        QTest::newRow(qPrintable(QStringLiteral("x² − y² + z² − 12z + 2x + 37 = 0") + where))
+            << QStringLiteral("x² − y² + z² − 12z + 2x + 37 = 0") << cone << page.first << page.second;
+    }
+}
+
+// A shaded surface is painted whole inside its outline, wherever its grid
+// meets the edge of its values or leaves the box: the places of the
+// surface in the box, taken from its points over the other two
+// coordinates, are painted but for a rim of a few pixels at its outline.
+void TestSpace3DPictures::surfacesPaintedWhole()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QFETCH(QString, typed);
+    QFETCH(SheetPoint, sheets);
+    QFETCH(QSize, size);
+    QFETCH(double, turn);
+    BoxPage box(size);
+    box.options.useShading = true;
+    box.options.rotateZ(turn);
+    box.space.SetRect(box.page.image.rect(), &box.page.painter, box.page.rects);
+    RyFunction5 f(&box.functions.plane);
+    f.space = &box.space;
+    f.options.constantSet = &box.constants;
+    f.options.Entered = typedInLocale(typed);
+    f.options.Pen.setColor(QColor(0, 0, 200));
+    f.RegenerateExecs(true);
+    QVERIFY(f.isValid);
+    box.space.startDrawing();
+    f.RegenerateAllBUTExec(false, true);
+    box.space.addDrawingElements(f.elements3D, 0);
+    box.space.draw(&box.page.painter);
+    box.page.painter.end();
+    QString name = QStringLiteral("space3d-painted-whole-%1.png").arg(QTest::currentDataTag());
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("-"));
+    box.page.image.save(ryTestOutputPath(name));
+
+    // Where the surface lies on the page: its points on a fine grid over
+    // the drawing range of x and the band of z it is cut at, within the
+    // drawing range of y (which its grid covers), with its outline taken
+    // off.
+    const int width = size.width(), height = size.height();
+    const RyAxis5& xAxis = *box.space.xAxis;
+    const RyAxis5& yAxis = *box.space.yAxis;
+    const double zLow = box.options.zAxisOptions.GetMin(box.space.angleSystem());
+    const double zHigh = box.options.zAxisOptions.GetMax(box.space.angleSystem());
+    QVector<bool> surface(width * height);
+    constexpr int Steps = 800;
+    for (int sheet = 0; sheet < 2; ++sheet)
+        for (int i = 0; i <= Steps; ++i)
+            for (int j = 0; j <= Steps; ++j) {
+                const double x = xAxis.drawMin() + (xAxis.drawMax() - xAxis.drawMin()) * i / Steps;
+                const double z = zLow + (zHigh - zLow) * j / Steps;
+                const double y = sheets(x, z, sheet);
+                if (!(y >= yAxis.drawMin() && y <= yAxis.drawMax()))
+                    continue;
+                const RyPoint3D s = box.space.S(RyPoint3D(x, y, z));
+                const int px = int(s.x), py = int(s.y);
+                if (px >= 0 && py >= 0 && px < width && py < height)
+                    surface[py * width + px] = true;
+            }
+    surface = grown(surface, size, 3, false);
+    int inside = 0, unpainted = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (!surface.at(y * width + x))
+                continue;
+            ++inside;
+            if (box.page.image.pixel(x, y) == qRgb(255, 255, 255))
+                ++unpainted;
+        }
+    QVERIFY2(inside > width * height / 20, qPrintable(QString::number(inside)));
+    QVERIFY2(unpainted == 0, qPrintable(QStringLiteral("%1 of %2 pixels").arg(unpainted).arg(inside)));
 }
 
 QTEST_MAIN(TestSpace3DPictures)

@@ -12,6 +12,7 @@
 
 #include "RyTestSupport.h"
 #include "SpaceTestSupport.h"
+#include "function/AlgebraProgram.h"
 #include "function/FunctionTestSupport.h"
 #include "function/HandCompiledFunctions.h"
 
@@ -89,6 +90,8 @@ private slots:
     void surfaceAboveTheBand();
     void axisSurfacesFromTheEntry_data();
     void axisSurfacesFromTheEntry();
+    void everyFactorOfAProduct_data();
+    void everyFactorOfAProduct();
     void sectionLines();
     void kindsIn3D_data();
     void kindsIn3D();
@@ -103,6 +106,8 @@ private:
     RyFunction5 make(const QStringList& arrays, RyFunctionType kind);
     // Elements of one regeneration of f on the flat space.
     void regenerate(RyFunction5& f);
+    // The typed entry compiled on the 3D page, bound to the flat space.
+    RyFunction5 compiled(const QString& typed);
 
     HandCompiledFunctions m_functions;
     RyConstantSet m_constants;
@@ -137,6 +142,16 @@ RyFunction5 TestSurfaces::make(const QStringList& arrays, RyFunctionType kind)
     RyFunction5 f = m_functions.make(arrays, kind);
     f.space = &m_space;
     f.options.constantSet = &m_constants;
+    return f;
+}
+
+RyFunction5 TestSurfaces::compiled(const QString& typed)
+{
+    RyFunction5 f(&m_functions.plane);
+    f.space = &m_space;
+    f.options.constantSet = &m_constants;
+    f.options.Entered = typed;
+    f.RegenerateExecs(true);
     return f;
 }
 
@@ -718,11 +733,7 @@ void TestSurfaces::axisSurfacesFromTheEntry()
     QFETCH(int, valueAxis);
     QFETCH(BookSurface, book);
     m_options.useShading = false;
-    RyFunction5 f(&m_functions.plane);
-    f.space = &m_space;
-    f.options.constantSet = &m_constants;
-    f.options.Entered = typed;
-    f.RegenerateExecs(true);
+    RyFunction5 f = compiled(typed);
     QVERIFY(f.isValid);
     QCOMPARE(int(f.components.GetType()), kind);
     regenerate(f);
@@ -771,6 +782,60 @@ void TestSurfaces::axisSurfacesFromTheEntry()
             cellReach = std::max(cellReach, onScreen);
         }
     QVERIFY(cellReach >= 999);
+}
+
+void TestSurfaces::everyFactorOfAProduct_data()
+{
+    QTest::addColumn<QString>("typed");
+    // The planes the relation is made of, as "x=4": a coordinate and its
+    // value.
+    QTest::addColumn<QStringList>("planes");
+    QTest::newRow("(x − 4)(z − 2) = 0") << "(x − 4)(z − 2) = 0" << QStringList { "z=2", "x=4" };
+    QTest::newRow("(y + 2)(z − 3) = 0") << "(y + 2)(z − 3) = 0" << QStringList { "z=3", "y=-2" };
+    QTest::newRow("xy − x = 0") << "xy − x = 0" << QStringList { "y=1", "x=0" };
+    QTest::newRow("x z = 0") << "x z = 0" << QStringList { "z=0", "x=0" };
+    QTest::newRow("(x − 1)(y − 2)(z − 3) = 0")
+        << "(x − 1)(y − 2)(z − 3) = 0" << QStringList { "z=3", "y=2", "x=1" };
+    // Solved without dividing: as before.
+    QTest::newRow("(z − 2)(z − 5) = 0") << "(z − 2)(z − 5) = 0" << QStringList { "z=5", "z=2" };
+    QTest::newRow("x² = 4") << "x² = 4" << QStringList { "x=2", "x=-2" };
+}
+
+// A product of linear factors equal to 0 is every factor's plane: the solving
+// of the relation for one letter divides the others out, and their planes are
+// drawn with the one it gives, each over the grid of its own coordinates.
+void TestSurfaces::everyFactorOfAProduct()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QFETCH(QString, typed);
+    QFETCH(QStringList, planes);
+    RyFunction5 f = compiled(typed);
+    QVERIFY(f.isValid);
+    regenerate(f);
+    // Each sampled grid lies on one of the planes, in their order, and
+    // spans it from face to face.
+    QCOMPARE(f.pointLists.size(), planes.size());
+    for (int k = 0; k < planes.size(); ++k) {
+        const int axis = planes.at(k).at(0).unicode() - 'x';
+        const double value = planes.at(k).mid(2).toDouble();
+        const QVector<RyPoint3D>& grid = f.pointLists.at(k).points3D;
+        QCOMPARE(grid.size(), 51 * 51);
+        QSet<double> across;
+        for (const RyPoint3D& p : grid) {
+            const double coordinates[3] = { p.x, p.y, p.z };
+            QVERIFY2(std::abs(coordinates[axis] - value) < 1e-12,
+                qPrintable(QStringLiteral("%1: (%2, %3, %4)").arg(planes.at(k)).arg(p.x).arg(p.y).arg(p.z)));
+            across.insert(coordinates[(axis + 1) % 3]);
+        }
+        QCOMPARE(*std::min_element(across.cbegin(), across.cend()), -10.0);
+        QCOMPARE(*std::max_element(across.cbegin(), across.cend()), 10.0);
+    }
+    // Every plane is shaded whole: 50 x 50 cells each.
+    QCOMPARE(elementsOf<Ry3DSurfacePolygon>(f.elements3D).size(), 2500 * planes.size());
+    // A kept compile draws the same.
+    f.RegenerateExecs(true);
+    regenerate(f);
+    QCOMPARE(f.pointLists.size(), planes.size());
 }
 
 void TestSurfaces::sectionLines()
