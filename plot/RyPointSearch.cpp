@@ -547,16 +547,20 @@ void RyPointSearch::_searchVerticalAsymptotes(const QVector<RyDisplayEntry>& ent
     // drawn ones either side (a change of sign, a largest value), each
     // placed wherever it lies in its bracket and kept where the curve is
     // unbounded there, so that a pole is marked whatever the window's y
-    // range.
-    const auto polesInBreak = [&](int before, int after) {
+    // range. A break that runs from the plot's edge (`fromEdge`, the
+    // sample `before` on it) or to it (`toEdge`, `after` on it) holds the
+    // poles between that edge and the drawn curve too: the sample at the
+    // edge is an end of the row, beside which a pole the curve runs off
+    // toward lies on the plot.
+    const auto polesInBreak = [&](int before, int after, bool fromEdge, bool toEdge) {
         for (int j = before; j <= after; ++j)
             if (!HasValue(entries.at(j).point.y))
                 return; // the walks look after undefined stretches
-        const int from = std::max(0, before - 1);
-        const int to = std::min(n - 1, after + 1);
+        const int from = fromEdge ? before : std::max(0, before - 1);
+        const int to = toEdge ? after : std::min(n - 1, after + 1);
         int candidates = 0;
         const auto sampled = [&](int j) { return entries.at(from + j).point.y; };
-        Poles::forEachBracket(sampled, to - from + 1, false, false, [&](int first, int last, bool) {
+        Poles::forEachBracket(sampled, to - from + 1, fromEdge, toEdge, [&](int first, int last, bool) {
             if (candidates++ >= MaxBreakCandidates)
                 return;
             const double a = entries.at(from + first).point.x, b = entries.at(from + last).point.x;
@@ -587,20 +591,32 @@ void RyPointSearch::_searchVerticalAsymptotes(const QVector<RyDisplayEntry>& ent
             && _appendPointOfInterest(RyPoint(end, 0), POI_VERTICAL_ASYMPTOTE))
             pointsOfInterest.last().located = true;
     };
+    // The samples on the plot's edges: the sampler's last one lies beyond
+    // it, and closes the row.
+    int firstOnPlot = 0;
+    while (firstOnPlot < n - 1 && entries.at(firstOnPlot).point.x < drawLow)
+        ++firstOnPlot;
+    int lastOnPlot = n - 1;
+    while (lastOnPlot > 0 && entries.at(lastOnPlot).point.x > drawHigh)
+        --lastOnPlot;
     bool inBreak = entries.at(0).penUp;
     if (inBreak)
         poleAtDomainEnd(true);
+    // The last drawn sample before the break in progress; the first sample,
+    // itself in the break, for one that runs from it.
     int d = 0;
+    bool fromEdge = inBreak;
     for (int i = 1; i < n; ++i) {
         const RyDisplayEntry& entry = entries.at(i);
         const RyDisplayEntry& previous = entries.at(i - 1);
         if (!inBreak && entry.penUp) {
             d = i - 1;
             inBreak = true;
+            fromEdge = false;
         } else if (inBreak && !entry.penUp) {
-            if (d != 0 && options.VAsym)
-                polesInBreak(d, i);
-            d = 0;
+            if (options.VAsym)
+                polesInBreak(fromEdge ? std::max(d, firstOnPlot) : d, i,
+                    fromEdge && entries.at(firstOnPlot).penUp, false);
             inBreak = false;
         }
         // Where the curve stops or starts having a value, walked from
@@ -616,8 +632,11 @@ void RyPointSearch::_searchVerticalAsymptotes(const QVector<RyDisplayEntry>& ent
                 walked(walk(previous.point.x, entry.point.x, false), -1, spacing);
         }
     }
-    if (inBreak)
+    if (inBreak) {
         poleAtDomainEnd(false);
+        if (options.VAsym && lastOnPlot > d && entries.at(lastOnPlot).penUp)
+            polesInBreak(d, lastOnPlot, fromEdge && entries.at(firstOnPlot).penUp, true);
+    }
 }
 
 void RyPointSearch::_searchFarAsymptotes()

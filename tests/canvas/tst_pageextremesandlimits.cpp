@@ -110,6 +110,8 @@ private slots:
     void interceptsAmongLargeValues_data();
     void interceptsAmongLargeValues();
     void nothingWhereValuesUnderflow();
+    void asymptoteAtEveryPole_data();
+    void asymptoteAtEveryPole();
 };
 
 void TestPageExtremesAndLimits::initTestCase()
@@ -514,6 +516,61 @@ void TestPageExtremesAndLimits::nothingWhereValuesUnderflow()
             ends += mark.kind == RyDomainOverlay::OpenEnd;
         }
         QCOMPARE(ends, 2);
+    }
+}
+
+void TestPageExtremesAndLimits::asymptoteAtEveryPole_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("ranges");
+    QTest::addColumn<QVector<double>>("poles");
+
+    // The page's own x range, -11.25 to 11.25, holds the poles of tan x and
+    // sec x out to ±7π/2 = ±10.9956, a few samples in from its edges: the
+    // curves that run off to the same side of both (even powers, sums of
+    // them) leave the window there at the edge and come back beside the
+    // pole.
+    QVector<double> odd;
+    for (int k = -4; k <= 3; ++k)
+        odd << (2 * k + 1) * M_PI / 2;
+    QTest::newRow("tan²x + 5tan x + 4") << "y = tan²x + 5tan x + 4"
+                                        << "" << odd;
+    QTest::newRow("2sec²x − 2sec x − 4") << "y = 2sec²x − 2sec x − 4"
+                                         << "" << odd;
+    QTest::newRow("tan²x") << "y = tan²x"
+                           << "" << odd;
+    QTest::newRow("sec²x") << "y = sec²x"
+                           << "" << odd;
+    QTest::newRow("tan x, which changes sign there") << "y = tan x"
+                                                     << "" << odd;
+    QTest::newRow("1/(x + 10.9956)²") << "y = 1/(x + 10.9956)²"
+                                      << "" << QVector<double> { -10.9956 };
+    QTest::newRow("1/(x − 10.9956)²") << "y = 1/(x − 10.9956)²"
+                                      << "" << QVector<double> { 10.9956 };
+}
+
+// A vertical asymptote stands at every pole on the plot, however near the
+// plot's edge, whichever way the curve runs off, at two sizes of the page.
+void TestPageExtremesAndLimits::asymptoteAtEveryPole()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, ranges);
+    QFETCH(QVector<double>, poles);
+    for (const QSize size : Sizes) {
+        RyGraphWidget page(nullptr, true, true, 1.0);
+        paintPage(page, { entry }, ranges, size);
+        QVector<double> found;
+        for (const RyPointOfInterest& poi : ofKinds(page.functions().at(0), { POI_VERTICAL_ASYMPTOTE }))
+            found << poi.point.x;
+        std::sort(found.begin(), found.end());
+        QStringList shown;
+        for (const double x : qAsConst(found))
+            shown << number(x);
+        const QString where
+            = QStringLiteral("%1 x %2: ").arg(size.width()).arg(size.height()) + shown.join(", ");
+        QVERIFY2(found.size() == poles.size(), qPrintable(where));
+        for (int i = 0; i < found.size(); ++i)
+            QVERIFY2(near(found.at(i), poles.at(i), 1e-12), qPrintable(where));
     }
 }
 
