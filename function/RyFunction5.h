@@ -1062,6 +1062,10 @@ public:
     // The arguments of the logarithms of an explicit function, whose zeros
     // are candidate poles as the denominator's are.
     QVector<RyExecArray> logarithmArgumentExecs;
+    // The divisors of the quotients of an explicit function as they stand in
+    // it, whose zeros are candidate poles and holes as the denominator's
+    // are, also where the algebra's denominator cancels them.
+    QVector<RyExecArray> divisorExecs;
     // The array Fox evaluates: an element of execArrays, or null.
     RyExecArray* activeExec = nullptr;
     int activeExecIndex = -1;
@@ -1329,10 +1333,17 @@ private:
     bool _appendPointOfInterest(const RyPoint& p, int kind);
     // y = f(x) (inverse false) or x = f(y) into a new list.
     void _generateExplicit(bool inverse, bool is3D);
-    // Where a logarithm's argument reaches 0 between or at its samples, in
-    // ascending order: candidate poles, as the denominator's roots are.
-    void _findLogarithmZeros(bool inverse);
+    // Where each of `parts` (a logarithm's argument, a divisor) reaches 0
+    // between or at its samples, in ascending order, each once: candidate
+    // poles, as the denominator's roots are. Without `onlyZeros` also where
+    // a part only comes nearest 0, which a pole test then sorts out.
+    void _findZeros(
+        const QVector<RyExecArray>& parts, bool inverse, bool onlyZeros, QVector<double>& zeros) const;
     QVector<double> m_logarithmZeros;
+    QVector<double> m_divisorZeros;
+    // Whether `part` reaches 0 at x, a place its samples `spacing` apart
+    // bracket: not only comes near it.
+    bool _reachesZero(const RyExecArray& part, double x, double spacing) const;
     // The 3D forms of an explicit curve just sampled: a line at height 0, or
     // with ExtrudeIn3D level lines and vertical lines or shaded columns.
     void _extrudeExplicit(bool inverse);

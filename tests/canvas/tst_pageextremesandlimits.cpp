@@ -76,6 +76,26 @@ QString number(double v)
     return QString::number(v, 'g', 15);
 }
 
+// "" when the places in x of f's points of `kind`, ascending, are the
+// expected ones within a trillionth (of the place, beyond 1); otherwise the
+// places found.
+QString placesDiffer(const RyFunction5& f, int kind, const QVector<double>& expected)
+{
+    QVector<double> found;
+    for (const RyPointOfInterest& poi : ofKinds(f, { kind }))
+        found << poi.point.x;
+    std::sort(found.begin(), found.end());
+    bool same = found.size() == expected.size();
+    for (int i = 0; same && i < found.size(); ++i)
+        same = near(found.at(i), expected.at(i), 1e-12);
+    if (same)
+        return QString();
+    QStringList shown;
+    for (const double x : qAsConst(found))
+        shown << number(x);
+    return "found " + (shown.isEmpty() ? QStringLiteral("none") : shown.join(", "));
+}
+
 // Places x > 0 where g(x) = value for the values from `first` on in steps of
 // `step` (g increasing), up to `most`.
 QVector<double> placesWhere(
@@ -112,6 +132,8 @@ private slots:
     void nothingWhereValuesUnderflow();
     void asymptoteAtEveryPole_data();
     void asymptoteAtEveryPole();
+    void holesWhereverTheQuotientStands_data();
+    void holesWhereverTheQuotientStands();
 };
 
 void TestPageExtremesAndLimits::initTestCase()
@@ -470,19 +492,9 @@ void TestPageExtremesAndLimits::interceptsAmongLargeValues()
     for (const QSize size : Sizes) {
         RyGraphWidget page(nullptr, true, true, 1.0);
         paintPage(page, { entry }, ranges, size);
-        const RyFunction5& f = page.functions().at(0);
-        QVector<double> found;
-        for (const RyPointOfInterest& poi : ofKinds(f, { POI_X_INTERCEPT }))
-            found << poi.point.x;
-        std::sort(found.begin(), found.end());
-        QStringList shown;
-        for (const double x : qAsConst(found))
-            shown << number(x);
-        const QString where
-            = QStringLiteral("%1 x %2: ").arg(size.width()).arg(size.height()) + shown.join(", ");
-        QVERIFY2(found.size() == roots.size(), qPrintable(where));
-        for (int i = 0; i < found.size(); ++i)
-            QVERIFY2(near(found.at(i), roots.at(i), 1e-12), qPrintable(where));
+        const QString differ = placesDiffer(page.functions().at(0), POI_X_INTERCEPT, roots);
+        QVERIFY2(differ.isEmpty(),
+            qPrintable(QStringLiteral("%1 x %2: ").arg(size.width()).arg(size.height()) + differ));
     }
 }
 
@@ -559,18 +571,70 @@ void TestPageExtremesAndLimits::asymptoteAtEveryPole()
     for (const QSize size : Sizes) {
         RyGraphWidget page(nullptr, true, true, 1.0);
         paintPage(page, { entry }, ranges, size);
-        QVector<double> found;
-        for (const RyPointOfInterest& poi : ofKinds(page.functions().at(0), { POI_VERTICAL_ASYMPTOTE }))
-            found << poi.point.x;
-        std::sort(found.begin(), found.end());
-        QStringList shown;
-        for (const double x : qAsConst(found))
-            shown << number(x);
-        const QString where
-            = QStringLiteral("%1 x %2: ").arg(size.width()).arg(size.height()) + shown.join(", ");
-        QVERIFY2(found.size() == poles.size(), qPrintable(where));
-        for (int i = 0; i < found.size(); ++i)
-            QVERIFY2(near(found.at(i), poles.at(i), 1e-12), qPrintable(where));
+        const QString differ = placesDiffer(page.functions().at(0), POI_VERTICAL_ASYMPTOTE, poles);
+        QVERIFY2(differ.isEmpty(),
+            qPrintable(QStringLiteral("%1 x %2: ").arg(size.width()).arg(size.height()) + differ));
+    }
+}
+
+void TestPageExtremesAndLimits::holesWhereverTheQuotientStands_data()
+{
+    QTest::addColumn<QString>("entry");
+    // The holes, ascending in x, and the poles.
+    QTest::addColumn<QVector<RyPoint>>("holes");
+    QTest::addColumn<QVector<double>>("poles");
+
+    // Typed without brackets about the numerator, the slash takes only the
+    // bracket before it: (x + 1)((x − 1)/(x − 1)), the same function, with
+    // no value where the divisor is 0, whatever the product makes of it.
+    QTest::newRow("(x + 1)(x − 1)/(x − 1)")
+        << "f(x) = (x + 1)(x − 1)/(x − 1)" << QVector<RyPoint> { { 1, 2 } } << QVector<double> {};
+    QTest::newRow("((x + 1)(x − 1))/(x − 1)")
+        << "f(x) = ((x + 1)(x − 1))/(x − 1)" << QVector<RyPoint> { { 1, 2 } } << QVector<double> {};
+    QTest::newRow("2(x + 3)(x + 1)/(x² − 2x − 3)")
+        << "f(x) = 2(x + 3)(x + 1)/(x² − 2x − 3)" << QVector<RyPoint> { { -1, -1 } } << QVector<double> { 3 };
+    QTest::newRow("(x + 2)(x + 4)/(x² + 3x − 4)")
+        << "f(x) = (x + 2)(x + 4)/(x² + 3x − 4)" << QVector<RyPoint> { { -4, 0.4 } } << QVector<double> { 1 };
+    QTest::newRow("((x + 2)(x + 4))/(x² + 3x − 4)")
+        << "f(x) = ((x + 2)(x + 4))/(x² + 3x − 4)" << QVector<RyPoint> { { -4, 0.4 } }
+        << QVector<double> { 1 };
+    QTest::newRow("5(x − 3)(x − 6)³/(6(x + 2)³(x − 3))")
+        << "r(x) = 5(x − 3)(x − 6)³/(6(x + 2)³(x − 3))" << QVector<RyPoint> { { 3, -9.0 / 50 } }
+        << QVector<double> { -2 };
+    // A divisor that only comes near 0 makes no hole, nor does a divisor
+    // at an end of the domain.
+    QTest::newRow("x/(x² + 0.000001)")
+        << "y = x/(x² + 0.000001)" << QVector<RyPoint> {} << QVector<double> {};
+    QTest::newRow("x²/x; x > 0") << "y = x²/x; x > 0" << QVector<RyPoint> {} << QVector<double> {};
+}
+
+// A hole stands wherever a divisor of the entry is 0 and the curve meets
+// itself there, with the curve's limit as its value, however the quotient is
+// bracketed, at two sizes of the page.
+void TestPageExtremesAndLimits::holesWhereverTheQuotientStands()
+{
+    QFETCH(QString, entry);
+    QFETCH(QVector<RyPoint>, holes);
+    QFETCH(QVector<double>, poles);
+    for (const QSize size : Sizes) {
+        RyGraphWidget page(nullptr, true, true, 1.0);
+        paintPage(page, { entry }, QString(), size);
+        const RyFunction5& f = page.functions().at(0);
+        const QString where = QStringLiteral("%1 x %2: ").arg(size.width()).arg(size.height());
+        QVector<double> places;
+        for (const RyPoint& hole : qAsConst(holes))
+            places << hole.x;
+        const QString differ = placesDiffer(f, POI_POINT_DISCONTINUITY, places);
+        QVERIFY2(differ.isEmpty(), qPrintable(where + "holes " + differ));
+        // Each at the curve's limit there.
+        for (const RyPointOfInterest& poi : ofKinds(f, { POI_POINT_DISCONTINUITY })) {
+            const auto hole = std::find_if(holes.cbegin(), holes.cend(),
+                [&poi](const RyPoint& h) { return near(poi.point.x, h.x, 1e-12); });
+            QVERIFY2(near(poi.point.y, hole->y, 1e-10),
+                qPrintable(where + "a hole at height " + number(poi.point.y)));
+        }
+        const QString differPoles = placesDiffer(f, POI_VERTICAL_ASYMPTOTE, poles);
+        QVERIFY2(differPoles.isEmpty(), qPrintable(where + "poles " + differPoles));
     }
 }
 
