@@ -1077,6 +1077,9 @@ void RyFunction5::FixPointsOfInterest()
             case POI_HORIZONTAL_INFLECTION:
                 poi.type = POI_VERTICAL_INFLECTION;
                 break;
+            case POI_VERTICAL_INFLECTION:
+                poi.type = POI_HORIZONTAL_INFLECTION;
+                break;
             case POI_LOCAL_MAXIMUM:
             case POI_LOCAL_MINIMUM:
                 poi.type = POI_TURNING_POINT;
@@ -1093,6 +1096,7 @@ void RyFunction5::FixPointsOfInterest()
             case POI_Y_INTERCEPT:
             case POI_X_INTERCEPT:
             case POI_HORIZONTAL_INFLECTION:
+            case POI_VERTICAL_INFLECTION:
                 poi.type = POI_NOT_FOUND;
                 break;
             case POI_LOCAL_MAXIMUM:

@@ -29,7 +29,7 @@ constexpr int EdgeHalvings = 48;
 // Brackets of the pole rule tried within one break of the curve.
 constexpr int MaxBreakCandidates = 4;
 // A curve whose every sample lies within this part of a line's height (at
-// least of 1) from it is that line.
+// least of the largest value of its samples) from it is that line.
 constexpr double OnLineTolerance = 1e-9;
 // A curve is a line at an edge of the plot where this many of its drawn
 // samples nearest that edge lie on it.
@@ -43,8 +43,10 @@ constexpr double RepeatFraction = 0.25;
 // like.
 constexpr int ReserveBeyondSamples = 16;
 // A turning point whose value is no more than this part of the values a
-// sample spacing away (at least of 1) lies on the axis.
+// sample spacing away lies on the axis.
 constexpr double TouchTolerance = 1e-10;
+// Halvings of the sample spacing tried for values beside such a turn.
+constexpr int MeetHalvings = 40;
 // A turn whose slope over a thousandth of a sample spacing is at least half
 // the slope over the spacing has none: a corner or a cusp.
 constexpr double CornerApproach = 1e-3;
@@ -64,14 +66,17 @@ bool positive(double v)
 }
 
 // Whether the value v of f at a turning point x is 0: within the rounding
-// of the values a sample spacing either side, and of 1. A curve that only
-// comes near the axis (x^2 + 0.001) keeps far more.
+// of the values a sample spacing either side, or, where f has none there
+// (asin²x on a page a thousand wide), as far either side as it has. A
+// curve that only comes near the axis (x^2 + 0.001, and every multiple of
+// it) keeps far more.
 template <typename Value> bool meetsZero(const Value& f, double x, double v, double spacing)
 {
-    double scale = 1;
-    for (const double beside : { f(x - spacing), f(x + spacing) })
-        if (HasValue(beside))
-            scale = std::max(scale, std::abs(beside));
+    double scale = 0;
+    for (int halving = 0; halving < MeetHalvings && scale == 0; ++halving, spacing /= 2)
+        for (const double beside : { f(x - spacing), f(x + spacing) })
+            if (HasValue(beside))
+                scale = std::max(scale, std::abs(beside));
     return std::abs(v) <= TouchTolerance * scale;
 }
 
@@ -187,7 +192,23 @@ void RyPointSearch::_refine(int first)
     }
     if (placedAgain)
         _dropRepeatedPoints(refined);
-    if ((kind == FT_CARTESIAN || kind == FT_INVERSE) && !options.PlotAsPoints)
+    // An inflection where the curve goes on through a vertical tangent (the
+    // cube root's at 0) is named so, on x = f(y) as a horizontal one.
+    const bool explicitCurve = kind == FT_CARTESIAN || kind == FT_INVERSE;
+    bool placedVertical = false;
+    for (const int i : qAsConst(refined)) {
+        RyPointOfInterest& poi = pointsOfInterest[i];
+        double place = 0;
+        if (explicitCurve && poi.type == POI_INFLECTION
+            && function.VerticalInflectionNear(poi.point.x, place)) {
+            poi.type = POI_VERTICAL_INFLECTION;
+            poi.point = RyPoint(place, _value(place));
+            placedVertical = true;
+        }
+    }
+    if (placedVertical)
+        _dropRepeatedPoints(refined);
+    if (explicitCurve && !options.PlotAsPoints)
         _addRootsWithoutSignChange(first);
     // Where the function has no value there is no root, turning point or
     // inflection: a search that ends a rounding beside a hole or an open end
@@ -195,7 +216,6 @@ void RyPointSearch::_refine(int first)
     // inflection is one only where the curve goes on to both sides: at an
     // end of its domain, or of its defined part, it has neither, whatever
     // the function does beyond.
-    const bool explicitCurve = kind == FT_CARTESIAN || kind == FT_INVERSE;
     for (int i = first; i < pointsOfInterest.size(); ++i) {
         RyPointOfInterest& poi = pointsOfInterest[i];
         switch (poi.type) {
@@ -204,6 +224,7 @@ void RyPointSearch::_refine(int first)
                 poi.type = POI_NOT_FOUND;
             break;
         case POI_HORIZONTAL_INFLECTION:
+        case POI_VERTICAL_INFLECTION:
         case POI_INFLECTION:
             // The curve bends on both sides of an inflection: not where it
             // is flat to the last bit on one (its values underflow to 0
@@ -648,7 +669,8 @@ void RyPointSearch::_searchFarAsymptotes()
     const auto strictlyInside = [yLow, yHigh](double v) { return v > yLow && v < yHigh; };
 
     // The size of the function's values as drawn, which decides whether
-    // they settle far out.
+    // they settle far out; 0 where none is drawn, so that the limit alone
+    // decides.
     double scale = 0;
     if (currentPoints)
         for (const RyDisplayEntry& entry : qAsConst(currentPoints->entries))
@@ -703,13 +725,14 @@ bool RyPointSearch::_endsOnLine(double slope, double intercept, bool high) const
     if (!currentPoints)
         return false;
     const QVector<RyDisplayEntry>& entries = currentPoints->entries;
+    const double size = _samplesSize();
     int onLine = 0;
     for (int k = 0; k < entries.size() && onLine < EdgeSamples; ++k) {
         const RyDisplayEntry& entry = entries.at(high ? entries.size() - 1 - k : k);
         if (!entry.inside || !HasValue(entry.point.y))
             continue;
         const double line = slope * entry.point.x + intercept;
-        if (!(std::abs(entry.point.y - line) <= OnLineTolerance * std::max(1.0, std::abs(line))))
+        if (!(std::abs(entry.point.y - line) <= OnLineTolerance * std::max(size, std::abs(line))))
             return false;
         ++onLine;
     }
@@ -720,17 +743,28 @@ bool RyPointSearch::_isLine(double slope, double intercept) const
 {
     if (!currentPoints)
         return false;
+    const double size = _samplesSize();
     bool sampled = false;
     for (const RyDisplayEntry& entry : qAsConst(currentPoints->entries)) {
         const double value = entry.point.y;
         if (!HasValue(value))
             continue;
         const double onLine = slope * entry.point.x + intercept;
-        if (!(std::abs(value - onLine) <= OnLineTolerance * std::max(1.0, std::abs(onLine))))
+        if (!(std::abs(value - onLine) <= OnLineTolerance * std::max(size, std::abs(onLine))))
             return false;
         sampled = true;
     }
     return sampled;
+}
+
+double RyPointSearch::_samplesSize() const
+{
+    double size = 0;
+    if (currentPoints)
+        for (const RyDisplayEntry& entry : qAsConst(currentPoints->entries))
+            if (HasValue(entry.point.y) && std::isfinite(entry.point.y))
+                size = std::max(size, std::abs(entry.point.y));
+    return size;
 }
 
 void RyPointSearch::_searchPointVector()
