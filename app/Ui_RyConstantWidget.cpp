@@ -1,6 +1,7 @@
 #include "app/Ui_RyConstantWidget.h"
 
 #include "app/ControllerSupport.h"
+#include "app/RyRowField.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -33,9 +34,8 @@ void Ui_RyConstantWidget::setupUi(QWidget* row)
     constantName->setFont(bold);
     horizontalLayout->addWidget(constantName);
 
-    value = new QLineEdit(row);
+    value = new RyRowField(row);
     value->setObjectName(QStringLiteral("value"));
-    value->setFixedWidth(30);
     horizontalLayout->addWidget(value);
 
     constantName_2 = new QLabel(row);
@@ -47,9 +47,8 @@ void Ui_RyConstantWidget::setupUi(QWidget* row)
     constantName_2->setFont(small);
     horizontalLayout->addWidget(constantName_2);
 
-    delta = new QLineEdit(row);
+    delta = new RyRowField(row);
     delta->setObjectName(QStringLiteral("delta"));
-    delta->setFixedWidth(30);
     horizontalLayout->addWidget(delta);
     verticalLayout_2->addLayout(horizontalLayout);
 

@@ -146,6 +146,17 @@ void BM_IntegralExactAcrossPole(benchmark::State& state)
 }
 BENCHMARK(BM_IntegralExactAcrossPole)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// The exact integral across a pole at 0 toward which the curve oscillates
+// ever faster: sin(1/x)/sqrt|x| (whose area is the integral of its size
+// there), (2 + sin(1/x))/sqrt|x|, and sin(1/x)/x, whose area diverges.
+void BM_IntegralExactOscillatingPole(benchmark::State& state)
+{
+    static const QString entries[] = { QStringLiteral("y=sin(1/x)/sqrt(abs(x))"),
+        QStringLiteral("y=(2+sin(1/x))/sqrt(abs(x))"), QStringLiteral("y=sin(1/x)/x") };
+    regenerate(state, 1000, RyIntegralFunction::Exact, QStringLiteral("10"), true, entries[state.range(0)]);
+}
+BENCHMARK(BM_IntegralExactOscillatingPole)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
 // What every repaint of a page whose integral did not change costs it.
 void BM_IntegralUnchanged(benchmark::State& state)
 {

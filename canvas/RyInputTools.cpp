@@ -11,11 +11,13 @@
 #include "core/RyParameterString.h"
 #include "function/RyFunction5.h"
 #include "function/RyFunctionType.h"
+#include "overlays/CurveMeasures.h"
 #include "overlays/RyArcLengthList.h"
 #include "overlays/RyGraphRulerList.h"
 #include "plot/RyPointOfInterest.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 namespace
@@ -33,14 +35,19 @@ bool isOneOf(qint32 kind, std::initializer_list<qint32> kinds)
 const std::initializer_list<qint32> curvePointKinds
     = { POI_Y_INTERCEPT, POI_X_INTERCEPT, POI_HORIZONTAL_INFLECTION, POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM,
           POI_INTERSECTION, POI_INFLECTION, POI_ON_FUNCTION };
-// The integral's press kinds (8, the crossing, is handled by its two
-// functions).
-const std::initializer_list<qint32> integralPressKinds = { POI_Y_INTERCEPT, POI_X_INTERCEPT,
-    POI_HORIZONTAL_INFLECTION, POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM, POI_INFLECTION, POI_ON_FUNCTION };
-// The arc length's press kinds; a point anywhere on the curve (24) is
-// snapped to fifths of the step.
-const std::initializer_list<qint32> arcLengthPressKinds = { POI_Y_INTERCEPT, POI_X_INTERCEPT,
-    POI_HORIZONTAL_INFLECTION, POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM, POI_INTERSECTION, POI_INFLECTION };
+// The points of a curve the integral, tangent and curve-length tools start
+// from at a press: the points above, those of a curve x = f(y) that answer
+// them (its turning points, vertical inflections and x intercepts), the
+// ends of its domain, its point at its variable's value and a sample of a
+// curve plotted as points. Every other point of interest of a curve lies
+// off it (a pole, a hole, an asymptote, a point of a derivative's curve).
+const std::initializer_list<qint32> pressPointKinds = { POI_Y_INTERCEPT, POI_X_INTERCEPT, POI_HORIZONTAL,
+    POI_HORIZONTAL_INFLECTION, POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM, POI_INTERSECTION, POI_TURNING_POINT,
+    POI_VERTICAL_INFLECTION, POI_X_INTERCEPT_OF_X_CURVE, POI_INFLECTION, POI_POINT, POI_DOMAIN_START,
+    POI_DOMAIN_END, POI_ON_FUNCTION, POI_VARIABLE_VALUE };
+// The hit records of overlays: a press on one picks it, and says nothing.
+const std::initializer_list<qint32> overlayHitKinds = { POI_HIT_TANGENT, POI_HIT_INTEGRAL,
+    POI_HIT_MARKED_POINT, POI_HIT_RULER, POI_HIT_ARC_LENGTH, POI_HIT_SOLID };
 // The ruler's start also attaches to a point on a parametric curve.
 const std::initializer_list<qint32> rulerPressKinds
     = { POI_Y_INTERCEPT, POI_X_INTERCEPT, POI_HORIZONTAL_INFLECTION, POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM,
@@ -58,26 +65,44 @@ bool namesFunction(const RyGraphWidget* page, int index)
     return index >= 0 && index < page->functions().size();
 }
 
-// Whether function `index` of the page is one the overlay kind takes (its
-// `takes`, by the function's kind: the flags alone do not tell, the compile
-// may leave the Cartesian flag set on a polar curve).
-bool usableFunction(const RyGraphWidget* page, int index, bool (*takes)(const RyFunction5&))
+// Whether function `index` of the page takes `measure`.
+bool usableFunction(const RyGraphWidget* page, int index, RyCurveMeasure measure)
 {
-    return namesFunction(page, index) && takes(page->functions().at(index));
+    return namesFunction(page, index) && takesMeasure(measure, page->functions().at(index));
 }
 
-// A curve y = f(x) or x = f(y), which a ruler's end follows.
-bool curveOfOneCoordinate(const RyFunction5& function)
-{
-    return isMeasurableKind(function.components.GetType());
-}
+// What a press of the integral, tangent or curve-length tool finds under
+// the hover tip: the one answer every such press asks.
+struct TipCurve {
+    // The page's function the tool starts on, -1 for none; at a crossing of
+    // two curves that both take the measure, `second` the other.
+    int function = -1;
+    int second = -1;
+    // Whether the tip names a curve that takes no such measure.
+    bool curveRefused = false;
+    // Why the press makes nothing on the curve the tip names; empty where
+    // it names none (a hit of an overlay, a point of the plane) or the tool
+    // starts on one.
+    QString refusal;
+};
 
-// Whether the tip's point lies on a curve, of any kind, of the function it
-// names.
-bool onCurve(const RyGraphWidget* page, const RyPointOfInterest& poi)
+TipCurve curveUnderTip(const RyGraphWidget* page, const RyPointOfInterest& poi, RyCurveMeasure measure)
 {
-    return (isCurvePointKind(poi.type) || poi.type == POI_ON_PARAMETRIC_FUNCTION)
-        && namesFunction(page, poi.fn);
+    TipCurve found;
+    if (!namesFunction(page, poi.fn) || isOneOf(poi.type, overlayHitKinds))
+        return found;
+    const bool first = usableFunction(page, poi.fn, measure);
+    const bool second = poi.type == POI_INTERSECTION && usableFunction(page, poi.fn2, measure);
+    if (!first && !second) {
+        found.curveRefused = true;
+        found.refusal = noMeasureReason(measure);
+    } else if (!isOneOf(poi.type, pressPointKinds)) {
+        found.refusal = offCurveReason(measure);
+    } else {
+        found.function = first ? poi.fn : poi.fn2;
+        found.second = first && second ? poi.fn2 : -1;
+    }
+    return found;
 }
 
 // The variable of function `index`'s curve at plane point p, by which its
@@ -260,35 +285,22 @@ bool RyIntegralTool::press(RyGraphWidget* page, const RyAnnotation& tip, bool)
 {
     RyIntegralFunction& integral = m_provisional;
     integral.Clear();
-    m_refusal.clear();
-    const auto usable
-        = [page](int index) { return usableFunction(page, index, &RyIntegralFunction::measures); };
     RyPointOfInterest poi;
-    const bool tipShown = tipPoint(tip, poi);
-    const bool onTip = tipShown && poi.type < POI_ON_PARAMETRIC_FUNCTION;
-    const bool snaps = onTip && (isOneOf(poi.type, integralPressKinds) || poi.type == POI_INTERSECTION);
-    // On a curve of a kind it does not take the tool makes nothing, and
-    // says why at the release.
-    if (tipShown && onCurve(page, poi) && !usable(poi.fn) && !usable(poi.fn2))
-        m_refusal = RyIntegralFunction::refusal();
-    if (snaps && poi.type == POI_INTERSECTION) {
-        const bool first = usable(poi.fn);
-        const bool second = usable(poi.fn2);
-        if (first || second) {
-            integral.functionIndex = first ? poi.fn : poi.fn2;
-            integral.secondIndex = first && second ? poi.fn2 : -1;
-            integral.betweenFunctions = first && second;
-            integral.fromText = text(integralBoundAt(page, integral, poi.point));
-        }
-    } else if (snaps) {
-        if (usable(poi.fn)) {
-            integral.functionIndex = poi.fn;
-            integral.secondIndex = -1;
-            integral.fromText = text(integralBoundAt(page, integral, poi.point));
-        }
-    } else if (m_refusal.isEmpty() && page->functions().size() == 1 && usable(0)) {
-        // A page of one function integrates it from the pointer, snapped to
-        // tenths of the step.
+    const TipCurve found
+        = tipPoint(tip, poi) ? curveUnderTip(page, poi, RyCurveMeasure::Integral) : TipCurve();
+    // A press that makes nothing says why at the release; a page of one
+    // function integrates it from the pointer instead, unless the press
+    // was on a curve of a kind the tool does not take.
+    const bool fromPointer = found.function < 0 && !found.curveRefused && page->functions().size() == 1
+        && usableFunction(page, 0, RyCurveMeasure::Integral);
+    m_refusal = fromPointer ? QString() : found.refusal;
+    if (found.function >= 0) {
+        integral.functionIndex = found.function;
+        integral.secondIndex = found.second;
+        integral.betweenFunctions = found.second >= 0;
+        integral.fromText = text(integralBoundAt(page, integral, poi.point));
+    } else if (fromPointer) {
+        // Snapped to tenths of the step.
         integral.functionIndex = 0;
         integral.secondIndex = -1;
         integral.fromText = text(integralBoundAt(
@@ -354,18 +366,38 @@ bool RyTangentTool::press(RyGraphWidget* page, const RyAnnotation& tip, bool)
     tangent.kind = 0;
     tangent.tangentPen = page->graphOptions().derivativeOptions.pen;
     tangent.normalPen = tangent.tangentPen;
-    if (onCurve(page, poi) && !usableFunction(page, poi.fn, &RyTangentLine::touches)) {
-        // The tool makes nothing on a curve of a kind it does not take, and
-        // says why at the release.
-        m_refusal = RyTangentLine::refusal();
-    } else if (isOneOf(poi.type, curvePointKinds) && usableFunction(page, poi.fn, &RyTangentLine::touches)) {
-        tangent.functionIndex = poi.fn;
-        tangent.xText = text(poi.point.x);
-        tangent.function = &page->functions()[poi.fn];
-        tangent.touchingPoint = poi.point;
-        tangent.RegeneratePoints(page, nullptr);
-    }
+    // A press that makes nothing says why at the release.
+    const TipCurve found = curveUnderTip(page, poi, RyCurveMeasure::Tangent);
+    m_refusal = found.refusal;
+    if (found.function < 0)
+        return true;
+    tangent.functionIndex = found.function;
+    tangent.function = &page->functions()[found.function];
+    if (poi.type == POI_ON_FUNCTION && tangent.function->components.GetType() == FT_RELATION
+        && _touchAtGridPoint(page, poi))
+        return true;
+    tangent.xText = text(poi.point.x);
+    tangent.touchingPoint = poi.point;
+    tangent.RegeneratePoints(page, nullptr);
     return true;
+}
+
+bool RyTangentTool::_touchAtGridPoint(RyGraphWidget* page, const RyPointOfInterest& poi)
+{
+    // As the hover snaps a press on a curve y = f(x): the x of the press to
+    // the tenth of the step, where the curve passes within the pointer's
+    // reach. The relation's point there is the one nearest the height of
+    // the trace's sample the tip named.
+    RyTangentLine& tangent = m_provisional;
+    const RyPlane5& plane = page->plane();
+    const double x = plane.ToGrid(m_controller.m_pressPoint.graphPosition, 10).x;
+    tangent.xText = text(x);
+    tangent.touchingPoint = RyPoint(x, poi.point.y);
+    tangent.RegeneratePoints(page, nullptr);
+    const QPointF touching = plane.S(tangent.touchingPoint).toQPointF();
+    const QPointF pressed(m_controller.m_pressPoint.pixelPosition);
+    return HasValue(tangent.touchingPoint.y)
+        && std::hypot(touching.x() - pressed.x(), touching.y() - pressed.y()) < DerivSensitivity;
 }
 
 bool RyTangentTool::release(const RyAllFormatPoint&, RyGraphWidget* page, RyUndo* undo, const RyAnnotation&)
@@ -463,27 +495,27 @@ bool RyArcLengthTool::press(RyGraphWidget* page, const RyAnnotation& tip, bool)
     arc.Clear();
     m_visible = false;
     m_refusal.clear();
-    const auto usable = [page](int index) { return usableFunction(page, index, &RyArcLength::measures); };
     // A press on an arc length picks the end a following drag moves.
     if (auto* picked = static_cast<RyArcLength*>(page->arcLengths().at(page->currentArcLength)))
         picked->moveStart(m_controller.m_pressPoint.pixelPosition);
     arc.options.pen = page->graphOptions().arcLengthOptions.pen;
     RyPointOfInterest poi;
     if (tipPoint(tip, poi)) {
-        const bool snaps = isOneOf(poi.type, arcLengthPressKinds) || poi.type == POI_ON_FUNCTION;
-        if (onCurve(page, poi) && !usable(poi.fn))
-            m_refusal = RyArcLength::refusal();
-        else if (snaps && usable(poi.fn)) {
+        // A press that makes nothing says why at the release.
+        const TipCurve found = curveUnderTip(page, poi, RyCurveMeasure::CurveLength);
+        m_refusal = found.refusal;
+        if (found.function >= 0) {
+            // A point anywhere on the curve, at fifths of the step.
             const RyPoint at = poi.type == POI_ON_FUNCTION ? page->plane().ToGrid(poi.point, 5) : poi.point;
-            arc.functionIndex = poi.fn;
-            arc.startText = text(curveVariableAt(page, poi.fn, at));
+            arc.functionIndex = found.function;
+            arc.startText = text(curveVariableAt(page, found.function, at));
             arc.stopText = arc.startText;
             arc.startPoint = poi.point;
             arc.RegeneratePoints(page, nullptr);
         }
         return true;
     }
-    if (page->functions().size() == 1 && usable(0)) {
+    if (page->functions().size() == 1 && usableFunction(page, 0, RyCurveMeasure::CurveLength)) {
         // A page of one function measures it from the pointer, at fifths
         // of the step.
         arc.functionIndex = 0;
@@ -535,7 +567,7 @@ bool RyRulerTool::press(RyGraphWidget* page, const RyAnnotation& tip, bool)
     const int places = ruler.options.decimalPlaces;
     RyPointOfInterest poi;
     if (tipPoint(tip, poi) && isOneOf(poi.type, rulerPressKinds)
-        && usableFunction(page, poi.fn, &curveOfOneCoordinate)) {
+        && usableFunction(page, poi.fn, RyCurveMeasure::RulerEnd)) {
         ruler.functionIndex = poi.fn;
         ruler.startKind = poi.type;
         ruler.startXText = RyC(poi.point.x, places);

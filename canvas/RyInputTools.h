@@ -15,6 +15,7 @@ class QPainter;
 class RyAnnotation;
 class RyG5UiInterface;
 class RyGraphWidget;
+class RyPointOfInterest;
 class RyUndo;
 
 // The page's tool modes, by the numbers the product window's tool buttons
@@ -78,8 +79,9 @@ protected:
     void _sayWhyNothingWasMade(RyGraphWidget* page);
 
     RyG5UiInterface& m_controller;
-    // Why the press made nothing on the curve it was on (a curve of a kind
-    // the tool does not take), said at the release; empty otherwise.
+    // Why the press made nothing on the curve the tip named (a curve of a
+    // kind the tool does not take, a point off the curve), said at the
+    // release; empty otherwise.
     QString m_refusal;
 };
 
@@ -157,6 +159,12 @@ public:
         const RyAllFormatPoint& point, RyGraphWidget* page, RyUndo* undo, const RyAnnotation& tip) override;
     bool follow(RyGraphWidget* page) override;
     void dropProvisional() override { m_provisional.functionIndex = -1; }
+
+private:
+    // Touches the relation of the provisional tangent, pressed on a sample
+    // of its trace, at the press's x snapped to the grid; false where the
+    // relation has no point there within the pointer's reach.
+    bool _touchAtGridPoint(RyGraphWidget* page, const RyPointOfInterest& poi);
 };
 
 // The marked-point tool: the release marks the tip's point of a curve or a

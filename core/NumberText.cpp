@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -139,6 +140,38 @@ double powerOfTen(int n)
     static constexpr double Exact[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12,
         1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
     return n >= 0 && n < int(std::size(Exact)) ? Exact[n] : std::pow(10.0, n);
+}
+
+double SimplestBetween(double a, double b)
+{
+    double low = std::min(a, b), high = std::max(a, b);
+    if (!std::isfinite(low) || !std::isfinite(high))
+        return std::numeric_limits<double>::quiet_NaN();
+    if (low <= 0 && high >= 0)
+        return 0;
+    const bool negative = high < 0;
+    if (negative) {
+        const double mirrored = -low;
+        low = -high;
+        high = mirrored;
+    }
+    const int magnitude = int(std::floor(std::log10(high)));
+    for (int digits = 1; digits <= ShownDigits; ++digits) {
+        // Multiples of 10^last, the place of the last digit.
+        const int last = magnitude - digits + 1;
+        if (std::abs(last) > 22)
+            continue;
+        const double unit = powerOfTen(std::abs(last));
+        const double count = last >= 0 ? std::ceil(low / unit) : std::ceil(low * unit);
+        // A product or quotient rounded across a whole number puts the
+        // multiple one off: its neighbours are tried too.
+        for (const double k : { count - 1, count, count + 1 }) {
+            const double candidate = last >= 0 ? k * unit : k / unit;
+            if (candidate >= low && candidate <= high)
+                return negative ? -candidate : candidate;
+        }
+    }
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 namespace

@@ -60,6 +60,11 @@ constexpr int ShownDigits = 12;
 // 10^n, exact for 0 <= n <= 22 (where a double holds it exactly).
 double powerOfTen(int n);
 
+// The number of the fewest significant decimal digits from a to b (either
+// order), 0 when they enclose it; NaN when every number between them needs
+// more than ShownDigits digits, or either end is not finite.
+double SimplestBetween(double a, double b);
+
 constexpr double RyPi = 3.141592653589793;
 constexpr double RyE = 2.718281828459045;
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 // Integrals of a function of one variable over an interval, right to the
@@ -32,6 +33,9 @@ struct Total {
     double magnitude = 0;
     // The improper integral has no value (it runs off without bound).
     bool diverges = false;
+    // Toward a pole f changes sign without end (sin(1/x)/x at 0): the
+    // integral of |f| there is no longer |value|.
+    bool signChangesWithoutEnd = false;
 
     bool known() const { return !diverges && std::isfinite(error) && std::isfinite(value); }
     Total& operator+=(const Total& o)
@@ -40,6 +44,7 @@ struct Total {
         error += o.error;
         magnitude += o.magnitude;
         diverges = diverges || o.diverges;
+        signChangesWithoutEnd = signChangesWithoutEnd || o.signChangesWithoutEnd;
         return *this;
     }
 };
@@ -257,109 +262,29 @@ constexpr double FlatRate = 1e-6, FlatPower = 1e-6;
 // readings, at which the blocks stop: well within the places shown.
 constexpr double ModelTolerance = 1e-12;
 
-// The model of f t toward a pole through three readings in u = ln t, the
-// deepest first: its value there, and its rate and power, or with no rate
-// (`flat`) the power through the two deepest. Not usable where a reading
-// has no value, 0, or the sign of another, or lies at u >= 0 (the log of
-// |u| there tells nothing).
-struct PoleModel {
-    bool usable = false;
-    double at = 0;
-    double value = 0;
-    double rate = 0;
-    double power = 0;
-
-    // The model's value at u.
-    double valueAt(double u) const { return value * std::exp(rate * (u - at) + power * std::log(u / at)); }
-};
-
-inline PoleModel fitPoleModel(const double* u, const double* g, bool flat)
-{
-    PoleModel model;
-    double l[3];
-    double w[3];
-    for (int i = 0; i < 3; ++i) {
-        if (!(u[i] < 0) || !std::isfinite(g[i]) || g[i] == 0 || (g[i] > 0) != (g[0] > 0))
-            return model;
-        l[i] = std::log(std::abs(g[i]));
-        w[i] = std::log(-u[i]);
-    }
-    model.at = u[0];
-    model.value = g[0];
-    if (flat) {
-        model.power = (l[1] - l[0]) / (w[1] - w[0]);
-    } else {
-        const double du1 = u[1] - u[0];
-        const double du2 = u[2] - u[0];
-        const double dw1 = w[1] - w[0];
-        const double dw2 = w[2] - w[0];
-        const double dl1 = l[1] - l[0];
-        const double dl2 = l[2] - l[0];
-        const double determinant = du1 * dw2 - du2 * dw1;
-        model.rate = (dl1 * dw2 - dl2 * dw1) / determinant;
-        model.power = (du1 * dl2 - du2 * dl1) / determinant;
-    }
-    model.usable = std::isfinite(model.rate) && std::isfinite(model.power);
-    return model;
-}
-
 // The relative rounding of a reading of f t: f's own, and the log of it.
 constexpr double ReadingRounding = 8 * std::numeric_limits<double>::epsilon();
 
-// The order m of a sequence converging as |u|^-m, from its last two
-// differences, `last` between terms at |u| apart by `lastRatio` and
-// `before` between terms apart by `beforeRatio`: 0 where they do not
-// shrink as any such sequence's do.
-inline double convergenceOrder(double last, double before, double lastRatio, double beforeRatio)
-{
-    if (!(before > 0) || !(lastRatio > 1) || !(beforeRatio > 1))
-        return 0;
-    const double shrink = last / before;
-    // last / before = (r1^m - 1) / (r1^m (r2^m - 1)), falling from
-    // ln r1 / ln r2 at m = 0 toward 0.
-    const auto ratioAt = [&](double m) {
-        return -std::expm1(-m * std::log(lastRatio)) / std::expm1(m * std::log(beforeRatio));
-    };
-    if (!(shrink < std::log(lastRatio) / std::log(beforeRatio)))
-        return 0;
-    double low = 0;
-    double high = 64;
-    if (shrink <= ratioAt(high))
-        return high;
-    for (int i = 0; i < 60; ++i) {
-        const double m = (low + high) / 2;
-        (ratioAt(m) > shrink ? low : high) = m;
-    }
-    return low;
-}
+// A model decides only where its integral over the deepest block lies
+// within this part of the integral of f t there.
+constexpr double ModelMiss = 1e-3;
 
-// The relative change of a tail of the model through readings at u0 (the
-// deepest), u1 and u2 that the readings' rounding can make: through the
-// rate and power fitted (without a rate where `flat`), carried by the
-// slopes of `part` at `depth`.
-inline double readingsRounding(
-    const PartOfModel& part, double u0, double u1, double u2, double depth, bool flat)
-{
-    const double w0 = std::log(-u0);
-    const double w1 = std::log(-u1);
-    const double w2 = std::log(-u2);
-    const double byRate = depth * part.rateSlope;
-    const double byPower = part.powerSlope;
-    double c1 = 0;
-    double c2 = 0;
-    if (flat) {
-        c1 = byPower / (w1 - w0);
-    } else {
-        const double du1 = u1 - u0;
-        const double du2 = u2 - u0;
-        const double dw1 = w1 - w0;
-        const double dw2 = w2 - w0;
-        const double determinant = du1 * dw2 - du2 * dw1;
-        c1 = (byRate * dw2 - byPower * du2) / determinant;
-        c2 = (byPower * du1 - byRate * dw1) / determinant;
-    }
-    return ReadingRounding * (std::abs(1 - c1 - c2) + std::abs(c1) + std::abs(c2));
-}
+// The readings toward a pole a judgement is made from: placed[j] in u (the
+// distance in ln t, below 0), read[j] of f t there, three a block from the
+// far side toward the pole, `last` the deepest.
+struct PoleReadings {
+    const double* placed = nullptr;
+    const double* read = nullptr;
+    int last = 0;
+    // Where the blocks end (the lower end of the deepest block), and that
+    // block's upper end and the integral of f t over it, which the model
+    // through its readings must give back.
+    double end = 0;
+    double blockTop = 0;
+    double blockIntegral = 0;
+    // The relative error of a reading.
+    double rounding = ReadingRounding;
+};
 
 // What the models say of the integral of f t over u below the blocks: it
 // diverges, or it has `tail`, known to `error`.
@@ -370,122 +295,644 @@ struct PoleJudgement {
     double error = 0;
 };
 
-// The judgement of the integral below `end`, where the blocks end, from
-// the models through the readings of the last three blocks (placed[j] in
-// u, read[j] of f t, j up to k, three a block, the deepest last): the
-// deeper (of the last block), the nearer and the farther.
-// - The rate: the one the three models' rates tend to (as a sequence
-//   converging as |u|^-m, m from their differences), or the deeper's where
-//   they do not converge so. It counts as none where it lies within
-//   FlatRate, or within twice what it may still drift by and no larger than
-//   a logarithm's factor could make of it (a logarithm of a multiple of t,
-//   ln(2t) = ln t + ln 2, reads as a rate that shrinks with |u|). The power
-//   counts as -1 where it lies within what the two deepest models' powers
-//   differ by over (ratio - 1) / 2, ratio how much deeper the deeper's
-//   readings lie in |u|.
-// - The integral diverges where the rate is below 0, or where there is
-//   none and the power is -1 or more.
-// - Otherwise the deeper model's part below `end` is the tail. Its error is
-//   that of the last of the three models' parts read as a sequence
-//   converging as |u|^-m (the last difference over ratio^(m/2) - 1), at
-//   most that of one converging as 1/|u|; with a rate counted as none only
-//   for its drift, what the rate would change; the readings' own rounding
-//   carried through the fit; and the error of the model's integral.
-inline PoleJudgement judgeBeyondReadings(const double* placed, const double* read, int k, double end)
+// The judgement of the integral of f t below the blocks from the models
+// through the readings of the last three blocks (Quadrature.cpp says how):
+// where f t has no rate toward the pole, also one logarithm deeper; and
+// only where the model gives back the integral over the deepest block.
+PoleJudgement judgeBeyondReadings(const PoleReadings& readings);
+
+// f read toward a pole from one side (`side` 1 above it, -1 below), at the
+// distance t from it, and as f t at u = ln t, the integrand over u.
+template <typename F> struct TowardPole {
+    const F& f;
+    double pole = 0;
+    double side = 1;
+
+    // f t at u: t is the distance of the place read from the pole, exact
+    // where it is no more than the pole's size.
+    double inLogarithm(double u) const
+    {
+        const double x = pole + side * std::exp(u);
+        return f(x) * (side * (x - pole));
+    }
+    // The same, and where it was read, in ln t.
+    double readingAt(double u, double& placed) const
+    {
+        const double x = pole + side * std::exp(u);
+        const double t = side * (x - pole);
+        placed = std::log(t);
+        return f(x) * t;
+    }
+};
+
+// Where the blocks from a pole lie, in u = ln t: from `top`, the far end,
+// down to `bottom`, the nearest place read (NearestReach, DeepestReach, or
+// the last place where f has a value). `tooNear`: the far end lies too
+// near the pole to tell it from a steep rise; `withoutValues`: f has no
+// value anywhere toward the pole on this side.
+struct PoleStretch {
+    double top = 0;
+    double bottom = 0;
+    // The spacing of doubles at the pole.
+    double spacing = 0;
+    bool tooNear = false;
+    bool withoutValues = false;
+};
+
+template <typename F> PoleStretch stretchFromPole(const TowardPole<F>& toward, double reach)
 {
-    PoleJudgement judgement;
-    // The model of the block whose deepest reading is j, deepest first.
-    const auto modelAt = [&](int j, bool flat) {
-        const double u[3] = { placed[j], placed[j - 1], placed[j - 2] };
-        const double g[3] = { read[j], read[j - 1], read[j - 2] };
-        return fitPoleModel(u, g, flat);
+    PoleStretch stretch;
+    const double pole = std::abs(toward.pole);
+    stretch.spacing = std::nextafter(pole, std::numeric_limits<double>::infinity()) - pole;
+    stretch.top = std::log(reach);
+    stretch.bottom = std::log(std::max(NearestReach * stretch.spacing, reach * DeepestReach));
+    // Too near another place of the interval to tell a pole from a steep
+    // rise: each block must at least halve the distance.
+    const auto roomy = [&stretch]() { return stretch.top - stretch.bottom >= FewestBlocks * std::log(2.0); };
+    if (!roomy()) {
+        stretch.tooNear = true;
+        return stretch;
+    }
+    // Where f has no value that near the pole (the evaluator gives tan x
+    // none within 1e-8 of pi/2), the blocks end at the last place it has
+    // one, and the readings there.
+    const auto readable = [&toward](double u) {
+        const double g = toward.inLogarithm(u);
+        return std::isfinite(g) && g != 0;
     };
-    const int nearerAt = k - ReadingsPerBlock;
-    const int fartherAt = k - 2 * ReadingsPerBlock;
-    PoleModel deeper = modelAt(k, false);
-    PoleModel nearer = modelAt(nearerAt, false);
-    if (!deeper.usable || !nearer.usable)
-        return judgement;
-    const double depth = -end;
-    const double ratio = placed[k] / placed[nearerAt];
-    const double drift = 2 / (ratio - 1);
-    // Where the three models' rates converge, the rate they tend to, and
-    // how far it may lie from it.
-    double rate = deeper.rate;
-    double doubt = drift * std::abs(deeper.rate - nearer.rate);
-    PoleModel farther = modelAt(fartherAt, false);
-    const double ratioBefore = placed[nearerAt] / placed[fartherAt];
-    if (farther.usable) {
-        const double lastStep = deeper.rate - nearer.rate;
-        const double stepBefore = nearer.rate - farther.rate;
-        const double order = lastStep * stepBefore > 0
-            ? convergenceOrder(std::abs(lastStep), std::abs(stepBefore), ratio, ratioBefore)
-            : 0.0;
-        if (order > 0) {
-            const double rest = lastStep / std::expm1(order * std::log(ratio));
-            rate += rest;
-            doubt = 2 * std::abs(rest);
+    if (readable(stretch.bottom))
+        return stretch;
+    double with = stretch.bottom;
+    while (with < stretch.top && !readable(with))
+        with += FirstBlocks;
+    // No value anywhere toward the pole on this side (ln x below 0):
+    // nothing runs off here.
+    if (!(with < stretch.top)) {
+        stretch.withoutValues = true;
+        return stretch;
+    }
+    double without = std::max(stretch.bottom, with - FirstBlocks);
+    DefinedEdge::halve(readable, with, without, PoleHalvings);
+    stretch.bottom = with;
+    stretch.tooNear = !roomy();
+    return stretch;
+}
+
+// The blocks of the integral from a pole, each integrated over u = ln t
+// and read at three places, from the far end toward the pole; from the
+// third block on, each is followed by a judgement of what lies beyond. The
+// walk gives the total with the least error of those the judgements give
+// (its error infinite where none was judged), or where a judgement found
+// the integral diverging, the blocks' own total.
+template <typename F> class BlockWalk
+{
+public:
+    BlockWalk(const TowardPole<F>& toward, const PoleStretch& stretch)
+        : m_toward(toward)
+        , m_stretch(stretch)
+        // Thinner blocks where the room is short of FewestBlocks full ones.
+        , m_fewestWidth(std::min(FirstBlocks, (stretch.top - stretch.bottom) / FewestBlocks))
+    {
+        m_best.error = std::numeric_limits<double>::infinity();
+    }
+
+    void run()
+    {
+        double high = m_stretch.top;
+        m_above = m_toward.inLogarithm(high);
+        while (high > m_stretch.bottom && m_readings + ReadingsPerBlock <= MostReadings) {
+            const double width
+                = m_fewestWidth < FirstBlocks ? m_fewestWidth : std::max(FirstBlocks, -BlockGrowth * high);
+            double low = high - width;
+            if (low - m_stretch.bottom < 0.5 * m_fewestWidth)
+                low = m_stretch.bottom;
+            const std::optional<double> block = _block(low, high);
+            if (!block || !_judge(low, high, *block))
+                break;
+            high = low;
+        }
+        m_blocks.value = m_toward.side * m_sum;
+    }
+
+    const Total& best() const { return m_best; }
+    const Total& blocks() const { return m_blocks; }
+    bool diverges() const { return m_diverges; }
+    // f oscillates toward the pole: a block changed faster than its
+    // quadrature could follow, or the readings changed sign again and
+    // again.
+    bool oscillates() const { return m_unfollowed || m_signChanges >= 2; }
+    bool unfollowed() const { return m_unfollowed; }
+
+private:
+    static constexpr int MostReadings = 32 * ReadingsPerBlock;
+
+    // The block from low to high: its integral over u, added to the
+    // blocks', and its three readings, the last at its lower end, so that
+    // the deepest model lies as near the pole as can be. None where it is
+    // not known, or not followed.
+    std::optional<double> _block(double low, double high)
+    {
+        // No finer than the places can be read there.
+        const double readable = m_stretch.spacing / std::exp(low);
+        const double enough = RelativeTolerance * m_blocks.magnitude;
+        const Total block = regularIntegral([this](double u) { return m_toward.inLogarithm(u); }, low, high,
+            enough, std::max(RelativeTolerance, readable));
+        if (!block.known())
+            return std::nullopt;
+        if (block.error > std::max(enough, std::max(NoiseLevel, readable) * block.magnitude)) {
+            m_unfollowed = true;
+            return std::nullopt;
+        }
+        m_sum += block.value;
+        m_blocks.error += block.error;
+        m_blocks.magnitude += block.magnitude;
+        for (int j = ReadingsPerBlock - 1; j >= 0; --j, ++m_readings) {
+            const double u = j > 0 ? low + (high - low) * j / ReadingsPerBlock : low;
+            m_read[m_readings] = m_toward.readingAt(u, m_placed[m_readings]);
+            const int before = m_readings - 1;
+            m_signChanges += before >= 0 && m_read[m_readings] != 0 && m_read[before] != 0
+                && (m_read[m_readings] > 0) != (m_read[before] > 0);
+        }
+        const double below = m_read[m_readings - 1];
+        m_offPlaces += _offPlaces(m_above, below, high - low, readable, block.magnitude);
+        m_above = below;
+        return block.value;
+    }
+
+    // What the places read lying off the ones asked for (by up to half the
+    // spacing of doubles, `readable` relative to t) moves a block's total
+    // by, at most: f t changes by its log's slope times that, and the slope
+    // and size of f t over the block are those of the exponential through
+    // the readings at its ends (twice that, for a curve between them).
+    static double _offPlaces(double above, double below, double width, double readable, double magnitude)
+    {
+        if (!std::isfinite(above) || !std::isfinite(below) || above == 0 || below == 0
+            || (above > 0) != (below > 0))
+            return magnitude * readable / 2;
+        const double slope = std::log(above / below) / width;
+        const double overBlock = slope == 1 ? width : std::expm1((slope - 1) * width) / (slope - 1);
+        return 2 * std::abs(slope) * std::abs(below) * readable / 2 * overBlock;
+    }
+
+    // The judgement after the block from low to high with the given
+    // integral: false where the walk ends (it diverges, or the model error
+    // is within ModelTolerance of the total).
+    bool _judge(double low, double high, double block)
+    {
+        const int k = m_readings - 1;
+        if (k < 3 * ReadingsPerBlock - 1)
+            return true;
+        const PoleJudgement judgement = judgeBeyondReadings({ m_placed, m_read, k, low, high, block });
+        if (!judgement.usable)
+            return true;
+        if (judgement.diverges) {
+            m_diverges = true;
+            return false;
+        }
+        const double error
+            = m_blocks.error + judgement.error + m_offPlaces + PieceRounding * std::abs(judgement.tail);
+        if (error < m_best.error) {
+            m_best.value = m_toward.side * (m_sum + judgement.tail);
+            m_best.error = error;
+            m_best.magnitude = m_blocks.magnitude + std::abs(judgement.tail);
+        }
+        return judgement.error > ModelTolerance * (m_blocks.magnitude + std::abs(judgement.tail));
+    }
+
+    const TowardPole<F>& m_toward;
+    const PoleStretch& m_stretch;
+    const double m_fewestWidth;
+    // The blocks' total (its value apart, in u), and the best judged.
+    Total m_blocks;
+    double m_sum = 0;
+    Total m_best;
+    bool m_diverges = false;
+    bool m_unfollowed = false;
+    int m_signChanges = 0;
+    // The readings (where t is read, in ln t, and f t there), from the far
+    // side toward the pole; f t at the upper end of the block being read;
+    // and what the places lying off move the blocks' total by.
+    double m_placed[MostReadings];
+    double m_read[MostReadings];
+    int m_readings = 0;
+    double m_above = 0;
+    double m_offPlaces = 0;
+};
+
+// Toward a pole where f oscillates ever faster (sin(1/x)/x at 0), no block
+// of ln t can be integrated whole, but each hump of f can: the stretch
+// between two neighbouring places where |f| is least (its roots, where it
+// changes sign). They are found walking toward the pole in steps of a part
+// of the width the next hump is expected to have (from the last two), or of
+// the distance before the first two.
+constexpr double ScanStep = 1.0 / 32;
+constexpr double StepsPerHump = 8;
+// A hump found wider or narrower than expected (by more than this factor),
+// or before the widths are known, may hide another within a step: it is
+// scanned again with a quarter of the step, until two scans agree (a few
+// times at most; where they never do, there is no hump).
+constexpr double ExpectedWidthFactor = 2;
+constexpr int Rescans = 12;
+// A hump is no narrower than this many spacings of doubles at the pole (the
+// places read there lie off by a millionth of it, at most), nor than this
+// part of its distance from the pole: narrower ones are the rounding of f's
+// values (e^x - 1 - x near 0 steps with e^x), not an oscillation toward the
+// pole (the humps of sin(1/x) are that narrow only within 3e-8 of 0, far
+// nearer than they are followed).
+constexpr double NarrowestHump = 1e6, NarrowestPart = 1e-7;
+
+// The humps of f toward a pole, one after the other, as distances t from it.
+template <typename F> class HumpScan
+{
+public:
+    HumpScan(const TowardPole<F>& toward, double start, double nearest)
+        : m_toward(toward)
+        , m_at(start)
+        , m_nearest(nearest)
+    {
+    }
+
+    // The next place toward the pole where |f| is least: where f changes
+    // sign, or where |f| is least between larger values beside it. False
+    // where there is none before the nearest place read.
+    bool next(double& place)
+    {
+        double step = _expectedWidth() / StepsPerHump;
+        if (!_scan(step, place, m_least))
+            return false;
+        // Scans that never agree find no hump but the rounding of f's
+        // values (1 - cos x near 0): there is none to follow.
+        bool agree = _asExpected(m_at - place);
+        for (int rescan = 0; rescan < Rescans && !agree; ++rescan) {
+            step /= 4;
+            double finer = 0;
+            if (!_scan(step, finer, m_least))
+                return false;
+            agree = std::abs(finer - place) <= AgreeingScans * (m_at - place);
+            place = finer;
+        }
+        if (!agree)
+            return false;
+        m_widths[2] = m_widths[1];
+        m_widths[1] = m_widths[0];
+        m_widths[0] = m_at - place;
+        m_at = place;
+        return true;
+    }
+
+    // |f| at the last place found, and how far off it may lie (0 at a root).
+    double leastSize() const { return m_least.size; }
+    double resolution() const { return m_least.resolution; }
+
+private:
+    struct Least {
+        double size = 0;
+        double resolution = 0;
+    };
+
+    // Two scans agree where their places lie this part of the hump apart.
+    static constexpr double AgreeingScans = 1e-6;
+
+    double _f(double t) const { return m_toward.f(m_toward.pole + m_toward.side * t); }
+
+    // Whether a hump of this width is as wide as the last three let
+    // expect.
+    bool _asExpected(double width) const
+    {
+        const double expected = _expectedWidth();
+        return m_widths[2] > 0 && width <= ExpectedWidthFactor * expected
+            && width >= expected / ExpectedWidthFactor;
+    }
+
+    // Before any hump is known, a part of the distance; then the width of
+    // the hump before the last as the widths changed over two humps (the
+    // humps may alternate, a wide lobe and a narrow one), or with fewer
+    // known, the last as it changed from the one before.
+    double _expectedWidth() const
+    {
+        if (!(m_widths[0] > 0))
+            return m_at * ScanStep * StepsPerHump;
+        if (!(m_widths[1] > 0))
+            return m_widths[0];
+        if (!(m_widths[2] > 0))
+            return m_widths[0] * std::clamp(m_widths[0] / m_widths[1], 0.25, 2.0);
+        return m_widths[1] * std::clamp(m_widths[0] / m_widths[2], 0.25, 2.0);
+    }
+
+    // From the last place found, in steps of `widest` at most, and of a
+    // part of the distance as the pole nears.
+    bool _scan(double widest, double& place, Least& found) const
+    {
+        const auto size = [this](double t) { return std::abs(_f(t)); };
+        const auto stepFrom = [widest](double t) { return std::min(widest, ScanStep * t); };
+        // The first step only leaves the place where |f| was least.
+        double a = m_at - stepFrom(m_at);
+        if (!(a > m_nearest))
+            return false;
+        double fa = _f(a);
+        double beforeSize = size(m_at);
+        double before = m_at;
+        bool risen = std::abs(fa) > beforeSize;
+        for (;;) {
+            const double b = a - stepFrom(a);
+            if (!(b > m_nearest))
+                return false;
+            const double fb = _f(b);
+            if (fb == 0 || (fa > 0 && fb < 0) || (fa < 0 && fb > 0)) {
+                place = bracketedRoot([this](double t) { return _f(t); }, b, fb, a, fa);
+                found = { 0, 0 };
+                return true;
+            }
+            const double sizeA = std::abs(fa);
+            const double sizeB = std::abs(fb);
+            if (risen && sizeA < beforeSize && sizeA <= sizeB) {
+                // Searched from b, so that the search's own resolution
+                // (relative to the place) is that of the hump's width.
+                const BracketedMinimum least = bracketedMinimum(
+                    [&size, b](double s) { return size(b + s); }, 0, before - b, a - b, sizeA, 0);
+                place = b + least.x;
+                found = { least.value, least.resolution };
+                return true;
+            }
+            risen = risen || sizeB > sizeA;
+            beforeSize = sizeA;
+            before = a;
+            a = b;
+            fa = fb;
         }
     }
-    // A logarithm's factor with its shift (power times ln|u - shift|) seen
-    // as a rate makes one of at most power / |u|: a larger rate is one.
-    const bool flat
-        = std::abs(rate) <= std::max(FlatRate / depth, std::min(doubt, std::abs(deeper.power) / depth));
-    if (flat)
-        farther = modelAt(fartherAt, true);
-    // A rate counted as none only for how it drifts may yet be one: where
-    // it would leave the integral converging, the part it gives counts in
-    // the error.
-    const PoleModel withRate = deeper;
-    const bool unclear = flat && withRate.rate > FlatRate / depth;
-    if (flat) {
-        deeper = modelAt(k, true);
-        nearer = modelAt(nearerAt, true);
-    }
-    if (!deeper.usable || !nearer.usable)
-        return judgement;
-    judgement.usable = true;
-    if ((!flat && rate < 0)
-        || (flat
-            && deeper.power >= -1 - std::max(FlatPower, drift * std::abs(deeper.power - nearer.power)))) {
-        judgement.diverges = true;
-        return judgement;
-    }
-    // With v = -u = depth (1 + s) below `end`: the model's value there,
-    // times depth, times the integral of e^(-rate depth s) (1 + s)^power.
-    double quadratureError = 0;
-    const auto tailOf = [&](const PoleModel& model, PartOfModel& part) {
-        part = powerTail(model.rate * depth, model.power, &model == &deeper);
-        const double scale = model.valueAt(end) * depth;
-        quadratureError += std::abs(scale) * part.error;
-        return scale * part.value;
-    };
-    PartOfModel deeperPart;
-    PartOfModel otherPart;
-    judgement.tail = tailOf(deeper, deeperPart);
-    const double nearerTail = tailOf(nearer, otherPart);
-    const double last = std::abs(judgement.tail - nearerTail);
-    // As a sequence converging as 1/|u|, and as one converging as fast as
-    // the last two differences show (its order m from their ratio, halved:
-    // the error of the last term is the last difference over
-    // ratio^m - 1), whichever is less.
-    double error = last * std::max(1.0, 1 / (ratio - 1));
-    if (farther.usable) {
-        const double before = std::abs(nearerTail - tailOf(farther, otherPart));
-        const double order = convergenceOrder(last, before, ratio, ratioBefore);
-        if (order > 0)
-            error = std::min(error, last / std::expm1(order / 2 * std::log(ratio)));
-    }
-    if (unclear)
-        error += std::abs(judgement.tail - tailOf(withRate, otherPart));
-    // The readings' own rounding, carried through the fit to the tail.
-    error += std::abs(judgement.tail)
-        * readingsRounding(deeperPart, placed[k], placed[k - 1], placed[k - 2], depth, flat);
-    judgement.error = error + quadratureError;
-    if (!std::isfinite(judgement.tail) || !std::isfinite(judgement.error))
-        judgement.usable = false;
-    return judgement;
+
+    const TowardPole<F>& m_toward;
+    // The last place found, and the widths of the last three humps, the
+    // last first.
+    double m_at;
+    double m_nearest;
+    double m_widths[3] = { 0, 0, 0 };
+    Least m_least;
+};
+
+// Cycles of two humps each, from the far end toward the pole: two halves of
+// a period where f changes sign (a lobe of each sign), two periods where it
+// does not. Their integrals change smoothly from cycle to cycle, where the
+// humps' own alternate; f's mean over a cycle, as f t in u, is read as the
+// blocks read f t, and the models through those readings judge the sum of
+// the cycles beyond the last (judgeBeyondReadings). Where the humps
+// alternate in sign, the integral swings about that sum by a hump's
+// integral, and converges only where the humps shrink toward the pole.
+//
+// The first block of cycles is FirstCycleBlock wide in u, later ones this
+// part of their distance in ln t, each of at least ReadingsPerBlock cycles;
+// at most MostCycles cycles, each hump integrated to HumpTolerance of its
+// size, the cycles stopping where the model error is within CycleTolerance
+// of the integral of |f| (cycles cost far more than blocks).
+constexpr double FirstCycleBlock = 1, CycleBlockGrowth = 0.1;
+constexpr int MostCycles = 8192, MostCyclesPerBlock = 512;
+constexpr double HumpTolerance = 1e-9, CycleTolerance = 1e-8;
+
+// One cycle: its integral and the error of that, the larger of its humps'
+// sizes, where it lies in u, how far its integral may lie off as a reading
+// of f's mean (its ends off the places where |f| is least by up to the
+// scan's resolution move it by |f| there times that), and whether its humps
+// have opposite signs.
+struct Cycle {
+    double value = 0;
+    double error = 0;
+    double swing = 0;
+    double high = 0;
+    double low = 0;
+    double offEnds = 0;
+    bool alternates = false;
+};
+
+// A hump's integral, with the error of the rule and that of the places read
+// lying off by half the spacing of doubles: f moves by its slope times
+// that, and over a hump of width w the slope of a lobe of height h adds up
+// to about 2h = pi times the hump's integral over w.
+template <typename F> Total humpIntegral(const F& f, double low, double high, double spacing)
+{
+    Total hump = regularIntegral(f, low, high, 0, HumpTolerance);
+    hump.error += M_PI * hump.magnitude * (spacing / 2) / (high - low);
+    return hump;
 }
+
+// The reading of f t a cycle gives: its mean over the cycle in u, at the
+// place where an exponential of the given rate has its mean over the cycle.
+inline double cycleReading(const Cycle& cycle, double rate, double& placed)
+{
+    const double width = cycle.high - cycle.low;
+    const double x = rate * width;
+    placed = cycle.low + (std::abs(x) < 1e-8 ? width / 2 : std::log(std::expm1(x) / x) / rate);
+    return cycle.value / width;
+}
+
+// Whether the humps' sizes shrink toward the pole: the model through three
+// of them (at u, deepest first) has a rate, or without one a power below 0.
+bool shrinksTowardPole(const double* u, const double* size);
+
+// The walk of cycles toward a pole: run() gives the integral from the pole
+// over its humps, or none where f has no humps toward the pole.
+template <typename F> class CycleWalk
+{
+public:
+    CycleWalk(const TowardPole<F>& toward, const PoleStretch& stretch, double reach)
+        : m_toward(toward)
+        , m_spacing(stretch.spacing)
+        , m_narrowest(NarrowestHump * stretch.spacing)
+        , m_reach(reach)
+        , m_scan(toward, reach, std::max(std::exp(stretch.bottom), m_narrowest))
+    {
+        m_best.error = std::numeric_limits<double>::infinity();
+    }
+
+    std::optional<Total> run()
+    {
+        double first = 0;
+        if (!m_scan.next(first))
+            return std::nullopt;
+        // Before the first hump.
+        m_total = regularIntegral(_distance(), first, m_reach);
+        _add(m_total.value);
+        m_high = first;
+        m_blockHigh = std::log(first);
+        m_blockLow = std::min(m_blockHigh - FirstCycleBlock, -FirstCycleBlock);
+        Cycle cycle;
+        for (int cycles = 0; cycles < MostCycles && m_readings + ReadingsPerBlock <= MostReadings; ++cycles) {
+            if (!_nextCycle(cycle))
+                break;
+            m_block.push_back(cycle);
+            m_blockIntegral += cycle.value;
+            const int inBlock = int(m_block.size());
+            if ((cycle.low > m_blockLow && inBlock < MostCyclesPerBlock) || inBlock < ReadingsPerBlock)
+                continue;
+            const double blockTop = m_blockHigh;
+            const double blockIntegral = m_blockIntegral;
+            _readBlock();
+            if (m_readings < 3 * ReadingsPerBlock)
+                continue;
+            if (!_judge(cycle, blockTop, blockIntegral))
+                break;
+        }
+        if (m_diverges) {
+            Total total = m_total;
+            total.value = m_toward.side * _sum();
+            total.diverges = true;
+            return total;
+        }
+        return m_best;
+    }
+
+private:
+    static constexpr int MostReadings = 64 * ReadingsPerBlock;
+
+    double _sum() const { return m_sum + m_compensation; }
+
+    // f of the distance t from the pole.
+    auto _distance() const
+    {
+        return [this](double t) { return m_toward.f(m_toward.pole + m_toward.side * t); };
+    }
+
+    // Added compensated (Neumaier): the humps' integrals alternate in sign.
+    void _add(double value)
+    {
+        const double next = m_sum + value;
+        m_compensation
+            += std::abs(m_sum) >= std::abs(value) ? (m_sum - next) + value : (value - next) + m_sum;
+        m_sum = next;
+    }
+
+    // The next two humps from m_high toward the pole: false where they are
+    // not both there (none before the nearest place read, or narrower than
+    // the places can be read).
+    bool _nextCycle(Cycle& cycle)
+    {
+        cycle = Cycle();
+        cycle.high = std::log(m_high);
+        cycle.offEnds = m_scan.leastSize() * m_scan.resolution();
+        double sign = 0;
+        double bottom = m_high;
+        for (int h = 0; h < 2; ++h) {
+            double low = 0;
+            if (!m_scan.next(low) || !(bottom - low >= std::max(m_narrowest, NarrowestPart * low)))
+                return false;
+            const Total hump = humpIntegral(_distance(), low, bottom, m_spacing);
+            cycle.value += hump.value;
+            cycle.error += hump.error;
+            cycle.swing = std::max(cycle.swing, std::abs(hump.value));
+            cycle.alternates = h == 1 && (hump.value > 0) != (sign > 0);
+            m_total.magnitude += hump.magnitude;
+            sign = hump.value;
+            bottom = low;
+        }
+        cycle.offEnds += m_scan.leastSize() * m_scan.resolution();
+        cycle.low = std::log(bottom);
+        m_high = bottom;
+        _add(cycle.value);
+        m_total.error += cycle.error;
+        m_alternates = cycle.alternates;
+        return true;
+    }
+
+    // Three readings of the full block, from cycles a third, two thirds and
+    // all the way into it (the last its last cycle), each placed by the
+    // rate of f t between the last two readings; and the next block.
+    void _readBlock()
+    {
+        const int n = int(m_block.size());
+        for (int j = 1; j <= ReadingsPerBlock; ++j, ++m_readings) {
+            const Cycle& cycle = m_block[size_t(n * j / ReadingsPerBlock - 1)];
+            double where = 0;
+            const double value = cycleReading(cycle, m_rate, where);
+            if (m_lastReading != 0 && (value > 0) == (m_lastReading > 0))
+                m_rate = std::log(value / m_lastReading) / (where - m_lastPlaced);
+            m_read[m_readings] = cycleReading(cycle, m_rate, m_placed[m_readings]);
+            m_swing[m_readings] = cycle.swing;
+            m_rounding[m_readings] = (cycle.error + cycle.offEnds) / std::abs(cycle.value);
+            m_lastReading = value;
+            m_lastPlaced = where;
+        }
+        m_blockHigh = m_block.back().low;
+        m_blockLow = m_blockHigh - std::max(FirstCycleBlock, CycleBlockGrowth * -m_blockHigh);
+        m_block.clear();
+        m_blockIntegral = 0;
+    }
+
+    // The judgement after a block ending with `cycle`, which began at
+    // `blockTop`, with its integral: false where the walk ends (it
+    // diverges, the total is known well enough, or deeper it is known less
+    // well).
+    bool _judge(const Cycle& cycle, double blockTop, double blockIntegral)
+    {
+        const int k = m_readings - 1;
+        // Humps of alternate signs that do not shrink swing the integral
+        // without end; those too small to tell from the total's error (the
+        // rounding of f's values, e^x - 1 - x near 0, makes such) count in
+        // its error.
+        const double deepest[3] = { m_placed[k], m_placed[k - 1], m_placed[k - 2] };
+        const double swings[3] = { m_swing[k], m_swing[k - 1], m_swing[k - 2] };
+        double swing = 0;
+        if (m_alternates && !shrinksTowardPole(deepest, swings)) {
+            swing = *std::max_element(swings, swings + 3);
+            if (swing > CycleTolerance * m_total.magnitude) {
+                m_diverges = true;
+                return false;
+            }
+        }
+        const double readingError
+            = *std::max_element(m_rounding + k + 1 - 3 * ReadingsPerBlock, m_rounding + k + 1);
+        const PoleJudgement judgement
+            = judgeBeyondReadings({ m_placed, m_read, k, cycle.low, blockTop, blockIntegral, readingError });
+        if (!judgement.usable)
+            return true;
+        if (judgement.diverges) {
+            m_diverges = true;
+            return false;
+        }
+        const double error
+            = m_total.error + judgement.error + PieceRounding * std::abs(judgement.tail) + swing;
+        // Deeper, the places read are known less well: once that outweighs
+        // what the model gains, the cycles stop.
+        if (!(error < m_best.error))
+            return false;
+        m_best.value = m_toward.side * (_sum() + judgement.tail);
+        m_best.error = error;
+        m_best.magnitude = m_total.magnitude + std::abs(judgement.tail);
+        m_best.signChangesWithoutEnd = m_alternates;
+        return judgement.error > CycleTolerance * m_best.magnitude;
+    }
+
+    const TowardPole<F>& m_toward;
+    const double m_spacing;
+    const double m_narrowest;
+    const double m_reach;
+    HumpScan<F> m_scan;
+    // The humps' total so far (its value compensated apart), and the
+    // total judged with the least error.
+    Total m_total;
+    double m_sum = 0;
+    double m_compensation = 0;
+    Total m_best;
+    bool m_diverges = false;
+    bool m_alternates = false;
+    // Where the last cycle ended (t), the cycles of the block being walked,
+    // its ends (u) and its integral.
+    double m_high = 0;
+    std::vector<Cycle> m_block;
+    double m_blockHigh = 0;
+    double m_blockLow = 0;
+    double m_blockIntegral = 0;
+    // The readings (as the blocks' readings), the humps' sizes and the
+    // readings' relative errors beside them, and the last reading with
+    // the rate that places the next.
+    double m_placed[MostReadings];
+    double m_read[MostReadings];
+    double m_swing[MostReadings];
+    double m_rounding[MostReadings];
+    int m_readings = 0;
+    double m_lastReading = 0;
+    double m_lastPlaced = 0;
+    double m_rate = 0;
+};
 
 // The integral of f from `pole` over `width` (its sign the direction),
 // where f may run off without bound at the pole: the improper integral, the
@@ -506,143 +953,41 @@ inline PoleJudgement judgeBeyondReadings(const double* placed, const double* rea
 // it is not known where no model could be judged.
 template <typename F> Total integralFromPole(const F& f, double pole, double width)
 {
-    Total total;
-    const double side = width < 0 ? -1 : 1;
     const double reach = std::abs(width);
     if (!(reach > 0) || !std::isfinite(reach))
-        return total;
-    const double spacing
-        = std::nextafter(std::abs(pole), std::numeric_limits<double>::infinity()) - std::abs(pole);
-    // f t at u, read where f is read: t is the distance of that place from
-    // the pole, exact where it is no more than the pole's size.
-    const auto inLogarithm = [&](double u) {
-        const double x = pole + side * std::exp(u);
-        return f(x) * (side * (x - pole));
-    };
-    const auto readingAt = [&](double u, double& placed) {
-        const double x = pole + side * std::exp(u);
-        const double t = side * (x - pole);
-        placed = std::log(t);
-        return f(x) * t;
-    };
-    const auto unknown = [&total]() {
-        total.error = std::numeric_limits<double>::infinity();
-        return total;
-    };
-    const double top = std::log(reach);
-    double bottom = std::log(std::max(NearestReach * spacing, reach * DeepestReach));
-    // Too near another place of the interval to tell a pole from a steep
-    // rise: each block must at least halve the distance.
-    if (!(top - bottom >= FewestBlocks * std::log(2.0)))
-        return unknown();
-    // Where f has no value that near the pole (the evaluator gives tan x
-    // none within 1e-8 of pi/2), the blocks end at the last place it has
-    // one, and the readings there.
-    const auto readable = [&](double u) {
-        const double g = inLogarithm(u);
-        return std::isfinite(g) && g != 0;
-    };
-    if (!readable(bottom)) {
-        double with = bottom;
-        while (with < top && !readable(with))
-            with += FirstBlocks;
-        // No value anywhere toward the pole on this side (ln x below 0):
-        // nothing runs off here, and what there is counts as it is.
-        if (!(with < top)) {
-            Total part = regularIntegral(inLogarithm, bottom, top);
-            part.value *= side;
-            return part;
-        }
-        double without = std::max(bottom, with - FirstBlocks);
-        DefinedEdge::halve(readable, with, without, PoleHalvings);
-        bottom = with;
-        if (!(top - bottom >= FewestBlocks * std::log(2.0)))
-            return unknown();
+        return Total();
+    const TowardPole<F> toward { f, pole, width < 0 ? -1.0 : 1.0 };
+    Total unknown;
+    unknown.error = std::numeric_limits<double>::infinity();
+    const PoleStretch stretch = stretchFromPole(toward, reach);
+    if (stretch.tooNear)
+        return unknown;
+    if (stretch.withoutValues) {
+        // What there is counts as it is.
+        Total part = regularIntegral(
+            [&toward](double u) { return toward.inLogarithm(u); }, stretch.bottom, stretch.top);
+        part.value *= toward.side;
+        return part;
     }
-    // Thinner blocks where the room is short of FewestBlocks full ones.
-    const double fewestWidth = std::min(FirstBlocks, (top - bottom) / FewestBlocks);
-
-    // The readings (where t is read, in ln t, and f t there), from the far
-    // side toward the pole.
-    constexpr int MostReadings = 32 * ReadingsPerBlock;
-    double placed[MostReadings];
-    double read[MostReadings];
-    int readings = 0;
-    double sum = 0;
-    double high = top;
-    // What the places read lying off the ones asked for (by up to half the
-    // spacing of doubles, relative to t) moves the blocks' totals by, at
-    // most: f t changes by its log's slope times that, and the slope and
-    // size of f t over a block are those of the exponential through the
-    // readings at its ends (twice that, for a curve between them).
-    double offPlaces = 0;
-    double above = inLogarithm(top);
-    // The total with the least error of those the judgements after each
-    // block give: deeper, the model is nearer the function, but the
-    // places read are known less well.
-    Total best;
-    best.error = std::numeric_limits<double>::infinity();
-    bool diverges = false;
-    while (high > bottom && readings + ReadingsPerBlock <= MostReadings) {
-        const double width
-            = fewestWidth < FirstBlocks ? fewestWidth : std::max(FirstBlocks, -BlockGrowth * high);
-        double low = high - width;
-        if (low - bottom < 0.5 * fewestWidth)
-            low = bottom;
-        // No finer than the places can be read there.
-        const double readable = spacing / std::exp(low);
-        const Total block = regularIntegral(inLogarithm, low, high, RelativeTolerance * total.magnitude,
-            std::max(RelativeTolerance, readable));
-        if (!block.known())
-            break;
-        sum += block.value;
-        total.error += block.error;
-        total.magnitude += block.magnitude;
-        // Three readings a block, the last at its lower end, so that the
-        // deepest model lies as near the pole as can be.
-        for (int j = ReadingsPerBlock - 1; j > 0; --j, ++readings)
-            read[readings] = readingAt(low + (high - low) * j / ReadingsPerBlock, placed[readings]);
-        read[readings] = readingAt(low, placed[readings]);
-        const double below = read[readings];
-        if (std::isfinite(above) && std::isfinite(below) && above != 0 && below != 0
-            && (above > 0) == (below > 0)) {
-            const double slope = std::log(above / below) / (high - low);
-            const double overBlock
-                = slope == 1 ? high - low : std::expm1((slope - 1) * (high - low)) / (slope - 1);
-            offPlaces += 2 * std::abs(slope) * std::abs(below) * readable / 2 * overBlock;
-        } else {
-            offPlaces += block.magnitude * readable / 2;
-        }
-        above = below;
-        high = low;
-        const int k = readings++;
-        if (k < 3 * ReadingsPerBlock - 1)
-            continue;
-        const PoleJudgement judgement = judgeBeyondReadings(placed, read, k, low);
-        if (!judgement.usable)
-            continue;
-        if (judgement.diverges) {
-            diverges = true;
-            break;
-        }
-        const double error
-            = total.error + judgement.error + offPlaces + PieceRounding * std::abs(judgement.tail);
-        if (error < best.error) {
-            best.value = side * (sum + judgement.tail);
-            best.error = error;
-            best.magnitude = total.magnitude + std::abs(judgement.tail);
-        }
-        if (judgement.error <= ModelTolerance * (total.magnitude + std::abs(judgement.tail)))
-            break;
+    BlockWalk<F> walk(toward, stretch);
+    walk.run();
+    // Where f oscillates, its humps carry the integral: where the blocks
+    // could not follow f (and what they found before holds nothing deeper),
+    // or no model could be judged for the readings' signs (and where f has
+    // no humps, or too few to judge, what the blocks found stands).
+    if (walk.unfollowed() || (walk.oscillates() && !walk.diverges() && !walk.best().known())) {
+        const std::optional<Total> cycles = CycleWalk<F>(toward, stretch, reach).run();
+        if (cycles && (cycles->known() || cycles->diverges))
+            return *cycles;
+        if (walk.unfollowed())
+            return unknown;
     }
-    if (diverges) {
+    if (walk.diverges()) {
+        Total total = walk.blocks();
         total.diverges = true;
-        total.value = side * sum;
         return total;
     }
-    if (!std::isfinite(best.error))
-        return unknown();
-    return best;
+    return walk.best().known() ? walk.best() : unknown;
 }
 
 // The places between the n samples x (rising or falling) where |f| runs

@@ -144,13 +144,16 @@ constexpr double ExactTolerance = 1e-5;
 constexpr int RootPrimeCount = 100;
 
 // The first table denominator d for which d * value lies within the tolerance
-// of a whole number; that number (still a double, it may not fit an int) and d.
-bool searchDenominators(double value, double tolerance, double& numerator, qint32& denominator)
+// of a whole number n, and n/d is the value the caller knows (fits(n, d));
+// that number (still a double, it may not fit an int) and d.
+template <typename Fits>
+bool searchDenominators(
+    double value, double tolerance, const Fits& fits, double& numerator, qint32& denominator)
 {
     for (qint32 d : ExactDenominators) {
         const double p = d * value;
         const double n = std::round(p); // halves away from zero
-        if (std::fabs(p - n) <= tolerance) {
+        if (std::fabs(p - n) <= tolerance && fits(n, d)) {
             numerator = n;
             denominator = d;
             return true;
@@ -238,14 +241,14 @@ QDebug operator<<(QDebug debug, const RyRational& rational)
     return debug;
 }
 
-void RyExactValue::Set(double newValue, bool tryExact)
+void RyExactValue::Set(double newValue, bool tryExact, double knownTo)
 {
     value = newValue;
     rational = RyRational();
-    isExact = tryExact ? findExact(rational, newValue) : false;
+    isExact = tryExact ? findExact(rational, newValue, knownTo) : false;
 }
 
-bool RyExactValue::findExact(RyRational& result, double x)
+bool RyExactValue::findExact(RyRational& result, double x, double knownTo)
 {
     // The six searches in the order tried: the value itself or its square,
     // each plain, over pi and over e.
@@ -267,9 +270,15 @@ bool RyExactValue::findExact(RyRational& result, double x)
     const double b = std::fabs(x);
     for (const Search& search : searches) {
         const double v = search.square ? b * b / search.factor / search.factor : b / search.factor;
+        // The form's own value lies within `knownTo` of the value's size.
+        const auto fits = [&search, b, knownTo](double n, qint32 d) {
+            const double ratio = n / d;
+            const double form = (search.square ? std::sqrt(ratio) : ratio) * search.factor;
+            return !(std::fabs(form - b) > knownTo);
+        };
         double n = 0;
         qint32 d = 0;
-        if (!searchDenominators(v, ExactTolerance, n, d))
+        if (!searchDenominators(v, ExactTolerance, fits, n, d))
             continue;
         // The first search that accepts decides; a form it finds that the
         // record cannot hold means no form at all rather than a wrong one.
@@ -299,7 +308,8 @@ bool RyExactValue::findRational(RyRational& result, double x, double tolerance)
 {
     double n = 0;
     qint32 d = 0;
-    if (!searchDenominators(x, tolerance, n, d) || !fitsInt32(n))
+    const auto any = [](double, qint32) { return true; };
+    if (!searchDenominators(x, tolerance, any, n, d) || !fitsInt32(n))
         return false;
     result.numerator = static_cast<qint32>(n);
     result.denominator = d;
@@ -354,12 +364,12 @@ QString RyExactValue::getSqrtString() const
     return text;
 }
 
-QString exact(double x, int places, bool tryExact, double zeroLimit)
+QString exact(double x, int places, bool tryExact, double zeroLimit, double knownTo)
 {
     if (std::fabs(x) <= zeroLimit)
         return QStringLiteral("0");
     RyExactValue value;
-    value.Set(x, tryExact);
+    value.Set(x, tryExact, knownTo);
     const QString text = value.getExact();
     return text.isEmpty() ? RyC(x, places) : text;
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <limits>
+
 // numerator x sqrt(radicand) x (pi) x (e) / denominator. The sign of the value
 // is carried by the numerator; a radicand of 1 means no root.
 struct RyRational {
@@ -27,14 +29,23 @@ QDebug operator<<(QDebug debug, const RyRational& rational);
 // which form is found first (45 and 180 appear twice).
 extern const qint32 ExactDenominators[125];
 
+// Where a value is known to: a form is one of it only where the form's own
+// value lies this close to it. Without a bound, any form the searches
+// accept is one.
+constexpr double KnownExactly = std::numeric_limits<double>::infinity();
+
 class RyExactValue
 {
 public:
-    void Set(double value, bool tryExact);
+    void Set(double value, bool tryExact, double knownTo = KnownExactly);
 
-    // True when one of the searches finds a form that the record can hold;
-    // the record is then filled, otherwise it is left as it was.
-    bool findExact(RyRational& rational, double value);
+    // True when one of the searches finds a form that the record can hold
+    // and whose value lies within `knownTo` of the value (a computed point is
+    // known only so far: a form further from it is some other number, which
+    // merely lies near); the record is then filled, otherwise it is left as
+    // it was. Each search takes the first denominator in table order that
+    // does both.
+    bool findExact(RyRational& rational, double value, double knownTo = KnownExactly);
 
     // A plain fraction within the tolerance; stores numerator and denominator only.
     bool findRational(RyRational& rational, double value, double tolerance);
@@ -63,7 +74,9 @@ constexpr double ExactZeroLimit = 0.001;
 // The exact text of a value, or RyC(value, places) when no exact form is
 // found (or tryExact is false). Values of size at most `zeroLimit` give "0";
 // a finer scale passes its own limit (0 leaves the rounding to places).
-QString exact(double value, int places, bool tryExact, double zeroLimit = ExactZeroLimit);
+// `knownTo`: how far the value is known, as findExact takes it.
+QString exact(double value, int places, bool tryExact, double zeroLimit = ExactZeroLimit,
+    double knownTo = KnownExactly);
 
 // The product of the prime factors common to a and b (signs ignored).
 int HCF(int a, int b);

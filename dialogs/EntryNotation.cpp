@@ -1,7 +1,10 @@
 #include "dialogs/EntryNotation.h"
 
 #include "core/NumberText.h"
+#include "dialogs/TypedNumberFields.h"
 #include "function/TypedNumberReader.h"
+
+#include <QCoreApplication>
 
 #include <cmath>
 
@@ -91,7 +94,12 @@ QString scientificNotation(
     return scientificForm(value);
 }
 
-bool readsScientificDecimal(const QString& mantissa, const QString& exponent, const QString& decimal)
+QString scientificDecimalRefusal(const QString& mantissa, const QString& exponent, const QString& decimal)
 {
-    return !decimalUsed(mantissa, exponent, decimal) || HasValue(decimalValue(decimal));
+    if (mantissa.isEmpty() && exponent.isEmpty() && decimal.isEmpty())
+        return QCoreApplication::translate(
+            "RyEScientificNotationWizard", "No number: type a decimal, or a mantissa and an exponent");
+    if (decimalUsed(mantissa, exponent, decimal) && !HasValue(decimalValue(decimal)))
+        return notANumberReason();
+    return QString();
 }

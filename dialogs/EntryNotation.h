@@ -33,10 +33,12 @@ QString productNotation(const QString& lower, const QString& upper);
 //   round up to 10 ("10E-2"); a negative number gives "-" before the form of
 //   its size; 0 and a text without a value ("2 3", "1/0") give `selection`
 //   unchanged;
-// - with all three fields empty, `selection` followed by "1.2E5".
+// - with all three fields empty, `selection` followed by "1.2E5" (which the
+//   dialog does not let through: scientificDecimalRefusal).
 QString scientificNotation(
     const QString& mantissa, const QString& exponent, const QString& decimal, const QString& selection);
-// Whether scientificNotation writes the texts as the user means them: false
-// exactly where it reads a decimal without a value, which the dialog's field
-// refuses.
-bool readsScientificDecimal(const QString& mantissa, const QString& exponent, const QString& decimal);
+// Why the scientific-notation dialog refuses its texts, which its decimal
+// field shows: a decimal it would read has no value (notANumberReason), or
+// all three fields are empty, which holds no number to write; empty where
+// scientificNotation writes the texts as the user means them.
+QString scientificDecimalRefusal(const QString& mantissa, const QString& exponent, const QString& decimal);

@@ -2,8 +2,7 @@
 
 #include "dialogs/RyPenWidgets.h"
 #include "function/RyFunction5.h"
-#include "overlays/RyIntegralFunction.h"
-#include "overlays/RyTangentLine.h"
+#include "overlays/CurveMeasures.h"
 #include "widgets/RyColorButton.h"
 #include "widgets/RyLineStyleCombo.h"
 #include "widgets/RyShadeStyleCombo.h"
@@ -105,12 +104,12 @@ QGroupBox* makePenGroup(QWidget* parent, RyPenWidgets& pen)
 
 bool listsIntegralCurve(const RyFunction5& function)
 {
-    return RyIntegralFunction::measures(function) && !listedFunctionText(function).isEmpty();
+    return takesMeasure(RyCurveMeasure::Integral, function) && !listedFunctionText(function).isEmpty();
 }
 
 bool listsTangentCurve(const RyFunction5& function)
 {
-    return RyTangentLine::touches(function) && !listedFunctionText(function).isEmpty();
+    return takesMeasure(RyCurveMeasure::Tangent, function) && !listedFunctionText(function).isEmpty();
 }
 
 QString listedFunctionText(const RyFunction5& function)

@@ -57,12 +57,12 @@ QHBoxLayout* makeEndTextsRow(
 QGroupBox* makePenGroup(QWidget* parent, RyPenWidgets& pen);
 
 // Whether the integral dialog offers the function: a curve the integral
-// is taken of (RyIntegralFunction::measures), as the integral tool takes
-// it, with a text to show.
+// is taken of (takesMeasure), as the integral tool takes it, with a text to
+// show.
 bool listsIntegralCurve(const RyFunction5& function);
 // Whether the tangent dialog offers the function: a curve a tangent is
-// drawn to (RyTangentLine::touches), as the tangent tool takes it, with a
-// text to show.
+// drawn to (takesMeasure), as the tangent tool takes it, with a text to
+// show.
 bool listsTangentCurve(const RyFunction5& function);
 // The text a function list names the function by: the entry as the page
 // shows it (RyFunction5::GetRearrangedString), as typed.

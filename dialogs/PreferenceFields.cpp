@@ -112,6 +112,13 @@ void showNumberField(QLineEdit* edit, double value)
     edit->setText(RyC(value, -1));
 }
 
+double readShownNumberField(const QLineEdit* edit, double shown, double lowest, double highest)
+{
+    if (edit->text() == RyC(shown, -1))
+        return shown;
+    return readNumberField(edit, shown, lowest, highest);
+}
+
 bool readPointLength(const QString& text, double& points)
 {
     // The unit as a pen's width text is read; the number before it as every

@@ -34,6 +34,13 @@ void markUnreadableDecimalField(QLineEdit* edit, double lowest = -std::numeric_l
     double highest = std::numeric_limits<double>::infinity());
 // Shows the number in the edit, at most six decimals.
 void showNumberField(QLineEdit* edit, double value);
+// The number of a field that shows `shown` (showNumberField): `shown`
+// itself, to the last bit, while the field still shows its text, which
+// holds six decimals only ("1.414214" for sqrt(2)); otherwise the text read
+// as readNumberField reads it, `shown` where it is refused.
+double readShownNumberField(const QLineEdit* edit, double shown,
+    double lowest = -std::numeric_limits<double>::infinity(),
+    double highest = std::numeric_limits<double>::infinity());
 
 // The widest pen a page stores, in points: a stored pen above it is read
 // back from a document as 2 points.

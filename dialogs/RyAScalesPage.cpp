@@ -30,10 +30,9 @@ void showMeasurement(QLineEdit* edit, double hundredths)
 // exactly: the field shows it to six decimals only.
 void storeMeasurement(const QLineEdit* edit, double& hundredths)
 {
-    if (edit->text() == RyC(hundredths / HundredthsPerMillimetre, -1))
-        return;
-    const double millimetres = readNumberField(edit, UndefinedNumber, LeastScale, GreatestScale);
-    if (HasValue(millimetres))
+    const double shown = hundredths / HundredthsPerMillimetre;
+    const double millimetres = readShownNumberField(edit, shown, LeastScale, GreatestScale);
+    if (millimetres != shown)
         hundredths = HundredthsPerMillimetre * millimetres;
 }
 

@@ -14,9 +14,7 @@ RyEScientificNotationWizard::RyEScientificNotationWizard(QWidget* parent)
     const Ui_RyEScientificNotationWizard& ui = m_ui;
     markRefusedField(m_ui.decimal,
         [ui]() {
-            return readsScientificDecimal(ui.mantissa->text(), ui.exponent->text(), ui.decimal->text())
-                ? QString()
-                : notANumberReason();
+            return scientificDecimalRefusal(ui.mantissa->text(), ui.exponent->text(), ui.decimal->text());
         },
         { m_ui.mantissa, m_ui.exponent });
 }

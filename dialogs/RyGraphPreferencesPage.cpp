@@ -67,7 +67,7 @@ void RyGraphPreferencesPage::updateOptions()
         style.UKPolar = ui.ukPolar->isChecked();
     }
     m_options->planeOptions.KeyZoomRatio
-        = readNumberField(ui.keyZoomRatio, m_options->planeOptions.KeyZoomRatio,
+        = readShownNumberField(ui.keyZoomRatio, m_options->planeOptions.KeyZoomRatio,
             RyOptionPlane5::LeastKeyZoomRatio, RyOptionPlane5::GreatestKeyZoomRatio);
     m_options->RightClickOnAxes = ui.rightClickOnAxes->isChecked();
     m_options->JoinDomainJumps = ui.joinDomainBreaks->isChecked();

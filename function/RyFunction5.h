@@ -703,23 +703,16 @@ public:
         RyPointOfInterest& poi, double target, double from = std::numeric_limits<double>::quiet_NaN()) const;
     void RefineSecondDerivs(
         QVector<RyPointOfInterest>& list, const QVector<int>& indices, double target) const;
-    // The line f comes to far out on one side (side < 0: x to minus
-    // infinity, otherwise to plus infinity), read from its values out to
-    // about 10^8 and extrapolated: y = height where f tends to a limit
-    // there, y = slope x + height where f(x)/x tends to a slope other than
-    // 0 and f(x) - slope x to a limit; `found` false where f does neither,
-    // decided within a millionth of `scale` (the size of the function's
-    // values as drawn) or of the limit. `onLine`: an oblique line on which
-    // f lies, to its rounding, wherever it was read beyond |x| = `beyond`
-    // (a corner's side, as of |x - 1|).
-    struct FarLine {
-        bool found = false;
-        bool oblique = false;
-        bool onLine = false;
-        double slope = 0;
-        double height = 0;
-    };
-    FarLine LineAtEnd(int side, double scale, double beyond) const;
+    // How far the place and the value of a refined root, turning point,
+    // inflection or pole `poi` (of y = f(x) in the search's order: the
+    // variable, then the value) are known: how far out from it the curve
+    // stays, to the rounding of its values, on the axis (a root; where it
+    // only touches the axis, to the square root of that rounding), at its
+    // height (a turn) or with 1/f at 0 (a pole, as 1/(1 + cos x) about π);
+    // an inflection as far as its second difference tells the change of
+    // sign. The value moved by the slope over that distance. (0, 0) where
+    // the function has no value at the point; other kinds keep their own.
+    RyPoint PlaceKnownTo(const RyPointOfInterest& poi) const;
     // Whether the function has a value at x: x lies in its domain (an open
     // end left out) and the active array gives a number there. The table of
     // values asks the same.

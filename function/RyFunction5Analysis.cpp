@@ -10,7 +10,6 @@
 #include "core/NumberText.h"
 #include "core/Poles.h"
 #include "core/RefinedDerivative.h"
-#include "core/RichardsonTableau.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,35 +96,10 @@ constexpr double ShownPart = 1e-3;
 constexpr double PlainBandMargin = 16;
 constexpr double PlacesOff = 4;
 constexpr double BandSteps = 16;
-// The far ends of a curve are read at √2 times the powers of two up to
-// this one (about 9.5e7): no such x lies on a whole number or a simple
-// fraction, where a periodic function would repeat itself. At least this
-// many readings in a row, the furthest out that have values, are
-// extrapolated; the last few of them, and each read again this part
-// further out, must stay at the limit within this part of the function's
-// scale (or of the limit), and f(x) - slope x within this many roundings
-// of f(x) more.
-constexpr double FarStart = 1.4142135623730951;
-constexpr int FarDoublings = 26;
-constexpr int FarLeast = 8;
-constexpr int FarTail = 4;
-constexpr double FarBeside = 0.2718281828459045;
-constexpr double FarTolerance = 1e-6;
-constexpr double FarRounding = 8;
-// The extrapolation of the far readings stops where its error is this part
-// of the limit (of 1 at least), or grows again once below the other; a
-// limit is one where the error is at most this part of the function's
-// scale (or of the limit) then.
-constexpr double FarClosedError = 1e-13;
-constexpr double FarStopError = 1e-11;
-constexpr double FarSettled = 1e-10;
-// A function that settles slowly comes to a limit where the rest of its
-// way there is at most this part of its scale, and each step is at most
-// this part of the one before (a power of x, such as 1/sqrt x, at least of
-// x^(-1/3)): the rest of a slower one (1/ln x) is not that of a geometric
-// series.
-constexpr double FarSlow = 1e-2;
-constexpr double FarSlowestRatio = 0.8;
+// How far a refined point is known is read from values this many roundings
+// of x apart, and out from it in steps growing this many times.
+constexpr double KnownSpacings = 16;
+constexpr double KnownGrowth = 4;
 // A turn found between two samples is a pole's place where the slope this
 // part of a difference step beside it is more than this many times the
 // samples' own.
@@ -173,41 +147,6 @@ void narrowToSignChange(const Side& side, double& near, double& far, int nearSid
             break;
         (s == nearSide ? near : far) = middle;
     }
-}
-
-// The number of the fewest significant decimal digits from a to b (either
-// order), 0 when they enclose it; NaN when every number between them needs
-// more than ShownDigits digits.
-double simplestBetween(double a, double b)
-{
-    double low = std::min(a, b), high = std::max(a, b);
-    if (!std::isfinite(low) || !std::isfinite(high))
-        return std::numeric_limits<double>::quiet_NaN();
-    if (low <= 0 && high >= 0)
-        return 0;
-    const bool negative = high < 0;
-    if (negative) {
-        const double mirrored = -low;
-        low = -high;
-        high = mirrored;
-    }
-    const int magnitude = int(std::floor(std::log10(high)));
-    for (int digits = 1; digits <= ShownDigits; ++digits) {
-        // Multiples of 10^last, the place of the last digit.
-        const int last = magnitude - digits + 1;
-        if (std::abs(last) > 22)
-            continue;
-        const double unit = powerOfTen(std::abs(last));
-        const double count = last >= 0 ? std::ceil(low / unit) : std::ceil(low * unit);
-        // A product or quotient rounded across a whole number puts the
-        // multiple one off: its neighbours are tried too.
-        for (const double k : { count - 1, count, count + 1 }) {
-            const double candidate = last >= 0 ? k * unit : k / unit;
-            if (candidate >= low && candidate <= high)
-                return negative ? -candidate : candidate;
-        }
-    }
-    return std::numeric_limits<double>::quiet_NaN();
 }
 
 // Where `value` reaches `target` between x0 and x1 (whose values are v0 and
@@ -384,7 +323,7 @@ bool RyFunction5::HasValueAtPlace(double x) const
         // A point alone with a value: it is its own place.
         return true;
     }
-    const double place = simplestBetween(low, high);
+    const double place = SimplestBetween(low, high);
     return std::isnan(place) || HasValueAt(place);
 }
 
@@ -529,7 +468,7 @@ bool RyFunction5::VerticalInflectionNear(double x, double& place) const
     if (nearSide == 0 || side(far) != -nearSide)
         return false;
     narrowToSignChange(side, near, far, nearSide);
-    const double simplest = simplestBetween(near, far);
+    const double simplest = SimplestBetween(near, far);
     place = std::isfinite(simplest) ? simplest : near + (far - near) / 2;
     bool vertical = false;
     SlopeAt(place, &vertical);
@@ -704,7 +643,7 @@ double RyFunction5::_rootInBracket(
     // root is the simplest number there where the value is the target (0, a
     // whole number), or where the value is a small part of the samples'
     // (not a pole's, nor a jump's, whose values grow or stay apart).
-    const double simplest = simplestBetween(near, far);
+    const double simplest = SimplestBetween(near, far);
     if (std::isfinite(simplest) && off(simplest) <= off(root))
         root = simplest;
     if (off(root) < tolerance)
@@ -1324,130 +1263,6 @@ void RyFunction5::_refineSecondDerivs(const QVector<RyPointOfInterest*>& records
     }
 }
 
-RyFunction5::FarLine RyFunction5::LineAtEnd(int side, double scale, double beyond) const
-{
-    FarLine line;
-    const double direction = side < 0 ? -1 : 1;
-    double at[FarDoublings + 1];
-    double values[FarDoublings + 1];
-    int last = -1;
-    for (int j = 0; j <= FarDoublings; ++j) {
-        at[j] = direction * FarStart * std::ldexp(1.0, j);
-        values[j] = _value(at[j]);
-        if (HasValue(values[j]))
-            last = j;
-    }
-    // The readings in a row that reach out furthest.
-    int first = last;
-    while (first > 0 && HasValue(values[first - 1]))
-        --first;
-    if (last < 0 || last - first + 1 < FarLeast)
-        return line;
-
-    // The limit of the readings u_j (u(x) at the reading's x), Richardson
-    // extrapolated in 1/x out to where rounding spoils it (f(x) - slope x
-    // loses the digits of f(x) as x grows), if the extrapolation settles
-    // within a small part of `size(limit)` and the last readings and those a
-    // little further out each stay at the limit within
-    // `tolerance(x, value, limit)`. The last readings, where none of them
-    // differs from another at all (e^x far left), are the limit itself.
-    const auto limitOf = [&](const auto& u, const auto& size, const auto& tolerance, double& limit) {
-        // Read in units of the size of the last reading, so that the
-        // tableau's own bounds (of 1 at least) are parts of it.
-        const double unit = size(u(at[last], values[last]));
-        if (!(unit > 0) || !std::isfinite(unit))
-            return false;
-        RichardsonTableau tableau(2, FarStopError);
-        for (int j = first; j <= last && !tableau.settled(FarClosedError); ++j)
-            tableau.add(u(at[j], values[j]) / unit);
-        limit = tableau.best * unit;
-        if (!std::isfinite(limit) || !(tableau.error * unit <= FarSettled * size(limit)))
-            return false;
-        for (int j = last - FarTail + 1; j <= last; ++j) {
-            const double beside = at[j] * (1 + FarBeside);
-            const double besideValue = _value(beside);
-            if (!HasValue(besideValue))
-                return false;
-            if (!(std::abs(u(at[j], values[j]) - limit) <= tolerance(at[j], values[j], limit))
-                || !(std::abs(u(beside, besideValue) - limit) <= tolerance(beside, besideValue, limit)))
-                return false;
-        }
-        const double lastReading = u(at[last], values[last]);
-        bool unchanged = true;
-        for (int j = last - FarTail + 1; j < last; ++j)
-            unchanged = unchanged && u(at[j], values[j]) == lastReading;
-        if (unchanged)
-            limit = lastReading;
-        return true;
-    };
-    const auto functionSize = [scale](double limit) { return std::max(std::abs(scale), std::abs(limit)); };
-    const auto relative
-        = [&functionSize](double, double, double limit) { return FarTolerance * functionSize(limit); };
-
-    // A horizontal asymptote where f tends to a limit.
-    double height = 0;
-    if (limitOf([](double, double v) { return v; }, functionSize, relative, height)) {
-        line.found = true;
-        line.height = height;
-        return line;
-    }
-    // Or to a limit more slowly than a series in 1/x does (1/sqrt x,
-    // ln x / x): the last readings, and those a little further out between
-    // them, move one way by less at every doubling, so little that the rest
-    // of the way, as a geometric series of the last steps, is a small part
-    // of the function's scale. The limit lies within twice that rest beyond
-    // the last reading, and is taken as the number of the fewest digits
-    // there.
-    bool settling = true;
-    double step = 0;
-    double ratio = 0;
-    for (int j = last - FarTail; j < last && settling; ++j) {
-        const double next = values[j + 1] - values[j];
-        const double beside = _value(at[j] * (1 + FarBeside));
-        settling = next != 0
-            && (j == last - FarTail || ((next > 0) == (step > 0) && std::abs(next) < std::abs(step)))
-            && HasValue(beside) && (beside - values[j]) * (values[j + 1] - beside) > 0;
-        if (j > last - FarTail)
-            ratio = next / step;
-        step = next;
-    }
-    const double rest = settling ? std::abs(step) * ratio / (1 - ratio) : 0;
-    if (settling && ratio <= FarSlowestRatio && rest <= FarSlow * std::abs(scale)) {
-        const double towards = step > 0 ? 1 : -1;
-        const double limit = simplestBetween(values[last], values[last] + towards * 2 * rest);
-        if (std::isfinite(limit)) {
-            line.found = true;
-            line.height = limit;
-            return line;
-        }
-    }
-    // An oblique one where f(x)/x tends to a slope and, with it, f(x) -
-    // slope x to a limit.
-    double slope = 0;
-    const auto slopeSize = [](double limit) { return std::abs(limit); };
-    if (!limitOf([](double x, double v) { return v / x; }, slopeSize,
-            [](double, double, double limit) { return FarTolerance * std::abs(limit); }, slope)
-        || !(slope != 0))
-        return line;
-    // f - slope x is read to the rounding of f too.
-    const auto intercept = [slope](double x, double v) { return v - slope * x; };
-    const auto interceptTolerance = [&relative](double x, double v, double limit) {
-        return relative(x, v, limit) + FarRounding * std::numeric_limits<double>::epsilon() * std::abs(v);
-    };
-    if (!limitOf(intercept, functionSize, interceptTolerance, height))
-        return line;
-    line.found = true;
-    line.oblique = true;
-    line.slope = slope;
-    line.height = height;
-    line.onLine = true;
-    for (int j = first; j <= last && line.onLine; ++j)
-        if (std::abs(at[j]) > beyond)
-            line.onLine = std::abs(intercept(at[j], values[j]) - height)
-                <= FarRounding * std::numeric_limits<double>::epsilon() * std::abs(values[j]);
-    return line;
-}
-
 bool RyFunction5::_isWrittenInY() const
 {
     return components.typed && components.inverse && !components.unclassified;
@@ -1748,4 +1563,112 @@ RyPoint RyFunction5::_crossingInPlane(RyFunction5& other, CrossingParameters nea
         || (other._sampledParameters(low, high) && (s < low || s > high)))
         return notFound;
     return gap.a;
+}
+
+namespace
+{
+
+// The fourth difference of `value` about x at spacings of a few roundings
+// of x: the rounding of terms that cancel in it (sin x + 1 where sin x is
+// -1, 1 + cos x where cos x is -1), which the size of its values hides.
+template <typename Value> double roundingNoise(const Value& value, double x, double least)
+{
+    const double h = KnownSpacings * std::numeric_limits<double>::epsilon() * std::max(std::abs(x), least);
+    return std::abs(value(x - 2 * h) - 4 * value(x - h) + 6 * value(x) - 4 * value(x + h) + value(x + 2 * h));
+}
+
+// How far out from x, on the side where it is flat the longer, `departs`
+// stays false: in steps that grow fourfold from a few roundings of x (at
+// least of `least`) up to `reach`, the first step where it holds, or
+// `reach`.
+template <typename Departs> double flatReach(const Departs& departs, double x, double least, double reach)
+{
+    double widest = 0;
+    for (const double side : { -1.0, 1.0 }) {
+        double w = KnownSpacings * std::numeric_limits<double>::epsilon() * std::max(std::abs(x), least);
+        while (w < reach && !departs(x + side * w))
+            w *= KnownGrowth;
+        widest = std::max(widest, std::min(w, reach));
+    }
+    return widest;
+}
+
+} // namespace
+
+RyPoint RyFunction5::PlaceKnownTo(const RyPointOfInterest& poi) const
+{
+    switch (poi.type) {
+    case POI_X_INTERCEPT:
+    case POI_LOCAL_MAXIMUM:
+    case POI_LOCAL_MINIMUM:
+    case POI_HORIZONTAL_INFLECTION:
+    case POI_VERTICAL_ASYMPTOTE:
+    case POI_INFLECTION:
+        break;
+    default:
+        return poi.knownTo;
+    }
+    const double x = poi.point.x;
+    const double least = std::abs(diffStep);
+    const double reach = std::abs(sampleStep);
+    const auto value = [this](double u) { return _value(u); };
+    // The rounding of the values about x: of their size and of terms that
+    // cancel in them.
+    const double here = _value(x);
+    if (!HasValue(here) && poi.type != POI_VERTICAL_ASYMPTOTE)
+        return RyPoint(0, 0);
+    const double rounding = RyPointOfInterest::KnownRoundings * std::numeric_limits<double>::epsilon()
+            * std::max(std::abs(here), std::abs(x) * std::abs(_centralSlope(x)))
+        + roundingNoise(value, x, least);
+    const auto undefinedOr = [](double v, double bound) { return !HasValue(v) || std::abs(v) > bound; };
+    switch (poi.type) {
+    case POI_X_INTERCEPT: {
+        // A root is known as far as the curve stays on the axis to the
+        // rounding of its values (a simple root to a Newton step, a root
+        // where it only touches the axis to the square root of that).
+        const double bound = 2 * (rounding + std::abs(here));
+        const double known
+            = flatReach([&](double u) { return undefinedOr(_value(u), bound); }, x, least, reach);
+        return RyPoint(known, bound);
+    }
+    case POI_LOCAL_MAXIMUM:
+    case POI_LOCAL_MINIMUM:
+    case POI_HORIZONTAL_INFLECTION: {
+        // A turn, as far as the curve stays at its value there.
+        const double bound = 2 * rounding;
+        const double known
+            = flatReach([&](double u) { return undefinedOr(_value(u) - here, bound); }, x, least, reach);
+        return RyPoint(known, bound);
+    }
+    case POI_VERTICAL_ASYMPTOTE: {
+        // A pole, as far as 1/f stays at 0 to its rounding (of 1/(1 + cos
+        // x), where 1 + cos x rounds to 0 about π).
+        const auto reciprocal = [this](double u) {
+            const double v = _value(u);
+            return HasValue(v) ? 1 / v : 0.0;
+        };
+        const double bound = 2 * (roundingNoise(reciprocal, x, least) + std::abs(reciprocal(x)));
+        const double known
+            = flatReach([&](double u) { return std::abs(reciprocal(u)) > bound; }, x, least, reach);
+        return RyPoint(known, 0);
+    }
+    default:
+        break;
+    }
+    // An inflection, as far as the second difference tells the change of
+    // sign of f'' beyond its rounding: the slope's rounding over the
+    // difference step, against the third derivative (or the fourth where
+    // that is flat).
+    PlainDerivatives d;
+    if (!_plainDerivatives(x, d))
+        return RyPoint(0, 0);
+    const double slopeRounding = rounding / (BandSteps * least);
+    double known = std::numeric_limits<double>::infinity();
+    if (d.third != 0)
+        known = std::sqrt(2 * slopeRounding / std::abs(d.third));
+    if (d.fourth != 0)
+        known = std::min(known, std::cbrt(6 * slopeRounding / std::abs(d.fourth)));
+    if (!std::isfinite(known))
+        return RyPoint(0, 0);
+    return RyPoint(known, std::abs(d.first) * known + rounding);
 }

@@ -26,10 +26,3 @@ enum RyFunctionType : int {
     FT_PARAMETRIC3D = 18, // x = f(t), y = g(t), z = h(t)
     FT_UNCLASSIFIED = 19 // the entry fits no kind
 };
-
-// The kinds the integral, tangent and curve-length tools work on, y = f(x)
-// and x = f(y): an overlay on any other kind measures nothing.
-inline bool isMeasurableKind(RyFunctionType type)
-{
-    return type == FT_CARTESIAN || type == FT_INVERSE;
-}

@@ -434,7 +434,7 @@ void preferenceFields(const QString& text)
     RY_FUZZ_CHECK(points == (sized ? value : unread), text);
     // The decimal of the scientific notation: refused exactly where it has
     // no value, and written, or the selection kept, otherwise.
-    RY_FUZZ_CHECK(readsScientificDecimal(QString(), QString(), text) == (read || text.isEmpty()), text);
+    RY_FUZZ_CHECK(scientificDecimalRefusal(QString(), QString(), text).isEmpty() == read, text);
     const QString written = scientificNotation(QString(), QString(), text, QStringLiteral("xy"));
     RY_FUZZ_CHECK(read == (written != QStringLiteral("xy")) || value == 0 || text.isEmpty(), text);
     sameAsEntry(text, nullptr, AS_RADIANS, read, value);

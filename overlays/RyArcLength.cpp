@@ -7,11 +7,10 @@
 #include "core/RyConstant.h"
 #include "function/Evaluator.h"
 #include "function/RyFunction5.h"
-#include "function/RyFunctionType.h"
 #include "function/TypedNumberReader.h"
+#include "overlays/CurveMeasures.h"
 #include "plot/RyPlane5.h"
 
-#include <QCoreApplication>
 #include <QLineF>
 #include <QPainter>
 #include <QtNumeric>
@@ -91,20 +90,6 @@ RyArcLength& RyArcLength::operator=(const RyArcLength& other)
     return *this;
 }
 
-bool RyArcLength::measures(const RyFunction5& function)
-{
-    return isMeasurableKind(function.components.GetType());
-}
-
-QString RyArcLength::refusal()
-{
-    // Blanks that do not break keep each equation on one line.
-    return QCoreApplication::translate("RyArcLength",
-        "This curve takes no curve length. Lengths are measured on curves y\u00A0=\u00A0f(x) and "
-        "x\u00A0=\u00A0f(y), not on "
-        "polar or parametric curves or relations.");
-}
-
 bool RyArcLength::_startIsLow() const
 {
     return !(startValue() > stopValue());
@@ -154,7 +139,7 @@ void RyArcLength::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants
         arcLength = UndefinedNumber;
         // A curve of a kind the tool does not measure (an entry changed to a
         // polar one), or an end that is no number, has no section.
-        if (!measures(function) || !HasValue(low) || !HasValue(high)) {
+        if (!takesMeasure(RyCurveMeasure::CurveLength, function) || !HasValue(low) || !HasValue(high)) {
             valid = true;
             return;
         }

@@ -77,13 +77,6 @@ public:
     // and m.
     bool ContainsConstant(QString name) const override;
 
-    // Whether a length is measured on curves of the function's kind: y =
-    // f(x) and x = f(y). The arc-length tool offers these alone.
-    static bool measures(const RyFunction5& function);
-    // Why an arc-length tool pressed on a curve of another kind makes
-    // nothing, as the window says it.
-    static QString refusal();
-
     // Picks the end a drag from the page pixel moves: the text that holds
     // the drawn end less than 10 pixels away (the right end when both are),
     // none otherwise. An end off the plot is not drawn and not picked.

@@ -15,9 +15,9 @@
 #include "equation/LinearForms.h"
 #include "function/Evaluator.h"
 #include "function/RyFunction5.h"
-#include "function/RyFunctionType.h"
 #include "function/RyQuadratic.h"
 #include "function/TypedNumberReader.h"
+#include "overlays/CurveMeasures.h"
 #include "overlays/RyOptionIntegral.h"
 #include "plot/Ry3DPolygon.h"
 #include "plot/Ry3DSurfacePolygon.h"
@@ -46,6 +46,13 @@ constexpr qint8 RecordVersion = 4;
 constexpr quint8 FirstVersionWithFields = 2;
 constexpr int FirstRyPenVersion = 3;
 constexpr int FirstRotationVersion = 4;
+
+// Whether an integral is taken of the curve: the one answer every tool and
+// dialog asks.
+bool integrates(const RyFunction5& function)
+{
+    return takesMeasure(RyCurveMeasure::Integral, function);
+}
 
 // Screen pixels per sample of the exact integral, per sample of the minimum
 // and maximum strips, and per outline step of Simpson's rule.
@@ -342,6 +349,7 @@ RyIntegralFunction& RyIntegralFunction::operator=(const RyIntegralFunction& othe
     volume = other.volume;
     showEndCaps = other.showEndCaps;
     shadePolygons = other.shadePolygons;
+    m_place = other.m_place;
     m_drawnPolygons = other.m_drawnPolygons;
     m_laidOut = other.m_laidOut;
     m_inY = other.m_inY;
@@ -530,14 +538,14 @@ bool RyIntegralFunction::_curvesMeasurable() const
     // Two curves of different forms neither of which reads along the
     // other's variable have none in common: the second read along the
     // first's would be another curve.
-    return firstCurve && measures(*firstCurve)
-        && (!_hasSecondCurve() || (measures(*secondCurve) && !_noCommonVariable()));
+    return firstCurve && integrates(*firstCurve)
+        && (!_hasSecondCurve() || (integrates(*secondCurve) && !_noCommonVariable()));
 }
 
 RyIntegralFunction::Solved RyIntegralFunction::_pairReading(
     const RyFunction5* first, const RyFunction5* second, RyFunction5* solvedCurve)
 {
-    if (!first || !second || !measures(*first) || !measures(*second)
+    if (!first || !second || !integrates(*first) || !integrates(*second)
         || first->isWrittenInY() == second->isWrittenInY())
         return Solved::Neither;
     // A reading of one expression before one of branches, the second
@@ -561,20 +569,6 @@ RyIntegralFunction::Solved RyIntegralFunction::_pairReading(
         solvedCurve->isValid = true;
     }
     return solved;
-}
-
-bool RyIntegralFunction::measures(const RyFunction5& function)
-{
-    return isMeasurableKind(function.components.GetType());
-}
-
-QString RyIntegralFunction::refusal()
-{
-    // Blanks that do not break keep each equation on one line.
-    return QCoreApplication::translate("RyIntegralFunction",
-        "This curve takes no integral. Integrals are taken of curves y\u00A0=\u00A0f(x) and "
-        "x\u00A0=\u00A0f(y), not of polar "
-        "or parametric curves or relations.");
 }
 
 bool RyIntegralFunction::runsAlongY(const RyFunction5* first, const RyFunction5* second)
@@ -757,11 +751,14 @@ void RyIntegralFunction::_endPolygons(const RyPlane5& plane)
 {
     // Cut in graph units, before the plane holds a coordinate beyond an
     // axis at its end: a strip off the plot leaves an empty polygon. Only a
-    // polygon the plot cuts is drawn from another one, cut farther out.
+    // polygon the plot cuts is drawn from another one, cut farther out. A
+    // place is cut to the plot alone and never drawn.
     const RyPlotCut onPlot(plane);
     const RyPlotCut drawn(plane, RyPlane5::DrawnAreaMargin);
-    shadePolygons.resize(m_polygonCount);
-    m_drawnPolygons.resize(m_polygonCount);
+    QVector<QVector<QPointF>>& cut = m_placeOnly ? m_place : shadePolygons;
+    (m_placeOnly ? shadePolygons : m_place).clear();
+    cut.resize(m_polygonCount);
+    m_drawnPolygons.resize(m_placeOnly ? 0 : m_polygonCount);
     for (int i = 0; i < m_polygonCount; ++i) {
         // Made in the curve's own frame; a curve x = f(y) is drawn with its
         // variable up the y axis.
@@ -770,7 +767,10 @@ void RyIntegralFunction::_endPolygons(const RyPlane5& plane)
                 std::swap(p.x, p.y);
         }
         const QVector<RyPoint>& polygon = m_planePolygons.at(i);
-        if (onPlot.polygon(polygon.constData(), polygon.size(), shadePolygons[i]))
+        const bool onThePlot = onPlot.polygon(polygon.constData(), polygon.size(), cut[i]);
+        if (m_placeOnly)
+            continue;
+        if (onThePlot)
             drawn.polygon(polygon.constData(), polygon.size(), m_drawnPolygons[i]);
         else
             m_drawnPolygons[i].clear();
@@ -786,6 +786,13 @@ void RyIntegralFunction::_regenerateintegral(RyGraphWidget* page)
         _regenpointsfinish();
         return;
     }
+    _appendRegion(plane);
+    _exactTotals();
+    _regenpointsfinish();
+}
+
+void RyIntegralFunction::_appendRegion(const RyPlane5& plane)
+{
     // One sample per 3 pixels between the bounds, never more than the plot
     // is wide.
     const int n = _sampleCount(plane, PixelsPerSample);
@@ -807,8 +814,6 @@ void RyIntegralFunction::_regenerateintegral(RyGraphWidget* page)
     QVector<RyPoint>& polygon = _appendPolygon(upper + lower);
     std::copy(m_upperOutline.cbegin(), m_upperOutline.cend(), polygon.begin());
     std::reverse_copy(m_lowerOutline.cbegin(), m_lowerOutline.cend(), polygon.begin() + upper);
-    _exactTotals();
-    _regenpointsfinish();
 }
 
 void RyIntegralFunction::_outline(
@@ -892,6 +897,7 @@ void RyIntegralFunction::_exactTotals()
     double sum = 0;
     double sizes = 0;
     double error = 0;
+    bool signsWithoutEnd = false;
     const Split* start = &from;
     for (size_t k = 0; k <= m_splits.size(); ++k) {
         const Split& end = k < m_splits.size() ? m_splits[k] : to;
@@ -900,6 +906,7 @@ void RyIntegralFunction::_exactTotals()
             _setUndefined();
             return;
         }
+        signsWithoutEnd = signsWithoutEnd || part.signChangesWithoutEnd;
         double value = part.value;
         error += part.error;
         // In bands a part is the band between the curve and the axis of
@@ -919,8 +926,29 @@ void RyIntegralFunction::_exactTotals()
     // sign of the bounds' order, as the sums' areas do; in bands it is the
     // size of the bands.
     signedValue = sum;
-    area = !againstYAxis && toValue < fromValue ? -sizes : sizes;
-    valueError = error + 4 * std::numeric_limits<double>::epsilon() * sizes;
+    // Toward a pole where the integrand changes sign without end, the
+    // samples miss roots and the parts between the roots they show are not
+    // of one sign: the area is the integral of the integrand's size over
+    // every part, which may diverge where the integral does not
+    // (sin(1/x)/x at 0).
+    bool sized = true;
+    if (signsWithoutEnd) {
+        const auto size = [this](double x) { return std::abs(_integrand(x)); };
+        sizes = 0;
+        start = &from;
+        for (size_t k = 0; k <= m_splits.size() && sized; ++k) {
+            const Split& end = k < m_splits.size() ? m_splits[k] : to;
+            const Quadrature::Total part = _partTotal(size, *start, end);
+            sized = part.known();
+            if (sized) {
+                sizes += std::abs(part.value);
+                error += part.error;
+            }
+            start = &end;
+        }
+    }
+    area = !sized ? UndefinedNumber : !againstYAxis && toValue < fromValue ? -sizes : sizes;
+    valueError = error + 4 * std::numeric_limits<double>::epsilon() * (sized ? sizes : std::abs(sum));
 }
 
 double RyIntegralFunction::_totalSpacing() const
@@ -1070,6 +1098,10 @@ std::optional<int> RyIntegralFunction::_sumStrips(
     }
     const int n = _stripCount(constants, page->plane().AngleSystem());
     if (n == 0) {
+        // No strips are drawn, and the sum has no value; the region the
+        // strips would cover stays where the pointer finds the integral.
+        _appendRegion(page->plane());
+        m_placeOnly = true;
         _setUndefined();
         _regenpointsfinish();
         return std::nullopt;
@@ -1607,7 +1639,7 @@ bool RyIntegralFunction::AmIClose(RyAllFormatPoint& pointer, RyPlane5* plane)
             return false;
     }
     bool inside = false;
-    for (const QVector<QPointF>& polygon : qAsConst(shadePolygons))
+    for (const QVector<QPointF>& polygon : _hitPolygons())
         inside ^= oddEvenContains(polygon.constData(), int(polygon.size()), px, py);
     return inside;
 }
@@ -1616,7 +1648,7 @@ bool RyIntegralFunction::SelectRect(QRect rect)
 {
     const auto pixel = [](double v) { return RyToInt(std::trunc(v), INT_MIN); };
     bool inside = true;
-    for (const QVector<QPointF>& polygon : qAsConst(shadePolygons)) {
+    for (const QVector<QPointF>& polygon : _hitPolygons()) {
         for (const QPointF& p : polygon) {
             if (!rect.contains(QPoint(pixel(p.x()), pixel(p.y())))) {
                 inside = false;

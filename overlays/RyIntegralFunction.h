@@ -92,11 +92,13 @@ public:
     // the division text; null means the page's own set.
     void RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants) override;
     // Whether the pointer's page pixel lies inside the shading (odd-even over
-    // all polygons together) where it is drawn, within the plane's plot area.
-    // Never for an integral that is not valid.
+    // all polygons together) where it is drawn, within the plane's plot area;
+    // of a sum without a count of strips, inside the region the strips would
+    // cover. Never for an integral that is not valid.
     bool AmIClose(RyAllFormatPoint& pointer, RyPlane5* plane) override;
-    // Selected when every polygon point, truncated to whole pixels, lies in
-    // the rectangle (edges included); without polygons too. Answers the flag.
+    // Selected when every polygon point (of the region of a sum without a
+    // count of strips), truncated to whole pixels, lies in the rectangle
+    // (edges included); without polygons too. Answers the flag.
     bool SelectRect(QRect rect) override;
     // Moves the bound nearer to the graph x of `to` onto it (the upper one on
     // a tie; the graph y of a curve x = f(y)) and rewrites both bound texts
@@ -225,13 +227,6 @@ public:
     // it has no value. The canvas tools and the dialog bound an integral by
     // it.
     static bool runsAlongY(const RyFunction5* first, const RyFunction5* second);
-    // Whether the integral is taken of curves of the function's kind: y =
-    // f(x) and x = f(y). The integral tool and the integral dialog offer
-    // these alone; a curve of another kind gives no value.
-    static bool measures(const RyFunction5& function);
-    // Why an integral tool pressed on a curve of another kind makes nothing,
-    // as the window says it.
-    static QString refusal();
 
 private:
     // What a regeneration read; equal keys give equal results.
@@ -392,7 +387,22 @@ private:
     QVector<RyPoint>& _appendPolygon(int points);
     // The next polygon: the four plane points a, b, c, d.
     void _appendQuad(RyPoint a, RyPoint b, RyPoint c, RyPoint d);
-    void _beginPolygons() { m_polygonCount = 0; }
+    void _beginPolygons()
+    {
+        m_polygonCount = 0;
+        m_placeOnly = false;
+    }
+    // Appends the region between the bounds as one polygon: along the
+    // curve from the lower bound and back along the second curve, the x
+    // axis or the y axis, sampled every few pixels. The bounds must be
+    // usable (_boundsUsable).
+    void _appendRegion(const RyPlane5& plane);
+    // The polygons the pointer and a selection rectangle find the integral
+    // by: its shading, or its place while it draws none.
+    const QVector<QVector<QPointF>>& _hitPolygons() const
+    {
+        return shadePolygons.isEmpty() ? m_place : shadePolygons;
+    }
     // The polygons made, on the plane's plot: shadePolygons and
     // m_drawnPolygons.
     void _endPolygons(const RyPlane5& plane);
@@ -401,6 +411,15 @@ private:
     // number (the vector keeps the room of earlier ones).
     QVector<QVector<RyPoint>> m_planePolygons;
     int m_polygonCount = 0;
+    // The polygons of this regeneration are the integral's place, not its
+    // shading (see m_place).
+    bool m_placeOnly = false;
+    // Where a sum without a count of strips (a constant made it a fraction)
+    // answers the pointer: the region its strips would cover, in page
+    // pixels on the plot, never drawn; empty while the integral draws its
+    // shading. Its tip ("Undefined"), its menu and its dialog stay in
+    // reach there, where the count is mended.
+    QVector<QVector<QPointF>> m_place;
     // What Draw fills after a regeneration on a page (m_laidOut) in place of
     // a polygon of shadePolygons that the plot cut: the polygon cut to the
     // plot widened by RyPlane5::DrawnAreaMargin, so that the plot area's

@@ -15,11 +15,11 @@
 #include "function/RyFunction5.h"
 #include "function/RyFunctionType.h"
 #include "function/TypedNumberReader.h"
+#include "overlays/CurveMeasures.h"
 #include "overlays/RyOptionDerivative.h"
 #include "plot/RyAxis5.h"
 #include "plot/RyPlane5.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <QPainter>
 
@@ -476,25 +476,14 @@ double RyTangentLine::_explicitSlope(double x, bool& vertical) const
     return found == RefinedDerivative::Slope ? slope : UndefinedNumber;
 }
 
-bool RyTangentLine::touches(const RyFunction5& function)
-{
-    return _formOf(&function) != NoCurve;
-}
-
-QString RyTangentLine::refusal()
-{
-    // Blanks that do not break keep each equation on one line.
-    return QCoreApplication::translate("RyTangentLine",
-        "This curve takes no tangent. Tangents are drawn to curves y\u00A0=\u00A0f(x) and x\u00A0=\u00A0f(y) "
-        "and to relations "
-        "in x and y, not to polar or parametric curves.");
-}
-
 RyTangentLine::CurveForm RyTangentLine::_formOf(const RyFunction5* function)
 {
     if (!function)
         return NoCurve;
-    switch (function->components.GetType()) {
+    const RyFunctionType type = function->components.GetType();
+    if (!takesMeasure(RyCurveMeasure::Tangent, type))
+        return NoCurve;
+    switch (type) {
     case FT_CARTESIAN:
         return ExplicitCurve;
     case FT_INVERSE:

@@ -101,13 +101,6 @@ public:
     // What a secant's derivative text begins with, Δ/Δx and a blank; the
     // function's text follows it.
     static inline const QString SecantMark = QStringLiteral("(tri)/(trix) ");
-    // Whether a tangent is drawn to curves of the function's kind: y = f(x),
-    // x = f(y) and implicit relations. The tangent tool and the tangent
-    // dialog offer these alone.
-    static bool touches(const RyFunction5& function);
-    // Why a tangent tool pressed on a curve of another kind makes nothing,
-    // as the window says it.
-    static QString refusal();
     // The derivative, tangent-line and normal-line texts.
     struct Texts {
         QString derivative;

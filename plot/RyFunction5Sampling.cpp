@@ -1064,8 +1064,10 @@ void RyFunction5::FixPointsOfInterest()
     for (RyPointOfInterest& poi : pointsOfInterest) {
         switch (kind) {
         case FT_INVERSE:
-            if (poi.type != POI_VARIABLE_VALUE)
+            if (poi.type != POI_VARIABLE_VALUE) {
                 std::swap(poi.point.x, poi.point.y);
+                std::swap(poi.knownTo.x, poi.knownTo.y);
+            }
             switch (poi.type) {
             case POI_Y_INTERCEPT:
                 poi.type = POI_X_INTERCEPT_OF_X_CURVE;

@@ -36,6 +36,7 @@ RyPointOfInterest& RyPointOfInterest::operator=(const RyPointOfInterest& other)
     onEquation = other.onEquation;
     boundaryCount = other.boundaryCount;
     parameter = other.parameter;
+    knownTo = other.knownTo;
     return *this;
 }
 
@@ -45,7 +46,7 @@ bool RyPointOfInterest::operator==(const RyPointOfInterest& other) const
         && screenPoint == other.screenPoint && type == other.type && fn == other.fn && fn2 == other.fn2
         && segment == other.segment && sortKey == other.sortKey && id == other.id
         && regionUsed == other.regionUsed && located == other.located && onEquation == other.onEquation
-        && boundaryCount == other.boundaryCount && parameter == other.parameter;
+        && boundaryCount == other.boundaryCount && parameter == other.parameter && knownTo == other.knownTo;
 }
 
 QDebug operator<<(QDebug debug, const RyPointOfInterest& poi)
@@ -260,19 +261,29 @@ int RyPointOfInterest::PlacesOnScale(int places, double finest)
     return std::max(places, int(std::ceil(-std::log10(finest) - 1e-9)));
 }
 
+double RyPointOfInterest::KnownTo(double value, double finest)
+{
+    return 0.5 * powerOfTen(-PlacesOnScale(MostShownPlaces, finest))
+        + KnownRoundings * std::numeric_limits<double>::epsilon() * std::abs(value);
+}
+
 QString RyPointOfInterest::PointString(
     RyOptionPOI*, RyAngleSystem system, bool exactValues, int places, RyPoint resolution) const
 {
-    const auto onAxis = [&](double value, double finest) {
+    // A crossing's coordinates as far as the curves' values agree there.
+    const double crossing = CrossingKnownTo * std::max(std::abs(point.x), std::abs(point.y));
+    const RyPoint known = type == POI_INTERSECTION ? RyPoint(crossing, crossing) : knownTo;
+    const auto onAxis = [&](double value, double finest, double placed) {
+        const double within = std::max(KnownTo(value, finest), placed);
         if (!(finest > 0 && finest < ExactZeroLimit))
-            return exact(value, places, exactValues);
+            return exact(value, places, exactValues, ExactZeroLimit, within);
         // No value flattened to 0 that the places of the finest difference
         // show.
-        return exact(value, PlacesOnScale(places, finest), exactValues, 0);
+        return exact(value, PlacesOnScale(places, finest), exactValues, 0, within);
     };
-    const auto x = [&](double value) { return onAxis(value, resolution.x); };
-    const auto y = [&](double value) { return onAxis(value, resolution.y); };
-    const auto number = [&](double value) { return exact(value, places, exactValues); };
+    const auto x = [&](double value) { return onAxis(value, resolution.x, known.x); };
+    const auto y = [&](double value) { return onAxis(value, resolution.y, known.y); };
+    const auto number = [&](double value) { return onAxis(value, 0, known.x); };
     switch (type) {
     case POI_Y_INTERCEPT:
     case POI_X_INTERCEPT:

@@ -102,6 +102,19 @@ public:
     // on a scale whose finest difference is `finest`: `places`, or the
     // places of `finest` where it is finer than a thousandth.
     static int PlacesOnScale(int places, double finest);
+    // How far a coordinate `value` of a point of interest is known, on a
+    // scale whose finest difference is `finest`, where the point's own
+    // `knownTo` says no further: the searches place a point within a small
+    // part of the last place a tip or label may show of it (MostShownPlaces,
+    // or the places of a finer scale), so to half that place, and a computed
+    // value to a few roundings of its size. An exact form stands for the
+    // coordinate only within this (-√(71π/2), a minimum of 2 sin(x²), is no
+    // √1130 π/10, which lies 4.5e-7 from it).
+    static double KnownTo(double value, double finest);
+    // A crossing is known to where the two curves' values agree within this
+    // part of the point's size, as their search leaves them.
+    static constexpr double CrossingKnownTo = 1e-8;
+    static constexpr double KnownRoundings = 8;
     // "modulus cis angle" of a Cartesian point, the angle as above.
     static QString CisPointString(RyPoint p, RyAngleSystem system, int places);
     // Wraps an angle in `system` into one turn, after adding half a turn
@@ -165,6 +178,13 @@ public:
     // the asymptote's slope; kind 30: the slope at the sample; kinds 35 to
     // 37: the value of the curve's variable; otherwise 0.
     double parameter = 0;
+    // 16. How far each coordinate of a point that a search placed is known
+    // beyond the places a tip shows (KnownTo), in plane units: a root where
+    // the curve only touches the axis, a flat turn, a double pole, the y of
+    // a steep inflection, a limit decided from a band; for kind 29, x holds
+    // how far the slope is known. (0, 0) for the rest. Made with the point
+    // at each sampling and kept in no record.
+    RyPoint knownTo;
 };
 
 QDebug operator<<(QDebug debug, const RyPointOfInterest& poi);

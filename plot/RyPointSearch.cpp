@@ -8,6 +8,7 @@
 #include "core/DefinedEdge.h"
 #include "core/Poles.h"
 #include "core/RyVariable.h"
+#include "plot/FarLines.h"
 
 #include <QVarLengthArray>
 
@@ -244,6 +245,12 @@ void RyPointSearch::_refine(int first)
     }
     if ((kind == FT_CARTESIAN || kind == FT_INVERSE) && !options.PlotAsPoints)
         _drawToTurns(first);
+    // How far each point found is known, for the exact forms shown of it,
+    // and each pole the sampler met.
+    if (explicitCurve)
+        for (int i = 0; i < pointsOfInterest.size(); ++i)
+            if (i >= first || pointsOfInterest.at(i).type == POI_VERTICAL_ASYMPTOTE)
+                pointsOfInterest[i].knownTo = function.PlaceKnownTo(pointsOfInterest.at(i));
 }
 
 void RyPointSearch::_drawToTurns(int first)
@@ -678,12 +685,18 @@ void RyPointSearch::_searchFarAsymptotes()
                 scale = std::max(scale, std::abs(entry.point.y));
 
     // 8 and 9. The line the curve comes to on each side where its domain
-    // goes on without end: a horizontal asymptote, or an oblique one.
-    RyFunction5::FarLine sides[2];
-    if (domain.low <= -RyFunction5::UnrestrictedReach)
-        sides[0] = function.LineAtEnd(-1, scale, std::abs(xLow));
-    if (domain.high >= RyFunction5::UnrestrictedReach)
-        sides[1] = function.LineAtEnd(1, scale, std::abs(xHigh));
+    // goes on without end: a horizontal asymptote, or an oblique one. A side
+    // goes on where no bound was typed on it: its bound is the default's.
+    const auto withoutEnd = [this](bool low) {
+        return low ? domain.low == -RyFunction5::UnrestrictedReach
+                   : domain.high == RyFunction5::UnrestrictedReach;
+    };
+    const FarLines::Value value = [this](double x) { return _value(x); };
+    FarLines::Line sides[2];
+    if (withoutEnd(true))
+        sides[0] = FarLines::OnSide(value, -1, scale, std::abs(xLow));
+    if (withoutEnd(false))
+        sides[1] = FarLines::OnSide(value, 1, scale, std::abs(xHigh));
     // The same line on both sides is one asymptote.
     const auto same = [scale](double a, double b) {
         return std::abs(a - b) <= SameLine * std::max({ std::abs(scale), std::abs(a), std::abs(b) });
@@ -692,17 +705,20 @@ void RyPointSearch::_searchFarAsymptotes()
         && same(sides[0].height, sides[1].height) && same(sides[0].slope, sides[1].slope)) {
         sides[0].height = (sides[0].height + sides[1].height) / 2;
         sides[0].slope = (sides[0].slope + sides[1].slope) / 2;
+        sides[0].heightKnownTo = std::max(sides[0].heightKnownTo, sides[1].heightKnownTo);
+        sides[0].slopeKnownTo = std::max(sides[0].slopeKnownTo, sides[1].slopeKnownTo);
         sides[1].found = false;
     }
     for (int side = 0; side < 2; ++side) {
-        const RyFunction5::FarLine& line = sides[side];
+        const FarLines::Line& line = sides[side];
         if (!line.found)
             continue;
         if (!line.oblique) {
             // A curve that is the line itself (a constant, the bound y = 2
             // of y < 2 or of -1 < y < 2) tends to no line: it is one.
-            if (strictlyInside(line.height) && !_isLine(0, line.height))
-                _appendPointOfInterest(RyPoint(0, line.height), POI_HORIZONTAL_ASYMPTOTE);
+            if (strictlyInside(line.height) && !_isLine(0, line.height)
+                && _appendPointOfInterest(RyPoint(0, line.height), POI_HORIZONTAL_ASYMPTOTE))
+                pointsOfInterest.last().knownTo = RyPoint(0, line.heightKnownTo);
             continue;
         }
         // An oblique line on the plot: its heights at the plot's two sides
@@ -715,8 +731,10 @@ void RyPointSearch::_searchFarAsymptotes()
         if (line.onLine && _endsOnLine(line.slope, line.height, side == 1))
             continue;
         if (onPlot && !_isLine(line.slope, line.height)
-            && _appendPointOfInterest(RyPoint(0, line.height), POI_OBLIQUE_ASYMPTOTE))
+            && _appendPointOfInterest(RyPoint(0, line.height), POI_OBLIQUE_ASYMPTOTE)) {
             pointsOfInterest.last().parameter = line.slope;
+            pointsOfInterest.last().knownTo = RyPoint(line.slopeKnownTo, line.heightKnownTo);
+        }
     }
 }
 

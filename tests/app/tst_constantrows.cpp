@@ -1,6 +1,7 @@
 #include "KeyTyping.h"
 #include "RyTestSupport.h"
 
+#include "app/RyConstantController.h"
 #include "app/RyConstantRangeWidget.h"
 #include "app/RyConstantWidget.h"
 #include "app/RyStopwatch.h"
@@ -10,8 +11,11 @@
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDataStream>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -45,6 +49,8 @@ private slots:
     void loadedValueIsNotMarked();
     void expressionTypedKeyByKey_data();
     void expressionTypedKeyByKey();
+    void typedTextShowsWhole_data();
+    void typedTextShowsWhole();
     void textEndingUnreadableKeepsTheValue_data();
     void textEndingUnreadableKeepsTheValue();
     void animateAgainStopsAndRestoresSavedValue();
@@ -388,6 +394,69 @@ void TestConstantRows::expressionTypedKeyByKey()
     m_set->constant(0)->setValue(4);
     row.loadWidget();
     QCOMPARE(row.ui.value->text(), QStringLiteral("4"));
+}
+
+void TestConstantRows::typedTextShowsWhole_data()
+{
+    QTest::addColumn<bool>("step");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("whole");
+    for (const bool step : { true, false }) {
+        const char* field = step ? "step" : "value";
+        QTest::addRow("%s: sqrt(2)", field) << step << "sqrt(2)" << true;
+        QTest::addRow("%s: pi/4", field) << step << "pi/4" << true;
+        QTest::addRow("%s: -3pi/4", field) << step << "-3pi/4" << true;
+        // Wider than the row: its start.
+        QTest::addRow("%s: sqrt(2)/7 + 1/3", field) << step << "sqrt(2)/7 + 1/3" << false;
+    }
+}
+
+// A text typed into a row's field, which the row keeps, is shown whole in
+// the row as the controller lays it out, in the font a desktop gives the
+// window (9 points): once the field is left, and again at every load. A
+// text wider than the row shows its start, never its end alone.
+void TestConstantRows::typedTextShowsWhole()
+{
+    QFETCH(bool, step);
+    QFETCH(QString, typed);
+    QFETCH(bool, whole);
+    const QFont before = QApplication::font();
+    QFont desktop = before;
+    desktop.setPointSize(9);
+    QApplication::setFont(desktop);
+    const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+    m_set->constant(0)->setValue(3);
+    m_set->constant(0)->setDeltaText(QStringLiteral("1"));
+    RyGraphWidget page(m_set, false, false, 1.0);
+    RyConstantWidget row(0);
+    row.setConstantSet(m_set);
+    row.setPage(&page);
+    row.resize(RyConstantController::RowWidth, RyConstantController::ConstantRowHeight);
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    row.loadWidget();
+    QLineEdit* edit = step ? row.ui.delta : row.ui.value;
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    row.loadWidget();
+    row.layout()->activate();
+    QCOMPARE(edit->text(), typed);
+    QVERIFY(edit->toolTip().isEmpty());
+    row.grab().save(ryTestOutputPath(
+        QStringLiteral("constantrow-%1-%2.png")
+            .arg(step ? "step" : "value", QTest::currentDataTag())
+            .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("-"))));
+    // Its first character at the field's left edge, and, shown whole,
+    // nothing of it beyond the right one.
+    const int middle = edit->height() / 2;
+    QCOMPARE(edit->cursorPositionAt(QPoint(1, middle)), 0);
+    const int atRight = edit->cursorPositionAt(QPoint(edit->width() - 2, middle));
+    QVERIFY2((atRight == int(typed.size())) == whole, qPrintable(QString::number(atRight)));
+    // The other field keeps its room for its own text.
+    QLineEdit* other = step ? row.ui.value : row.ui.delta;
+    QCOMPARE(other->cursorPositionAt(QPoint(other->width() - 2, middle)), int(other->text().size()));
 }
 
 // Every key applies the field: a text whose start reads ("2" of "2 3") and

@@ -382,7 +382,8 @@ void TestNumberFields::pointStepReadsAsTheEntry()
 
 // The decimal of the scientific-notation dialog, where neither a mantissa
 // nor an exponent is typed: written as the value the entry gives it, or,
-// where the entry has none, marked, and OK leaves the dialog open.
+// where the entry has none (the empty decimal too, which holds no number),
+// marked, and OK leaves the dialog open.
 void TestNumberFields::scientificDecimalReadsAsTheEntry()
 {
     QFETCH(QString, text);
@@ -390,8 +391,7 @@ void TestNumberFields::scientificDecimalReadsAsTheEntry()
     const double entry = entryValue(text);
     QVERIFY2(
         differsFromExpected(entry, expected).isEmpty(), qPrintable(differsFromExpected(entry, expected)));
-    // The empty decimal asks for the example "1.2E5".
-    const bool refused = entry == UndefinedNumber && !text.isEmpty();
+    const bool refused = entry == UndefinedNumber;
 
     RyEScientificNotationWizard dialog;
     QLineEdit* decimal = dialog.form().decimal;

@@ -25,6 +25,7 @@
 #include "dialogs/RyAScalesPage.h"
 #include "dialogs/RyGQuickEntryPage.h"
 #include "function/Evaluator.h"
+#include "overlays/CurveMeasures.h"
 #include "overlays/RyArcLength.h"
 #include "overlays/RyDerivativeList.h"
 #include "overlays/RyGraphRuler.h"
@@ -168,8 +169,11 @@ private slots:
     void tangentAtARoot();
     void tangentToolOnARelation_data();
     void tangentToolOnARelation();
+    void tangentToolSnapsToThePointPressed_data();
+    void tangentToolSnapsToThePointPressed();
     void creationToolsSayWhyACurveTakesNone_data();
     void creationToolsSayWhyACurveTakesNone();
+    void sumWithoutAStripCountStaysReachable();
     void integralBetweenCurvesOfBothForms();
     void tangentAtAnAngleInDegrees();
     void verticalTangentOfACubeRoot();
@@ -3840,36 +3844,132 @@ void TestWindowFlows::tangentToolOnARelation()
     QCOMPARE(brokenInvariant(), QString());
 }
 
-void TestWindowFlows::creationToolsSayWhyACurveTakesNone_data()
+void TestWindowFlows::tangentToolSnapsToThePointPressed_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QPointF>("at");
-    QTest::addColumn<QString>("tool");
-    QTest::addColumn<QString>("reason");
-    const QString polar = QStringLiteral("r = 2");
-    const QString parametric = QStringLiteral("x = 2cos(t); y = 2sin(t)");
-    const QString tangent = RyTangentLine::refusal();
-    const QString integral = RyIntegralFunction::refusal();
-    const QString length = RyArcLength::refusal();
-    QTest::newRow("tangent on a polar curve") << polar << QPointF(0, 2) << "tangent" << tangent;
-    QTest::newRow("tangent on a parametric curve") << parametric << QPointF(0, 2) << "tangent" << tangent;
-    QTest::newRow("integral on a polar curve") << polar << QPointF(0, 2) << "integral" << integral;
-    QTest::newRow("integral on a relation") << "x³ + y³ = 9xy" << QPointF(2, 4) << "integral" << integral;
-    QTest::newRow("curve length on a parametric curve")
-        << parametric << QPointF(0, 2) << "arc length" << length;
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("tipKind");
+    const int onCurve = POI_ON_FUNCTION;
+    // At the origin the slope is (3x² + 1)/(cos y + 1) = 1/2.
+    QTest::newRow("sin(y) + y = x³ + x at (0, 0)")
+        << "sin(y) + y = x³ + x" << QPointF(0, 0) << "y = 0.5x+ 0" << onCurve;
+    // -F_x/F_y = -(3x² - 9y)/(3y² - 9x) = 24/30 at (2, 4).
+    QTest::newRow("x³ + y³ = 9xy at (2, 4)")
+        << "x³ + y³ = 9xy" << QPointF(2, 4) << "y = 0.8x+ 2.4" << onCurve;
+    // The branch pressed, not the one below it at the same x.
+    QTest::newRow("x² + y² = 25 at (3, 4)")
+        << "x² + y² = 25" << QPointF(3, 4) << "y = -0.75x+ 6.25" << onCurve;
+    QTest::newRow("x² + y² = 25 at (3, -4)")
+        << "x² + y² = 25" << QPointF(3, -4) << "y = 0.75x -6.25" << onCurve;
+    // The curve y = f(x) the tool snaps on alike.
+    QTest::newRow("y = x³ + x at (0.5, 0.625)")
+        << "y = x³ + x" << QPointF(0.5, 0.625) << "y = 1.75x -0.25" << onCurve;
+    // The turning point of a curve x = f(y), where its tangent stands
+    // upright.
+    QTest::newRow("x = y² − 2y at its turning point (-1, 1)")
+        << "x = y² − 2y" << QPointF(-1, 1) << "x = -1" << int(POI_TURNING_POINT);
 }
 
-// A creation tool pressed on a curve of a kind it does not take makes
-// nothing, and the window says why.
-void TestWindowFlows::creationToolsSayWhyACurveTakesNone()
+// The tangent tool pressed on a relation snaps as it does on a curve y =
+// f(x): to the point of the curve at the tenth of a step nearest the
+// press, which a teacher reads off the grid, whatever the window's size;
+// pressed at the turning point of a curve x = f(y), it touches it there.
+void TestWindowFlows::tangentToolSnapsToThePointPressed()
 {
     QFETCH(QString, entry);
     QFETCH(QPointF, at);
+    QFETCH(QString, line);
+    QFETCH(int, tipKind);
+    start();
+    RyGraphWidget* page = pageInRadians(entry);
+    for (const QSize size : { QSize(1600, 1000), QSize(800, 600) }) {
+        m_window->resize(size);
+        paintAll();
+        while (page->tangents().count() > 0)
+            page->DeleteDerivative(0);
+        paintAll();
+        // A press a third of a pixel beside the point, where the pointer
+        // lands on the grid's point.
+        const QPointF beside
+            = page->plane()
+                  .L(page->plane().S(RyPoint(at.x(), at.y())).toQPointF() + QPointF(0.3, -0.3))
+                  .toQPointF();
+        hoverOnPage(beside);
+        paintAll();
+        QVERIFY(page->tip().Visible);
+        QCOMPARE(page->tip().ObjectType, tipKind);
+        const RyTangentLine* tangent = placeTangent(beside);
+        const QString where = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
+        QVERIFY2(tangent, qPrintable(where));
+        m_expectModified = true;
+        QCOMPARE(tangent->touchingPoint.x, at.x());
+        QVERIFY2(std::abs(tangent->touchingPoint.y - at.y()) <= 1e-9 * std::max(1.0, std::abs(at.y())),
+            qPrintable(QString::number(tangent->touchingPoint.y, 'g', 17) + where));
+        QCOMPARE(tangent->tangentLineText + where, line + where);
+    }
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+void TestWindowFlows::creationToolsSayWhyACurveTakesNone_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("tipKind");
+    const QStringList polar { QStringLiteral("r = 2") };
+    const QStringList parametric { QStringLiteral("x = 2cos(t); y = 2sin(t)") };
+    // The tip of a petal of the rose, the "Polar Turning Point (2, pi/6)",
+    // and of the one at 5pi/6.
+    const QStringList rose { QStringLiteral("r = 2sin(3θ)") };
+    const QPointF petal(std::sqrt(3.0), 1);
+    const QPointF otherPetal(-std::sqrt(3.0), 1);
+    // A polar region and an ellipse that meet at (2, 0), the region's
+    // turning point.
+    const QStringList regionAndEllipse { QStringLiteral("r ≤ 1 + cos(θ)"),
+        QStringLiteral("x = 2cos(t); y = sin(t)") };
+    const QString tangent = noMeasureReason(RyCurveMeasure::Tangent);
+    const QString integral = noMeasureReason(RyCurveMeasure::Integral);
+    const QString length = noMeasureReason(RyCurveMeasure::CurveLength);
+    const int onCurve = POI_ON_FUNCTION;
+    const int turning = POI_POLAR_TURNING_POINT;
+    QTest::newRow("tangent on a polar curve") << polar << QPointF(0, 2) << "tangent" << tangent << onCurve;
+    QTest::newRow("tangent on a parametric curve")
+        << parametric << QPointF(0, 2) << "tangent" << tangent << int(POI_ON_PARAMETRIC_FUNCTION);
+    QTest::newRow("integral on a polar curve") << polar << QPointF(0, 2) << "integral" << integral << onCurve;
+    QTest::newRow("integral on a relation")
+        << QStringList { "x³ + y³ = 9xy" } << QPointF(2, 4) << "integral" << integral << onCurve;
+    QTest::newRow("curve length on a parametric curve")
+        << parametric << QPointF(0, 2) << "arc length" << length << int(POI_ON_PARAMETRIC_FUNCTION);
+    QTest::newRow("tangent at a petal tip") << rose << petal << "tangent" << tangent << turning;
+    QTest::newRow("integral at a petal tip") << rose << petal << "integral" << integral << turning;
+    QTest::newRow("curve length at a petal tip") << rose << otherPetal << "arc length" << length << turning;
+    QTest::newRow("integral where a polar region meets an ellipse")
+        << regionAndEllipse << QPointF(2, 0) << "integral" << integral << turning;
+    // A point of interest of a curve the tools take that lies off it.
+    const QStringList pole { QStringLiteral("y = 1/(x − 2)") };
+    QTest::newRow("tangent at a vertical asymptote")
+        << pole << QPointF(2, 0) << "tangent" << offCurveReason(RyCurveMeasure::Tangent)
+        << int(POI_VERTICAL_ASYMPTOTE);
+    QTest::newRow("curve length at a vertical asymptote")
+        << pole << QPointF(2, 0) << "arc length" << offCurveReason(RyCurveMeasure::CurveLength)
+        << int(POI_VERTICAL_ASYMPTOTE);
+}
+
+// A creation tool pressed on a curve of a kind it does not take, or at one
+// of its points, or at a point of interest off a curve it takes, makes
+// nothing, and the window says why.
+void TestWindowFlows::creationToolsSayWhyACurveTakesNone()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QPointF, at);
     QFETCH(QString, tool);
     QFETCH(QString, reason);
+    QFETCH(int, tipKind);
     start();
     installToolNotice();
-    typeEntries({ entry });
+    typeEntries(entries);
     paintAll();
     RyGraphWidget* page = m_window->selectedPage();
     page->graphOptions().planeOptions.AngleSystem = AS_RADIANS;
@@ -3879,6 +3979,8 @@ void TestWindowFlows::creationToolsSayWhyACurveTakesNone()
     hoverOnPage(at);
     paintAll();
     QVERIFY(page->tip().Visible);
+    if (tipKind >= 0)
+        QCOMPARE(page->tip().ObjectType, tipKind);
     QAction* action = tool == QLatin1String("tangent") ? m_window->tangentModeAction()
         : tool == QLatin1String("integral")            ? m_window->integralModeAction()
                                                        : m_window->arcLengthModeAction();
@@ -3893,18 +3995,67 @@ void TestWindowFlows::creationToolsSayWhyACurveTakesNone()
 
     // Pressed on a curve it takes, the tool says nothing.
     m_messages.clear();
-    typeEntries({ entry, QStringLiteral("y = x/4") });
+    typeEntries(entries + QStringList { QStringLiteral("y = x/4") });
     paintAll();
-    hoverOnPage(QPointF(1, 0.25));
+    // Away from the other curves and their crossings.
+    hoverOnPage(QPointF(6, 1.5));
     paintAll();
     QVERIFY(page->tip().Visible);
     action->trigger();
-    dragOnPage(QPointF(1, 0.25), QPointF(2, 0.5));
+    dragOnPage(QPointF(6, 1.5), QPointF(7, 1.75));
     m_window->selectModeAction()->trigger();
     paintAll();
-    QCOMPARE(m_messages, QStringList());
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(", ")));
     QCOMPARE(page->tangents().count() + page->integrals().count() + page->arcLengths().count(), 1);
     m_expectModified = true;
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+// An integral whose strips are counted by the constant a, at a = 2.5, has
+// no sum and draws no strips; it still answers the pointer where its region
+// lies, with its tip ("Undefined") and its dialog, where the teacher mends
+// the count, at two window sizes.
+void TestWindowFlows::sumWithoutAStripCountStaysReachable()
+{
+    start();
+    RyGraphWidget* page = pageWithIntegral(QStringLiteral("y=x^2"), QPointF(0.5, 0.1), QPointF(1.5, 0.1));
+    QCOMPARE(page->integrals().count(), 1);
+    page->constants()->constant(0)->adjustValue(QStringLiteral("2"));
+    editFirstIntegral(
+        QPointF(1, 0.1), QStringLiteral("0"), QStringLiteral("2"), RyIntegralFunction::Left, "a");
+    m_expectModified = true;
+    const auto* integral = static_cast<const RyIntegralFunction*>(page->integrals().at(0));
+    QCOMPARE(integral->divisions, QStringLiteral("a"));
+    QCOMPARE(integral->shadePolygons.size(), 2);
+    page->constants()->constant(0)->adjustValue(QStringLiteral("5/2"));
+    m_window->updateCurrentGraphic();
+    paintAll();
+    QVERIFY(integral->shadePolygons.isEmpty());
+    // Inside the region under the curve, where no strip is drawn.
+    const QPointF inside(1.5, 1);
+    for (const QSize size : { QSize(1000, 760), QSize(1250, 990) }) {
+        const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
+        const QString tip = tipOverPageAt(size, inside);
+        QVERIFY2(tip.endsWith(QStringLiteral("= Undefined") + at), qPrintable(tip));
+        QCOMPARE(page->tip().ObjectType, int(POI_HIT_INTEGRAL));
+        m_window->document()->grab().save(
+            ryTestOutputPath(QStringLiteral("windowflows-sum-without-strips-%1.png").arg(size.width())));
+        QCOMPARE(staleTip(), QString());
+        // Above the curve nothing is hit.
+        const QString above = tipOverPageAt(size, QPointF(0.5, 3));
+        QVERIFY2(!above.contains(QLatin1String("Undefined")), qPrintable(above));
+    }
+    // A right click there opens the integral's dialog, not the page's, and
+    // the count typed there draws the strips.
+    const bool answered = editOverlayProperties(inside, [](QDialog* dialog) {
+        retype(dialog, "divisions", QStringLiteral("4"));
+        standardButton(dialog, QDialogButtonBox::Ok)->click();
+    });
+    QVERIFY2(answered, qPrintable(m_menus.join(", ")));
+    QCOMPARE(integral->divisions, QStringLiteral("4"));
+    QCOMPARE(integral->shadePolygons.size(), 4);
+    // 0 + 1/4 + 1 + 9/4, each strip 1/2 wide.
+    QCOMPARE(page->integrals().Getintegral(0, page->constants()), ryLocalised("1.75"));
     QCOMPARE(brokenInvariant(), QString());
 }
 

@@ -135,6 +135,8 @@ private slots:
     void turningPointsNamedAndPlaced();
     void asymptotesAreLimitsOnEachSide_data();
     void asymptotesAreLimitsOnEachSide();
+    void exactFormsAreThePoints_data();
+    void exactFormsAreThePoints();
     void interceptsAmongLargeValues_data();
     void interceptsAmongLargeValues();
     void nothingWhereValuesUnderflow_data();
@@ -399,6 +401,63 @@ void TestPageExtremesAndLimits::asymptotesAreLimitsOnEachSide_data()
                                             << "" << QVector<double> {} << none;
     QTest::newRow("1/x on x ≥ −50: only the right") << "y = 1/x; x ≥ −50"
                                                     << "" << QVector<double> { 0 } << none;
+
+    // Each side decided from how the function behaves there. Oscillations
+    // that die away come to the middle of their narrowing band.
+    QTest::newRow("sin x / x") << "y = sin(x)/x"
+                               << "" << QVector<double> { 0 } << none;
+    QTest::newRow("cos x / x") << "y = cos(x)/x"
+                               << "" << QVector<double> { 0 } << none;
+    QTest::newRow("(2x + sin x)/x") << "y = (2x + sin x)/x"
+                                    << "" << QVector<double> { 2 } << none;
+    QTest::newRow("2 + sin x / √x: on the right") << "y = 2 + sin(x)/√x"
+                                                  << "" << QVector<double> { 2 } << none;
+    QTest::newRow("x + sin x / x: y = x") << "y = x + sin(x)/x"
+                                          << "" << QVector<double> {} << QVector<Line> { { 1, 0 } };
+    QTest::newRow("10⁻⁶ (2 + sin x / √x)") << "y = 0.000001(2 + sin(x)/√x)"
+                                           << "-10 10 -0.00001 0.00001" << QVector<double> { 2e-6 } << none;
+    QTest::newRow("10⁶ (2 + sin x / √x)") << "y = 1000000(2 + sin(x)/√x)"
+                                          << "-10 10 -10000000 10000000" << QVector<double> { 2e6 } << none;
+    QTest::newRow("3/7 + sin x / x") << "y = 3/7 + sin(x)/x"
+                                     << "" << QVector<double> { 3.0 / 7 } << none;
+    QTest::newRow("tan⁻¹ x + sin x / x") << "y = tan⁻¹ x + sin(x)/x"
+                                         << "" << QVector<double> { -M_PI / 2, M_PI / 2 } << none;
+    QTest::newRow("2x + cos x / x: y = 2x") << "y = 2x + cos(x)/x"
+                                            << "" << QVector<double> {} << QVector<Line> { { 2, 0 } };
+    // A limit approached slowly is its own, not the nearest simple number;
+    // none where it is approached more slowly than a power of x.
+    QTest::newRow("2.00003 + 1/√x") << "y = 2.00003 + 1/√x"
+                                    << "" << QVector<double> { 2.00003 } << none;
+    QTest::newRow("1 + 2/ln² x: none") << "y = 1 + 2/ln(x)^2"
+                                       << "" << QVector<double> {} << none;
+    // None where the function keeps oscillating, outliers and all, or runs
+    // off to its poles however far out.
+    QTest::newRow("tan 40x: none") << "y = tan(40x)"
+                                   << "-1000 1000 -1000 1000" << QVector<double> {} << none;
+    QTest::newRow("tan x / x: none") << "y = tan(x)/x"
+                                     << "" << QVector<double> {} << none;
+    // A scale far from 1: the function settles only far beyond the window.
+    QTest::newRow("x/(x + 10⁶)") << "y = x/(x + 1000000)"
+                                 << "" << QVector<double> { 1 } << none;
+    QTest::newRow("x/(x + 10⁶) on x ±10⁷") << "y = x/(x + 1000000)"
+                                           << "-10000000 10000000 -10 10" << QVector<double> { 1 } << none;
+    QTest::newRow("10⁶ x/(x + 10⁶)") << "y = 1000000x/(x + 1000000)"
+                                     << "-10 10 -2000000 2000000" << QVector<double> { 1000000 } << none;
+    // Values whose digits cancel far out: none where the readings lose the
+    // limit (x(√(x² + 1) − x) and x²(√(x⁴ + 1) − x²) read 0 there, and
+    // come to 1/2).
+    QTest::newRow("√(x² + x) − x: 1/2 on the right, y = −2x − 1/2 on the left")
+        << "y = √(x² + x) − x"
+        << "" << QVector<double> { 0.5 } << QVector<Line> { { -2, -0.5 } };
+    QTest::newRow("x(√(x² + 1) − x)") << "y = x(√(x² + 1) − x)"
+                                      << "" << QVector<double> {} << none;
+    QTest::newRow("x²(√(x⁴ + 1) − x²)") << "y = x²(√(x⁴ + 1) − x²)"
+                                        << "" << QVector<double> {} << none;
+    // None on a side with a bound.
+    QTest::newRow("tan⁻¹ x; x ≥ −200000: only the right") << "y = tan⁻¹ x; x ≥ −200000"
+                                                          << "" << QVector<double> { M_PI / 2 } << none;
+    QTest::newRow("tan⁻¹ x; −200000 ≤ x ≤ 200000: none") << "y = tan⁻¹ x; −200000 ≤ x ≤ 200000"
+                                                         << "" << QVector<double> {} << none;
 }
 
 // Horizontal and oblique asymptotes are the limits of the function on each
@@ -467,6 +526,88 @@ void TestPageExtremesAndLimits::asymptotesAreLimitsOnEachSide()
                         exact.PointString(nullptr, AS_RADIANS, exactValues, places, resolution));
                 }
             }
+        }
+    }
+}
+
+void TestPageExtremesAndLimits::exactFormsAreThePoints_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("kind");
+    // The point's place and value, worked out here, and whether an exact
+    // form is one of them.
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<bool>("formed");
+
+    // The points of 2 sin(x²) lie some 10⁻⁷ from forms the table's
+    // tolerance takes: -√(71π/2) from -√1130 π/10, √(5π) from √8023 π/71,
+    // the inflection where tan(x²) = 1/(2x²) from 206π/69.
+    const auto twoSinSquare = [](double x) { return 2 * std::sin(x * x); };
+    double low = 9.3, high = 9.45; // f'' = 4cos(x²) - 8x² sin(x²) changes sign once
+    for (int i = 0; i < 200; ++i) {
+        const double middle = (low + high) / 2;
+        const auto second = [](double x) { return 4 * std::cos(x * x) - 8 * x * x * std::sin(x * x); };
+        ((second(middle) > 0) == (second(low) > 0) ? low : high) = middle;
+    }
+    const double minimum = -std::sqrt(71 * M_PI / 2);
+    QTest::newRow("2 sin(x²): minimum at -√(71π/2)")
+        << "y = 2 sin (x²)" << int(POI_LOCAL_MINIMUM) << minimum << twoSinSquare(minimum) << false;
+    QTest::newRow("2 sin(x²): root at √(5π)")
+        << "y = 2 sin (x²)" << int(POI_X_INTERCEPT) << std::sqrt(5 * M_PI) << 0.0 << false;
+    QTest::newRow("2 sin(x²): inflection")
+        << "y = 2 sin (x²)" << int(POI_INFLECTION) << low << twoSinSquare(low) << false;
+    // Points that are their forms keep them: a turn, a root where the
+    // curve only touches the axis, an inflection, a flat maximum whose
+    // place the values tell only to 10⁻⁸, a pole.
+    QTest::newRow("sin x: maximum at π/2")
+        << "y = sin x" << int(POI_LOCAL_MAXIMUM) << M_PI / 2 << 1.0 << true;
+    QTest::newRow("x² − 2: root at √2")
+        << "y = x² − 2" << int(POI_X_INTERCEPT) << std::sqrt(2.0) << 0.0 << true;
+    QTest::newRow("(3x − 1)²: root at 1/3")
+        << "y = (3x − 1)²" << int(POI_X_INTERCEPT) << 1.0 / 3 << 0.0 << true;
+    QTest::newRow("1/(1 + x²): inflection at √3/3")
+        << "y = 1/(1 + x²)" << int(POI_INFLECTION) << std::sqrt(3.0) / 3 << 0.75 << true;
+    QTest::newRow("ln x / x: maximum at e")
+        << "y = ln x / x" << int(POI_LOCAL_MAXIMUM) << M_E << 1 / M_E << true;
+    QTest::newRow("sin x + 1: root at -π/2, touching")
+        << "y = sin x + 1" << int(POI_X_INTERCEPT) << -M_PI / 2 << 0.0 << true;
+    QTest::newRow("|x|/(1 + cos x): pole at π, where 1 + cos x rounds to 0")
+        << "y = |x|/(1 + cos x)" << int(POI_VERTICAL_ASYMPTOTE) << M_PI << 0.0 << true;
+}
+
+// A tip names each point as the point it is: with exact forms on, the forms
+// of the place and value worked out here where they are the point's, and
+// their decimals where no form is, at two sizes of the page.
+void TestPageExtremesAndLimits::exactFormsAreThePoints()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, kind);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(bool, formed);
+    for (const QSize size : Sizes) {
+        RyGraphWidget page(nullptr, true, true, 1.0);
+        paintPage(page, { entry }, "", size);
+        const QString where = QStringLiteral("%1 x %2: ").arg(size.width()).arg(size.height());
+        const QVector<RyPointOfInterest> found = ofKinds(page.functions().at(0), { kind });
+        const auto nearest = std::min_element(
+            found.cbegin(), found.cend(), [x](const RyPointOfInterest& a, const RyPointOfInterest& b) {
+                return std::abs(a.point.x - x) < std::abs(b.point.x - x);
+            });
+        QVERIFY2(nearest != found.cend() && near(nearest->point.x, x, 1e-6),
+            qPrintable(where + "none at " + number(x)));
+        RyPointOfInterest worked;
+        worked.type = kind;
+        worked.point = RyPoint(x, y);
+        const RyPoint resolution = page.plane().valueResolution();
+        const QString decimals = worked.PointString(nullptr, AS_RADIANS, false, 4, resolution);
+        const QString shown = nearest->PointString(nullptr, AS_RADIANS, true, 4, resolution);
+        if (formed) {
+            QCOMPARE(shown, worked.PointString(nullptr, AS_RADIANS, true, 4, resolution));
+            QVERIFY2(shown != decimals, qPrintable(where + shown));
+        } else {
+            QCOMPARE(shown, decimals);
         }
     }
 }

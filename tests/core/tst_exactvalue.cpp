@@ -32,6 +32,8 @@ private slots:
     void exactForms();
     void decimalFallBack_data();
     void decimalFallBack();
+    void formsOnlyWithinWhatIsKnown_data();
+    void formsOnlyWithinWhatIsKnown();
     void setRecordsTheForm();
     void findRational();
     void sqrtRational_data();
@@ -112,6 +114,47 @@ void TestExactValue::decimalFallBack()
     else if (ryDecimalComma())
         expected.replace('.', ',');
     QCOMPARE(exact(value, places, tryExact), expected);
+}
+
+void TestExactValue::formsOnlyWithinWhatIsKnown_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("knownTo");
+    QTest::addColumn<QString>("expected"); // empty: RyC(value, -1)
+    // The points of 2 sin(x²) that the searches accept forms for, each some
+    // 10⁻⁷ from the point: a minimum at -√(71π/2), a root at √(5π), an
+    // inflection where tan(x²) = 1/(2x²).
+    const double minimum = -std::sqrt(71 * RyPi / 2);
+    const double root = std::sqrt(5 * RyPi);
+    const double inflection = 9.3792471967;
+    QTest::newRow("minimum of 2 sin(x²), unbounded: the table's form")
+        << minimum << KnownExactly << "(-1sr(2)sr(5)sr(113)pi)/10";
+    QTest::newRow("minimum of 2 sin(x²), known to 10⁻¹²") << minimum << 1e-12 << "";
+    QTest::newRow("root of 2 sin(x²)") << root << 1e-12 << "";
+    QTest::newRow("inflection of 2 sin(x²)") << inflection << 1e-10 << "";
+    // Each search goes on past a form that lies too far to one that fits:
+    // the plain fraction lies 6·10⁻⁸ from 365π/2, the multiple of π on it.
+    QTest::newRow("-365π/2, unbounded: the first fraction")
+        << -365 * RyPi / 2 << KnownExactly << "(-52174)/91";
+    QTest::newRow("-365π/2, known: its own form") << -365 * RyPi / 2 << 1e-12 << "(-365pi)/2";
+    // Forms that are the value stay.
+    QTest::newRow("a third") << 1.0 / 3 << 1e-15 << "(1)/3";
+    QTest::newRow("root 2 over 2") << std::sqrt(2.0) / 2 << 1e-15 << "(sr(2))/2";
+    QTest::newRow("e, known to 10⁻⁸") << RyE + 5e-9 << 1e-8 << "e";
+    QTest::newRow("0.3333333 is no third to 10⁻⁹") << 0.3333333 << 1e-9 << "";
+    QTest::newRow("1.570796 is no π/2 to 10⁻⁹") << 1.570796 << 1e-9 << "";
+}
+
+// A form is a value's where the form's own value lies within what is known
+// of it; the search takes the first such denominator in the table's order.
+void TestExactValue::formsOnlyWithinWhatIsKnown()
+{
+    QFETCH(double, value);
+    QFETCH(double, knownTo);
+    QFETCH(QString, expected);
+    if (expected.isEmpty())
+        expected = RyC(value, -1);
+    QCOMPARE(exact(value, -1, true, ExactZeroLimit, knownTo), expected);
 }
 
 void TestExactValue::setRecordsTheForm()

@@ -36,6 +36,8 @@ private slots:
     void integrals();
     void multiplesAlike_data();
     void multiplesAlike();
+    void roundingNearThePole_data();
+    void roundingNearThePole();
     void polesAmongSamples_data();
     void polesAmongSamples();
 };
@@ -135,6 +137,54 @@ void TestQuadrature::integrals_data()
         << Curve([](double x) { return std::pow(x - 2, -1.01); }) << 2.0 << 3.0 << true << nan << sixPlaces;
     QTest::newRow("diverges: ln x / x from 0")
         << Curve([](double x) { return std::log(x) / x; }) << 0.0 << 0.5 << true << nan << sixPlaces;
+
+    // A logarithm's logarithm: 1/ln|ln x| is an antiderivative, so the
+    // integral from 0 to e^-e is 1, a sixth of it nearer the pole than any
+    // sample; with ln|ln x| to the first power it diverges.
+    const auto lnOfLn = [](double x) { return std::log(std::abs(std::log(x))); };
+    QTest::newRow("1/(x |ln x| ln²|ln x|) from 0 to e^-e")
+        << Curve([=](double x) { return 1 / (x * std::abs(std::log(x)) * lnOfLn(x) * lnOfLn(x)); }) << 0.0
+        << std::exp(-M_E) << true << 1.0 << sixPlaces;
+    QTest::newRow("diverges: 1/(x |ln x| ln|ln x|) from 0")
+        << Curve([=](double x) { return 1 / (x * std::abs(std::log(x)) * lnOfLn(x)); }) << 0.0
+        << std::exp(-M_E) << true << nan << sixPlaces;
+
+    // Oscillating ever faster toward the pole, at either end: with y = 1/t
+    // (t the distance), the integrals of sin(y) y^-1.5 and sin(y)/y over
+    // y > 1, and the part of f's own sign; and slowly, in ln t.
+    const double sineOverRoot = 0.5714732926457052; // ∫ sin(y) y^-1.5 dy, y > 1
+    const double sineOverY = M_PI / 2 - 0.9460830703671830; // π/2 - Si(1)
+    QTest::newRow("(2 + sin(1/x))/√x from 0")
+        << Curve([](double x) { return (2 + std::sin(1 / x)) / std::sqrt(x); }) << 0.0 << 1.0 << true
+        << 4 + sineOverRoot << sixPlaces;
+    QTest::newRow("sin(1/x)/√x from 0") << Curve([](double x) { return std::sin(1 / x) / std::sqrt(x); })
+                                        << 0.0 << 1.0 << true << sineOverRoot << sixPlaces;
+    QTest::newRow("sin(1/x)/x from 0") << Curve([](double x) { return std::sin(1 / x) / x; }) << 0.0 << 1.0
+                                       << true << sineOverY << sixPlaces;
+    QTest::newRow("cos(1/x)/x from 0: -Ci(1)") << Curve([](double x) { return std::cos(1 / x) / x; }) << 0.0
+                                               << 1.0 << true << -0.3374039229009681 << sixPlaces;
+    QTest::newRow("sin(1/(1 - x))/(1 - x) from 1 down")
+        << Curve([](double x) { return std::sin(1 / (1 - x)) / (1 - x); }) << 1.0 << 0.0 << true << -sineOverY
+        << sixPlaces;
+    QTest::newRow("(2 + sin(1/(1 - x)))/√(1 - x) from 1 down")
+        << Curve([](double x) { return (2 + std::sin(1 / (1 - x))) / std::sqrt(1 - x); }) << 1.0 << 0.0
+        << true << -4 - sineOverRoot << sixPlaces;
+    // The area of sin(1/x)/√x: π^-1.5 ∫ sin s ζ(1.5, 1 + s/π) ds over
+    // 0..π, with the part over 1..π.
+    QTest::newRow("|sin(1/x)|/√x from 0")
+        << Curve([](double x) { return std::abs(std::sin(1 / x)) / std::sqrt(x); }) << 0.0 << 1.0 << true
+        << 1.426359177809164 << sixPlaces;
+    QTest::newRow("sin(ln x)/√x from 0")
+        << Curve([](double x) { return std::sin(std::log(x)) / std::sqrt(x); }) << 0.0 << 1.0 << true << -0.8
+        << sixPlaces;
+    QTest::newRow("diverges: sin(1/x)/x² from 0") << Curve([](double x) { return std::sin(1 / x) / (x * x); })
+                                                  << 0.0 << 1.0 << true << nan << sixPlaces;
+    QTest::newRow("diverges: (2 + sin(1/x))/x from 0")
+        << Curve([](double x) { return (2 + std::sin(1 / x)) / x; }) << 0.0 << 1.0 << true << nan
+        << sixPlaces;
+    QTest::newRow("diverges: |sin(1/x)|/x from 0")
+        << Curve([](double x) { return std::abs(std::sin(1 / x)) / x; }) << 0.0 << 1.0 << true << nan
+        << sixPlaces;
 }
 
 void TestQuadrature::integrals()
@@ -168,10 +218,16 @@ void TestQuadrature::multiplesAlike_data()
     QTest::addColumn<Curve>("f");
     QTest::addColumn<bool>("fromPole");
     QTest::addColumn<double>("exact");
-    QTest::newRow("√x on 0..1") << Curve([](double x) { return std::sqrt(x); }) << false << 2.0 / 3;
-    QTest::newRow("1/√x from 0 to 1") << Curve([](double x) { return 1 / std::sqrt(x); }) << true << 2.0;
+    // The error each is known to, in parts of its value.
+    QTest::addColumn<double>("known");
+    QTest::newRow("√x on 0..1") << Curve([](double x) { return std::sqrt(x); }) << false << 2.0 / 3 << 1e-12;
+    QTest::newRow("1/√x from 0 to 1")
+        << Curve([](double x) { return 1 / std::sqrt(x); }) << true << 2.0 << 1e-12;
     QTest::newRow("x^-0.99 from 0 to 1")
-        << Curve([](double x) { return std::pow(x, -0.99); }) << true << 100.0;
+        << Curve([](double x) { return std::pow(x, -0.99); }) << true << 100.0 << 1e-12;
+    // The humps of an oscillation are found and integrated alike.
+    QTest::newRow("sin(1/x)/x from 0 to 1") << Curve([](double x) { return std::sin(1 / x) / x; }) << true
+                                            << M_PI / 2 - 0.9460830703671830 << 1e-8;
 }
 
 // A function and its multiples are integrated to the same part of their
@@ -181,6 +237,7 @@ void TestQuadrature::multiplesAlike()
     QFETCH(Curve, f);
     QFETCH(bool, fromPole);
     QFETCH(double, exact);
+    QFETCH(double, known);
     for (const double scale : { 1.0, 1e-12, 1e12 }) {
         const Curve g = countingNoValueAsZero([&](double x) { return scale * f(x); });
         const Quadrature::Total total
@@ -190,9 +247,36 @@ void TestQuadrature::multiplesAlike()
                                   .arg(total.error / scale)
                                   .arg(scale);
         QVERIFY2(total.known(), qPrintable(found));
-        QVERIFY2(total.error <= 1e-12 * std::abs(scale * exact), qPrintable(found));
+        QVERIFY2(total.error <= known * std::abs(scale * exact), qPrintable(found));
         QVERIFY2(std::abs(total.value - scale * exact) <= total.error, qPrintable(found));
     }
+}
+
+void TestQuadrature::roundingNearThePole_data()
+{
+    QTest::addColumn<Curve>("f");
+    QTest::addColumn<double>("exact");
+    // Convergent, but near 0 their values are the rounding of a difference
+    // of nearly equal numbers (the exact values from their series).
+    QTest::newRow("(1 - cos x)/x^2.5")
+        << Curve([](double x) { return (1 - std::cos(x)) / std::pow(x, 2.5); }) << 0.9836381919022900;
+    QTest::newRow("(x - sin x)/x^3.5")
+        << Curve([](double x) { return (x - std::sin(x)) / std::pow(x, 3.5); }) << 0.3300436706840746;
+    QTest::newRow("(e^x - 1 - x)/x^2.5")
+        << Curve([](double x) { return (std::exp(x) - 1 - x) / std::pow(x, 2.5); }) << 1.1305076655010605;
+}
+
+// Where f's values near a pole are only the rounding of a difference, the
+// integral from it is not said to diverge, nor given with a bound that is
+// no bound.
+void TestQuadrature::roundingNearThePole()
+{
+    QFETCH(Curve, f);
+    QFETCH(double, exact);
+    const Quadrature::Total total = Quadrature::integralFromPole(countingNoValueAsZero(f), 0, 1);
+    const QString found = QStringLiteral("%1 (error %2)").arg(total.value, 0, 'g', 17).arg(total.error);
+    QVERIFY2(!total.diverges, qPrintable(found));
+    QVERIFY2(!total.known() || std::abs(total.value - exact) <= total.error, qPrintable(found));
 }
 
 void TestQuadrature::polesAmongSamples_data()

@@ -478,8 +478,8 @@ void TestEntryDialogs::slotInserts_data()
                              << "y = " << 4 << 4 << "y = product(j=2,10)";
     QTest::newRow("scientific from the selection") << QByteArray("scientific") << asOpened
                                                    << "N = 250 m" << 4 << 7 << "N = 2.5E2 m";
-    QTest::newRow("scientific, decimal cleared") << QByteArray("scientific")
-        << QStringList { "decimal", "" } << "xy" << 0 << 2 << "xy1.2E5";
+    QTest::newRow("scientific, decimal cleared for a mantissa") << QByteArray("scientific")
+        << QStringList { "decimal", "", "mantissa", "1.2", "exponent", "5" } << "xy" << 0 << 2 << "1.2E5";
     QTest::newRow("scientific, fields") << QByteArray("scientific")
         << QStringList { "mantissa", "6.02", "exponent", "23" } << "y = " << 4 << 4 << "y = 6.02E23";
     // clang-format on

@@ -13,8 +13,10 @@
 #include "dialogs/RyAnnotation3Properties.h"
 #include "dialogs/RyAxesPreferencesPage.h"
 #include "dialogs/RyEOptionsFontPage.h"
+#include "dialogs/RyEOptionsMatixPage.h"
 #include "dialogs/RyGraphPreferencesPage.h"
 #include "dialogs/RyGraphRulerProperties.h"
+#include "dialogs/RyPenWidgets.h"
 #include "dialogs/RyTableProperties.h"
 #include "equation/RyEOptions.h"
 #include "overlays/RyGraphRuler.h"
@@ -23,6 +25,7 @@
 #include "plot/RyAxis5.h"
 #include "plot/RyOptionPlane5.h"
 #include "plot/RyOptionSpace3D.h"
+#include "widgets/RyLineWidthCombo.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -197,6 +200,8 @@ private slots:
     void axisStepsAreZeroOrMore();
     void preferencesTakeTheirSettingsRange_data();
     void preferencesTakeTheirSettingsRange();
+    void numbersShownAgainKeepTheirValue_data();
+    void numbersShownAgainKeepTheirValue();
 };
 
 void TestFieldRanges::fontSizesKeepTheirFraction_data()
@@ -436,6 +441,142 @@ void TestFieldRanges::preferencesTakeTheirSettingsRange()
     read.Initialize();
     read.readSettings(QStringLiteral("RyG"));
     QCOMPARE(preference(read, field), preference(options, field));
+}
+
+namespace
+{
+
+// One number field of the program shown from what it keeps: the text typed
+// into it is written back (`run` types it through `type`), the field is
+// shown again from what was kept and written back once more without an
+// edit. `kept` reads what the field's record keeps, in the field's unit.
+struct KeptNumberField {
+    std::function<void(
+        const std::function<void(QLineEdit*)>& type, double& stored, QString& shown, double& again)>
+        run;
+};
+
+KeptNumberField keptNumberField(const QString& name)
+{
+    // Shows, takes the typing, writes back, shows again, writes back again.
+    const auto cycle
+        = [](QLineEdit* edit, const std::function<void()>& show, const std::function<void()>& writeBack,
+              const std::function<double()>& kept, const std::function<void(QLineEdit*)>& type,
+              double& stored, QString& shown, double& again) {
+              show();
+              type(edit);
+              writeBack();
+              stored = kept();
+              show();
+              shown = edit->text();
+              writeBack();
+              again = kept();
+          };
+    if (name == QLatin1String("Key Zoom Ratio"))
+        return { [cycle](auto type, double& stored, QString& shown, double& again) {
+            RyOptionGraph4 options;
+            options.Initialize();
+            RyGraphPreferencesPage page(&options);
+            cycle(
+                page.findChild<QLineEdit*>(QStringLiteral("keyZoomRatio")), [&] { page.updateWidgets(); },
+                [&] { page.updateOptions(); }, [&] { return options.planeOptions.KeyZoomRatio; }, type,
+                stored, shown, again);
+        } };
+    if (name == QLatin1String("mm per unit"))
+        return { [cycle](auto type, double& stored, QString& shown, double& again) {
+            RyOptionPlane5 plane;
+            plane.Initialise(PT_PLANE, QStringLiteral("Plane"));
+            plane.ScaleRestriction = 2;
+            RyAScalesPage page(&plane);
+            cycle(
+                page.findChild<QLineEdit*>(QStringLiteral("xScale")), [&] { page.updateWidgets(); },
+                [&] { page.updateAxes(); }, [&] { return plane.xScaleMeasurement / 100; }, type, stored,
+                shown, again);
+        } };
+    if (name == QLatin1String("pen width"))
+        return { [cycle](auto type, double& stored, QString& shown, double& again) {
+            QWidget parent;
+            RyPenWidgets widgets;
+            // The parent owns the column, as a dialog's layout does.
+            parent.setLayout(widgets.build(&parent));
+            RyPen pen;
+            cycle(
+                widgets.penWidth->lineEdit(), [&] { widgets.load(pen); }, [&] { widgets.store(pen); },
+                [&] { return pen.widthF(); }, type, stored, shown, again);
+        } };
+    return { [cycle](auto type, double& stored, QString& shown, double& again) {
+        RyEOptions record(EP_TEXT);
+        RyEOptionsMatixPage page(&record);
+        cycle(
+            page.findChild<QLineEdit*>(QStringLiteral("columnGap")), [&] { page.updateWidgets(); },
+            [&] { page.updateOptions(); }, [&] { return record.MatrixHorizontalSpacing / 100.0; }, type,
+            stored, shown, again);
+    } };
+}
+
+} // namespace
+
+void TestFieldRanges::numbersShownAgainKeepTheirValue_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("kept");
+    QTest::addColumn<QString>("shown");
+    const double root2 = std::sqrt(2.0);
+    const double e = std::exp(1.0);
+    const struct {
+        const char* field;
+        const char* typed;
+        double kept;
+        const char* shown;
+    } rows[] = {
+        // Kept to the last bit, shown again to six places.
+        { "Key Zoom Ratio", "sqrt(2)", root2, "1.414214" },
+        { "Key Zoom Ratio", "1e1", e, "2.718282" },
+        { "Key Zoom Ratio", "1.5", 1.5, "1.5" },
+        { "mm per unit", "sqrt(2)", root2, "1.414214" },
+        { "mm per unit", "pi/4", M_PI / 4, "0.785398" },
+        { "mm per unit", "12.5", 12.5, "12.5" },
+        // A width the pen reads as typed keeps its text.
+        { "pen width", "sqrt(2)", root2, "1.414214pt" },
+        { "pen width", "1e1", e, "2.718282pt" },
+        { "pen width", "1/2", 0.5, "1/2" },
+        { "pen width", "2.5pt", 2.5, "2.5pt" },
+        // Hundredths of a millimetre.
+        { "matrix gap", "sqrt(2)", 1.41, "1.41" },
+        { "matrix gap", "pi/4", 0.79, "0.79" },
+        { "matrix gap", "2.5", 2.5, "2.5" },
+    };
+    for (const auto& row : rows)
+        QTest::addRow("%s: %s", row.field, row.typed)
+            << QString::fromLatin1(row.field) << ryLocalised(QString::fromLatin1(row.typed)) << row.kept
+            << ryLocalised(QString::fromLatin1(row.shown));
+}
+
+// A number field keeps what it was typed, to the places the README names
+// for it, and shows it again so: a write-back of what it shows, as every
+// OK and every change of a dialog's page does, keeps the number to the
+// last bit, never the six places shown.
+void TestFieldRanges::numbersShownAgainKeepTheirValue()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(double, kept);
+    QFETCH(QString, shown);
+    double stored = 0;
+    double again = 0;
+    QString text;
+    bool marked = true;
+    keptNumberField(field).run(
+        [&](QLineEdit* edit) {
+            retypeKeys(edit, typed);
+            marked = !edit->toolTip().isEmpty();
+        },
+        stored, text, again);
+    QVERIFY2(!marked, qPrintable(typed));
+    QVERIFY2(std::abs(stored - kept) <= 1e-15 * kept, qPrintable(QString::number(stored, 'g', 17)));
+    QCOMPARE(text, shown);
+    QCOMPARE(again, stored);
 }
 
 QTEST_MAIN(TestFieldRanges)

@@ -592,6 +592,39 @@ void TestIntegral::shownNumbers_data()
     improper("undefined: 1/(x ln x) on 0..1/2", "y=1/(x ln(x))", "0", "1/2");
     improper("undefined: 1/((x - 2) |ln(x - 2)|) on 2..2.5", "y=1/((x-2)abs(ln(x-2)))", "2", "2.5");
     improper("undefined: x^(-1.01) on 0..1", "y=x^(-1.01)", "0", "1");
+    // A logarithm's logarithm, whose antiderivative is 1/ln|ln x|.
+    improper("improper: 1/(x |ln x| ln²|ln x|) on 0..e^-e", "y=1/(x abs(ln(x)) ln(abs(ln(x)))^2)", "0",
+        "e^(-e)", 1.0);
+    // Oscillating ever faster toward a pole at either bound: with y = 1/x,
+    // the integrals of sin(y) y^-1.5 and sin(y)/y over y > 1.
+    const double sineOverRoot = 0.5714732926457052;
+    const double sineOverY = pi / 2 - 0.9460830703671830; // π/2 - Si(1)
+    improper("improper: (2 + sin(1/x))/√x on 0..1", "y=(2+sin(1/x))/sqrt(x)", "0", "1", 4 + sineOverRoot);
+    improper("improper: (2 + sin(1/(1 - x)))/√(1 - x) on 0..1", "y=(2+sin(1/(1-x)))/sqrt(1-x)", "0", "1",
+        4 + sineOverRoot);
+    // Where the integrand changes sign without end toward the pole, the area
+    // is the integral of its size, here π^-1.5 ∫ sin s ζ(1.5, 1 + s/π) ds
+    // over 0..π with the part over 1..π; of sin(1/x)/x it diverges.
+    QTest::newRow("improper: sin(1/x)/√x on 0..1")
+        << QStringList { "y=sin(1/x)/sqrt(x)" } << -1 << false << 0 << ""
+        << "0"
+        << "1" << sineOverRoot << 1.426359177809164;
+    QTest::newRow("improper: sin(1/x)/x on 0..1, an area without end")
+        << QStringList { "y=sin(1/x)/x" } << -1 << false << 0 << ""
+        << "0"
+        << "1" << sineOverY << nan;
+    QTest::newRow("improper: sin(1/(1 - x))/(1 - x) on 0..1, an area without end")
+        << QStringList { "y=sin(1/(1-x))/(1-x)" } << -1 << false << 0 << ""
+        << "0"
+        << "1" << sineOverY << nan;
+    // On the other side of 0, sin(1/x) changes its sign.
+    improper("improper: (2 + sin(1/x))/√|x| on -1..1, a pole inside", "y=(2+sin(1/x))/sqrt(abs(x))", "-1",
+        "1", 8.0);
+    QTest::newRow("improper: sin(1/x)/√|x| on -1..1, a pole inside")
+        << QStringList { "y=sin(1/x)/sqrt(abs(x))" } << -1 << false << 0 << ""
+        << "-1"
+        << "1" << 0.0 << 2 * 1.426359177809164;
+    improper("undefined: sin(1/x)/x² on 0..1", "y=sin(1/x)/x^2", "0", "1");
     // The evaluator gives cot no value within 1e-8 of its pole: it still
     // diverges there, from the bound and across.
     improper("undefined: cot on 0..1", "y=cot(x)", "0", "1");
@@ -682,7 +715,9 @@ void TestIntegral::shownNumbers()
         const QString at = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
         QCOMPARE(list.Getintegral(0, page.page.constants()) + at, shownText(value, -1) + at);
         QCOMPARE(list.Getarea(0, page.page.constants()) + at, shownText(area, 4) + at);
-        QCOMPARE(list.GetAreaDifferent(0), std::abs(value - area) > 1e-8);
+        // An area without end differs from a value that has one.
+        QCOMPARE(
+            list.GetAreaDifferent(0), std::isnan(value) != std::isnan(area) || std::abs(value - area) > 1e-8);
     }
 }
 

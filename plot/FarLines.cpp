@@ -1,0 +1,441 @@
+#include "plot/FarLines.h"
+
+#include "core/NumberText.h"
+#include "core/RichardsonTableau.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace FarLines
+{
+
+// The readings lie at √2 times the powers of two: no such x lies on a whole
+// number or a simple fraction, where a periodic function would repeat
+// itself. They reach this many doublings out first (about 9.5e7), and where
+// those decide no line, this many (about 5e13): beyond that x keeps fewer
+// than seven bits of fraction, and a function of its fraction (x - ⌊x⌋)
+// would read the same at every reading.
+constexpr double Start = 1.4142135623730951;
+constexpr int FirstReach = 26;
+constexpr int FurthestReach = 45;
+// At least this many readings in a row, the furthest out that have values,
+// decide a line.
+constexpr int Least = 8;
+// Each reading is read again this part further out, between it and the
+// next, where a function that only seemed to settle at the readings (a
+// period that divides them) shows that it does not.
+constexpr double Beside = 0.2718281828459045;
+
+// A limit extrapolated as a series in 1/x: its last few readings, and each
+// read again beside, stay at the limit within this part of the function's
+// scale (or of the limit), and f(x) - slope x within this many roundings of
+// f(x) more.
+constexpr int Tail = 4;
+constexpr double Tolerance = 1e-6;
+constexpr double Rounding = 8;
+// The extrapolation stops where its error is this part of the limit (of 1
+// at least), or grows again once below the other; a limit is one where the
+// error is at most this part of the function's scale (or of the limit)
+// then.
+constexpr double ClosedError = 1e-13;
+constexpr double StopError = 1e-11;
+constexpr double Settled = 1e-10;
+
+// A limit the readings narrow into: over this many stretches of this many
+// doublings each, the middle half of the readings (and of those beside
+// them) narrows at least by this ratio per doubling (that of x^(-1/3)).
+// The limit is then the extrapolation of readings that come to it from one
+// side, or the band of an oscillation with the rest of the way, as a
+// geometric series of bands, about it; either within this part of the
+// function's scale (or of the limit), and taken as the number of the fewest
+// digits there. Normed to the band's narrowing, an oscillation that dies
+// away keeps its readings within this many times the width of its middle
+// half: tan x / x, whose poles reach out of any band, has none.
+constexpr int BandStretches = 3;
+constexpr int BandDoublings = 8;
+constexpr double SlowestRatio = 0.8;
+constexpr double Narrow = 1e-4;
+constexpr double MostOutlier = 6;
+
+// The values of f at the readings of one side, read out as far as asked.
+class Readings
+{
+public:
+    Readings(const Value& f, double direction)
+        : f(f)
+        , direction(direction)
+    {
+    }
+
+    // Reads on out to `reach` doublings. True when the readings in a row
+    // that reach out furthest, at least Least of them, are new: they decide
+    // something the readings before did not.
+    bool readTo(int reach)
+    {
+        const int before = last;
+        for (int j = read + 1; j <= reach; ++j) {
+            x[j] = direction * Start * std::ldexp(1.0, j);
+            values[j] = f(x[j]);
+            besideRead[j] = false;
+            if (HasValue(values[j]))
+                last = j;
+        }
+        read = std::max(read, reach);
+        if (last < 0 || last == before)
+            return false;
+        first = last;
+        while (first > 0 && HasValue(values[first - 1]))
+            --first;
+        return last - first + 1 >= Least;
+    }
+
+    double at(int j) const { return x[j]; }
+    double value(int j) const { return values[j]; }
+    double besideAt(int j) const { return x[j] * (1 + Beside); }
+    double besideValue(int j)
+    {
+        if (!besideRead[j]) {
+            besides[j] = f(besideAt(j));
+            besideRead[j] = true;
+        }
+        return besides[j];
+    }
+
+    // The readings in a row that reach out furthest.
+    int first = -1;
+    int last = -1;
+
+private:
+    const Value& f;
+    const double direction;
+    int read = -1;
+    std::array<double, FurthestReach + 1> x {};
+    std::array<double, FurthestReach + 1> values {};
+    std::array<double, FurthestReach + 1> besides {};
+    std::array<bool, FurthestReach + 1> besideRead {};
+};
+
+// What the limits below read of the readings: u(x, f(x)) (f itself,
+// f(x)/x, f(x) - slope x), the size its limit is decided against, and the
+// tolerance of each reading about the limit.
+using Reading = std::function<double(double x, double value)>;
+using Size = std::function<double(double limit)>;
+using Spread = std::function<double(double x, double value, double limit)>;
+
+// Whether the readings came to `limit` as they reach out, rather than fell
+// onto it where their digits ran out: where every reading of u from `from`
+// on is the limit itself, the last one before that is not lies within
+// `spread` of it. The readings of x(√(x² + 1) - x) are 0 from where x² + 1
+// rounds to x², while those before stand at 1/2; e^x far left comes to 0
+// from values of 10^-300.
+bool cameToLimit(Readings& r, const Reading& u, const Spread& spread, double limit, int from)
+{
+    for (int j = r.last; j >= r.first; --j) {
+        const double reading = u(r.at(j), r.value(j));
+        if (reading == limit)
+            continue;
+        return j >= from || std::abs(reading - limit) <= spread(r.at(j), r.value(j), limit);
+    }
+    return true;
+}
+
+// A limit the readings decide: its value, how far it is known, and whether
+// it was read from the band the readings narrow into.
+struct Limit {
+    bool found = false;
+    double value = 0;
+    double knownTo = 0;
+    bool banded = false;
+};
+
+// The limit of u as a series in 1/x: the readings Richardson extrapolated
+// out to where rounding spoils them (f(x) - slope x loses the digits of
+// f(x) as x grows), if the extrapolation settles within a small part of
+// size(limit) and the last readings and those beside them each stay at the
+// limit within `spread`. The last readings, where none of them differs
+// from another at all (e^x far left), are the limit itself.
+Limit seriesLimit(Readings& r, const Reading& u, const Size& size, const Spread& spread)
+{
+    // Read in units of the size of the last reading, so that the tableau's
+    // own bounds (of 1 at least) are parts of it.
+    const double unit = size(u(r.at(r.last), r.value(r.last)));
+    if (!(unit > 0) || !std::isfinite(unit))
+        return Limit();
+    RichardsonTableau tableau(2, StopError);
+    for (int j = r.first; j <= r.last && !tableau.settled(ClosedError); ++j)
+        tableau.add(u(r.at(j), r.value(j)) / unit);
+    double limit = tableau.best * unit;
+    if (!std::isfinite(limit) || !(tableau.error * unit <= Settled * size(limit)))
+        return Limit();
+    for (int j = r.last - Tail + 1; j <= r.last; ++j) {
+        const double besideValue = r.besideValue(j);
+        if (!HasValue(besideValue))
+            return Limit();
+        if (!(std::abs(u(r.at(j), r.value(j)) - limit) <= spread(r.at(j), r.value(j), limit))
+            || !(
+                std::abs(u(r.besideAt(j), besideValue) - limit) <= spread(r.besideAt(j), besideValue, limit)))
+            return Limit();
+    }
+    const double lastReading = u(r.at(r.last), r.value(r.last));
+    bool unchanged = true;
+    for (int j = r.last - Tail + 1; j < r.last; ++j)
+        unchanged = unchanged && u(r.at(j), r.value(j)) == lastReading;
+    if (unchanged)
+        limit = lastReading;
+    if (!cameToLimit(r, u, spread, limit, r.last - Tail + 1))
+        return Limit();
+    return { true, limit, Settled * size(limit), false };
+}
+
+// The readings of u over one stretch of doublings, in ascending |x|: at
+// the powers of two and, once asked, beside them.
+struct Stretch {
+    std::array<double, 2 * BandDoublings + 1> readings {};
+    std::array<double, 2 * BandDoublings + 1> places {};
+    int count = 0;
+
+    void add(double place, double reading)
+    {
+        int i = count++;
+        for (; i > 0 && std::abs(places[std::size_t(i - 1)]) > std::abs(place); --i) {
+            places[std::size_t(i)] = places[std::size_t(i - 1)];
+            readings[std::size_t(i)] = readings[std::size_t(i - 1)];
+        }
+        places[std::size_t(i)] = place;
+        readings[std::size_t(i)] = reading;
+    }
+    double first() const { return readings[0]; }
+    double last() const { return readings[std::size_t(count - 1)]; }
+    double low() const { return *std::min_element(readings.cbegin(), readings.cbegin() + count); }
+    double high() const { return *std::max_element(readings.cbegin(), readings.cbegin() + count); }
+    // The readings in ascending order, and the width of their middle half:
+    // the band without the outliers of a periodic function (tan 40x near its
+    // poles).
+    std::array<double, 2 * BandDoublings + 1> sorted() const
+    {
+        std::array<double, 2 * BandDoublings + 1> values = readings;
+        std::sort(values.begin(), values.begin() + count);
+        return values;
+    }
+    double middleWidth() const
+    {
+        const auto values = sorted();
+        return values[std::size_t(count - 1 - count / 4)] - values[std::size_t(count / 4)];
+    }
+    // Whether the readings go one way, with `before` ahead of them.
+    bool monotone(double before, bool rising) const
+    {
+        for (int i = 0; i < count; ++i) {
+            const double reading = readings[std::size_t(i)];
+            if (rising ? reading < before : reading > before)
+                return false;
+            before = reading;
+        }
+        return true;
+    }
+};
+
+using Stretches = std::array<Stretch, BandStretches>;
+
+// Readings that come to their limit from one side: the last extrapolation
+// of the stretches' ends as a geometric series (Aitken's), within its
+// difference from the one before (far more than its error where the
+// readings come to the limit as a power of x times a logarithm, ln x / x).
+// False where the readings do not go one way.
+bool fromOneSide(const Stretches& stretches, double& low, double& high)
+{
+    const bool rising = stretches.back().last() > stretches.front().first();
+    double before = stretches.front().first();
+    for (const Stretch& stretch : stretches) {
+        if (!stretch.monotone(before, rising))
+            return false;
+        before = stretch.last();
+    }
+    std::array<double, BandStretches + 1> ends;
+    for (int k = 0; k < BandStretches; ++k)
+        ends[std::size_t(k)] = stretches[std::size_t(k)].first();
+    ends.back() = stretches.back().last();
+    const auto extrapolated = [&ends](int k) {
+        const double step = ends[std::size_t(k)] - ends[std::size_t(k - 1)];
+        const double ratio = step / (ends[std::size_t(k - 1)] - ends[std::size_t(k - 2)]);
+        return ratio >= 0 && ratio < 1 ? ends[std::size_t(k)] + step * ratio / (1 - ratio)
+                                       : ends[std::size_t(k)];
+    };
+    const double limit = extrapolated(BandStretches);
+    const double error = std::abs(limit - extrapolated(BandStretches - 1))
+        + Rounding * std::numeric_limits<double>::epsilon()
+            * std::max(std::abs(limit), std::abs(ends.back()));
+    low = limit - error;
+    high = limit + error;
+    return std::isfinite(low) && std::isfinite(high);
+}
+
+// Readings that oscillate about their limit: the last stretch's band, with
+// twice the rest of the way beyond it on either side. False where a reading,
+// normed to the narrowing, lies far out of the band of the others.
+bool aboutTheLimit(const Stretches& stretches, double ratio, double& low, double& high)
+{
+    // Each reading's distance from the middle of the last stretch, scaled
+    // up by the narrowing from its place to the stretch's start.
+    const Stretch& last = stretches.back();
+    const double centre = last.sorted()[std::size_t(last.count / 2)];
+    const double power = ratio > 0 ? -std::log2(ratio) / BandDoublings : 0;
+    for (int k = 1; k < BandStretches; ++k) {
+        const Stretch& stretch = stretches[std::size_t(k)];
+        Stretch normed;
+        for (int i = 0; i < stretch.count; ++i) {
+            const double growth
+                = std::pow(std::abs(stretch.places[std::size_t(i)] / stretch.places[0]), power);
+            normed.add(stretch.places[std::size_t(i)], (stretch.readings[std::size_t(i)] - centre) * growth);
+        }
+        if (!(normed.high() - normed.low() <= MostOutlier * normed.middleWidth()))
+            return false;
+    }
+    const double rest = (last.high() - last.low()) * ratio / (1 - ratio);
+    low = last.low() - 2 * rest;
+    high = last.high() + 2 * rest;
+    return std::isfinite(low) && std::isfinite(high);
+}
+
+// The limit of u as the band its readings narrow into as a power of x does.
+// Over three stretches of doublings, the last of them holding the furthest
+// reading, the middle half of the readings narrows at least as fast as
+// x^(-1/3) from each stretch to the next: a periodic function (sin x,
+// tan 40x), whatever its outliers, keeps about the same width, and a slower
+// one (1/ln x) narrows less. The readings at the powers of two show whether
+// they narrow; those beside them, at other places of an oscillation, must
+// agree.
+Limit bandLimit(Readings& r, const Reading& u, const Size& size, const Spread& spread)
+{
+    const int start = r.last - BandStretches * BandDoublings;
+    if (start < r.first)
+        return Limit();
+    // Each stretch holds the readings at both of its ends, so that each is
+    // the one before it, 2^BandDoublings times further out.
+    Stretches stretches;
+    for (int k = 0; k < BandStretches; ++k)
+        for (int j = start + k * BandDoublings; j <= start + (k + 1) * BandDoublings; ++j)
+            stretches[std::size_t(k)].add(r.at(j), u(r.at(j), r.value(j)));
+    double ratio = 0;
+    const auto narrows = [&](double most) {
+        for (int k = 1; k < BandStretches; ++k) {
+            const double before = stretches[std::size_t(k - 1)].middleWidth();
+            const double after = stretches[std::size_t(k)].middleWidth();
+            if (!(after <= most * before))
+                return false;
+            ratio = before > 0 ? after / before : 0;
+        }
+        return true;
+    };
+    // The few readings at the powers of two alone only tell a band that
+    // does not narrow at all.
+    if (!narrows(1))
+        return Limit();
+    for (int j = start; j < r.last; ++j) {
+        const double besideValue = r.besideValue(j);
+        if (!HasValue(besideValue))
+            return Limit();
+        stretches[std::size_t((j - start) / BandDoublings)].add(r.besideAt(j), u(r.besideAt(j), besideValue));
+    }
+    double low = 0, high = 0;
+    if (!narrows(std::pow(SlowestRatio, BandDoublings))
+        || !(fromOneSide(stretches, low, high) || aboutTheLimit(stretches, ratio, low, high)))
+        return Limit();
+    const double limit = SimplestBetween(low, high);
+    if (!std::isfinite(limit) || !(high - low <= Narrow * size(limit))
+        || !cameToLimit(r, u, spread, limit, r.last - BandDoublings))
+        return Limit();
+    return { true, limit, std::max(limit - low, high - limit), true };
+}
+
+// The limit of u: as a series where the readings settle as one does (with
+// `series`), or else as the band they narrow into.
+Limit limitOf(Readings& r, const Reading& u, const Size& size, const Spread& spread, bool series)
+{
+    if (series) {
+        const Limit limit = seriesLimit(r, u, size, spread);
+        if (limit.found)
+            return limit;
+    }
+    return bandLimit(r, u, size, spread);
+}
+
+// The line the readings decide, if any; as a series only with `series`.
+// `banded`: decided from the band of a slowly settling or oscillating
+// function, whose limit the readings further out know more closely.
+Line lineOf(Readings& r, double scale, double beyond, bool series, bool& banded)
+{
+    Line line;
+    const Size functionSize = [scale](double limit) { return std::max(std::abs(scale), std::abs(limit)); };
+    const Spread relative
+        = [&functionSize](double, double, double limit) { return Tolerance * functionSize(limit); };
+
+    // A horizontal asymptote where f tends to a limit.
+    const Limit height = limitOf(
+        r, [](double, double v) { return v; }, functionSize, relative, series);
+    banded = height.banded;
+    if (height.found) {
+        line.found = true;
+        line.height = height.value;
+        line.heightKnownTo = height.knownTo;
+        return line;
+    }
+    // An oblique one where f(x)/x tends to a slope and, with it, f(x) -
+    // slope x to a limit.
+    const Size slopeSize = [](double limit) { return std::abs(limit); };
+    const Limit slope = limitOf(
+        r, [](double x, double v) { return v / x; }, slopeSize,
+        [](double, double, double limit) { return Tolerance * std::abs(limit); }, series);
+    if (!slope.found || !(slope.value != 0))
+        return line;
+    // f - slope x is read to the rounding of f too.
+    const Reading intercept = [&slope](double x, double v) { return v - slope.value * x; };
+    const Spread interceptSpread = [&relative](double x, double v, double limit) {
+        return relative(x, v, limit) + Rounding * std::numeric_limits<double>::epsilon() * std::abs(v);
+    };
+    const Limit cut = limitOf(r, intercept, functionSize, interceptSpread, series);
+    if (!cut.found)
+        return line;
+    banded = slope.banded || cut.banded;
+    line.found = true;
+    line.oblique = true;
+    line.slope = slope.value;
+    line.slopeKnownTo = slope.knownTo;
+    line.height = cut.value;
+    line.heightKnownTo = cut.knownTo;
+    line.onLine = true;
+    for (int j = r.first; j <= r.last && line.onLine; ++j)
+        if (std::abs(r.at(j)) > beyond)
+            line.onLine = std::abs(intercept(r.at(j), r.value(j)) - cut.value)
+                <= Rounding * std::numeric_limits<double>::epsilon() * std::abs(r.value(j));
+    return line;
+}
+
+Line OnSide(const Value& f, int side, double scale, double beyond)
+{
+    Readings readings(f, side < 0 ? -1 : 1);
+    // A line decided from a band is taken from the furthest readings that
+    // decide one: there the band is narrowest. Where rounding spoils them
+    // (f(x) - slope x), the nearer readings stand. The series is
+    // extrapolated from the nearer readings only: out where the values of
+    // sin x / x are below the extrapolation's tolerance of the function's
+    // scale, it would take any values that small for a limit (of tan x / x
+    // too), which the band does not.
+    Line found;
+    for (const int reach : { FirstReach, FurthestReach }) {
+        if (!readings.readTo(reach))
+            continue;
+        bool banded = false;
+        const Line line = lineOf(readings, scale, beyond, reach == FirstReach, banded);
+        if (!line.found)
+            continue;
+        found = line;
+        if (!banded)
+            break;
+    }
+    return found;
+}
+
+} // namespace FarLines

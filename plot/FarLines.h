@@ -1,0 +1,52 @@
+#pragma once
+
+// The line a curve y = f(x) comes to far out on one side of the plane, as
+// the point search shows it for "Show Other Asymptotes": y = height where f
+// tends to a limit there, y = slope x + height where f(x)/x tends to a
+// slope other than 0 and f(x) - slope x to a limit.
+//
+// Each side is decided from the function's own values out there, read at
+// √2 times the powers of two: first out to about 10^8, and where those
+// readings decide no line, on out to about 5 x 10^13, so that a function
+// whose scale lies far from 1 (x/(x + 10^6)) is read where it has settled.
+// A limit is the extrapolation of the readings as a series in 1/x where
+// they settle as one does (rational functions, e^-x), or else the band the
+// readings keep narrowing into, by at least a power of x, where they come to
+// it slowly (1/√x, ln x / x) or in an oscillation that dies away (sin x / x,
+// 2 + sin x / √x). Where the readings decide neither way there is no line:
+// a limit approached more slowly than any power of x (1/ln x) gets none, as
+// does a scale beyond the furthest reading.
+
+#include <functional>
+
+namespace FarLines
+{
+
+// f at x: a double, UndefinedNumber (or any mark HasValue refuses) where f
+// has no value.
+using Value = std::function<double(double x)>;
+
+struct Line {
+    // False where the readings decided no line: f has no limit on that side,
+    // or comes to one too slowly or too far out to be read.
+    bool found = false;
+    bool oblique = false;
+    // An oblique line on which f lies, to its rounding, wherever it was read
+    // beyond |x| = `beyond` (a corner's side, as of |x - 1|): f is that line
+    // out there rather than tending to it.
+    bool onLine = false;
+    double slope = 0;
+    double height = 0;
+    // How far the slope and the height are known: the readings decide them
+    // no closer.
+    double slopeKnownTo = 0;
+    double heightKnownTo = 0;
+};
+
+// The line f comes to as x goes to minus infinity (side < 0) or to plus
+// infinity (otherwise), decided within small parts of `scale` (the size of
+// the function's values as drawn) or of the limit, so that c f, for any
+// c other than 0, comes to c times the line of f.
+Line OnSide(const Value& f, int side, double scale, double beyond);
+
+} // namespace FarLines
