@@ -529,8 +529,15 @@ public:
     static constexpr int MaxPlottedSamples = 100000;
     // The bounds -UnrestrictedReach and UnrestrictedReach of the variable
     // of every kind but the polar and parametric ones where the entry sets
-    // none: a side whose bound lies there goes on without end.
-    static constexpr double UnrestrictedReach = 100000;
+    // none: a side whose bound lies there goes on without end, and is drawn
+    // to the window's edge however wide the window (GoesOnWithoutEnd).
+    static constexpr double UnrestrictedReach = std::numeric_limits<double>::infinity();
+    // Whether the variable goes on without end below (`low`) or above: no
+    // bound was typed on that side.
+    bool GoesOnWithoutEnd(bool low) const
+    {
+        return low ? domain.low == -UnrestrictedReach : domain.high == UnrestrictedReach;
+    }
     static constexpr int MaxComplexRoots = 10000;
     // Grid points of a slope field in each direction at most.
     static constexpr int MaxSlopeFieldSteps = 500;

@@ -687,10 +687,7 @@ void RyPointSearch::_searchFarAsymptotes()
     // 8 and 9. The line the curve comes to on each side where its domain
     // goes on without end: a horizontal asymptote, or an oblique one. A side
     // goes on where no bound was typed on it: its bound is the default's.
-    const auto withoutEnd = [this](bool low) {
-        return low ? domain.low == -RyFunction5::UnrestrictedReach
-                   : domain.high == RyFunction5::UnrestrictedReach;
-    };
+    const auto withoutEnd = [this](bool low) { return function.GoesOnWithoutEnd(low); };
     const FarLines::Value value = [this](double x) { return _value(x); };
     FarLines::Line sides[2];
     if (withoutEnd(true))

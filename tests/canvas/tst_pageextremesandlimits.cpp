@@ -149,6 +149,8 @@ private slots:
     void samePointsForEveryMultiple();
     void sameNamesWhicheverWayTyped_data();
     void sameNamesWhicheverWayTyped();
+    void drawnAcrossTheWholeWindow_data();
+    void drawnAcrossTheWholeWindow();
 };
 
 void TestPageExtremesAndLimits::initTestCase()
@@ -634,6 +636,10 @@ void TestPageExtremesAndLimits::interceptsAmongLargeValues_data()
             QTest::addRow("%s on %s", entry, *ranges ? ranges : "the page's own ranges")
                 << QString::fromUtf8(entry) << QString::fromLatin1(ranges) << QVector<double> { 5.01 };
     }
+    // Roots beyond a hundred thousand, on a window that reaches them.
+    QTest::newRow("x² − 10¹², x to ±2·10⁶")
+        << "y = x² − 1000000000000"
+        << "-2000000 2000000 -4000000000000 4000000000000" << QVector<double> { -1000000, 1000000 };
 }
 
 // Each x intercept is found however large the values beside it, at its
@@ -979,6 +985,62 @@ void TestPageExtremesAndLimits::sameNamesWhicheverWayTyped()
                           .arg(poi.type)
                           .arg(number(poi.point.x), number(poi.point.y))));
         }
+    }
+}
+
+void TestPageExtremesAndLimits::drawnAcrossTheWholeWindow_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("ranges");
+    // Where the drawn curve starts and ends: the window's edges where the
+    // entry bounds no side (NaN), else the typed bound.
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+
+    const double edge = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("2 + 1/x on x ±10⁶") << "y = 2 + 1/x"
+                                       << "-1000000 1000000 -10 10" << edge << edge;
+    QTest::newRow("x² − 10¹² on x ±2·10⁶") << "y = x² − 1000000000000"
+                                           << "-2000000 2000000 -4000000000000 4000000000000" << edge << edge;
+    QTest::newRow("sin x on x ±10⁷") << "y = sin x"
+                                     << "-10000000 10000000 -2 2" << edge << edge;
+    QTest::newRow("atan x, x ≥ −200000, on x ±300000") << "y = atan(x); x ≥ −200000"
+                                                       << "-300000 300000 -2 2" << -200000.0 << edge;
+    QTest::newRow("x ≤ 5 on the page's own ranges") << "y = x; x ≤ 5"
+                                                    << "" << edge << 5.0;
+}
+
+// A function without a typed bound on a side is drawn to the window's edge
+// on that side however wide the window, at two sizes of the page.
+void TestPageExtremesAndLimits::drawnAcrossTheWholeWindow()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, ranges);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    for (const QSize size : Sizes) {
+        RyGraphWidget page(nullptr, true, true, 1.0);
+        paintPage(page, { entry }, ranges, size);
+        const RyFunction5& f = page.functions().at(0);
+        const double xLow = page.plane().xMin();
+        const double xHigh = page.plane().xAxis->drawMax();
+        double low = std::numeric_limits<double>::infinity();
+        double high = -low;
+        for (const RyDisplayList& list : f.pointLists)
+            for (const RyDisplayEntry& d : list.entries)
+                if (d.inside && HasValue(d.point)) {
+                    low = std::min(low, d.point.x);
+                    high = std::max(high, d.point.x);
+                }
+        // Within a hundredth of the window's width of each end.
+        const double slack = (xHigh - xLow) / 100;
+        const double wantLow = std::isnan(from) ? xLow : from;
+        const double wantHigh = std::isnan(to) ? xHigh : to;
+        QVERIFY2(std::abs(low - wantLow) <= slack && std::abs(high - wantHigh) <= slack,
+            qPrintable(QStringLiteral("%1 x %2: drawn from %3 to %4 on %5 to %6")
+                           .arg(size.width())
+                           .arg(size.height())
+                           .arg(number(low), number(high), number(wantLow), number(wantHigh))));
     }
 }
 

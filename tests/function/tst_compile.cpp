@@ -468,7 +468,7 @@ void TestCompile::domainPart()
     QCOMPARE(m_f.domain.highEnd, 7);
 
     compile("y=x^2");
-    QCOMPARE(m_f.domain.low, -100000.0); // the kind's default comes back
+    QCOMPARE(m_f.domain.low, -RyFunction5::UnrestrictedReach); // the kind's default comes back
 
     compile("r=2; x>1"); // polar: 0 to a full turn, no end marks
     QCOMPARE(m_f.components.GetType(), FT_POLAR);
