@@ -454,9 +454,15 @@ bool RyFunction5::VerticalInflectionNear(double x, double& place) const
     // Toward a vertical tangent the slope grows without bound: at x the
     // central slope is many times those a little way off.
     const double step = std::abs(diffStep);
-    const double slope = (_value(x + step) - _value(x - step)) / (2 * step);
+    const double rise = _value(x + step) - _value(x - step);
+    // And the curve goes on through x: it rises less across the difference
+    // step than across the spacing the sizes are read at. Across a pole (of
+    // 1/(x - 3), tan x) it rises more, and no slope need be read.
+    const double spacing = _sizeSpacing();
+    if (!(std::abs(rise) <= std::abs(_value(x + spacing) - _value(x - spacing))))
+        return false;
     const SizesAbout sizes = _sizesAbout(x);
-    if (!(std::abs(slope) > SteepInflection * sizes.slope))
+    if (!(std::abs(rise / (2 * step)) > SteepInflection * sizes.slope))
         return false;
     const auto side = [this, step](double u) {
         const double v = (_value(u + step) - 2 * _value(u) + _value(u - step)) / (step * step);
