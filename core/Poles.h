@@ -358,10 +358,13 @@ template <typename F> Places polesBetween(const F& f, double a, double b, double
 
 // What a curve does at a place where it has no pole: it meets itself there
 // (a hole, whose value is its limit, also where it has a value on one side
-// only), jumps, or has no value on either side. Read Approach and Approach²
-// of `spacing` (the sample spacing there) either side.
+// only), jumps, has no value on either side, or comes to no one value as
+// far in as it is read (an oscillation faster than the distances read, as
+// of x sin(1/x) at 0 read a thousandth of a wide sample spacing off). Read
+// Approach and Approach² of `spacing` (the sample spacing there) either
+// side.
 struct Meeting {
-    enum Kind { Hole, Jump, NoValue };
+    enum Kind { Hole, Jump, NoValue, NoLimit };
     Kind kind = NoValue;
     double value = UndefinedNumber;
 };
@@ -394,8 +397,14 @@ template <typename F> Meeting meetingAt(const F& f, double at, double spacing)
         return meeting;
     }
     const double mean = (left + right) / 2;
-    meeting.kind = Meeting::Hole;
-    meeting.value = (4 * mean - (f(at - 2 * near) + f(at + 2 * near)) / 2) / 3;
+    const double limit = (4 * mean - (f(at - 2 * near) + f(at + 2 * near)) / 2) / 3;
+    // Toward a hole the values close in on its value, by Approach and more
+    // from `near` to `nearer`.
+    const double offNear = std::max(std::abs(left - limit), std::abs(right - limit));
+    const double offNearer = std::max(std::abs(f(at - nearer) - limit), std::abs(f(at + nearer) - limit));
+    meeting.kind = offNearer <= KeepsApart * offNear ? Meeting::Hole : Meeting::NoLimit;
+    if (meeting.kind == Meeting::Hole)
+        meeting.value = limit;
     return meeting;
 }
 

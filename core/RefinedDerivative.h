@@ -85,6 +85,12 @@ public:
             }
             if (hasAbove && hasBelow) {
                 const double difference = (fa - fb) / (above - below);
+                // Errors are parts of how fast f changes about x at the
+                // first step where it has values on both sides, so that a
+                // slope of 0 (a turning point) and the slopes of every
+                // multiple of f settle alike.
+                if (central.count == 0)
+                    central.scale = std::max(std::abs(fa - fx), std::abs(fx - fb)) / h;
                 const double growth = sawBoth ? difference / lastDifference : 0;
                 growing = growth > GrowthFactor ? growing + 1 : 0;
                 growingSteadily = growth > GrowthFactor && growth < JumpFactor ? growingSteadily + 1 : 0;
@@ -104,10 +110,16 @@ public:
                     break;
             } else if (!sawBoth) {
                 sawOneSide = true;
-                if (hasAbove)
+                if (hasAbove) {
+                    if (right.count == 0)
+                        right.scale = std::abs(fa - fx) / h;
                     right.add((fa - fx) / (above - x));
-                if (hasBelow)
+                }
+                if (hasBelow) {
+                    if (left.count == 0)
+                        left.scale = std::abs(fx - fb) / h;
                     left.add((fx - fb) / (x - below));
+                }
                 if (right.settled(ClosedError) || left.settled(ClosedError))
                     break;
             }
@@ -115,25 +127,26 @@ public:
         if (sawBoth) {
             if (central.count < 2)
                 return NoSlope;
+            // Growing without bound down to the smallest step: no limit, a
+            // steep slope would have settled by then. Growing steadily, the
+            // curve climbs to the same infinity on both sides, however its
+            // two sides part below that (x^(2/3)(6 - x)^(1/3) at 6, whose
+            // one-sided slopes part by less than they grow).
+            if (growing >= GrowingSteps)
+                return growingSteadily >= GrowingSteps ? Vertical : NoSlope;
             // A corner or a jump: the gap does not shrink with the step.
             if (std::abs(gapAtBest) > noiseAtBest && std::abs(gapAtBest) > 0.75 * std::abs(gapBeforeBest))
                 return NoSlope;
-            // Growing without bound down to the smallest step: no limit, a
-            // steep slope would have settled by then.
-            if (growing >= GrowingSteps)
-                return growingSteadily >= GrowingSteps ? Vertical : NoSlope;
             // As for one side: an estimate whose neighbours disagree in
             // the seventh digit is none.
-            if (!(central.error <= SettledError * std::max(1.0, std::abs(central.best)))
-                || !std::isfinite(central.best))
+            if (!(central.error <= SettledError * central.size()) || !std::isfinite(central.best))
                 return NoSlope;
             slope = central.best;
             return Slope;
         }
         // One side only: a slope there only when its differences settle.
         const RichardsonTableau& side = right.count >= left.count ? right : left;
-        if (side.count < 3 || !(side.error <= SettledError * std::max(1.0, std::abs(side.best)))
-            || !std::isfinite(side.best))
+        if (side.count < 3 || !(side.error <= SettledError * side.size()) || !std::isfinite(side.best))
             return NoSlope;
         slope = side.best;
         return Slope;

@@ -17,10 +17,14 @@ public:
     static constexpr int Columns = 8;
 
     // `stopError`: the relative error below which an estimate that grows
-    // worse again means that rounding now spoils the smaller steps.
-    RichardsonTableau(double factor, double stopError)
+    // worse again means that rounding now spoils the smaller steps. Errors
+    // are relative to the larger of `scale` and the best estimate: the size
+    // of the quantity estimated where it is near 0 (a slope at a turning
+    // point is known to a part of how fast the function changes beside it).
+    RichardsonTableau(double factor, double stopError, double scale = 1)
         : factor(factor)
         , stopError(stopError)
+        , scale(scale)
     {
     }
 
@@ -46,7 +50,7 @@ public:
         // Ridders' stop: the diagonal moved away by more than twice the
         // best error, so rounding now spoils the smaller steps.
         if (width >= 1 && std::abs(row[width] - previous[width - 1]) >= 2 * error
-            && error <= stopError * std::max(1.0, std::abs(best)))
+            && error <= stopError * size())
             worse = true;
         previous = row;
         ++count;
@@ -54,14 +58,16 @@ public:
     }
 
     // Whether no later step can improve the best estimate: rounding spoils
-    // them, or the best is within `closedError` (relative, of at least 1).
-    bool settled(double closedError) const
-    {
-        return count >= 2 && (worse || error <= closedError * std::max(1.0, std::abs(best)));
-    }
+    // them, or the best is within `closedError` of size().
+    bool settled(double closedError) const { return count >= 2 && (worse || error <= closedError * size()); }
+
+    // What the errors are parts of: the larger of `scale` and the best
+    // estimate's size.
+    double size() const { return std::max(scale, std::abs(best)); }
 
     double factor;
     double stopError;
+    double scale;
     std::array<double, Columns> previous {};
     int count = 0;
     double best = 0;

@@ -109,7 +109,7 @@ StackItem stackItemOf(const RyExec& exec);
 //   bool reads(StackRole): whether a constant, or i, pushes a value at all;
 //   bool operand(const StackItem&, int at, Value&): an operand's value;
 //   bool missing(Value&): what an empty stack pops;
-//   bool binary(RyOpCode, const Value& left, const Value& right, int place, Value&);
+//   bool binary(RyOpCode, const Value& left, const Value& right, int at, int place, Value&);
 //   bool function(Code, const Value& argument, const Value* base, int at, int place, Value&);
 //   bool none(const RyExec&): whether an instruction without a value is passed;
 //   bool finish(const Value* stack, int depth): the values left at the end;
@@ -138,7 +138,7 @@ template <typename Value, typename Lane> bool walkStack(const QVector<RyExec>& e
             continue;
         case StackRole::Binary: {
             Value left {}, right {};
-            if (!pop(right) || !pop(left) || !lane.binary(exec.op, left, right, depth, value))
+            if (!pop(right) || !pop(left) || !lane.binary(exec.op, left, right, at, depth, value))
                 return false;
             break;
         }

@@ -26,6 +26,7 @@ struct RyCompileResults : RyUseFlags {
     QVector<RyRelationLink> relationLinks;
     RyExecArray denominatorExec;
     QVector<RyExecArray> logarithmArgumentExecs;
+    QVector<RyExecArray> divisorExecs;
     int activeExecIndex = -1;
     RyOpCode relation = OP_EQUAL;
     RyOpCode sideRelation = OP_EQUAL;
@@ -64,6 +65,7 @@ template <typename A, typename B, typename Visit> void VisitCompileResults(A& a,
     visit(a.relationLinks, b.relationLinks);
     visit(a.denominatorExec, b.denominatorExec);
     visit(a.logarithmArgumentExecs, b.logarithmArgumentExecs);
+    visit(a.divisorExecs, b.divisorExecs);
     visit(a.activeExecIndex, b.activeExecIndex);
     visit(a.relation, b.relation);
     visit(a.sideRelation, b.sideRelation);

@@ -131,6 +131,7 @@ void RyFunction5::_copyFrom(const RyFunction5& other)
     SetActiveExec(0, true);
     denominatorExec = other.denominatorExec;
     logarithmArgumentExecs = other.logarithmArgumentExecs;
+    divisorExecs = other.divisorExecs;
     domain = other.domain;
     drawLow = other.drawLow;
     drawHigh = other.drawHigh;

@@ -495,8 +495,15 @@ public:
     static constexpr int MaxPlottedSamples = 100000;
     // The bounds -UnrestrictedReach and UnrestrictedReach of the variable
     // of every kind but the polar and parametric ones where the entry sets
-    // none: a side whose bound lies there goes on without end.
-    static constexpr double UnrestrictedReach = 100000;
+    // none: a side whose bound lies there goes on without end, and is drawn
+    // to the window's edge however wide the window (GoesOnWithoutEnd).
+    static constexpr double UnrestrictedReach = std::numeric_limits<double>::infinity();
+    // Whether the variable goes on without end below (`low`) or above: no
+    // bound was typed on that side.
+    bool GoesOnWithoutEnd(bool low) const
+    {
+        return low ? domain.low == -UnrestrictedReach : domain.high == UnrestrictedReach;
+    }
     static constexpr int MaxComplexRoots = 10000;
     // Grid points of a slope field in each direction at most.
     static constexpr int MaxSlopeFieldSteps = 500;
@@ -624,7 +631,8 @@ public:
     // diffStepSquared, centred on x so that its zeros are the inflections'
     // places.
     double SecondDerivAt(double x) const;
-    // An x near x0 where f(x) = target (within 1e-8), bracketed from x0 and
+    // An x near x0 where f(x) = target (within 1e-8 of the values where
+    // the search starts), bracketed from x0 and
     // three Newton steps away and then halved thirty times;
     // SoftUndefinedNumber when the search does not end at the target.
     double Inverse(double x0, double target) const;
@@ -632,15 +640,22 @@ public:
     // to where f, its slope or its second difference reaches `target`, and
     // write its kind: 5 when nothing was found there (a position that is not
     // a finite number, or where f has no value, never counts as found), 4
-    // for a horizontal inflection, 6 for a maximum and 7 for a minimum.
-    // A value is found within 1e-8 of the larger of 1 and the values where
-    // the search starts. RefineX also gives up, kind 5, on a point that
-    // moved more than half a percent of the drawn x range. RefineSlope reads
-    // the central slope and places a maximum or minimum where that changes
-    // sign, and names it one only where it changes sign about it beyond its
-    // rounding, the way its kind says, and no pole stands there;
-    // RefineSecondDeriv finds an inflection only where the second
-    // difference changes sign by more than its rounding.
+    // for a horizontal inflection, 10 for a vertical one, 6 for a maximum
+    // and 7 for a minimum. Every tolerance is a part of the function's own
+    // values where it is asked (_sizesAbout), so that a function and every
+    // multiple of it get the same answers: a value is found within 1e-8 of
+    // the larger of the values where the search starts and those a little
+    // way either side, a slope is 0 within 1e-4 of the slopes a little way
+    // off (and the central slope's own error). RefineX also gives up, kind
+    // 5, on a point that moved more than half a percent of the drawn x
+    // range; a root through which the curve stands vertical is found where
+    // the value changes sign. RefineSlope reads the central slope and places
+    // a maximum or minimum where that changes sign, and names it one only
+    // where it changes sign about it beyond its rounding, the way its kind
+    // says, and no pole stands there; RefineSecondDeriv finds an inflection
+    // only where the second difference changes sign about it by more than
+    // its rounding and is smallest there, or, where it is not, the curve
+    // stands vertical there (VerticalInflectionNear).
     void RefineX(int n, double target);
     void RefineSlope(int n, double target);
     void RefineSecondDeriv(int n, double target);
@@ -696,6 +711,13 @@ public:
     // changes sign, to a thousandth of the last place a tip shows of it; x
     // where no change of sign lies near.
     double InflectionNear(double x) const;
+    // Whether an inflection found at x is one through which the curve
+    // stands vertical: where it is far steeper at x than a little way off,
+    // the change of sign of the second difference is halved down to
+    // neighbouring doubles, and true, with the simplest number there (0, a
+    // whole number) or their middle in `place`, where the tangent there is
+    // vertical (SlopeAt).
+    bool VerticalInflectionNear(double x, double& place) const;
     // Whether the curve bends on both sides of an inflection found at x: a
     // second difference a few difference steps either side of it is made
     // of values that are not all the same (where they underflow to 0, as
@@ -1027,6 +1049,10 @@ public:
     // The arguments of the logarithms of an explicit function, whose zeros
     // are candidate poles as the denominator's are.
     QVector<RyExecArray> logarithmArgumentExecs;
+    // The divisors of the quotients of an explicit function as they stand in
+    // it, whose zeros are candidate poles and holes as the denominator's
+    // are, also where the algebra's denominator cancels them.
+    QVector<RyExecArray> divisorExecs;
     // The array Fox evaluates: an element of execArrays, or null.
     RyExecArray* activeExec = nullptr;
     int activeExecIndex = -1;
@@ -1173,6 +1199,38 @@ private:
         EvaluatePostfix(array, x, count, SoftUndefinedNumber, _angleFactor(), options.constantSet, values);
     }
     double _slopeFrom(double x, double valueAtX) const;
+    // How large f is about x, which the tolerances of the searches are
+    // parts of, so that a function and every multiple of it get the same
+    // answers; read from its values one, two and three steps of
+    // _sizeSpacing either side, not at x, where a search may have ended on
+    // a pole: the larger of its values a step either side (0 where neither
+    // has one), of its slopes and of its second differences on each side,
+    // and its third difference across x.
+    struct SizesAbout {
+        double value = 0;
+        double slope = 0;
+        double curvature = 0;
+        double third = 0;
+    };
+    SizesAbout _sizesAbout(double x) const;
+    // The same from f's values at x + k s for k in SizeReadingSteps, with s
+    // `spacing` (_sizeSpacing: sixteen difference steps, the sixty-second
+    // part of a sample spacing).
+    static constexpr int SizeReadings = 6;
+    static constexpr double SizeReadingSteps[SizeReadings] = { -3, -2, -1, 1, 2, 3 };
+    static SizesAbout _sizesFrom(const double (&values)[SizeReadings], double spacing);
+    double _sizeSpacing() const;
+    // The sides read about x at `reach` and twice as far and so on, out to
+    // about two sample spacings, until `side` (-1, 1, or 0 where it cannot
+    // tell) tells both: true, with them in `sides`, where it does.
+    template <typename Side>
+    bool _sidesAbout(double x, double reach, const Side& side, int (&sides)[2]) const;
+    // The side of a second difference v of `target`: 0 within `rounding`
+    // or without a value.
+    static int _bendSide(double v, double target, double rounding);
+    // Whether the second difference changes sign about x beyond its
+    // rounding, read at `reach` either side and farther out.
+    bool _bendsChangeAt(double x, double target, double reach) const;
     // The central difference (f(x + diffStep) - f(x - diffStep)) / (2
     // diffStep), which the refinement of turning points reads: its rounding
     // is a thousandth of the backward difference's.
@@ -1203,8 +1261,11 @@ private:
     // The root x a search reached from the sample at x0 (value y0), or,
     // where x lies off the samples at x0 and `from` and the value changes
     // sign between them at a root (within `tolerance` of the target), that
-    // root, halved down to neighbouring doubles.
-    double _rootInBracket(double x, double x0, double y0, double from, double target, double tolerance) const;
+    // root, halved down to neighbouring doubles. `steep`: the root is one
+    // through which the curve stands vertical, whose value is not within
+    // `tolerance` of the target but a small part of the samples' values.
+    double _rootInBracket(
+        double x, double x0, double y0, double from, double target, double tolerance, bool& steep) const;
     // The steps of RefineSlope from the point's place alone.
     void _refineSlope(RyPointOfInterest& poi, double target) const;
     // Where the slope changed sign between the samples at `from` and x0
@@ -1299,10 +1360,17 @@ private:
     bool _appendPointOfInterest(const RyPoint& p, int kind);
     // y = f(x) (inverse false) or x = f(y) into a new list.
     void _generateExplicit(bool inverse, bool is3D);
-    // Where a logarithm's argument reaches 0 between or at its samples, in
-    // ascending order: candidate poles, as the denominator's roots are.
-    void _findLogarithmZeros(bool inverse);
+    // Where each of `parts` (a logarithm's argument, a divisor) reaches 0
+    // between or at its samples, in ascending order, each once: candidate
+    // poles, as the denominator's roots are. Without `onlyZeros` also where
+    // a part only comes nearest 0, which a pole test then sorts out.
+    void _findZeros(
+        const QVector<RyExecArray>& parts, bool inverse, bool onlyZeros, QVector<double>& zeros) const;
     QVector<double> m_logarithmZeros;
+    QVector<double> m_divisorZeros;
+    // Whether `part` reaches 0 at x, a place its samples `spacing` apart
+    // bracket: not only comes near it.
+    bool _reachesZero(const RyExecArray& part, double x, double spacing) const;
     // The 3D forms of an explicit curve just sampled: a line at height 0, or
     // with ExtrudeIn3D level lines and vertical lines or shaded columns.
     void _extrudeExplicit(bool inverse);

@@ -22,25 +22,23 @@ namespace
 // Step of the backward difference that the searches use for the slope.
 constexpr double SlopeStep = 1e-10;
 // How close a value must come to its target to count as found: this part of
-// the larger of 1 and the values where the search starts, so that a
-// function of large values (x^2 - 10^6, 10^6 (x - 5.01)) has roots as its
-// tenth part has.
+// the larger of the values where the search starts and those a little way
+// either side (RyFunction5::_sizesAbout), so that a function of large
+// values (x^2 - 10^6, 10^6 (x - 5.01)) has roots as its tenth part has, and a
+// function and every multiple of it have the same.
 constexpr double ValueTolerance = 1e-8;
-constexpr double SlopeTolerance = 0.0001;
-constexpr double SecondDerivTolerance = 0.01;
+// A slope counts as 0 within this part of the slopes a little way either
+// side: SizeSteps difference steps and two and three times as far (the
+// sixty-second part of a sample spacing and more, nearer than a feature the
+// samples show).
+constexpr double SlopeTolerance = 1e-4;
+constexpr double SizeSteps = 16;
 // How many roundings of each value a second difference may carry: the
 // three values and the evaluator's own few.
 constexpr double SecondDifferenceRounding = 32 * std::numeric_limits<double>::epsilon();
 // A refined x intercept may move at most this fraction of the drawn x range.
 constexpr double LargestMove = 0.005;
 constexpr int Halvings = 30;
-
-// The tolerance of a value near `target` where a search started from values
-// of size `scale`.
-double valueTolerance(double scale)
-{
-    return ValueTolerance * std::max(1.0, std::isfinite(scale) ? scale : 1.0);
-}
 
 // Halvings that place a turning point as closely as doubles allow.
 constexpr int TurningHalvings = 64;
@@ -60,9 +58,9 @@ constexpr double CornerReach = 2;
 // Golden-section steps that take a bracket of a few difference steps down
 // to the resolution of doubles.
 constexpr int GoldenSteps = 90;
-// Two curves touch where their gap turns and is 0 within this part of the
-// values there (at least of 1). The turn is found by a central difference
-// over this part of the samples' bracket.
+// Two curves touch where their gap turns and is 0 within this part of
+// their values there and of the gap beside. The turn is found by a central
+// difference over this part of the samples' bracket.
 constexpr double TouchTolerance = 1e-10;
 constexpr double TouchDifference = 1e-4;
 
@@ -119,6 +117,12 @@ constexpr double TurnPoleReach = 1e-3;
 // Whether a curve bends beside an inflection is read this many difference
 // steps either side of it.
 constexpr double BendReach = 4;
+// An inflection is looked at for a vertical tangent where its central
+// slope is this many times the slopes a little way off.
+constexpr double SteepInflection = 4;
+// A root through which the curve stands vertical has, at the ends of the
+// last bracket about it, values no more than this part of the samples'.
+constexpr double SteepRootShare = 1e-3;
 // A refined point belongs to the samples about the change of sign it was
 // found from: it may stand this part of their spacing beyond them (and a
 // slope step, by which the sampled slope reaches back).
@@ -190,14 +194,52 @@ template <typename Value> double extremeBetween(const Value& f, double low, doub
 } // namespace
 
 // The derivatives _plainDerivatives reads about a place, and the size of
-// the values they were made of.
+// the values they were made of, and of those at the ends of the difference
+// reach: the evaluator rounds a value to the size of what it is made of
+// (tanh x near 0 is read through e^(2x), of about 1), which those show.
 struct RyFunction5::PlainDerivatives {
     double first = 0;
     double second = 0;
     double third = 0;
     double fourth = 0;
     double size = 0;
+    double reach = 0;
 };
+
+double RyFunction5::_sizeSpacing() const
+{
+    return SizeSteps * std::abs(diffStep);
+}
+
+RyFunction5::SizesAbout RyFunction5::_sizesFrom(const double (&values)[SizeReadings], double spacing)
+{
+    // The values at x - 3s, x - 2s, x - s, x + s, x + 2s and x + 3s: f's
+    // own value at x is left out, which may be a pole's.
+    const auto f = [&values](int k) { return values[k < 0 ? k + 3 : k + 2]; };
+    SizesAbout sizes;
+    for (const int side : { -1, 1 }) {
+        const double near = f(side), middle = f(2 * side), far = f(3 * side);
+        if (HasValue(near))
+            sizes.value = std::max(sizes.value, std::abs(near));
+        if (HasValue(near) && HasValue(middle))
+            sizes.slope = std::max(sizes.slope, std::abs(middle - near) / spacing);
+        if (HasValue(near) && HasValue(middle) && HasValue(far))
+            sizes.curvature
+                = std::max(sizes.curvature, std::abs(far - 2 * middle + near) / (spacing * spacing));
+    }
+    if (HasValue(f(-2)) && HasValue(f(-1)) && HasValue(f(1)) && HasValue(f(2)))
+        sizes.third = std::abs(f(2) - 2 * f(1) + 2 * f(-1) - f(-2)) / (2 * spacing * spacing * spacing);
+    return sizes;
+}
+
+RyFunction5::SizesAbout RyFunction5::_sizesAbout(double x) const
+{
+    const double spacing = _sizeSpacing();
+    double values[SizeReadings];
+    for (int k = 0; k < SizeReadings; ++k)
+        values[k] = _value(x + SizeReadingSteps[k] * spacing);
+    return _sizesFrom(values, spacing);
+}
 
 double RyFunction5::_slopeFrom(double x, double valueAtX) const
 {
@@ -235,8 +277,12 @@ double RyFunction5::Inverse(double x0, double target) const
         slope = 0.001;
     // Three Newton steps' length away: far enough to bracket the target.
     const double x1 = x0 + 3 * (target - y0) / slope;
-    const Bisection b = bisect(x0, y0, x1, _value(x1), target, [this](double x) { return _value(x); });
-    if (std::isfinite(b.middle) && std::abs(target - b.middleValue) < ValueTolerance)
+    const double y1 = _value(x1);
+    const Bisection b = bisect(x0, y0, x1, y1, target, [this](double x) { return _value(x); });
+    // Within a part of the target and of the values a sample spacing about
+    // the place found.
+    const double tolerance = ValueTolerance * std::max(std::abs(target), _sizesAbout(b.middle).value);
+    if (std::isfinite(b.middle) && std::abs(target - b.middleValue) < tolerance)
         return b.middle;
     return SoftUndefinedNumber;
 }
@@ -397,10 +443,42 @@ double RyFunction5::InflectionNear(double x) const
     const double second
         = (_value(placed + step) - 2 * _value(placed) + _value(placed - step)) / (step * step);
     const double rounding
-        = 16 * std::numeric_limits<double>::epsilon() * std::max(1.0, d.size) / (step * step);
+        = 16 * std::numeric_limits<double>::epsilon() * std::max(d.reach, d.size) / (step * step);
     const double slack = PlainBandMargin * rounding + std::abs(truncation) / 4
         + std::abs(d.third) * _placeSlack(x, _shownWidth(slope));
     return std::abs(second - truncation) <= slack ? placed : x;
+}
+
+bool RyFunction5::VerticalInflectionNear(double x, double& place) const
+{
+    // Toward a vertical tangent the slope grows without bound: at x the
+    // central slope is many times those a little way off.
+    const double step = std::abs(diffStep);
+    const double rise = _value(x + step) - _value(x - step);
+    // And the curve goes on through x: it rises less across the difference
+    // step than across the spacing the sizes are read at. Across a pole (of
+    // 1/(x - 3), tan x) it rises more, and no slope need be read.
+    const double spacing = _sizeSpacing();
+    if (!(std::abs(rise) <= std::abs(_value(x + spacing) - _value(x - spacing))))
+        return false;
+    const SizesAbout sizes = _sizesAbout(x);
+    if (!(std::abs(rise / (2 * step)) > SteepInflection * sizes.slope))
+        return false;
+    const auto side = [this, step](double u) {
+        const double v = (_value(u + step) - 2 * _value(u) + _value(u - step)) / (step * step);
+        return !std::isfinite(v) || !HasValue(_value(u)) || v == 0 ? 0 : v > 0 ? 1 : -1;
+    };
+    double near = x - BendReach * step;
+    double far = x + BendReach * step;
+    const int nearSide = side(near);
+    if (nearSide == 0 || side(far) != -nearSide)
+        return false;
+    narrowToSignChange(side, near, far, nearSide);
+    const double simplest = SimplestBetween(near, far);
+    place = std::isfinite(simplest) ? simplest : near + (far - near) / 2;
+    bool vertical = false;
+    SlopeAt(place, &vertical);
+    return vertical;
 }
 
 double RyFunction5::_placeSlack(double x, double width) const
@@ -443,7 +521,7 @@ double RyFunction5::_turnToShownPlaces(double x, bool minimum) const
     const double step = std::abs(diffStep);
     const double truncation = step * step * d.third / 6;
     const double slope = (_value(placed + step) - _value(placed - step)) / (2 * step);
-    const double rounding = 4 * std::numeric_limits<double>::epsilon() * std::max(1.0, d.size) / step;
+    const double rounding = 4 * std::numeric_limits<double>::epsilon() * std::max(d.reach, d.size) / step;
     const double slack = PlainBandMargin * rounding + std::abs(truncation) / 4
         + std::abs(d.second) * _placeSlack(x, _shownWidth(0));
     if (std::abs(slope - truncation) <= slack)
@@ -469,6 +547,13 @@ bool RyFunction5::_plainDerivatives(double x, PlainDerivatives& d) const
     d.fourth = (v[4] - 4 * v[3] + 6 * v[2] - 4 * v[1] + v[0]) / (s * s * s * s);
     // A value read at x carries the rounding of x itself, times the slope.
     d.size = std::max(d.size, std::abs(x * d.first));
+    const double reach = _differenceReach(x);
+    d.reach = 0;
+    for (const double end : { x - reach, x + reach }) {
+        const double v = _value(end);
+        if (HasValue(v))
+            d.reach = std::max(d.reach, std::abs(v));
+    }
     return std::isfinite(d.first) && std::isfinite(d.second) && std::isfinite(d.third)
         && std::isfinite(d.fourth);
 }
@@ -499,8 +584,9 @@ void RyFunction5::RefineX(RyPointOfInterest& poi, double target, double from) co
     }
     const double y1 = _value(x1);
     // Of the values the search starts from, those there are.
-    const double tolerance
-        = valueTolerance(std::max(HasValue(y0) ? std::abs(y0) : 0.0, HasValue(y1) ? std::abs(y1) : 0.0));
+    const double tolerance = ValueTolerance
+        * std::max(
+            { HasValue(y0) ? std::abs(y0) : 0.0, HasValue(y1) ? std::abs(y1) : 0.0, _sizesAbout(x0).value });
 
     double x;
     if (!HasValue(y0) || !HasValue(y1)) {
@@ -514,27 +600,29 @@ void RyFunction5::RefineX(RyPointOfInterest& poi, double target, double from) co
             step = (y - target) / _slopeFrom(x, y);
             x -= step;
             y = _value(x);
-            if (std::abs(target - y) <= ValueTolerance)
+            if (std::abs(target - y) <= tolerance)
                 break;
         }
         x = _rootOfHigherOrder(x, y, step, target, tolerance);
         x = _rootToShownPlaces(x, target, tolerance);
     }
+    bool steep = false;
     if (!std::isnan(from))
-        x = _rootInBracket(x, x0, y0, from, target, tolerance);
+        x = _rootInBracket(x, x0, y0, from, target, tolerance, steep);
 
     poi.point.x = x;
     poi.point.y = _value(x);
     bool movedTooFar = false;
     if (plane && plane->xAxis)
         movedTooFar = std::abs(x - x0) > LargestMove * (plane->xAxis->drawMax() - plane->xMin());
-    if (!(std::abs(target - poi.point.y) < tolerance) || movedTooFar || !HasValue(poi.point))
+    if (!(std::abs(target - poi.point.y) < tolerance || steep) || movedTooFar || !HasValue(poi.point))
         poi.type = POI_NOT_FOUND;
 }
 
 double RyFunction5::_rootInBracket(
-    double x, double x0, double y0, double from, double target, double tolerance) const
+    double x, double x0, double y0, double from, double target, double tolerance, bool& steep) const
 {
+    steep = false;
     const double low = std::min(x0, from);
     const double high = std::max(x0, from);
     const double reach = BracketReach * (high - low);
@@ -554,13 +642,25 @@ double RyFunction5::_rootInBracket(
     double near = x0;
     double far = from;
     narrowToSignChange(side, near, far, y0 >= target ? 1 : -1);
-    const double root = std::abs(_value(far) - target) < std::abs(_value(near) - target) ? far : near;
-    return std::abs(_value(root) - target) < tolerance ? root : x;
+    const auto off = [this, target](double u) { return std::abs(_value(u) - target); };
+    double root = off(far) < off(near) ? far : near;
+    // Through a root where the curve stands vertical (the cube root's at 0)
+    // the values within the last bracket are still far from the target: the
+    // root is the simplest number there where the value is the target (0, a
+    // whole number), or where the value is a small part of the samples'
+    // (not a pole's, nor a jump's, whose values grow or stay apart).
+    const double simplest = SimplestBetween(near, far);
+    if (std::isfinite(simplest) && off(simplest) <= off(root))
+        root = simplest;
+    if (off(root) < tolerance)
+        return root;
+    steep = off(root) <= SteepRootShare * std::min(std::abs(y0 - target), std::abs(yFrom - target));
+    return steep ? root : x;
 }
 
 double RyFunction5::RootToShownPlaces(double x, double target) const
 {
-    return _rootToShownPlaces(x, target, ValueTolerance);
+    return _rootToShownPlaces(x, target, ValueTolerance * _sizesAbout(x).value);
 }
 
 double RyFunction5::_rootToShownPlaces(double x, double target, double tolerance) const
@@ -775,17 +875,21 @@ void RyFunction5::_refineSlope(RyPointOfInterest& poi, double target) const
         // rounding, as at every inflection: a turn of the sampled slope that
         // rounding alone made, on a curve flat to its last bits, is none.
         _refineSecondDerivs({ &poi }, 0);
-        poi.type
-            = poi.type != POI_NOT_FOUND && HasValue(poi.point) ? POI_HORIZONTAL_INFLECTION : POI_NOT_FOUND;
+        if (poi.type == POI_NOT_FOUND || !HasValue(poi.point))
+            poi.type = POI_NOT_FOUND;
+        else if (poi.type != POI_VERTICAL_INFLECTION)
+            poi.type = POI_HORIZONTAL_INFLECTION;
         return;
     }
 
-    // Newton on the slope from the end where it is larger.
+    // Newton on the slope from the end where it is larger, to a part of the
+    // slopes beside the sampled turn.
+    const double slopeTolerance = SlopeTolerance * _sizesAbout(x0).slope;
     double x = slope1 > slope0 ? x1 : x0;
     double residual = 0;
     for (int i = 0; i < 50; ++i) {
         residual = slopeAt(x) - target;
-        if (std::abs(residual) <= SlopeTolerance)
+        if (std::abs(residual) <= slopeTolerance)
             break;
         x -= residual / SecondDerivAt(x);
         if (!std::isfinite(x))
@@ -797,7 +901,7 @@ void RyFunction5::_refineSlope(RyPointOfInterest& poi, double target) const
         poi.type = POI_LOCAL_MINIMUM;
     else if (probeCurvature < 0)
         poi.type = POI_LOCAL_MAXIMUM;
-    if (!(std::abs(residual) < SlopeTolerance) || !std::isfinite(x)) {
+    if (!(std::abs(residual) <= slopeTolerance) || !std::isfinite(x)) {
         // Newton needs a slope that passes through 0; at a corner it jumps
         // from one sign to the other.
         if (_cornerAt(poi, x0))
@@ -824,28 +928,58 @@ void RyFunction5::_refineSlope(RyPointOfInterest& poi, double target) const
         poi.type = POI_NOT_FOUND;
 }
 
-bool RyFunction5::_turnsAt(double x, bool minimum) const
+template <typename Side>
+bool RyFunction5::_sidesAbout(double x, double reach, const Side& side, int (&sides)[2]) const
 {
-    // Out from a few difference steps to about two sample spacings, until
-    // the central slopes on both sides are more than their rounding.
-    const double step = std::abs(diffStep);
-    for (double reach = 4 * step; reach <= TurnReach * step; reach *= 2) {
-        int sides[2];
-        for (int k = 0; k < 2; ++k) {
-            const double u = k == 0 ? x - reach : x + reach;
-            const double above = _value(u + step);
-            const double below = _value(u - step);
-            const double slope = (above - below) / (2 * step);
-            const double rounding = 4 * std::numeric_limits<double>::epsilon()
-                * (std::abs(above) + std::abs(below)) / (2 * step);
-            sides[k] = !HasValue(above) || !HasValue(below) || !(std::abs(slope) > rounding) ? 0
-                : slope > 0                                                                  ? 1
-                                                                                             : -1;
-        }
+    // Out from `reach` to about two sample spacings, until the sides read
+    // at both distances can be told.
+    for (; reach <= TurnReach * std::abs(diffStep); reach *= 2) {
+        sides[0] = side(x - reach);
+        sides[1] = side(x + reach);
         if (sides[0] != 0 && sides[1] != 0)
-            return sides[0] == (minimum ? -1 : 1) && sides[1] == (minimum ? 1 : -1);
+            return true;
     }
     return false;
+}
+
+bool RyFunction5::_turnsAt(double x, bool minimum) const
+{
+    // Out from a few difference steps, until the central slopes on both
+    // sides are more than their rounding.
+    const double step = std::abs(diffStep);
+    const auto side = [this, step](double u) {
+        const double above = _value(u + step);
+        const double below = _value(u - step);
+        const double slope = (above - below) / (2 * step);
+        const double rounding
+            = 4 * std::numeric_limits<double>::epsilon() * (std::abs(above) + std::abs(below)) / (2 * step);
+        return !HasValue(above) || !HasValue(below) || !(std::abs(slope) > rounding) ? 0 : slope > 0 ? 1 : -1;
+    };
+    int sides[2];
+    return _sidesAbout(x, 4 * step, side, sides) && sides[0] == (minimum ? -1 : 1)
+        && sides[1] == (minimum ? 1 : -1);
+}
+
+int RyFunction5::_bendSide(double v, double target, double rounding)
+{
+    return !HasValue(v) || !std::isfinite(v) || !(std::abs(v - target) > rounding) ? 0 : v > target ? 1 : -1;
+}
+
+bool RyFunction5::_bendsChangeAt(double x, double target, double reach) const
+{
+    const double step = std::abs(diffStep);
+    const auto side = [this, step, target](double u) {
+        const double above = _value(u + step);
+        const double middle = _value(u);
+        const double below = _value(u - step);
+        if (!HasValue(above) || !HasValue(middle) || !HasValue(below))
+            return 0;
+        const double rounding = SecondDifferenceRounding
+            * (std::abs(above) + 2 * std::abs(middle) + std::abs(below)) / (step * step);
+        return _bendSide((above - 2 * middle + below) / (step * step), target, rounding);
+    };
+    int sides[2];
+    return _sidesAbout(x, reach, side, sides) && sides[0] == -sides[1];
 }
 
 bool RyFunction5::_cornerAt(RyPointOfInterest& poi, double x) const
@@ -1068,14 +1202,64 @@ void RyFunction5::_refineSecondDerivs(const QVector<RyPointOfInterest*>& records
     for (const Search& s : live)
         at.push_back((s.high + s.low) / 2);
     secondDerivs();
+    const std::vector<double> ends = at, endSecond = second, endValue = middle, endAbove = above,
+                              endBelow = below;
+    // The second differences BendReach difference steps either side, and
+    // the values a little way farther either side, which tell how large
+    // slopes are there.
+    const double reach = BendReach * std::abs(diffStep);
+    at.clear();
+    for (const double end : ends) {
+        at.push_back(end - reach);
+        at.push_back(end + reach);
+    }
+    secondDerivs();
+    const double spacing = _sizeSpacing();
+    std::vector<double> beside(SizeReadings * size_t(count));
+    for (int i = 0; i < count; ++i)
+        for (int k = 0; k < SizeReadings; ++k)
+            beside[SizeReadings * size_t(i) + size_t(k)] = ends[i] + SizeReadingSteps[k] * spacing;
+    Fox(beside.data(), SizeReadings * count, SoftUndefinedNumber, beside.data());
     for (int i = 0; i < count; ++i) {
         RyPointOfInterest& poi = *live[i].poi;
-        poi.point.x = at[i];
-        poi.point.y = middle[i];
-        if (!(std::abs(target - second[i]) < SecondDerivTolerance))
+        poi.point.x = ends[i];
+        poi.point.y = endValue[i];
+        // The second difference changes sign about the inflection beyond
+        // its rounding, read a few difference steps either side and out to
+        // about two sample spacings: not where the search ended on a place
+        // where the difference reached across a pole, nor where the curve
+        // is flat to rounding (3/(5 + 10^(1/x)) left of 0, whose values are
+        // 3/5 to the last bits).
+        const int below = _bendSide(second[2 * size_t(i)], target, rounding[2 * size_t(i)]);
+        const int above = _bendSide(second[2 * size_t(i) + 1], target, rounding[2 * size_t(i) + 1]);
+        const bool changes
+            = below != 0 && above != 0 ? below == -above : _bendsChangeAt(ends[i], target, 2 * reach);
+        // And it is smallest at the inflection: larger there than those
+        // steps either side, the search ended on a pole of it, which is an
+        // inflection only where the curve goes on through it with a
+        // vertical tangent (the cube root's at 0).
+        const double off = std::abs(endSecond[i] - target);
+        const bool smallest = off <= std::abs(second[2 * size_t(i)] - target)
+            && off <= std::abs(second[2 * size_t(i) + 1] - target);
+        double place = 0;
+        const bool vertical = changes && !smallest && VerticalInflectionNear(ends[i], place);
+        if (!changes || (!smallest && !vertical))
             poi.type = POI_NOT_FOUND;
-        const double slope = (above[i] - below[i]) / ((at[i] + diffStep) - (at[i] - diffStep));
-        if (std::abs(slope) <= SlopeTolerance)
+        else if (vertical) {
+            poi.type = POI_VERTICAL_INFLECTION;
+            poi.point = RyPoint(place, _value(place));
+        }
+        // The central slope parts from f' by its truncation, h^2 f'''/6, and
+        // by its rounding: at a flat inflection it is no more than those and
+        // a small part of the slopes a little way off.
+        double around[SizeReadings];
+        std::copy_n(beside.data() + SizeReadings * size_t(i), SizeReadings, around);
+        const SizesAbout sizes = _sizesFrom(around, spacing);
+        const double slope = (endAbove[i] - endBelow[i]) / ((ends[i] + diffStep) - (ends[i] - diffStep));
+        const double slopeError = diffStepSquared * sizes.third / 6
+            + 4 * std::numeric_limits<double>::epsilon() * (std::abs(endAbove[i]) + std::abs(endBelow[i]))
+                / std::abs(2 * diffStep);
+        if (poi.type == POI_INFLECTION && std::abs(slope) <= SlopeTolerance * sizes.slope + slopeError)
             poi.type = POI_HORIZONTAL_INFLECTION;
         // Only a second difference that changes sign makes an inflection:
         // one that stays on one side (ln x, the bottom of x^4) or moves by
@@ -1142,6 +1326,9 @@ RyPoint RyFunction5::RefineIntersection(
     double u = fromU1 ? u1 : u0;
     double f = fromU1 ? f1 : f0;
     double g = fromU1 ? g1 : g0;
+    // Both functions' values are read to a part of their size there.
+    const double tolerance = ValueTolerance
+        * std::max({ std::abs(f0), std::abs(g0), _sizesAbout(u0).value, other->_sizesAbout(u0).value });
     for (int i = 0; i < 30; ++i) {
         const double fSlope = _slopeFrom(u, f);
         const double gSlope = other->_slopeFrom(u, g);
@@ -1150,10 +1337,10 @@ RyPoint RyFunction5::RefineIntersection(
             return notFound;
         f = _value(u);
         g = other->_value(u);
-        if (std::abs(f - g) < ValueTolerance)
+        if (std::abs(f - g) < tolerance)
             break;
     }
-    if (!(std::abs(f - g) < ValueTolerance))
+    if (!(std::abs(f - g) < tolerance))
         return notFound;
     const RyPoint crossing = thisInY ? RyPoint(f, u) : RyPoint(u, f);
     return HasValue(crossing) ? crossing : notFound;
@@ -1260,7 +1447,7 @@ bool RyFunction5::_touchingBetween(RyFunction5& other, double low, double high, 
     // 0 within the rounding of the two values and of the gap at the
     // samples either side; a gap left between curves that come near each
     // other is far larger.
-    const double scale = std::max({ 1.0, std::abs(f), gapBeside });
+    const double scale = std::max({ std::abs(f), std::abs(g), gapBeside });
     if (!(std::abs(f - g) <= TouchTolerance * scale))
         return false;
     point = _isWrittenInY() ? RyPoint(f, u) : RyPoint(u, f);
@@ -1281,7 +1468,8 @@ RyPoint RyFunction5::_crossingWithInverse(
         // f(g(y0)). Where g only turns (x = -y^2 at its vertex) that point
         // need not lie on it.
         const RyPoint crossing(gy0, f._value(gy0));
-        if (std::abs(g._value(crossing.y) - crossing.x) < ValueTolerance)
+        if (std::abs(g._value(crossing.y) - crossing.x)
+            < ValueTolerance * std::max(std::abs(gy0), g._sizesAbout(y0).value))
             return crossing;
         return RyPoint(SoftUndefinedNumber, SoftUndefinedNumber);
     }
@@ -1296,7 +1484,7 @@ RyPoint RyFunction5::_crossingWithInverse(
     const double e0 = fx0 - g.Inverse(fx0, x0);
     const double x1 = x0 - 1.1 * e0 / (f._slopeFrom(x0, fx0) - 1 / gSlope);
     const Bisection b = bisect(x0, e0, x1, gap(x1), 0, gap);
-    if (!(std::abs(b.middleValue) < ValueTolerance))
+    if (!(std::abs(b.middleValue) < ValueTolerance * std::max(std::abs(fx0), f._sizesAbout(x0).value)))
         return RyPoint(SoftUndefinedNumber, SoftUndefinedNumber);
     return RyPoint(b.middle, f._value(b.middle));
 }
@@ -1342,6 +1530,9 @@ RyPoint RyFunction5::_crossingInPlane(RyFunction5& other, CrossingParameters nea
     Gap gap;
     if (!gapAt(t, s, gap))
         return notFound;
+    // The crossing is found to a part of the gap the search starts from and
+    // of the size of the curves' points there.
+    const double scale = std::max({ gap.size, std::abs(gap.a.x), std::abs(gap.a.y) });
     // Newton steps on both parameters, each halved until the gap shrinks;
     // the search ends where no step shrinks it any more. Where a curve has a
     // cusp on the crossing (a cardioid at the origin) the steps only halve
@@ -1370,7 +1561,7 @@ RyPoint RyFunction5::_crossingInPlane(RyFunction5& other, CrossingParameters nea
         if (!shrunk)
             break;
     }
-    if (!(gap.size < ValueTolerance))
+    if (!(gap.size <= ValueTolerance * scale))
         return notFound;
     // On the curves as they are drawn.
     double low = 0, high = 0;

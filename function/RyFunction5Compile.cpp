@@ -700,6 +700,7 @@ void RyFunction5::_compileEntry(bool in3D)
     relationLinks.clear();
     denominatorExec.Reset();
     logarithmArgumentExecs.clear();
+    divisorExecs.clear();
 
     if (components.items.isEmpty()) {
         isValid = false;
@@ -953,27 +954,35 @@ bool RyFunction5::_compileExpression(RyExecArray a, bool readable, bool in3D, bo
         }
     }
     if (withDenominator && (solved || components.GetType() == FT_CARTESIAN)) {
+        // The parts whose zeros are candidate poles (and, for a divisor,
+        // holes), each once: a logarithm's argument, and a divisor as it
+        // stands in the expression, whose zeros stay where the library's
+        // denominator cancels them ((x + 1)((x - 1)/(x - 1)) has no value at
+        // 1).
+        const auto keep = [](const RyExecArray& array, const QPair<int, int>& range,
+                              QVector<RyExecArray>& parts) {
+            // A part in bars reaches 0 where what they hold does, whose
+            // changes of sign its samples show: that is kept.
+            const bool bars = range.second > range.first && array.execs.at(range.second).op == OP_ABS;
+            const RyExecArray part = array.Mid(range.first, range.second - (bars ? 1 : 0));
+            // A part of numbers alone (the ln 2 of a base the algebra wrote
+            // out, the 2 of x/2) is the same at every x: it has no zero to
+            // find.
+            const bool varies = std::any_of(part.execs.cbegin(), part.execs.cend(), [](const RyExec& exec) {
+                return exec.op == OP_X || exec.op == OP_Y || exec.op == OP_T || exec.op == OP_THETA
+                    || exec.op == OP_PHI || ConstantIndex(exec.op) >= 0;
+            });
+            const bool known = std::any_of(parts.cbegin(), parts.cend(),
+                [&part](const RyExecArray& other) { return other.execs == part.execs; });
+            if (varies && !known)
+                parts.append(part);
+        };
         for (const RyExecArray& array : qAsConst(execArrays)) {
-            for (const auto& argument : RyPreparedExec::LogarithmArguments(array.execs)) {
-                // An argument in bars reaches 0 where what they hold does,
-                // whose changes of sign its samples show: that is kept.
-                const bool bars
-                    = argument.second > argument.first && array.execs.at(argument.second).op == OP_ABS;
-                const RyExecArray part = array.Mid(argument.first, argument.second - (bars ? 1 : 0));
-                // An argument of numbers alone (the ln 2 of a base the algebra
-                // wrote out) is the same at every x: it has no zero to find.
-                const bool varies
-                    = std::any_of(part.execs.cbegin(), part.execs.cend(), [](const RyExec& exec) {
-                          return exec.op == OP_X || exec.op == OP_Y || exec.op == OP_T || exec.op == OP_THETA
-                              || exec.op == OP_PHI || ConstantIndex(exec.op) >= 0;
-                      });
-                if (!varies)
-                    continue;
-                const bool known = std::any_of(logarithmArgumentExecs.cbegin(), logarithmArgumentExecs.cend(),
-                    [&part](const RyExecArray& other) { return other.execs == part.execs; });
-                if (!known)
-                    logarithmArgumentExecs.append(part);
-            }
+            const RyPreparedExec::OperandParts parts = RyPreparedExec::PartsWithZeros(array.execs);
+            for (const auto& argument : parts.logarithmArguments)
+                keep(array, argument, logarithmArgumentExecs);
+            for (const auto& divisor : parts.divisors)
+                keep(array, divisor, divisorExecs);
         }
     }
 

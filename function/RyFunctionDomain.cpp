@@ -18,6 +18,9 @@ constexpr double SameValueTolerance = 1e-12;
 
 bool RyFunctionDomain::SameArgument(double a, double b)
 {
+    // A bound without end is the same only as itself.
+    if (!std::isfinite(a) || !std::isfinite(b))
+        return a == b;
     return std::abs(a - b) <= SameValueTolerance * std::max(1.0, std::max(std::abs(a), std::abs(b)));
 }
 

@@ -988,11 +988,11 @@ void RyPreparedExec::_emitFunction(int code, quint8 target, const Operand& argum
     m_steps.append({ quint8(code), target, source, 0, 0, 0, 0, 0 });
 }
 
-QVector<QPair<int, int>> RyPreparedExec::LogarithmArguments(const QVector<RyExec>& execs)
+RyPreparedExec::OperandParts RyPreparedExec::PartsWithZeros(const QVector<RyExec>& execs)
 {
     // The values of the stack are the places where their instructions begin.
     struct Lane {
-        QVector<QPair<int, int>> arguments;
+        OperandParts parts;
         bool reads(StackRole role) const { return role != StackRole::ImaginaryUnit; }
         bool operand(const StackItem&, int at, int& start)
         {
@@ -1001,21 +1001,23 @@ QVector<QPair<int, int>> RyPreparedExec::LogarithmArguments(const QVector<RyExec
         }
         bool missing(int&) { return false; }
         bool none(const RyExec&) { return true; }
-        bool binary(RyOpCode, int left, int, int, int& start)
+        bool binary(RyOpCode op, int left, int right, int at, int, int& start)
         {
+            if (op == OP_DIVIDE)
+                parts.divisors.append({ right, at - 1 });
             start = left;
             return true;
         }
         bool function(Code code, int argument, const int* base, int at, int, int& start)
         {
             if (code == LN || code == LOG)
-                arguments.append({ argument, at - 1 });
+                parts.logarithmArguments.append({ argument, at - 1 });
             start = base ? *base : argument;
             return true;
         }
         bool finish(const int*, int) { return true; }
     } lane;
-    return walkStack<int>(execs, lane) ? lane.arguments : QVector<QPair<int, int>>();
+    return walkStack<int>(execs, lane) ? lane.parts : OperandParts();
 }
 
 void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
@@ -1059,7 +1061,7 @@ void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
             return true;
         }
         bool none(const RyExec&) { return true; }
-        bool binary(RyOpCode op, const Operand& left, const Operand& right, int place, Operand& value)
+        bool binary(RyOpCode op, const Operand& left, const Operand& right, int, int place, Operand& value)
         {
             value = prepared._emitBinary(op, placeRegister(place), left, right);
             return !prepared.m_undefined;

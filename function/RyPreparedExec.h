@@ -56,11 +56,17 @@ public:
         return m_source.isSharedWith(execs) && m_state == (withConstants ? PreparedWithConstants : Prepared);
     }
     void Prepare(const QVector<RyExec>& execs, bool withConstants);
-    // The argument of each logarithm (ln, log, log with a base) of postfix
-    // instructions, as the places first..last of its own instructions, read
-    // by the value stack as a binding with constants runs them; none where
-    // the instructions would leave the stack short.
-    static QVector<QPair<int, int>> LogarithmArguments(const QVector<RyExec>& execs);
+    // The operands of postfix instructions where the expression has no
+    // value at their zeros: the argument of each logarithm (ln, log, log
+    // with a base) and the divisor of each quotient, each as the places
+    // first..last of its own instructions, read by the value stack as a
+    // binding with constants runs them; none where the instructions would
+    // leave the stack short.
+    struct OperandParts {
+        QVector<QPair<int, int>> logarithmArguments;
+        QVector<QPair<int, int>> divisors;
+    };
+    static OperandParts PartsWithZeros(const QVector<RyExec>& execs);
     // The complex lane: the value of postfix instructions in complex
     // arithmetic at y = z, through the same functions as a run (the real
     // value where the argument is real and has one, the complex one of sin,

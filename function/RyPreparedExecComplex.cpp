@@ -165,7 +165,7 @@ bool RyPreparedExec::RunComplex(const QVector<RyExec>& execs, RyComplex z, doubl
             return true;
         }
         bool none(const RyExec&) const { return false; }
-        bool binary(RyOpCode op, RyComplex a, RyComplex b, int, RyComplex& value) const
+        bool binary(RyOpCode op, RyComplex a, RyComplex b, int, int, RyComplex& value) const
         {
             switch (op) {
             case OP_ADD:

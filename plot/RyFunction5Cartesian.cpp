@@ -22,6 +22,10 @@ bool positive(double v)
     return v >= 0;
 }
 
+// A part of an expression reaches 0 at a place where its value there is at
+// most this part of its values a thousandth of a sample spacing either side.
+constexpr double ZeroShare = 1e-6;
+
 // Inside the closed range, for a value that may not be a number.
 bool within(double v, double low, double high)
 {
@@ -129,8 +133,11 @@ void RyFunction5::GenerateDiscontinuities()
     }
 
     m_logarithmZeros.clear();
-    if (searchable && (kind == FT_CARTESIAN || kind == FT_INVERSE))
-        _findLogarithmZeros(kind == FT_INVERSE);
+    m_divisorZeros.clear();
+    if (searchable && (kind == FT_CARTESIAN || kind == FT_INVERSE)) {
+        _findZeros(logarithmArgumentExecs, kind == FT_INVERSE, false, m_logarithmZeros);
+        _findZeros(divisorExecs, kind == FT_INVERSE, true, m_divisorZeros);
+    }
 
     if (isValid && domain.hasExcludedValue && kind == FT_CARTESIAN) {
         SetActiveExec(0, true);
@@ -143,14 +150,16 @@ void RyFunction5::GenerateDiscontinuities()
     currentPoints = nullptr;
 }
 
-void RyFunction5::_findLogarithmZeros(bool inverse)
+void RyFunction5::_findZeros(
+    const QVector<RyExecArray>& parts, bool inverse, bool onlyZeros, QVector<double>& zeros) const
 {
-    // Each argument is read at the parameters of the curve's samples, in a
-    // list of its own: the active expression and the function's lists stay.
-    // Its zeros are the poles of its reciprocal, which lie where the pole
-    // rule's brackets of the sampled reciprocal say (a change of sign, or a
-    // sample nearest 0), placed in them wherever they lie.
-    if (logarithmArgumentExecs.isEmpty() || !plane || !plane->xAxis || !plane->yAxis)
+    // Each part is read at the parameters of the curve's samples, in a list
+    // of its own: the active expression and the function's lists stay. Its
+    // zeros are the poles of its reciprocal, which lie where the pole rule's
+    // brackets of the sampled reciprocal say (a change of sign, or a sample
+    // nearest 0), placed in them wherever they lie; with `onlyZeros` the
+    // places where it only comes nearest 0 are left out.
+    if (parts.isEmpty() || !plane || !plane->xAxis || !plane->yAxis)
         return;
     RyDisplayList samples;
     FillPoints(&samples, domain.low, domain.high, !inverse, false);
@@ -161,22 +170,44 @@ void RyFunction5::_findLogarithmZeros(bool inverse)
         parameters[i] = samples.entries.at(i).point.x;
     const auto at = [&](int i) { return parameters[i]; };
     const auto sampled = [&](int i) { return HasValue(values[i]) ? 1 / values[i] : qQNaN(); };
-    for (const RyExecArray& argument : qAsConst(logarithmArgumentExecs)) {
-        _valuesOf(argument, parameters.constData(), n, values.data());
-        const auto reciprocal = [this, &argument](double x) {
-            const double v = _valueOf(argument, x);
+    for (const RyExecArray& part : parts) {
+        _valuesOf(part, parameters.constData(), n, values.data());
+        const auto reciprocal = [this, &part](double x) {
+            const double v = _valueOf(part, x);
             return HasValue(v) ? 1 / v : qQNaN();
         };
         Poles::forEachBracket(sampled, n, true, true, [&](int first, int last, bool) {
             const double spacing = (at(last) - at(first)) / (last - first);
-            for (const double x :
-                Poles::placesBetween(reciprocal, at(first), at(last), spacing, CurveBreaks::CrossingHalvings))
-                m_logarithmZeros.append(x);
+            const Poles::Places places = onlyZeros
+                ? Poles::polesBetween(reciprocal, at(first), at(last), spacing, CurveBreaks::CrossingHalvings)
+                : Poles::placesBetween(
+                    reciprocal, at(first), at(last), spacing, CurveBreaks::CrossingHalvings);
+            for (const double x : places)
+                if (!onlyZeros || _reachesZero(part, x, spacing))
+                    zeros.append(x);
         });
     }
-    std::sort(m_logarithmZeros.begin(), m_logarithmZeros.end());
-    m_logarithmZeros.erase(
-        std::unique(m_logarithmZeros.begin(), m_logarithmZeros.end()), m_logarithmZeros.end());
+    std::sort(zeros.begin(), zeros.end());
+    zeros.erase(std::unique(zeros.begin(), zeros.end()), zeros.end());
+}
+
+bool RyFunction5::_reachesZero(const RyExecArray& part, double x, double spacing) const
+{
+    // Where the part reaches 0, its value there is a rounding of what it is
+    // a little way off (the place is halved down to neighbouring doubles);
+    // where it only comes near 0 (x^2 + 10^-6), about as large.
+    const double at = std::abs(_valueOf(part, x));
+    const double beside = std::abs(spacing) * Poles::Approach;
+    bool besideValue = false;
+    for (const double side : { -1.0, 1.0 }) {
+        const double v = _valueOf(part, x + side * beside);
+        if (!HasValue(v))
+            continue;
+        besideValue = true;
+        if (!(at <= ZeroShare * std::abs(v)))
+            return false;
+    }
+    return besideValue;
 }
 
 void RyFunction5::RefineDiscontinuities()
@@ -225,15 +256,13 @@ void RyFunction5::RefineDiscontinuities()
     // A root of the denominator is a pole, a hole where the curve meets
     // itself (whatever its value there), or nothing where it jumps (the jump
     // pass marks it) or has no value on either side.
-    for (RyPointOfInterest& poi : pointsOfInterest) {
-        if (poi.type != POI_DENOMINATOR_ZERO)
-            continue;
+    const auto decide = [&](RyPointOfInterest& poi) {
         const double x = poi.point.x;
         const double spacing = spacingAt(x);
         if (spacing > 0 && Poles::poleAt(value, x, spacing)) {
             poi.type = POI_VERTICAL_ASYMPTOTE;
             cutAt(x);
-            continue;
+            return;
         }
         const Poles::Meeting meeting
             = Poles::meetingAt(value, x, spacing > 0 ? spacing : std::abs(sampleStep));
@@ -243,6 +272,33 @@ void RyFunction5::RefineDiscontinuities()
         } else {
             poi.type = POI_NOT_FOUND;
         }
+    };
+    for (RyPointOfInterest& poi : pointsOfInterest)
+        if (poi.type == POI_DENOMINATOR_ZERO)
+            decide(poi);
+
+    // A zero of a divisor is decided the same way where no pole or hole
+    // stands there yet; only a pole, or a hole the curve reaches from both
+    // sides (an open end of the domain has its own mark), is kept.
+    for (const double x : qAsConst(m_divisorZeros)) {
+        const double spacing = spacingAt(x) > 0 ? spacingAt(x) : std::abs(sampleStep);
+        const double same = Poles::sameDistance(spacing);
+        const double beside = spacing * Poles::Approach;
+        if (!HasValueAt(x - beside) || !HasValueAt(x + beside))
+            continue;
+        const bool known = std::any_of(
+            pointsOfInterest.cbegin(), pointsOfInterest.cend(), [&](const RyPointOfInterest& poi) {
+                return (poi.type == POI_VERTICAL_ASYMPTOTE || poi.type == POI_POINT_DISCONTINUITY)
+                    && std::abs(poi.point.x - x) <= same;
+            });
+        if (known)
+            continue;
+        RyPointOfInterest candidate;
+        candidate.point = RyPoint(x, 0);
+        decide(candidate);
+        if ((candidate.type == POI_VERTICAL_ASYMPTOTE || candidate.type == POI_POINT_DISCONTINUITY)
+            && _appendPointOfInterest(candidate.point, candidate.type))
+            pointsOfInterest.last().located = candidate.type == POI_VERTICAL_ASYMPTOTE;
     }
 }
 

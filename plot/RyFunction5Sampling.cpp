@@ -257,6 +257,7 @@ void RyFunction5::GeneratePoints(bool is3D)
 {
     pointsOfInterest.clear();
     m_logarithmZeros.clear();
+    m_divisorZeros.clear();
     pointLists.clear();
     elements3D.clear();
     currentPoints = nullptr;
@@ -593,6 +594,7 @@ RyFunction5::EdgePass::EdgePass(
             if (poi.type == POI_DENOMINATOR_ZERO)
                 m_candidateRoots.append(poi.point.x);
         m_candidateRoots.append(function.m_logarithmZeros.constData(), function.m_logarithmZeros.size());
+        m_candidateRoots.append(function.m_divisorZeros.constData(), function.m_divisorZeros.size());
         std::sort(m_candidateRoots.begin(), m_candidateRoots.end());
     }
 }
@@ -1077,6 +1079,9 @@ void RyFunction5::FixPointsOfInterest()
             case POI_HORIZONTAL_INFLECTION:
                 poi.type = POI_VERTICAL_INFLECTION;
                 break;
+            case POI_VERTICAL_INFLECTION:
+                poi.type = POI_HORIZONTAL_INFLECTION;
+                break;
             case POI_LOCAL_MAXIMUM:
             case POI_LOCAL_MINIMUM:
                 poi.type = POI_TURNING_POINT;
@@ -1093,6 +1098,7 @@ void RyFunction5::FixPointsOfInterest()
             case POI_Y_INTERCEPT:
             case POI_X_INTERCEPT:
             case POI_HORIZONTAL_INFLECTION:
+            case POI_VERTICAL_INFLECTION:
                 poi.type = POI_NOT_FOUND;
                 break;
             case POI_LOCAL_MAXIMUM:

@@ -30,7 +30,7 @@ constexpr int EdgeHalvings = 48;
 // Brackets of the pole rule tried within one break of the curve.
 constexpr int MaxBreakCandidates = 4;
 // A curve whose every sample lies within this part of a line's height (at
-// least of 1) from it is that line.
+// least of the largest value of its samples) from it is that line.
 constexpr double OnLineTolerance = 1e-9;
 // A curve is a line at an edge of the plot where this many of its drawn
 // samples nearest that edge lie on it.
@@ -44,8 +44,10 @@ constexpr double RepeatFraction = 0.25;
 // like.
 constexpr int ReserveBeyondSamples = 16;
 // A turning point whose value is no more than this part of the values a
-// sample spacing away (at least of 1) lies on the axis.
+// sample spacing away lies on the axis.
 constexpr double TouchTolerance = 1e-10;
+// Halvings of the sample spacing tried for values beside such a turn.
+constexpr int MeetHalvings = 40;
 // A turn whose slope over a thousandth of a sample spacing is at least half
 // the slope over the spacing has none: a corner or a cusp.
 constexpr double CornerApproach = 1e-3;
@@ -65,14 +67,17 @@ bool positive(double v)
 }
 
 // Whether the value v of f at a turning point x is 0: within the rounding
-// of the values a sample spacing either side, and of 1. A curve that only
-// comes near the axis (x^2 + 0.001) keeps far more.
+// of the values a sample spacing either side, or, where f has none there
+// (asin²x on a page a thousand wide), as far either side as it has. A
+// curve that only comes near the axis (x^2 + 0.001, and every multiple of
+// it) keeps far more.
 template <typename Value> bool meetsZero(const Value& f, double x, double v, double spacing)
 {
-    double scale = 1;
-    for (const double beside : { f(x - spacing), f(x + spacing) })
-        if (HasValue(beside))
-            scale = std::max(scale, std::abs(beside));
+    double scale = 0;
+    for (int halving = 0; halving < MeetHalvings && scale == 0; ++halving, spacing /= 2)
+        for (const double beside : { f(x - spacing), f(x + spacing) })
+            if (HasValue(beside))
+                scale = std::max(scale, std::abs(beside));
     return std::abs(v) <= TouchTolerance * scale;
 }
 
@@ -188,7 +193,23 @@ void RyPointSearch::_refine(int first)
     }
     if (placedAgain)
         _dropRepeatedPoints(refined);
-    if ((kind == FT_CARTESIAN || kind == FT_INVERSE) && !options.PlotAsPoints)
+    // An inflection where the curve goes on through a vertical tangent (the
+    // cube root's at 0) is named so, on x = f(y) as a horizontal one.
+    const bool explicitCurve = kind == FT_CARTESIAN || kind == FT_INVERSE;
+    bool placedVertical = false;
+    for (const int i : qAsConst(refined)) {
+        RyPointOfInterest& poi = pointsOfInterest[i];
+        double place = 0;
+        if (explicitCurve && poi.type == POI_INFLECTION
+            && function.VerticalInflectionNear(poi.point.x, place)) {
+            poi.type = POI_VERTICAL_INFLECTION;
+            poi.point = RyPoint(place, _value(place));
+            placedVertical = true;
+        }
+    }
+    if (placedVertical)
+        _dropRepeatedPoints(refined);
+    if (explicitCurve && !options.PlotAsPoints)
         _addRootsWithoutSignChange(first);
     // Where the function has no value there is no root, turning point or
     // inflection: a search that ends a rounding beside a hole or an open end
@@ -196,7 +217,6 @@ void RyPointSearch::_refine(int first)
     // inflection is one only where the curve goes on to both sides: at an
     // end of its domain, or of its defined part, it has neither, whatever
     // the function does beyond.
-    const bool explicitCurve = kind == FT_CARTESIAN || kind == FT_INVERSE;
     for (int i = first; i < pointsOfInterest.size(); ++i) {
         RyPointOfInterest& poi = pointsOfInterest[i];
         switch (poi.type) {
@@ -205,6 +225,7 @@ void RyPointSearch::_refine(int first)
                 poi.type = POI_NOT_FOUND;
             break;
         case POI_HORIZONTAL_INFLECTION:
+        case POI_VERTICAL_INFLECTION:
         case POI_INFLECTION:
             // The curve bends on both sides of an inflection: not where it
             // is flat to the last bit on one (its values underflow to 0
@@ -554,16 +575,20 @@ void RyPointSearch::_searchVerticalAsymptotes(const QVector<RyDisplayEntry>& ent
     // drawn ones either side (a change of sign, a largest value), each
     // placed wherever it lies in its bracket and kept where the curve is
     // unbounded there, so that a pole is marked whatever the window's y
-    // range.
-    const auto polesInBreak = [&](int before, int after) {
+    // range. A break that runs from the plot's edge (`fromEdge`, the
+    // sample `before` on it) or to it (`toEdge`, `after` on it) holds the
+    // poles between that edge and the drawn curve too: the sample at the
+    // edge is an end of the row, beside which a pole the curve runs off
+    // toward lies on the plot.
+    const auto polesInBreak = [&](int before, int after, bool fromEdge, bool toEdge) {
         for (int j = before; j <= after; ++j)
             if (!HasValue(entries.at(j).point.y))
                 return; // the walks look after undefined stretches
-        const int from = std::max(0, before - 1);
-        const int to = std::min(n - 1, after + 1);
+        const int from = fromEdge ? before : std::max(0, before - 1);
+        const int to = toEdge ? after : std::min(n - 1, after + 1);
         int candidates = 0;
         const auto sampled = [&](int j) { return entries.at(from + j).point.y; };
-        Poles::forEachBracket(sampled, to - from + 1, false, false, [&](int first, int last, bool) {
+        Poles::forEachBracket(sampled, to - from + 1, fromEdge, toEdge, [&](int first, int last, bool) {
             if (candidates++ >= MaxBreakCandidates)
                 return;
             const double a = entries.at(from + first).point.x, b = entries.at(from + last).point.x;
@@ -594,20 +619,32 @@ void RyPointSearch::_searchVerticalAsymptotes(const QVector<RyDisplayEntry>& ent
             && _appendPointOfInterest(RyPoint(end, 0), POI_VERTICAL_ASYMPTOTE))
             pointsOfInterest.last().located = true;
     };
+    // The samples on the plot's edges: the sampler's last one lies beyond
+    // it, and closes the row.
+    int firstOnPlot = 0;
+    while (firstOnPlot < n - 1 && entries.at(firstOnPlot).point.x < drawLow)
+        ++firstOnPlot;
+    int lastOnPlot = n - 1;
+    while (lastOnPlot > 0 && entries.at(lastOnPlot).point.x > drawHigh)
+        --lastOnPlot;
     bool inBreak = entries.at(0).penUp;
     if (inBreak)
         poleAtDomainEnd(true);
+    // The last drawn sample before the break in progress; the first sample,
+    // itself in the break, for one that runs from it.
     int d = 0;
+    bool fromEdge = inBreak;
     for (int i = 1; i < n; ++i) {
         const RyDisplayEntry& entry = entries.at(i);
         const RyDisplayEntry& previous = entries.at(i - 1);
         if (!inBreak && entry.penUp) {
             d = i - 1;
             inBreak = true;
+            fromEdge = false;
         } else if (inBreak && !entry.penUp) {
-            if (d != 0 && options.VAsym)
-                polesInBreak(d, i);
-            d = 0;
+            if (options.VAsym)
+                polesInBreak(fromEdge ? std::max(d, firstOnPlot) : d, i,
+                    fromEdge && entries.at(firstOnPlot).penUp, false);
             inBreak = false;
         }
         // Where the curve stops or starts having a value, walked from
@@ -623,8 +660,11 @@ void RyPointSearch::_searchVerticalAsymptotes(const QVector<RyDisplayEntry>& ent
                 walked(walk(previous.point.x, entry.point.x, false), -1, spacing);
         }
     }
-    if (inBreak)
+    if (inBreak) {
         poleAtDomainEnd(false);
+        if (options.VAsym && lastOnPlot > d && entries.at(lastOnPlot).penUp)
+            polesInBreak(d, lastOnPlot, fromEdge && entries.at(firstOnPlot).penUp, true);
+    }
 }
 
 void RyPointSearch::_searchFarAsymptotes()
@@ -636,7 +676,8 @@ void RyPointSearch::_searchFarAsymptotes()
     const auto strictlyInside = [yLow, yHigh](double v) { return v > yLow && v < yHigh; };
 
     // The size of the function's values as drawn, which decides whether
-    // they settle far out.
+    // they settle far out; 0 where none is drawn, so that the limit alone
+    // decides.
     double scale = 0;
     if (currentPoints)
         for (const RyDisplayEntry& entry : qAsConst(currentPoints->entries))
@@ -646,10 +687,7 @@ void RyPointSearch::_searchFarAsymptotes()
     // 8 and 9. The line the curve comes to on each side where its domain
     // goes on without end: a horizontal asymptote, or an oblique one. A side
     // goes on where no bound was typed on it: its bound is the default's.
-    const auto withoutEnd = [this](bool low) {
-        return low ? domain.low == -RyFunction5::UnrestrictedReach
-                   : domain.high == RyFunction5::UnrestrictedReach;
-    };
+    const auto withoutEnd = [this](bool low) { return function.GoesOnWithoutEnd(low); };
     const FarLines::Value value = [this](double x) { return _value(x); };
     FarLines::Line sides[2];
     if (withoutEnd(true))
@@ -702,13 +740,14 @@ bool RyPointSearch::_endsOnLine(double slope, double intercept, bool high) const
     if (!currentPoints)
         return false;
     const QVector<RyDisplayEntry>& entries = currentPoints->entries;
+    const double size = _samplesSize();
     int onLine = 0;
     for (int k = 0; k < entries.size() && onLine < EdgeSamples; ++k) {
         const RyDisplayEntry& entry = entries.at(high ? entries.size() - 1 - k : k);
         if (!entry.inside || !HasValue(entry.point.y))
             continue;
         const double line = slope * entry.point.x + intercept;
-        if (!(std::abs(entry.point.y - line) <= OnLineTolerance * std::max(1.0, std::abs(line))))
+        if (!(std::abs(entry.point.y - line) <= OnLineTolerance * std::max(size, std::abs(line))))
             return false;
         ++onLine;
     }
@@ -719,17 +758,28 @@ bool RyPointSearch::_isLine(double slope, double intercept) const
 {
     if (!currentPoints)
         return false;
+    const double size = _samplesSize();
     bool sampled = false;
     for (const RyDisplayEntry& entry : qAsConst(currentPoints->entries)) {
         const double value = entry.point.y;
         if (!HasValue(value))
             continue;
         const double onLine = slope * entry.point.x + intercept;
-        if (!(std::abs(value - onLine) <= OnLineTolerance * std::max(1.0, std::abs(onLine))))
+        if (!(std::abs(value - onLine) <= OnLineTolerance * std::max(size, std::abs(onLine))))
             return false;
         sampled = true;
     }
     return sampled;
+}
+
+double RyPointSearch::_samplesSize() const
+{
+    double size = 0;
+    if (currentPoints)
+        for (const RyDisplayEntry& entry : qAsConst(currentPoints->entries))
+            if (HasValue(entry.point.y) && std::isfinite(entry.point.y))
+                size = std::max(size, std::abs(entry.point.y));
+    return size;
 }
 
 void RyPointSearch::_searchPointVector()

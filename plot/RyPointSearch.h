@@ -106,6 +106,9 @@ private:
     // Whether the drawn samples nearest the plot's low edge (its high edge
     // with `high`) lie on that line.
     bool _endsOnLine(double slope, double intercept, bool high) const;
+    // The largest size of the samples' values: how near a line they must
+    // come to lie on it, for a function and every multiple of it alike.
+    double _samplesSize() const;
 
     // Appends a point of interest of `kind` at p while the list holds fewer
     // than RyFunction5::MaxPointsOfInterest; false when full.

@@ -29,6 +29,13 @@ struct Turn {
     bool maximum;
 };
 
+// A point of interest as a person reads it: its kind and where it is.
+struct Named {
+    int kind;
+    double x;
+    double y;
+};
+
 // The line y = slope x + intercept.
 struct Line {
     double slope;
@@ -76,6 +83,26 @@ QString number(double v)
     return QString::number(v, 'g', 15);
 }
 
+// "" when the places in x of f's points of `kind`, ascending, are the
+// expected ones within a trillionth (of the place, beyond 1); otherwise the
+// places found.
+QString placesDiffer(const RyFunction5& f, int kind, const QVector<double>& expected)
+{
+    QVector<double> found;
+    for (const RyPointOfInterest& poi : ofKinds(f, { kind }))
+        found << poi.point.x;
+    std::sort(found.begin(), found.end());
+    bool same = found.size() == expected.size();
+    for (int i = 0; same && i < found.size(); ++i)
+        same = near(found.at(i), expected.at(i), 1e-12);
+    if (same)
+        return QString();
+    QStringList shown;
+    for (const double x : qAsConst(found))
+        shown << number(x);
+    return "found " + (shown.isEmpty() ? QStringLiteral("none") : shown.join(", "));
+}
+
 // Places x > 0 where g(x) = value for the values from `first` on in steps of
 // `step` (g increasing), up to `most`.
 QVector<double> placesWhere(
@@ -95,6 +122,7 @@ QVector<double> placesWhere(
 
 Q_DECLARE_METATYPE(QVector<Turn>)
 Q_DECLARE_METATYPE(QVector<Line>)
+Q_DECLARE_METATYPE(QVector<Named>)
 
 class TestPageExtremesAndLimits : public QObject
 {
@@ -111,7 +139,18 @@ private slots:
     void exactFormsAreThePoints();
     void interceptsAmongLargeValues_data();
     void interceptsAmongLargeValues();
+    void nothingWhereValuesUnderflow_data();
     void nothingWhereValuesUnderflow();
+    void asymptoteAtEveryPole_data();
+    void asymptoteAtEveryPole();
+    void holesWhereverTheQuotientStands_data();
+    void holesWhereverTheQuotientStands();
+    void samePointsForEveryMultiple_data();
+    void samePointsForEveryMultiple();
+    void sameNamesWhicheverWayTyped_data();
+    void sameNamesWhicheverWayTyped();
+    void drawnAcrossTheWholeWindow_data();
+    void drawnAcrossTheWholeWindow();
 };
 
 void TestPageExtremesAndLimits::initTestCase()
@@ -597,6 +636,10 @@ void TestPageExtremesAndLimits::interceptsAmongLargeValues_data()
             QTest::addRow("%s on %s", entry, *ranges ? ranges : "the page's own ranges")
                 << QString::fromUtf8(entry) << QString::fromLatin1(ranges) << QVector<double> { 5.01 };
     }
+    // Roots beyond a hundred thousand, on a window that reaches them.
+    QTest::newRow("x² − 10¹², x to ±2·10⁶")
+        << "y = x² − 1000000000000"
+        << "-2000000 2000000 -4000000000000 4000000000000" << QVector<double> { -1000000, 1000000 };
 }
 
 // Each x intercept is found however large the values beside it, at its
@@ -609,52 +652,395 @@ void TestPageExtremesAndLimits::interceptsAmongLargeValues()
     for (const QSize size : Sizes) {
         RyGraphWidget page(nullptr, true, true, 1.0);
         paintPage(page, { entry }, ranges, size);
-        const RyFunction5& f = page.functions().at(0);
-        QVector<double> found;
-        for (const RyPointOfInterest& poi : ofKinds(f, { POI_X_INTERCEPT }))
-            found << poi.point.x;
-        std::sort(found.begin(), found.end());
-        QStringList shown;
-        for (const double x : qAsConst(found))
-            shown << number(x);
-        const QString where
-            = QStringLiteral("%1 x %2: ").arg(size.width()).arg(size.height()) + shown.join(", ");
-        QVERIFY2(found.size() == roots.size(), qPrintable(where));
-        for (int i = 0; i < found.size(); ++i)
-            QVERIFY2(near(found.at(i), roots.at(i), 1e-12), qPrintable(where));
+        const QString differ = placesDiffer(page.functions().at(0), POI_X_INTERCEPT, roots);
+        QVERIFY2(differ.isEmpty(),
+            qPrintable(QStringLiteral("%1 x %2: ").arg(size.width()).arg(size.height()) + differ));
     }
 }
 
+void TestPageExtremesAndLimits::nothingWhereValuesUnderflow_data()
+{
+    QTest::addColumn<QString>("ranges");
+    // A zoom series toward the jump, where the curve is 3/5 and 0 to ever
+    // more of its last bits.
+    QTest::newRow("the page's own ranges") << "";
+    QTest::newRow("x -1 to 1") << "-1 1 -0.5 1";
+    QTest::newRow("x -0.5 to 0.5") << "-0.5 0.5 -0.4 1";
+    QTest::newRow("x -0.3 to 0.1") << "-0.3 0.1 -0.1 0.7";
+    QTest::newRow("x -0.2 to 0.05") << "-0.2 0.05 -0.05 0.65";
+    QTest::newRow("x -0.05 to 0.05") << "-0.05 0.05 -0.1 0.7";
+}
+
 // 3/(5 + 10^(1/x)) (a limits exercise) is 0 to the last bit just right of
-// 0, where 10^(1/x) overflows, and bends one way only beyond (its
-// inflections lie near -1.09 and 0.737): no inflection, flat or not, stands
-// near 0. It has no value at 0, where it
-// jumps from 3/5 to 0: both ends of the jump are open.
+// 0, where 10^(1/x) overflows, and 3/5 to the last bits a little way left
+// of it, and bends one way only on each side (its inflections lie near -1.09
+// and 0.737): no inflection, flat or not, and no turn stands between them,
+// however far the page zooms in. It has no value at 0, where it jumps from
+// 3/5 to 0: both ends of the jump are open.
 void TestPageExtremesAndLimits::nothingWhereValuesUnderflow()
 {
+    QFETCH(QString, ranges);
     for (const QSize size : Sizes) {
         RyGraphWidget page(nullptr, true, true, 1.0);
-        paintPage(page, { QStringLiteral("j(x) = 3/(5 + 10^(1/x))") }, QString(), size);
+        paintPage(page, { QStringLiteral("j(x) = 3/(5 + 10^(1/x))") }, ranges, size);
         const RyFunction5& f = page.functions().at(0);
         const QString where = QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
         for (const RyPointOfInterest& poi : f.pointsOfInterest) {
-            if (std::abs(poi.point.x) > 0.05)
+            if (std::abs(poi.point.x) > 0.7)
                 continue;
             const bool bend = poi.type == POI_INFLECTION || poi.type == POI_HORIZONTAL_INFLECTION
-                || poi.type == POI_LOCAL_MAXIMUM || poi.type == POI_LOCAL_MINIMUM;
+                || poi.type == POI_VERTICAL_INFLECTION || poi.type == POI_LOCAL_MAXIMUM
+                || poi.type == POI_LOCAL_MINIMUM;
             QVERIFY2(!bend,
                 qPrintable(where + ": kind " + QString::number(poi.type) + " at " + number(poi.point.x)));
         }
         int ends = 0;
         for (const RyDomainOverlay& mark : page.domainMarks()) {
             const RyPoint at = page.plane().L(mark.p1);
-            if (std::abs(at.x) > 0.1)
+            if (std::abs(at.x) > 0.01)
                 continue;
             QVERIFY2(mark.kind != RyDomainOverlay::ClosedEnd,
                 qPrintable(where + ": a closed end at " + number(at.x) + ", " + number(at.y)));
             ends += mark.kind == RyDomainOverlay::OpenEnd;
         }
         QCOMPARE(ends, 2);
+    }
+}
+
+void TestPageExtremesAndLimits::asymptoteAtEveryPole_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("ranges");
+    QTest::addColumn<QVector<double>>("poles");
+
+    // The page's own x range, -11.25 to 11.25, holds the poles of tan x and
+    // sec x out to ±7π/2 = ±10.9956, a few samples in from its edges: the
+    // curves that run off to the same side of both (even powers, sums of
+    // them) leave the window there at the edge and come back beside the
+    // pole.
+    QVector<double> odd;
+    for (int k = -4; k <= 3; ++k)
+        odd << (2 * k + 1) * M_PI / 2;
+    QTest::newRow("tan²x + 5tan x + 4") << "y = tan²x + 5tan x + 4"
+                                        << "" << odd;
+    QTest::newRow("2sec²x − 2sec x − 4") << "y = 2sec²x − 2sec x − 4"
+                                         << "" << odd;
+    QTest::newRow("tan²x") << "y = tan²x"
+                           << "" << odd;
+    QTest::newRow("sec²x") << "y = sec²x"
+                           << "" << odd;
+    QTest::newRow("tan x, which changes sign there") << "y = tan x"
+                                                     << "" << odd;
+    QTest::newRow("1/(x + 10.9956)²") << "y = 1/(x + 10.9956)²"
+                                      << "" << QVector<double> { -10.9956 };
+    QTest::newRow("1/(x − 10.9956)²") << "y = 1/(x − 10.9956)²"
+                                      << "" << QVector<double> { 10.9956 };
+}
+
+// A vertical asymptote stands at every pole on the plot, however near the
+// plot's edge, whichever way the curve runs off, at two sizes of the page.
+void TestPageExtremesAndLimits::asymptoteAtEveryPole()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, ranges);
+    QFETCH(QVector<double>, poles);
+    for (const QSize size : Sizes) {
+        RyGraphWidget page(nullptr, true, true, 1.0);
+        paintPage(page, { entry }, ranges, size);
+        const QString differ = placesDiffer(page.functions().at(0), POI_VERTICAL_ASYMPTOTE, poles);
+        QVERIFY2(differ.isEmpty(),
+            qPrintable(QStringLiteral("%1 x %2: ").arg(size.width()).arg(size.height()) + differ));
+    }
+}
+
+void TestPageExtremesAndLimits::holesWhereverTheQuotientStands_data()
+{
+    QTest::addColumn<QString>("entry");
+    // The holes, ascending in x, and the poles.
+    QTest::addColumn<QVector<RyPoint>>("holes");
+    QTest::addColumn<QVector<double>>("poles");
+
+    // Typed without brackets about the numerator, the slash takes only the
+    // bracket before it: (x + 1)((x − 1)/(x − 1)), the same function, with
+    // no value where the divisor is 0, whatever the product makes of it.
+    QTest::newRow("(x + 1)(x − 1)/(x − 1)")
+        << "f(x) = (x + 1)(x − 1)/(x − 1)" << QVector<RyPoint> { { 1, 2 } } << QVector<double> {};
+    QTest::newRow("((x + 1)(x − 1))/(x − 1)")
+        << "f(x) = ((x + 1)(x − 1))/(x − 1)" << QVector<RyPoint> { { 1, 2 } } << QVector<double> {};
+    QTest::newRow("2(x + 3)(x + 1)/(x² − 2x − 3)")
+        << "f(x) = 2(x + 3)(x + 1)/(x² − 2x − 3)" << QVector<RyPoint> { { -1, -1 } } << QVector<double> { 3 };
+    QTest::newRow("(x + 2)(x + 4)/(x² + 3x − 4)")
+        << "f(x) = (x + 2)(x + 4)/(x² + 3x − 4)" << QVector<RyPoint> { { -4, 0.4 } } << QVector<double> { 1 };
+    QTest::newRow("((x + 2)(x + 4))/(x² + 3x − 4)")
+        << "f(x) = ((x + 2)(x + 4))/(x² + 3x − 4)" << QVector<RyPoint> { { -4, 0.4 } }
+        << QVector<double> { 1 };
+    QTest::newRow("5(x − 3)(x − 6)³/(6(x + 2)³(x − 3))")
+        << "r(x) = 5(x − 3)(x − 6)³/(6(x + 2)³(x − 3))" << QVector<RyPoint> { { 3, -9.0 / 50 } }
+        << QVector<double> { -2 };
+    // A divisor that only comes near 0 makes no hole, nor does a divisor
+    // at an end of the domain.
+    QTest::newRow("x/(x² + 0.000001)")
+        << "y = x/(x² + 0.000001)" << QVector<RyPoint> {} << QVector<double> {};
+    QTest::newRow("x²/x; x > 0") << "y = x²/x; x > 0" << QVector<RyPoint> {} << QVector<double> {};
+}
+
+// A hole stands wherever a divisor of the entry is 0 and the curve meets
+// itself there, with the curve's limit as its value, however the quotient is
+// bracketed, at two sizes of the page.
+void TestPageExtremesAndLimits::holesWhereverTheQuotientStands()
+{
+    QFETCH(QString, entry);
+    QFETCH(QVector<RyPoint>, holes);
+    QFETCH(QVector<double>, poles);
+    for (const QSize size : Sizes) {
+        RyGraphWidget page(nullptr, true, true, 1.0);
+        paintPage(page, { entry }, QString(), size);
+        const RyFunction5& f = page.functions().at(0);
+        const QString where = QStringLiteral("%1 x %2: ").arg(size.width()).arg(size.height());
+        QVector<double> places;
+        for (const RyPoint& hole : qAsConst(holes))
+            places << hole.x;
+        const QString differ = placesDiffer(f, POI_POINT_DISCONTINUITY, places);
+        QVERIFY2(differ.isEmpty(), qPrintable(where + "holes " + differ));
+        // Each at the curve's limit there.
+        for (const RyPointOfInterest& poi : ofKinds(f, { POI_POINT_DISCONTINUITY })) {
+            const auto hole = std::find_if(holes.cbegin(), holes.cend(),
+                [&poi](const RyPoint& h) { return near(poi.point.x, h.x, 1e-12); });
+            QVERIFY2(near(poi.point.y, hole->y, 1e-10),
+                qPrintable(where + "a hole at height " + number(poi.point.y)));
+        }
+        const QString differPoles = placesDiffer(f, POI_VERTICAL_ASYMPTOTE, poles);
+        QVERIFY2(differPoles.isEmpty(), qPrintable(where + "poles " + differPoles));
+    }
+}
+
+void TestPageExtremesAndLimits::samePointsForEveryMultiple_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("ranges");
+    // How many points the function has on the page: a multiple that finds
+    // none of them would pass by comparing nothing.
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("x³ + x: an inflection that is not flat") << "x³ + x"
+                                                            << "-3 3 -10 10" << 3;
+    QTest::newRow("x³: a flat one") << "x³"
+                                    << "-3 3 -10 10" << 3;
+    QTest::newRow("x² − 4: roots and a minimum off the axis") << "x² − 4"
+                                                              << "" << 4;
+    QTest::newRow("1/x: a pole and a limit") << "1/x"
+                                             << "-10 10 -1 1" << 2;
+    QTest::newRow("sin x") << "sin x"
+                           << "-4 4 -2 2" << 9;
+    QTest::newRow("e^(−x²): a bell") << "e^(−x²)"
+                                     << "-3 3 -0.5 1.5" << 5;
+    QTest::newRow("(3x² − 5x + 1)/(7x² + 2x − 11)") << "(3x² − 5x + 1)/(7x² + 2x − 11)"
+                                                    << "" << 7;
+    QTest::newRow("x + 1/x: an oblique line") << "x + 1/x"
+                                              << "" << 4;
+    QTest::newRow("(x² − 1)/(x − 1): a hole") << "(x² − 1)/(x − 1)"
+                                              << "-4 4 -4 4" << 3;
+    QTest::newRow("√(x + 4): an end on the axis") << "√(x + 4)"
+                                                  << "-5 5 -1 4" << 2;
+}
+
+// A function and every multiple of it, on a page whose y range is as many
+// times the first's, have the same points named the same at the same places
+// (horizontal and oblique asymptotes and holes at the multiple of the
+// function's height), at two sizes of the page.
+void TestPageExtremesAndLimits::samePointsForEveryMultiple()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, ranges);
+    QFETCH(int, count);
+    const QStringList ends = (ranges.isEmpty() ? QStringLiteral("-10 10 -10 10") : ranges).split(' ');
+    // The kinds shown, and where each is, in units of the first function.
+    // Those on the plot: a search may reach points far beyond it.
+    const auto shown = [](RyGraphWidget& page, double multiple) {
+        const RyFunction5& f = page.functions().at(0);
+        const double xLow = page.plane().xMin();
+        const double xHigh = page.plane().xAxis->drawMax();
+        QVector<QPair<int, RyPoint>> points;
+        for (const RyPointOfInterest& poi : f.pointsOfInterest) {
+            const bool line = poi.type == POI_HORIZONTAL_ASYMPTOTE || poi.type == POI_OBLIQUE_ASYMPTOTE;
+            if (poi.type == POI_NOT_FOUND || (!line && !(poi.point.x >= xLow && poi.point.x <= xHigh)))
+                continue;
+            const bool height = poi.type == POI_HORIZONTAL_ASYMPTOTE || poi.type == POI_OBLIQUE_ASYMPTOTE
+                || poi.type == POI_POINT_DISCONTINUITY;
+            const double slope = poi.type == POI_OBLIQUE_ASYMPTOTE ? poi.parameter / multiple : 0;
+            points.append({ poi.type,
+                RyPoint(poi.type == POI_OBLIQUE_ASYMPTOTE ? slope : poi.point.x,
+                    height ? poi.point.y / multiple : 0) });
+        }
+        std::sort(
+            points.begin(), points.end(), [](const QPair<int, RyPoint>& a, const QPair<int, RyPoint>& b) {
+                return a.first < b.first || (a.first == b.first && a.second.x < b.second.x);
+            });
+        return points;
+    };
+    const auto text = [](const QVector<QPair<int, RyPoint>>& points) {
+        QStringList list;
+        for (const auto& p : points)
+            list << QStringLiteral("%1 at %2, %3").arg(p.first).arg(number(p.second.x), number(p.second.y));
+        return list.join("; ");
+    };
+    for (const QSize size : Sizes) {
+        QVector<QPair<int, RyPoint>> first;
+        for (const int power : { 0, -12, -9, -6, -3, 3, 6, 9, 12 }) {
+            const double multiple = std::pow(10.0, power);
+            // Typed as a teacher types them: 0.000001, 1000000.
+            const QString factor
+                = power < 0 ? "0." + QString(-power - 1, '0') + "1" : "1" + QString(power, '0');
+            const QString entry = power == 0 ? "y = " + function : "y = " + factor + "(" + function + ")";
+            const auto scaled = [&](const QString& end) {
+                if (power == 0)
+                    return end;
+                const double v = end.toDouble() * multiple;
+                return QString::number(v, 'f', std::max(0, -power + 3));
+            };
+            const QString pageRanges
+                = QStringList { ends.at(0), ends.at(1), scaled(ends.at(2)), scaled(ends.at(3)) }.join(' ');
+            RyGraphWidget page(nullptr, true, true, 1.0);
+            paintPage(page, { entry }, pageRanges, size);
+            const QVector<QPair<int, RyPoint>> found = shown(page, multiple);
+            const QString where = QStringLiteral("%1 x %2, %3 on %4: ")
+                                      .arg(size.width())
+                                      .arg(size.height())
+                                      .arg(entry, pageRanges);
+            if (power == 0) {
+                first = found;
+                QVERIFY2(first.size() == count, qPrintable(where + text(found)));
+                continue;
+            }
+            bool same = found.size() == first.size();
+            for (int i = 0; same && i < found.size(); ++i)
+                same = found.at(i).first == first.at(i).first
+                    && near(found.at(i).second.x, first.at(i).second.x, 1e-9)
+                    && near(found.at(i).second.y, first.at(i).second.y, 1e-9);
+            QVERIFY2(same, qPrintable(where + text(found) + "\n for " + text(first)));
+        }
+    }
+}
+
+void TestPageExtremesAndLimits::sameNamesWhicheverWayTyped_data()
+{
+    QTest::addColumn<QString>("entry");
+    // Every inflection on the plot, of whatever kind, and the roots where
+    // the curve stands vertical.
+    QTest::addColumn<QVector<Named>>("points");
+
+    const double cubeRootOfTwo = std::cbrt(2.0);
+    // The cube root stands vertical where it passes its inflection, the
+    // cube lies flat there: the same curve typed either way round.
+    QTest::newRow("y = ∛x") << "y = ∛x"
+                            << QVector<Named> { { POI_VERTICAL_INFLECTION, 0, 0 }, { POI_X_INTERCEPT, 0, 0 },
+                                   { POI_Y_INTERCEPT, 0, 0 } };
+    QTest::newRow("x = y³") << "x = y³"
+                            << QVector<Named> { { POI_VERTICAL_INFLECTION, 0, 0 },
+                                   { POI_Y_INTERCEPT, 0, 0 } };
+    QTest::newRow("y = ∛x + 1") << "y = ∛x + 1"
+                                << QVector<Named> { { POI_VERTICAL_INFLECTION, 0, 1 },
+                                       { POI_X_INTERCEPT, -1, 0 } };
+    QTest::newRow("x = (y − 1)³") << "x = (y − 1)³" << QVector<Named> { { POI_VERTICAL_INFLECTION, 0, 1 } };
+    QTest::newRow("y = ∛(x − 2)") << "y = ∛(x − 2)"
+                                  << QVector<Named> { { POI_VERTICAL_INFLECTION, 2, 0 },
+                                         { POI_X_INTERCEPT, 2, 0 }, { POI_Y_INTERCEPT, 0, -cubeRootOfTwo } };
+    QTest::newRow("x^(2/3)(6 − x)^(1/3)")
+        << "y = x^(2/3)(6 − x)^(1/3)"
+        << QVector<Named> { { POI_VERTICAL_INFLECTION, 6, 0 }, { POI_X_INTERCEPT, 6, 0 } };
+    QTest::newRow("y = x³") << "y = x³" << QVector<Named> { { POI_HORIZONTAL_INFLECTION, 0, 0 } };
+    QTest::newRow("x = ∛y") << "x = ∛y" << QVector<Named> { { POI_HORIZONTAL_INFLECTION, 0, 0 } };
+}
+
+// The same point of a curve is named the same whichever way the curve is
+// typed, y = f(x) or x = f(y): a vertical inflection where it stands
+// vertical, a root there too, at two sizes of the page.
+void TestPageExtremesAndLimits::sameNamesWhicheverWayTyped()
+{
+    QFETCH(QString, entry);
+    QFETCH(QVector<Named>, points);
+    for (const QSize size : Sizes) {
+        RyGraphWidget page(nullptr, true, true, 1.0);
+        paintPage(page, { entry }, QString(), size);
+        const RyFunction5& f = page.functions().at(0);
+        const QString where = QStringLiteral("%1 x %2: ").arg(size.width()).arg(size.height());
+        const auto at = [](const RyPointOfInterest& poi, const Named& named) {
+            return poi.type == named.kind && std::abs(poi.point.x - named.x) <= 1e-12
+                && std::abs(poi.point.y - named.y) <= 1e-12;
+        };
+        for (const Named& named : qAsConst(points)) {
+            QVERIFY2(std::any_of(f.pointsOfInterest.cbegin(), f.pointsOfInterest.cend(),
+                         [&](const RyPointOfInterest& poi) { return at(poi, named); }),
+                qPrintable(where
+                    + QStringLiteral("no point of kind %1 at (%2, %3)")
+                          .arg(named.kind)
+                          .arg(number(named.x), number(named.y))));
+        }
+        for (const RyPointOfInterest& poi :
+            ofKinds(f, { POI_INFLECTION, POI_HORIZONTAL_INFLECTION, POI_VERTICAL_INFLECTION })) {
+            QVERIFY2(std::any_of(
+                         points.cbegin(), points.cend(), [&](const Named& named) { return at(poi, named); }),
+                qPrintable(where
+                    + QStringLiteral("kind %1 at (%2, %3)")
+                          .arg(poi.type)
+                          .arg(number(poi.point.x), number(poi.point.y))));
+        }
+    }
+}
+
+void TestPageExtremesAndLimits::drawnAcrossTheWholeWindow_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("ranges");
+    // Where the drawn curve starts and ends: the window's edges where the
+    // entry bounds no side (NaN), else the typed bound.
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+
+    const double edge = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("2 + 1/x on x ±10⁶") << "y = 2 + 1/x"
+                                       << "-1000000 1000000 -10 10" << edge << edge;
+    QTest::newRow("x² − 10¹² on x ±2·10⁶") << "y = x² − 1000000000000"
+                                           << "-2000000 2000000 -4000000000000 4000000000000" << edge << edge;
+    QTest::newRow("sin x on x ±10⁷") << "y = sin x"
+                                     << "-10000000 10000000 -2 2" << edge << edge;
+    QTest::newRow("atan x, x ≥ −200000, on x ±300000") << "y = atan(x); x ≥ −200000"
+                                                       << "-300000 300000 -2 2" << -200000.0 << edge;
+    QTest::newRow("x ≤ 5 on the page's own ranges") << "y = x; x ≤ 5"
+                                                    << "" << edge << 5.0;
+}
+
+// A function without a typed bound on a side is drawn to the window's edge
+// on that side however wide the window, at two sizes of the page.
+void TestPageExtremesAndLimits::drawnAcrossTheWholeWindow()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, ranges);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    for (const QSize size : Sizes) {
+        RyGraphWidget page(nullptr, true, true, 1.0);
+        paintPage(page, { entry }, ranges, size);
+        const RyFunction5& f = page.functions().at(0);
+        const double xLow = page.plane().xMin();
+        const double xHigh = page.plane().xAxis->drawMax();
+        double low = std::numeric_limits<double>::infinity();
+        double high = -low;
+        for (const RyDisplayList& list : f.pointLists)
+            for (const RyDisplayEntry& d : list.entries)
+                if (d.inside && HasValue(d.point)) {
+                    low = std::min(low, d.point.x);
+                    high = std::max(high, d.point.x);
+                }
+        // Within a hundredth of the window's width of each end.
+        const double slack = (xHigh - xLow) / 100;
+        const double wantLow = std::isnan(from) ? xLow : from;
+        const double wantHigh = std::isnan(to) ? xHigh : to;
+        QVERIFY2(std::abs(low - wantLow) <= slack && std::abs(high - wantHigh) <= slack,
+            qPrintable(QStringLiteral("%1 x %2: drawn from %3 to %4 on %5 to %6")
+                           .arg(size.width())
+                           .arg(size.height())
+                           .arg(number(low), number(high), number(wantLow), number(wantHigh))));
     }
 }
 

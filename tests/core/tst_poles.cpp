@@ -206,6 +206,13 @@ void TestPoles::meetingAt_data()
         << int(Poles::Meeting::Jump) << 0.0;
     QTest::newRow("10^-12 sgn x: a low jump")
         << Curve([](double x) { return x < 0 ? -1e-12 : 1e-12; }) << 0.0 << int(Poles::Meeting::Jump) << 0.0;
+    // The same at every thousandth of the distance, as an oscillation read
+    // too far out looks: no limit, whatever the readings make of one.
+    QTest::newRow("1 + cos(2π log₁₀|x| / 3): no limit")
+        << Curve([](double x) { return 1 + std::cos(2 * M_PI * std::log10(std::abs(x)) / 3); }) << 0.0
+        << int(Poles::Meeting::NoLimit) << 0.0;
+    QTest::newRow("x + 1 as (x² - 1)/(x - 1), exactly linear")
+        << Curve([](double x) { return (x * x - 1) / (x - 1); }) << 1.0 << int(Poles::Meeting::Hole) << 2.0;
     QTest::newRow("no value on either side")
         << Curve([none](double) { return none; }) << 0.0 << int(Poles::Meeting::NoValue) << 0.0;
 }

@@ -98,11 +98,16 @@ void TestRefinedDerivative::slopes()
     QFETCH(Curve, f);
     QFETCH(double, x);
     QFETCH(double, slope);
-    double found = 0;
-    QCOMPARE(RefinedDerivative::at(f, hasValue, x, found), RefinedDerivative::Slope);
-    // Ten significant digits, and 1e-10 near a slope of 0.
-    QVERIFY2(std::abs(found - slope) <= 1e-10 * std::max(1.0, std::abs(slope)),
-        qPrintable(QString::number(found, 'g', 17)));
+    // Every multiple of the curve alike: ten significant digits, and 1e-10
+    // of the multiple near a slope of 0. Multiples by powers of two scale
+    // every value exactly, and so every difference and its rounding.
+    for (const double multiple : { 1.0, std::ldexp(1.0, -40), std::ldexp(1.0, 40) }) {
+        const auto scaled = [&f, multiple](double u) { return multiple * f(u); };
+        double found = 0;
+        QCOMPARE(RefinedDerivative::at(scaled, hasValue, x, found), RefinedDerivative::Slope);
+        QVERIFY2(std::abs(found - multiple * slope) <= 1e-10 * multiple * std::max(1.0, std::abs(slope)),
+            qPrintable(QString::number(found, 'g', 17) + " times " + QString::number(multiple)));
+    }
 }
 
 void TestRefinedDerivative::noSlope_data()

@@ -167,6 +167,8 @@ private slots:
     void answersWithPiReadBack();
     void logarithmArguments_data();
     void logarithmArguments();
+    void divisors_data();
+    void divisors();
     void denominatorIsAskedForOnlyWhereThereMayBeOne();
     void complexLocus();
     void complexEquations_data();
@@ -466,7 +468,7 @@ void TestCompile::domainPart()
     QCOMPARE(m_f.domain.highEnd, 7);
 
     compile("y=x^2");
-    QCOMPARE(m_f.domain.low, -100000.0); // the kind's default comes back
+    QCOMPARE(m_f.domain.low, -RyFunction5::UnrestrictedReach); // the kind's default comes back
 
     compile("r=2; x>1"); // polar: 0 to a full turn, no end marks
     QCOMPARE(m_f.components.GetType(), FT_POLAR);
@@ -1313,6 +1315,33 @@ void TestCompile::logarithmArguments()
     QCOMPARE(m_f.logarithmArgumentExecs.size(), arguments.size());
     for (int i = 0; i < arguments.size(); ++i)
         QCOMPARE(m_f.logarithmArgumentExecs.at(i).execs, postfix(arguments.at(i), true));
+}
+
+void TestCompile::divisors_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("divisors");
+    // The slash takes the bracket before it: the divisor stands, whatever
+    // the product makes of the quotient.
+    QTest::newRow("in a product") << "y = (x + 1)(x − 1)/(x − 1)" << QStringList { "x-1" };
+    QTest::newRow("bars") << "y = sin x / |x − 1|" << QStringList { "x-1" };
+    QTest::newRow("nested, inner first") << "y = 1/(1/x)" << QStringList { "x", "1/x" };
+    QTest::newRow("each once") << "y = 2/x + 3/x" << QStringList { "x" };
+    QTest::newRow("numbers alone have no zero") << "y = x/2 + 3" << QStringList {};
+}
+
+// The divisor of every quotient of y = f(x) is compiled on its own: where it
+// reaches 0 the function has a pole or a hole.
+void TestCompile::divisors()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QFETCH(QString, typed);
+    QFETCH(QStringList, divisors);
+    compile(typed);
+    QVERIFY(m_f.isValid);
+    QCOMPARE(m_f.divisorExecs.size(), divisors.size());
+    for (int i = 0; i < divisors.size(); ++i)
+        QCOMPARE(m_f.divisorExecs.at(i).execs, postfix(divisors.at(i), true));
 }
 
 // Asking the library for a denominator only where the expression may have

@@ -51,8 +51,8 @@ void TestDomains::restriction_data()
     QTest::addColumn<int>("variable");
     QTest::addColumn<QString>("excluded"); // empty: none
 
-    const double lowDefault = -100000, highDefault = 100000;
-    const QString lowDefaultText = QStringLiteral("-100000"), highDefaultText = QStringLiteral("100000");
+    const double lowDefault = -RyFunction5::UnrestrictedReach, highDefault = RyFunction5::UnrestrictedReach;
+    const QString lowDefaultText = RyC(lowDefault, -1), highDefaultText = RyC(highDefault, -1);
     QTest::newRow("no restriction") << "" << true << lowDefault << lowDefaultText << 1 << highDefault
                                     << highDefaultText << 1 << 0 << "";
     QTest::newRow("closed and open") << "[-2, 3)" << true << -2.0 << "-2" << 6 << 3.0 << "3" << 7 << 0 << "";
@@ -180,8 +180,10 @@ void TestDomains::defaultsOfTheKinds_data()
     QTest::addColumn<double>("high");
     QTest::addColumn<QString>("highText");
     QTest::addColumn<int>("ends");
-    QTest::newRow("cartesian") << "c" << int(AS_DEGREES) << false << -100000.0 << 100000.0 << "100000" << 1;
-    QTest::newRow("relation") << "r" << int(AS_DEGREES) << false << -100000.0 << 100000.0 << "100000" << 1;
+    QTest::newRow("cartesian") << "c" << int(AS_DEGREES) << false << -RyFunction5::UnrestrictedReach << RyFunction5::UnrestrictedReach
+                                    << RyC(RyFunction5::UnrestrictedReach, -1) << 1;
+    QTest::newRow("relation") << "r" << int(AS_DEGREES) << false << -RyFunction5::UnrestrictedReach << RyFunction5::UnrestrictedReach
+                                    << RyC(RyFunction5::UnrestrictedReach, -1) << 1;
     QTest::newRow("polar, degrees") << "pc" << int(AS_DEGREES) << false << 0.0 << 360.0 << "360" << 0;
     QTest::newRow("polar, radians") << "pc" << int(AS_RADIANS) << false << 0.0 << 6.2832 << "2pi" << 0;
     QTest::newRow("polar, grads") << "pc" << int(AS_GRADS) << false << 0.0 << 400.0 << "400" << 0;
@@ -353,7 +355,7 @@ void TestDomains::domainOfAnEntry_data()
     const QVector<double> x4 = { 1, 2, 3 }; // x(4-x): 3, 4, 3
     if (!comma) {
         drawn("y=x(4-x); 0<=x<=4", 0, 4, x4, { 3, 4, 3 });
-        drawn("y=1/x; x>0", 0, 100000, { 0.5, 2 }, { 2, 0.5 });
+        drawn("y=1/x; x>0", 0, RyFunction5::UnrestrictedReach, { 0.5, 2 }, { 2, 0.5 });
         drawn("y=x^2; [-1,2)", -1, 2, { -0.5, 1.5 }, { 0.25, 2.25 });
         // A bracket interval beside the expression is its domain.
         drawn("y=x(4-x) [0,4]", 0, 4, x4, { 3, 4, 3 });
@@ -369,18 +371,18 @@ void TestDomains::domainOfAnEntry_data()
         // A part that is neither a domain nor a curve's second expression.
         notDrawn("y=x; 5");
         notDrawn("y=x^2; 2x");
-        drawn("y=x^2; x>0", 0, 100000, { 1, 2 }, { 1, 4 });
+        drawn("y=x^2; x>0", 0, RyFunction5::UnrestrictedReach, { 1, 2 }, { 1, 4 });
         // A bound not read whole would restrict the entry to another domain.
         notDrawn("y = x; x < 2**3");
         notDrawn("y = x; [0, 4*]");
         notDrawn("y = x; x < 2/+3");
         notDrawn("y = x; x < 2^3 4");
         notDrawn("y = x; [0, 1..2]");
-        drawn("y = x; x < 2^3", -100000, 8, { 7 }, { 7 });
+        drawn("y = x; x < 2^3", -RyFunction5::UnrestrictedReach, 8, { 7 }, { 7 });
         drawn("y = x; [0, 2/3]", 0, 2.0 / 3, { 0.5 }, { 0.5 });
     } else {
         drawn("y=x(4-x): 0<=x<=4", 0, 4, x4, { 3, 4, 3 });
-        drawn("y=1/x: x>0", 0, 100000, { 0.5, 2 }, { 2, 0.5 });
+        drawn("y=1/x: x>0", 0, RyFunction5::UnrestrictedReach, { 0.5, 2 }, { 2, 0.5 });
         drawn("y=x^2: [-1;2)", -1, 2, { -0.5, 1.5 }, { 0.25, 2.25 });
         drawn("y=x(20-2x)^2: 0<=x<=10", 0, 10, { 1, 5 }, { 324, 500 });
         drawn("y=x(4-x) [0;4]", 0, 4, x4, { 3, 4, 3 });
@@ -397,7 +399,7 @@ void TestDomains::domainOfAnEntry_data()
         notDrawn("y = x: x < 2**3");
         notDrawn("y = x: [0; 4*]");
         notDrawn("y = x: x < 2/+3");
-        drawn("y = x: x < 2^3", -100000, 8, { 7 }, { 7 });
+        drawn("y = x: x < 2^3", -RyFunction5::UnrestrictedReach, 8, { 7 }, { 7 });
     }
 }
 
@@ -446,7 +448,8 @@ void TestDomains::conditionsJoinedByCommas_data()
     const auto none = [](const char* text) {
         QTest::newRow(text) << QString::fromUtf8(text) << false << 0.0 << 0 << 0.0 << 0 << QString();
     };
-    const double below = -100000, above = 100000; // the bounds of no restriction, end kind 1
+    const double below = -RyFunction5::UnrestrictedReach,
+                 above = RyFunction5::UnrestrictedReach; // the bounds of no restriction, end kind 1
     // clang-format off
     row("1 < x < 3.5, x ≠ 2", 1, 7, 3.5, 7, "2");
     row("x ≠ 2, 1 < x < 3.5", 1, 7, 3.5, 7, "2");

@@ -107,8 +107,12 @@ void TestNumericAnalysis::inverse_data()
     QTest::newRow("decreasing") << "5-X" << 0.0 << 2.0 << 3.0;
     QTest::newRow("square root, bracket right of the start") << "SQRT(X)" << 4.0 << 3.0 << 9.0;
     QTest::newRow("x^3 from near") << "X^3" << 1.9 << 8.0 << 2.0;
-    // Thirty halvings of [1, 8] leave x^3 about 1e-7 from 8.
-    QTest::newRow("x^3 bracketed too widely") << "X^3" << 1.0 << 8.0 << SoftUndefinedNumber;
+    // Thirty halvings of [0.5, 32] leave x^3 about 1e-7 from 8, more than
+    // 1e-8 of the target.
+    QTest::newRow("x^3 bracketed too widely") << "X^3" << 0.5 << 8.0 << SoftUndefinedNumber;
+    // Values of any size are found to the same part of them.
+    QTest::newRow("10^6 x^3 from near") << "1000000*X^3" << 1.9 << 8e6 << 2.0;
+    QTest::newRow("10^-6 x^3 from near") << "X^3/1000000" << 1.9 << 8e-6 << 2.0;
     QTest::newRow("flat function takes a slope of 0.001") << "4" << 0.0 << 5.0 << SoftUndefinedNumber;
     QTest::newRow("undefined start") << "2*X" << NaN << 4.0 << SoftUndefinedNumber;
     // f(NaN) is 4 for a constant: a NaN position must not count as found.
