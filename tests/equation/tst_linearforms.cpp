@@ -900,7 +900,7 @@ void TestLinearForms::substituteKeepsTheNameOfAFunction_data()
     row("m(x) + 1 = 7", "7(x) + 1 = 7");
     row("a(x)", "3(x)");
     row("2a(x) = 4", "2*3(x) = 4");
-    row("y = 2 a(x) = 4", "y = 2 3(x) = 4");
+    row("y = 2 a(x) = 4", "y = 2 * 3(x) = 4");
     row("a(t) = t", "3(t) = t");
     // The name of a chain as printed, after the curve's letter.
     row("y = a(x) = x²", "y = a(x) = x^(2)");
