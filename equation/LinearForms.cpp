@@ -846,7 +846,9 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
         const bool wholePart = kind == BracketKind::DoubleSquare;
         // The marks drawn are the text's own characters; a logical pair has
         // none, but the display form writes one that a factorial sign
-        // follows, whose operand it is: "x²!" is shown (x^(2))!.
+        // follows, whose operand it is: "x²!" is shown (x^(2))!. A group
+        // never closed ("(," for "((x)") has no closing mark to write, nor
+        // one never opened an opening mark.
         const bool typedMarks = kind == BracketKind::Typed && !marks.isEmpty();
         const bool factorialOperand = kind == BracketKind::Logical && frame.list
             && frame.next < frame.list->count() && isFactorialSign(frame.list->tokens.at(frame.next))
@@ -863,7 +865,7 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
                 m_out += QLatin1String(display ? "[|" : "(gint(");
             else if (!display || factorialOperand || argument)
                 m_out += QLatin1Char('(');
-            else if (typedMarks)
+            else if (typedMarks && (!display || marks.at(0) != QLatin1Char(',')))
                 m_out += marks.at(0);
             return &token.firstList;
         }
@@ -873,7 +875,7 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
             m_out += QLatin1String(display ? "|]" : "))");
         else if (!display || factorialOperand || argument)
             m_out += QLatin1Char(')');
-        else if (typedMarks)
+        else if (typedMarks && (!display || marks.at(marks.size() - 1) != QLatin1Char(',')))
             m_out += marks.at(marks.size() - 1);
         return nullptr;
     }
