@@ -65,13 +65,12 @@ int FindClosingBracket(const QString& text, int position);
 // text always recognised), substituted, and written back from its tree with
 // the brackets and product signs its reading needs, numbers in the locale's
 // form. A product sign is left out only where the product reads the same
-// without it ("2*x" is shown 2x, "x*2" keeps its sign, and "x a" with a = 2
+// without it ("2*x" is shown 2x, "x*2" keeps its sign, and "xa" with a = 2
 // is x*2, never x², the square); a constant's negative value that a power
 // takes is written in brackets. The name of a function where an entry's
 // text begins, a(x) = … at the start of the text or of int's integrand,
 // stays as typed (RyETokenList::Substitute). Without a constant set the
 // text comes back unchanged. The set's one-shot substitution flags are set
-// again on the way; a name is no constant and leaves them alone. The texts
-// shown of a whole entry are function/ShownTexts.h's, which call this for
-// each piece.
+// again on the way; a name is no constant and leaves them alone. The text
+// shown of a whole entry is made of this text of each of its pieces.
 QString Substitute(const QString& text, RyConstantSet* constants, EquationProducts preset);

@@ -16,4 +16,5 @@ struct RyEntryPiece {
 
 // The pieces of an entry's text in order, every character of the text in
 // one piece or separator; an empty text gives one empty piece.
-QVector<RyEntryPiece> EntryPieces(const QString& text);
+// `partSeparator` is the locale's (RyLocaleInfo::partSeparator).
+QVector<RyEntryPiece> EntryPieces(const QString& text, QChar partSeparator);

@@ -400,7 +400,7 @@ void RyFunction5::DissectEntered()
     const QString typed = TypedEntryText(options.Entered);
     if (separatorInsideBrackets(typed, partSeparator))
         return; // no parts: not drawn
-    const QVector<RyEntryPiece> pieces = EntryPieces(typed);
+    const QVector<RyEntryPiece> pieces = EntryPieces(typed, partSeparator);
     for (const RyEntryPiece& each : pieces) {
         const QString& piece = each.text;
         // Conditions joined by the argument separator are one domain part,

@@ -1,5 +1,6 @@
 #include "function/ShownTexts.h"
 
+#include "core/RyLocaleInfo.h"
 #include "core/TypedCharacters.h"
 #include "equation/LinearForms.h"
 #include "equation/NamedFunction.h"
@@ -30,7 +31,7 @@ QString ShownEntryText(const QString& entered, RyConstantSet* constants)
         return entered;
     QString shown;
     bool leading = true;
-    for (const RyEntryPiece& piece : EntryPieces(TypedEntryText(entered))) {
+    for (const RyEntryPiece& piece : EntryPieces(TypedEntryText(entered), RyLocaleInfo().partSeparator)) {
         shown += shownPiece(piece.text, constants, leading);
         shown += piece.separator;
         leading = false;

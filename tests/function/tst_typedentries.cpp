@@ -1342,6 +1342,10 @@ void TestTypedEntries::typedNumbersAsEntries_data()
     row("2 ^ 3", 8);
     row("(1+1)^(3)^(2)", 512);
     row("2^(3)^(2)", 512);
+    // The greatest integer is typed gint; the printed floor is not read.
+    row("gint(-1.5)", -2);
+    row("\u230A1.5\u230B", refused);
+    row("floor(1.5)", refused);
     row("1 - 2 / 4", 0.5);
     row("sin(pi / 2)", 1);
     row("\u221A 2 / 2", std::sqrt(2.0) / 2);
