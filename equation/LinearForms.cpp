@@ -361,6 +361,8 @@ private:
     const bool m_hideMultiply;
     std::optional<RyLocaleInfo> m_locale;
     bool m_numbersSideBySide = false;
+    // Where the last number begun in the flat form is written in m_out.
+    int m_numberStart = -1;
     QVarLengthArray<Frame, 32> m_stack;
 };
 
@@ -431,14 +433,23 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
             if (number && number->type == TK_NUMBER)
                 before = number;
         }
+        // A minus typed apart from its number, "- 3^2" and "- 3!", is written
+        // against the number's digits, where the reader of the execute text
+        // takes it as the number's sign too; after an operand, "x - 3^2",
+        // the product with one changes nothing.
         const bool factorial = isFactorialSign(&token);
         const QString& number = before ? before->text : token.text;
-        if (before && before->type == TK_NUMBER && number.startsWith(QLatin1Char('-'))
-            && (factorial || (type == TK_POWER && RyC(number, true) < 0))) {
-            const int minus = m_out.lastIndexOf(QLatin1Char('-'));
-            if (minus >= frame.start)
-                m_out.insert(minus + 1, QLatin1String("1*"));
+        if (before && before->type == TK_NUMBER && (factorial || type == TK_POWER)) {
+            if (number.startsWith(QLatin1Char('-'))) {
+                const int minus = m_out.lastIndexOf(QLatin1Char('-'));
+                if (minus >= frame.start && (factorial || RyC(number, true) < 0))
+                    m_out.insert(minus + 1, QLatin1String("1*"));
+            } else if (m_numberStart > frame.start && m_out.at(m_numberStart - 1) == QLatin1Char('-')) {
+                m_out.insert(m_numberStart, QLatin1String("1*"));
+            }
         }
+        if (type == TK_NUMBER)
+            m_numberStart = m_out.size();
         // The whole number and the fraction of a mixed numeral are added
         // (subtracted from a negative whole number), not multiplied as a
         // number and a bracket are.

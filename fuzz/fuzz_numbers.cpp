@@ -21,6 +21,8 @@
 #include "dialogs/EntryNotation.h"
 #include "dialogs/PreferenceFields.h"
 #include "dialogs/TypedNumberFields.h"
+#include "equation/NamedFunction.h"
+#include "equation/RyEquation6.h"
 #include "function/ExecuteTextTokenizer.h"
 #include "function/RyFunction5.h"
 #include "function/TypedNumberReader.h"
@@ -203,7 +205,13 @@ EntryReading readEntry(const QString& text, RyConstantSet& set, RyAngleSystem an
         = String2RawExec(entry.components.GetComponent(FC_FIRST, 1).executeText(), typed);
     if (typed.count() >= 2)
         typed.execs.remove(0, 2); // y =
-    read.namesVariable = !namesNoVariable(typed);
+    // A chain as books print it, y = k(x) = …, is the function k: its text
+    // holds a relation, which no field takes, while the entry reads the
+    // chain as y = … alone.
+    static RyEquation6 parser;
+    const bool chain
+        = chainedHeadAt(RyFunction5::ExecuteTextOf(parser, entry.options.Entered, false).text) > 0;
+    read.namesVariable = chain || !namesNoVariable(typed);
     read.namesConstants = namesConstant(typed);
     read.constant = reading.expression() && entry.execArrays.size() == 1 && !read.namesVariable;
     read.value = entry.Fox(0, SoftUndefinedNumber).y;

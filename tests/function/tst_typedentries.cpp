@@ -1402,6 +1402,13 @@ void TestTypedEntries::typedNumbersAsEntries_data()
     row("2.!", 2);
     row("-3.^2", -9);
     row("-0!", -1);
+    // A minus typed apart from its number is the same minus.
+    row("- 2!", -2);
+    row("- 3^2", -9);
+    row("− 3²", -9);
+    row("- 3.^2", -9);
+    row("2*- 3!", -12);
+    row("- 3 ! 23/4", -34.5);
     row("2/3!", 1 / 3.0);
     row("3!/2", 3);
     row("∛8", 2);
