@@ -16,6 +16,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -294,6 +295,9 @@ public:
     // Whether numbers stood side by side in what was written in the flat
     // form (the blank between them is written, and marks nothing).
     bool numbersSideBySide() const { return m_numbersSideBySide; }
+    // Where the display form's last group never closed ends in the text
+    // written; -1 where every group is closed.
+    int unclosedEnd() const { return m_unclosedEnd; }
 
 private:
     struct Frame {
@@ -363,6 +367,7 @@ private:
     bool m_numbersSideBySide = false;
     // Where the last number begun in the flat form is written in m_out.
     int m_numberStart = -1;
+    int m_unclosedEnd = -1;
     QVarLengthArray<Frame, 32> m_stack;
 };
 
@@ -888,6 +893,8 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
             m_out += QLatin1Char(')');
         else if (typedMarks && (!display || marks.at(marks.size() - 1) != QLatin1Char(',')))
             m_out += marks.at(marks.size() - 1);
+        else if (typedMarks)
+            m_unclosedEnd = m_out.size();
         return nullptr;
     }
     case TK_CODEDRAW2:
@@ -996,7 +1003,15 @@ QString displayText(const Node& node, int sourceLength, bool symbolText, bool hi
 {
     QString out;
     out.reserve(expectedLength(sourceLength));
-    LinearWriter(out, LinearWriter::Display, symbolText, hideMultiply).write(node, false);
+    LinearWriter writer(out, LinearWriter::Display, symbolText, hideMultiply);
+    writer.write(node, false);
+    // A group never closed holds the rest of the text: the closing marks of
+    // the groups around it, which the typed text lacks too, would close it
+    // ("sqrt(x[0" is no sqrt(x[0)).
+    const int unclosed = writer.unclosedEnd();
+    if (unclosed >= 0
+        && std::all_of(out.cbegin() + unclosed, out.cend(), [](QChar c) { return c == QLatin1Char(')'); }))
+        out.truncate(unclosed);
     return out;
 }
 

@@ -346,6 +346,11 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     row("y=e^sin x + 1");
     row("y=2^√x");
     row("y=a^sin(x)");
+    // A group never closed ends the text: the groups around it stay open.
+    row("y=2sqrt(x[0");
+    row("y=a sqrt(x+a");
+    row("y=x/(x+a");
+    row("y=x/|x");
 }
 
 void TestShownEntryTexts::shownTextsReadBack()
