@@ -5,6 +5,7 @@
 #include "equation/LinearForms.h"
 #include "equation/NamedFunction.h"
 #include "function/EntryPieces.h"
+#include "function/PrintedNotations.h"
 
 namespace
 {
@@ -12,8 +13,9 @@ namespace
 // One piece of an entry in display form; `leading` for the first, whose
 // derivative dy/dx holds no constant d: it is shown as typed, the rest with
 // the values put in, as the slope's own y' is.
-QString shownPiece(const QString& piece, RyConstantSet* constants, bool leading)
+QString shownPiece(const QString& typed, RyConstantSet* constants, bool leading)
 {
+    const QString piece = WithComplexNamesTyped(typed);
     if (const int derivative = leading ? leadingDerivativeLength(piece) : 0) {
         const QString slope = QStringLiteral("y'");
         const QString shown = Substitute(slope + piece.mid(derivative), constants, EP_FUNCTIONS);
