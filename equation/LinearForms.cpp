@@ -601,6 +601,17 @@ bool LinearWriter::_needsProductSign(const Frame& frame)
     if (c.isDigit() || c == QLatin1Char('.') || c == _locale().decimalSign || c == QLatin1Char('-')
         || c == QLatin1Char('E'))
         return true;
+    // A bracketed number after a power's exponent would be read with that
+    // exponent ("x^(2)(0.5)/(x)" for x²d/x with d = 0.5).
+    if (c == QLatin1Char('(') && frame.previous && frame.previous->type == TK_POWER) {
+        int inside = first;
+        while (inside < m_out.size() && m_out.at(inside) == QLatin1Char('('))
+            ++inside;
+        if (inside < m_out.size()
+            && (m_out.at(inside).isDigit() || m_out.at(inside) == QLatin1Char('.')
+                || m_out.at(inside) == _locale().decimalSign))
+            return true;
+    }
     switch (operandEnd(frame.previous)) {
     case OperandEnd::BareArgument:
         return !blank;

@@ -346,6 +346,10 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     row("y=e^sin x + 1");
     row("y=2^√x");
     row("y=a^sin(x)");
+    // A constant's value in brackets after a power keeps its product sign.
+    row("y=x²d/x");
+    row("y=x^2 d/x");
+    row("y=x²a/x");
     // A group never closed ends the text: the groups around it stay open.
     row("y=2sqrt(x[0");
     row("y=a sqrt(x+a");
