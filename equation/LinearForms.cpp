@@ -121,6 +121,19 @@ bool holdsConstantValue(const RyEToken* token)
     return token && token->type == TK_NUMBER && !token->secondText.isEmpty();
 }
 
+// The token whose text a token's display form begins with, through
+// logical brackets and the numerators of fractions.
+const RyEToken* firstWritten(const RyEToken* token)
+{
+    for (int depth = 0; token && depth < 64; ++depth) {
+        const bool logical = token->type == TK_BRACKETS && bracketKind(token->text) == BracketKind::Logical;
+        if (!logical && token->type != TK_FRACTION && token->type != TK_SMALLFRACTION)
+            return token;
+        token = token->firstList.isEmpty() ? nullptr : token->firstList.tokens.at(0);
+    }
+    return nullptr;
+}
+
 // Whether a constant's negative value must be written in brackets before
 // `next`: a power or a factorial takes the whole value, "a²" with a = -2 is
 // (-2)^(2) and never -(2^(2)), as a typed -2^2 is.
@@ -601,17 +614,11 @@ bool LinearWriter::_needsProductSign(const Frame& frame)
     if (c.isDigit() || c == QLatin1Char('.') || c == _locale().decimalSign || c == QLatin1Char('-')
         || c == QLatin1Char('E'))
         return true;
-    // A bracketed number after a power's exponent would be read with that
-    // exponent ("x^(2)(0.5)/(x)" for x²d/x with d = 0.5).
-    if (c == QLatin1Char('(') && frame.previous && frame.previous->type == TK_POWER) {
-        int inside = first;
-        while (inside < m_out.size() && m_out.at(inside) == QLatin1Char('('))
-            ++inside;
-        if (inside < m_out.size()
-            && (m_out.at(inside).isDigit() || m_out.at(inside) == QLatin1Char('.')
-                || m_out.at(inside) == _locale().decimalSign))
-            return true;
-    }
+    // A constant's value in brackets after a power's exponent would be read
+    // with that exponent ("x^(2)(0.5)/(x)" for x²d/x with d = 0.5).
+    if (c == QLatin1Char('(') && frame.previous && frame.previous->type == TK_POWER
+        && holdsConstantValue(firstWritten(token)))
+        return true;
     switch (operandEnd(frame.previous)) {
     case OperandEnd::BareArgument:
         return !blank;

@@ -350,6 +350,7 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     row("y=x²d/x");
     row("y=x^2 d/x");
     row("y=x²a/x");
+    row("y=x^2 (1{sep}5]");
     // A group never closed ends the text: the groups around it stay open.
     row("y=2sqrt(x[0");
     row("y=a sqrt(x+a");
