@@ -44,5 +44,6 @@ set_source_files_properties(
   ${CMAKE_SOURCE_DIR}/plot/RyOptionPlaneGrid1.cpp
   ${CMAKE_SOURCE_DIR}/plot/RyOptionSpace3D.cpp
   ${CMAKE_SOURCE_DIR}/plot/RyPlane5.cpp
+  ${CMAKE_SOURCE_DIR}/plot/RyPointOfInterest.cpp
   ${CMAKE_SOURCE_DIR}/plot/RyPointSearch.cpp
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -78,18 +78,34 @@ inline bool isLetterOperand(const RyEToken* token)
     return token && (token->type == TK_VARIABLE || token->type == TK_GREEK) && !belongsToNumber(token);
 }
 
-// A function's name, a number in brackets and a letter right after the
-// bracket, as a book prints the argument's factor: "cos (π/3)x" is
-// cos((π/3)x) as "cos 2x" is cos(2x). The end (exclusive) of such an
+// Whether the token is the letter of a variable a curve is drawn in: x, y,
+// z, t, r or θ. The unit i, e, π and a constant's letter are no variable.
+inline bool isVariableLetter(const RyEToken* token)
+{
+    if (!token)
+        return false;
+    if (token->type == TK_GREEK)
+        return token->text == QStringLiteral("\u03B8");
+    if (token->type != TK_VARIABLE || token->text.size() != 1)
+        return false;
+    const QChar letter = token->text.at(0);
+    return letter == QLatin1Char('x') || letter == QLatin1Char('y') || letter == QLatin1Char('z')
+        || letter == QLatin1Char('t') || letter == QLatin1Char('r');
+}
+
+// A function's name, a number in brackets and the variable's letter right
+// after the bracket, as a book prints the argument's factor: "cos (π/3)x"
+// is cos((π/3)x) as "cos 2x" is cos(2x). The end (exclusive) of such an
 // argument whose bracket opens at `opening`: the bracket and the argument
 // run after it ("cos (π/3)x²" takes x²). -1 where the bracket is never
-// closed, holds anything but a number, or no letter follows it at once (a
+// closed, holds anything but a number, or no variable follows it at once (a
 // blank or a sign between, "cos(π/3) x", "cos(π/3)*x", leaves the call an
-// operand of its own, as "cos(x)x" is).
+// operand of its own, as "cos(x)x" is; so do i, e, π and a constant's
+// letter: "ln(5)i" is i·ln 5, "cos(2)a" is a·cos 2).
 inline int bracketedFactorArgumentEnd(const RyETokenList& list, int opening)
 {
     const int closing = list.FindClosingBracket(opening);
-    if (closing < 0 || !isLetterOperand(list.GetAt(closing + 1)))
+    if (closing < 0 || !isVariableLetter(list.GetAt(closing + 1)))
         return -1;
     bool number = false;
     for (int j = opening + 1; j < closing; ++j) {

@@ -6,14 +6,17 @@
 #include "equation/BracketKind.h"
 #include "equation/DivisionSign.h"
 #include "equation/FactorialSign.h"
+#include "equation/FunctionArguments.h"
 #include "equation/FunctionNames.h"
 #include "equation/NamedFunction.h"
 #include "equation/RyEToken.h"
 #include "equation/RyETokenList.h"
 #include "equation/RyEquation6.h"
+#include "equation/TokenWalk.h"
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -111,33 +114,162 @@ bool needsBracketsAsBase(const RyETokenList& list)
     return true;
 }
 
-// Whether every product sign of a display text stands between a number that
-// begins a term (digits with the decimal sign at the start of the text or
-// after a blank, an opening bracket, a sign of a sum or a relation, or a
-// separator: not the base of log2, nor a denominator) and a letter other
-// than "E", so that it may be left out: "3*x" reads as 3x. A text without a
-// sign gives true.
-bool onlyNumbersTimesLetters(const QString& display, QChar decimalSign)
+// Whether a number token holds a constant's value put in for its letter
+// (RyETokenList::Substitute keeps the letter as the characters it replaced).
+bool holdsConstantValue(const RyEToken* token)
 {
-    const auto isDigit = [decimalSign](QChar c) {
-        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == decimalSign;
-    };
-    for (int i = display.indexOf(QLatin1Char('*')); i >= 0; i = display.indexOf(QLatin1Char('*'), i + 1)) {
-        if (i == 0 || i + 1 >= display.size() || !isDigit(display.at(i - 1)))
+    return token && token->type == TK_NUMBER && !token->secondText.isEmpty();
+}
+
+// The token whose text a token's display form begins with, through
+// logical brackets and the numerators of fractions.
+const RyEToken* firstWritten(const RyEToken* token)
+{
+    for (int depth = 0; token && depth < 64; ++depth) {
+        const bool logical = token->type == TK_BRACKETS && bracketKind(token->text) == BracketKind::Logical;
+        if (!logical && token->type != TK_FRACTION && token->type != TK_SMALLFRACTION)
+            return token;
+        token = token->firstList.isEmpty() ? nullptr : token->firstList.tokens.at(0);
+    }
+    return nullptr;
+}
+
+// Whether a constant's negative value must be written in brackets before
+// `next`: a power or a factorial takes the whole value, "a²" with a = -2 is
+// (-2)^(2) and never -(2^(2)), as a typed -2^2 is.
+bool negativeValueBefore(const RyEToken* token, const RyEToken* next)
+{
+    return holdsConstantValue(token) && token->text.startsWith(QLatin1Char('-'))
+        && ((next && next->type == TK_POWER) || isFactorialSign(next));
+}
+
+// Whether the display form of a token, standing before "^", is read back as
+// the base of that power alone: a number without a sign, a letter, a square
+// root, a group in typed brackets or bars, a function's call with its
+// argument in brackets (sin(x)^(2) is (sin x)²), a power before it (x^(3)^(2)
+// is a tower, read from the top as it was), a factorial sign (4!^(2) is
+// (4!)²), a function's name (sin^(2)x), or a logical group of one of them.
+// A root, written as a power of its radicand, and a fraction are not.
+bool writtenAsBase(const RyEToken* token)
+{
+    for (int depth = 0; token && depth < 64; ++depth) {
+        switch (token->type) {
+        case TK_NUMBER:
+            return !holdsConstantValue(token) || !token->text.startsWith(QLatin1Char('-'));
+        case TK_VARIABLE:
+        case TK_GREEK:
+        case TK_SQRT:
+        case TK_POWER:
+        case TK_FUNCTION:
+        case TK_ARCSINCOSTAN:
+            return true;
+        case TK_RAW:
+            return isFactorialSign(token);
+        case TK_BRACKETS: {
+            if (bracketKind(token->text) != BracketKind::Logical)
+                return true;
+            const RyEToken* first = writtenEnd(token->firstList, false);
+            const RyEToken* last = writtenEnd(token->firstList, true);
+            if (first && last && first != last)
+                return (first->type == TK_FUNCTION || first->type == TK_ARCSINCOSTAN)
+                    && last->type == TK_BRACKETS && bracketKind(last->text) == BracketKind::Typed;
+            token = first;
+            break;
+        }
+        default:
             return false;
-        const QChar after = display.at(i + 1);
-        if (!after.isLetter() || after == QLatin1Char('E'))
+        }
+    }
+    return false;
+}
+
+// Whether the token at `index` is the argument of a function: the function's
+// name stands before it, with its power or its logarithm's base between.
+bool isFunctionArgument(const RyETokenList& list, int index)
+{
+    int j = index - 1;
+    while (j >= 0
+        && (isBlank(list.TokenAt(j)) || list.TokenAt(j) == TK_POWER || list.TokenAt(j) == TK_SUBSCRIPT))
+        --j;
+    return j >= 0 && (list.TokenAt(j) == TK_FUNCTION || list.TokenAt(j) == TK_ARCSINCOSTAN);
+}
+
+// Whether the function's argument at `index`, a logical group, is written
+// without brackets and read back as that argument, as "sin 2x" and "cos x²"
+// are typed: a number without a sign, then letters, each with its power. A
+// number right after the name would be read as the name's power ("sin2" is
+// sin², so "sina" with a = 2 is shown sin(2)): it keeps the blank typed
+// before it. Anything else is written in brackets, which a function takes
+// whole: "sin x/2" is sin((x)/(2)).
+bool writtenBareArgument(const RyETokenList& list, int index)
+{
+    const RyEToken* group = list.GetAt(index);
+    if (!group || group->type != TK_BRACKETS || bracketKind(group->text) != BracketKind::Logical
+        || !isFunctionArgument(list, index))
+        return false;
+    const RyETokenList& argument = group->firstList;
+    int i = skipBlanks(argument, 0);
+    const bool blankBefore = i > 0 || isBlank(list.TokenAt(index - 1));
+    const RyEToken* first = argument.GetAt(i);
+    if (!first)
+        return false;
+    if (first->type == TK_NUMBER) {
+        if (first->text.startsWith(QLatin1Char('-')) || !blankBefore)
             return false;
-        int start = i - 1;
-        while (start > 0 && isDigit(display.at(start - 1)))
-            --start;
-        // The number begins the text or follows a blank, a bracket, a sign
-        // of a sum or a relation, or a separator; after "/", "÷" or "^" it
-        // would take the letter with it.
-        if (start > 0 && !QStringView(u" (+-=<>,;\u2212").contains(display.at(start - 1)))
+        ++i;
+    }
+    for (; i < argument.count(); ++i) {
+        const RyETokenTypes type = argument.TokenAt(i);
+        if (type != TK_VARIABLE && type != TK_GREEK)
             return false;
+        if (argument.TokenAt(i + 1) == TK_POWER)
+            ++i;
     }
     return true;
+}
+
+// Whether a tree holds a letter that stands for a variable or a constant
+// (not e or π).
+bool holdsLetter(const RyETokenList& list)
+{
+    bool found = false;
+    walkTokenTree(
+        const_cast<RyETokenList&>(list),
+        [&found](RyETokenList& within, int index) -> RyEToken* {
+            RyEToken* token = within.tokens.at(index);
+            found = found || isLetterOperand(token);
+            return found ? nullptr : token;
+        },
+        [](RyETokenList&) {});
+    return found;
+}
+
+// How an operand written ends, where the next factor is written after it
+// without a sign: a function's argument without brackets, which a factor
+// right after it would join ("sin x" and "y" are sin(xy) as "sin xy"), or a
+// function's argument in brackets that holds no letter, which a letter right
+// after it would join as the argument's factor ("cos(2)x" is cos(2x)).
+enum class OperandEnd { Other, BareArgument, NumberArgument };
+
+OperandEnd operandEnd(const RyEToken* token)
+{
+    const RyETokenList* list = nullptr;
+    int index = -1;
+    for (int depth = 0; token && depth < 64; ++depth) {
+        if (list && isFunctionArgument(*list, index) && token->type == TK_BRACKETS) {
+            if (writtenBareArgument(*list, index))
+                return OperandEnd::BareArgument;
+            return holdsLetter(token->firstList) ? OperandEnd::Other : OperandEnd::NumberArgument;
+        }
+        if (token->type != TK_BRACKETS || bracketKind(token->text) != BracketKind::Logical)
+            return OperandEnd::Other;
+        list = &token->firstList;
+        index = list->count() - 1;
+        while (index >= 0 && isBlank(list->TokenAt(index)))
+            --index;
+        token = list->GetAt(index);
+    }
+    return OperandEnd::Other;
 }
 
 // Writes the flat or the display form of a token tree into one text.
@@ -176,6 +308,9 @@ public:
     // Whether numbers stood side by side in what was written in the flat
     // form (the blank between them is written, and marks nothing).
     bool numbersSideBySide() const { return m_numbersSideBySide; }
+    // Where the display form's last group never closed ends in the text
+    // written; -1 where every group is closed.
+    int unclosedEnd() const { return m_unclosedEnd; }
 
 private:
     struct Frame {
@@ -187,10 +322,24 @@ private:
         int step; // where `token` resumes
         int mark; // a position in m_out kept by `token` across a child list
         bool forExecution;
+        // The display form's products. Where `previous`'s text begins and
+        // ends in m_out; where a product sign typed after it stands, not yet
+        // written (-1: none); whether `token` is a factor of a product with
+        // `previous`, and where its text begins.
+        int previousStart = 0;
+        int previousEnd = 0;
+        int typedSign = -1;
+        bool factor = false;
+        int tokenStart = 0;
+        bool previousMixed = false; // `previous` is the fraction of a mixed numeral
     };
 
     void _run();
     void _beginToken(Frame& frame, const RyEToken& token);
+    void _beginDisplayToken(Frame& frame, const RyEToken& token);
+    void _endDisplayToken(Frame& frame);
+    bool _needsProductSign(const Frame& frame);
+    void _writeTypedSign(Frame& frame);
     const RyETokenList* _resume(Frame& frame);
     const RyETokenList* _resumeCodeDraw(Frame& frame);
     const RyETokenList* _resumePermComb(Frame& frame, QLatin1String name);
@@ -229,6 +378,9 @@ private:
     const bool m_hideMultiply;
     std::optional<RyLocaleInfo> m_locale;
     bool m_numbersSideBySide = false;
+    // Where the last number begun in the flat form is written in m_out.
+    int m_numberStart = -1;
+    int m_unclosedEnd = -1;
     QVarLengthArray<Frame, 32> m_stack;
 };
 
@@ -247,11 +399,15 @@ void LinearWriter::_run()
                 m_stack.removeLast();
                 continue;
             }
+            if (m_form == Display)
+                _endDisplayToken(frame);
             frame.previous = frame.token;
             frame.token = nullptr;
             continue;
         }
         if (frame.next >= frame.list->count()) {
+            if (m_form == Display)
+                _writeTypedSign(frame);
             m_stack.removeLast();
             continue;
         }
@@ -267,10 +423,10 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
 {
     const RyETokenTypes type = token.type;
     const RyETokenTypes previousType = frame.previous ? frame.previous->type : TK_ERROR;
-    // "2 3/4" is two and three quarters, as it is drawn.
-    const RyEToken* mixedFraction
-        = type == TK_NUMBER && frame.list ? frame.list->MixedNumeralFraction(frame.next - 1) : nullptr;
     if (m_form == Flat) {
+        // "2 3/4" is two and three quarters, as it is drawn.
+        const RyEToken* mixedFraction
+            = type == TK_NUMBER && frame.list ? frame.list->MixedNumeralFraction(frame.next - 1) : nullptr;
         // A tab mark lays the line out as a blank does: "x»2" is "x 2".
         if (type == TK_SPACE || type == TK_NOSPACE || type == TK_TAB)
             return;
@@ -295,14 +451,23 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
             if (number && number->type == TK_NUMBER)
                 before = number;
         }
+        // A minus typed apart from its number, "- 3^2" and "- 3!", is written
+        // against the number's digits, where the reader of the execute text
+        // takes it as the number's sign too; after an operand, "x - 3^2",
+        // the product with one changes nothing.
         const bool factorial = isFactorialSign(&token);
         const QString& number = before ? before->text : token.text;
-        if (before && before->type == TK_NUMBER && number.startsWith(QLatin1Char('-'))
-            && (factorial || (type == TK_POWER && RyC(number, true) < 0))) {
-            const int minus = m_out.lastIndexOf(QLatin1Char('-'));
-            if (minus >= frame.start)
-                m_out.insert(minus + 1, QLatin1String("1*"));
+        if (before && before->type == TK_NUMBER && (factorial || type == TK_POWER)) {
+            if (number.startsWith(QLatin1Char('-'))) {
+                const int minus = m_out.lastIndexOf(QLatin1Char('-'));
+                if (minus >= frame.start && (factorial || RyC(number, true) < 0))
+                    m_out.insert(minus + 1, QLatin1String("1*"));
+            } else if (m_numberStart > frame.start && m_out.at(m_numberStart - 1) == QLatin1Char('-')) {
+                m_out.insert(m_numberStart, QLatin1String("1*"));
+            }
         }
+        if (type == TK_NUMBER)
+            m_numberStart = m_out.size();
         // The whole number and the fraction of a mixed numeral are added
         // (subtracted from a negative whole number), not multiplied as a
         // number and a bracket are.
@@ -320,26 +485,149 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
             return;
         }
     } else {
-        if (type == TK_NOSPACE || (m_hideMultiply && type == TK_MULTIPLY))
-            return;
-        if (previousType == TK_NUMBER && type == TK_NUMBER)
-            m_out += QLatin1Char('*');
-        // The display form writes the numeral as typed: its fraction in
-        // brackets would make the product "2 (3)/(4)" is.
-        if (mixedFraction) {
-            _appendNumber(token.text);
-            m_out += QLatin1Char(' ');
-            LinearWriter part(m_out, Display, m_symbolText, m_hideMultiply);
-            part.write(mixedFraction->firstList, false);
-            m_out += QLatin1Char('/');
-            part.write(mixedFraction->secondList, false);
-            frame.previous = frame.list->GetAt(frame.next + 1);
-            frame.next += 2;
-            return;
-        }
+        _beginDisplayToken(frame, token);
+        return;
     }
     frame.token = &token;
     frame.step = 0;
+}
+
+// The display form is read back as the tree it is written from: a product
+// sign is left out only where the two factors read as that product without
+// it, and an operand that a power or a factorial takes is written so that
+// it takes all of it. Blanks are written as typed and stand for nothing.
+void LinearWriter::_beginDisplayToken(Frame& frame, const RyEToken& token)
+{
+    const RyETokenTypes type = token.type;
+    if (type == TK_NOSPACE || type == TK_TAB)
+        return;
+    if (type == TK_SPACE) {
+        m_out += QLatin1Char(' ');
+        return;
+    }
+    const RyEToken* previous = frame.previous;
+    // A typed product sign is written once the factor after it shows
+    // whether the product needs it.
+    if (m_hideMultiply && type == TK_MULTIPLY && previous) {
+        _writeTypedSign(frame);
+        frame.typedSign = m_out.size();
+        return;
+    }
+    const RyETokenTypes previousType = previous ? previous->type : TK_ERROR;
+    const bool afterSign = frame.typedSign >= 0;
+    // A function's argument after its power ("sin^(2) 5") is no factor.
+    frame.factor = previous
+        && (afterSign ? type == TK_NUMBER || type == TK_VARIABLE || type == TK_GREEK || type == TK_BRACKETS
+                      : isImplicitProduct(previousType, type))
+        && !(type == TK_BRACKETS && frame.list && isFunctionArgument(*frame.list, frame.next - 1));
+    if (!frame.factor)
+        _writeTypedSign(frame);
+    // The base of a power or a factorial, written in brackets where it would
+    // not stand whole before the sign: ∛(x)^2 is (x^((1)/3))^(2), never
+    // x^((1)/3)^(2), a tower read from its top.
+    if (previous && !afterSign
+        && ((type == TK_POWER && !writtenAsBase(previous)) || negativeValueBefore(previous, &token))) {
+        m_out.insert(frame.previousEnd, QLatin1Char(')'));
+        m_out.insert(frame.previousStart, QLatin1Char('('));
+    }
+    frame.tokenStart = m_out.size();
+    // The display form writes the numeral as typed: its fraction in
+    // brackets would make the product "2 (3)/(4)" is.
+    const RyEToken* mixedFraction
+        = type == TK_NUMBER && frame.list ? frame.list->MixedNumeralFraction(frame.next - 1) : nullptr;
+    if (mixedFraction) {
+        _appendNumber(token.text);
+        m_out += QLatin1Char(' ');
+        LinearWriter part(m_out, Display, m_symbolText, m_hideMultiply);
+        part.write(mixedFraction->firstList, false);
+        m_out += QLatin1Char('/');
+        part.write(mixedFraction->secondList, false);
+        frame.token = frame.list->GetAt(frame.next + 1);
+        frame.next += 2;
+        _endDisplayToken(frame);
+        frame.previousMixed = true;
+        frame.previous = frame.token;
+        frame.token = nullptr;
+        return;
+    }
+    frame.token = &token;
+    frame.step = 0;
+}
+
+void LinearWriter::_endDisplayToken(Frame& frame)
+{
+    if (frame.factor && _needsProductSign(frame)) {
+        // Where the sign was typed; else right before the factor, with a
+        // blank after it where one stands before it ("2 * 3" for "a b").
+        const bool typed = frame.typedSign >= 0;
+        const int at = typed ? frame.typedSign : frame.tokenStart;
+        const bool blankBefore = !typed && at > 0 && m_out.at(at - 1) == QLatin1Char(' ');
+        const QLatin1String sign(blankBefore ? "* " : "*");
+        m_out.insert(at, sign);
+        frame.tokenStart += sign.size();
+    }
+    frame.typedSign = -1;
+    frame.factor = false;
+    frame.previousStart = frame.tokenStart;
+    frame.previousEnd = m_out.size();
+    frame.previousMixed = false;
+}
+
+// Writes a typed product sign that is still to be written, at the place it
+// was typed.
+void LinearWriter::_writeTypedSign(Frame& frame)
+{
+    if (frame.typedSign < 0)
+        return;
+    m_out.insert(frame.typedSign, QLatin1Char('*'));
+    if (frame.tokenStart > frame.typedSign)
+        ++frame.tokenStart;
+    frame.typedSign = -1;
+}
+
+// Whether the factor just written needs a product sign before it to be read
+// as the product of the factor before it and itself.
+bool LinearWriter::_needsProductSign(const Frame& frame)
+{
+    int first = frame.tokenStart;
+    while (first < m_out.size() && m_out.at(first) == QLatin1Char(' '))
+        ++first;
+    if (first >= m_out.size())
+        return false;
+    const int junction = frame.typedSign >= 0 ? frame.typedSign : frame.tokenStart;
+    const bool blank
+        = first > frame.tokenStart || (junction > 0 && m_out.at(junction - 1) == QLatin1Char(' '));
+    // Two numbers typed side by side ("2 3") have no reading, and neither
+    // has their text: it stays as typed.
+    const RyEToken* token = frame.token;
+    if (blank && frame.typedSign < 0 && frame.previous && frame.previous->type == TK_NUMBER && token
+        && token->type == TK_NUMBER && !holdsConstantValue(frame.previous) && !holdsConstantValue(token))
+        return false;
+    // A mixed numeral is written as typed, "2 3/4": a factor right after it
+    // would be its denominator's.
+    if (frame.previousMixed)
+        return !blank;
+    const QChar c = m_out.at(first);
+    // Digits after a number join it or stand beside it, after a letter or a
+    // bracket they are its power ("x2" is x²); a minus would subtract; "E"
+    // after digits is read as their power of ten.
+    if (c.isDigit() || c == QLatin1Char('.') || c == _locale().decimalSign || c == QLatin1Char('-')
+        || c == QLatin1Char('E'))
+        return true;
+    // A constant's value in brackets after a power's exponent would be read
+    // with that exponent ("x^(2)(0.5)/(x)" for x²d/x with d = 0.5).
+    if (c == QLatin1Char('(') && frame.previous && frame.previous->type == TK_POWER
+        && holdsConstantValue(firstWritten(token)))
+        return true;
+    switch (operandEnd(frame.previous)) {
+    case OperandEnd::BareArgument:
+        return !blank;
+    case OperandEnd::NumberArgument:
+        return c.isLetter();
+    case OperandEnd::Other:
+        break;
+    }
+    return false;
 }
 
 bool LinearWriter::_raisesFunction(const Frame& frame)
@@ -592,19 +880,26 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
         const bool wholePart = kind == BracketKind::DoubleSquare;
         // The marks drawn are the text's own characters; a logical pair has
         // none, but the display form writes one that a factorial sign
-        // follows, whose operand it is: "x²!" is shown (x^(2))!.
+        // follows, whose operand it is: "x²!" is shown (x^(2))!. A group
+        // never closed ("(," for "((x)") has no closing mark to write, nor
+        // one never opened an opening mark.
         const bool typedMarks = kind == BracketKind::Typed && !marks.isEmpty();
         const bool factorialOperand = kind == BracketKind::Logical && frame.list
             && frame.next < frame.list->count() && isFactorialSign(frame.list->tokens.at(frame.next))
             && needsBracketsAsBase(token.firstList);
+        // So does a function's argument, unless it reads back whole without
+        // them ("sin 2x").
+        const bool argument = display && kind == BracketKind::Logical && frame.list
+            && isFunctionArgument(*frame.list, frame.next - 1)
+            && !writtenBareArgument(*frame.list, frame.next - 1);
         if (step == 0) {
             if (absolute)
                 m_out += QLatin1String(display ? "|[" : "(abs(");
             else if (wholePart)
                 m_out += QLatin1String(display ? "[|" : "(gint(");
-            else if (!display || factorialOperand)
+            else if (!display || factorialOperand || argument)
                 m_out += QLatin1Char('(');
-            else if (typedMarks)
+            else if (typedMarks && (!display || marks.at(0) != QLatin1Char(',')))
                 m_out += marks.at(0);
             return &token.firstList;
         }
@@ -612,10 +907,12 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
             m_out += QLatin1String(display ? "]|" : "))");
         else if (wholePart)
             m_out += QLatin1String(display ? "|]" : "))");
-        else if (!display || factorialOperand)
+        else if (!display || factorialOperand || argument)
             m_out += QLatin1Char(')');
-        else if (typedMarks)
+        else if (typedMarks && (!display || marks.at(marks.size() - 1) != QLatin1Char(',')))
             m_out += marks.at(marks.size() - 1);
+        else if (typedMarks)
+            m_unclosedEnd = m_out.size();
         return nullptr;
     }
     case TK_CODEDRAW2:
@@ -724,7 +1021,15 @@ QString displayText(const Node& node, int sourceLength, bool symbolText, bool hi
 {
     QString out;
     out.reserve(expectedLength(sourceLength));
-    LinearWriter(out, LinearWriter::Display, symbolText, hideMultiply).write(node, false);
+    LinearWriter writer(out, LinearWriter::Display, symbolText, hideMultiply);
+    writer.write(node, false);
+    // A group never closed holds the rest of the text: the closing marks of
+    // the groups around it, which the typed text lacks too, would close it
+    // ("sqrt(x[0" is no sqrt(x[0)).
+    const int unclosed = writer.unclosedEnd();
+    if (unclosed >= 0
+        && std::all_of(out.cbegin() + unclosed, out.cend(), [](QChar c) { return c == QLatin1Char(')'); }))
+        out.truncate(unclosed);
     return out;
 }
 
@@ -920,35 +1225,10 @@ QString Substitute(const QString& text, RyConstantSet* constants, EquationProduc
 {
     if (!constants)
         return text;
-    // The derivative that leads a slope field's entry holds no constant d:
-    // it is shown as typed, the rest with the values put in, as the slope's
-    // own y' is.
-    if (const int derivative = leadingDerivativeLength(text)) {
-        const QString slope = QStringLiteral("y'");
-        const QString shown = Substitute(slope + text.mid(derivative), constants, preset);
-        if (shown.startsWith(slope))
-            return text.left(derivative).trimmed() + shown.mid(slope.size());
-    }
     RyEOptions options(preset);
     options.QuotedText = true;
     RyEquation6 equation;
     equation.Set(text, options);
     equation.Substitute(constants);
-    // The product signs are left out only where the text reads the same
-    // without them: "x*2" without its sign would be x², "(x + 1)*3" the
-    // cube, "x*−2" a difference. Where every sign stands between a number
-    // and a letter ("3*x", as most texts hold it) that is so; otherwise the
-    // two texts are read again and compared.
-    const QString withSigns = equation.GetDisplayString(false, false);
-    if (!withSigns.contains(QLatin1Char('*')))
-        return withSigns;
-    const QString shown = equation.GetDisplayString(false, true);
-    if (shown == withSigns || onlyNumbersTimesLetters(withSigns, RyLocaleInfo().decimalSign))
-        return shown;
-    RyEquation6 again;
-    again.Set(shown, options);
-    const RyExecuteText without = again.GetExecuteText(false);
-    again.Set(withSigns, options);
-    const RyExecuteText with = again.GetExecuteText(false);
-    return without.text == with.text && without.whole == with.whole ? shown : withSigns;
+    return equation.GetDisplayString(false, true);
 }

@@ -60,13 +60,17 @@ bool isImplicitProduct(RyETokenTypes previous, RyETokenTypes current);
 // `position` lies outside the text or the bracket is never closed.
 int FindClosingBracket(const QString& text, int position);
 
-// The text with the current values of the constants a, b, c, d and m put in,
-// in display form: parsed under the preset (quoted text always recognised),
-// substituted, and written back without multiplication signs where it reads
-// the same without them ("2*x" is shown 2x, "x*2" keeps its sign), numbers in
-// the locale's form. The name of a function where an entry's text begins,
-// a(x) = … at the start of the text or of int's integrand, stays as typed
-// (RyETokenList::Substitute). Without a constant set the text comes back
-// unchanged. The set's one-shot substitution flags are set again on the way;
-// a name is no constant and leaves them alone.
+// One expression of an entry with the current values of the constants a,
+// b, c, d and m put in, in display form: parsed under the preset (quoted
+// text always recognised), substituted, and written back from its tree with
+// the brackets and product signs its reading needs, numbers in the locale's
+// form. A product sign is left out only where the product reads the same
+// without it ("2*x" is shown 2x, "x*2" keeps its sign, and "xa" with a = 2
+// is x*2, never x², the square); a constant's negative value that a power
+// takes is written in brackets. The name of a function where an entry's
+// text begins, a(x) = … at the start of the text or of int's integrand,
+// stays as typed (RyETokenList::Substitute). Without a constant set the
+// text comes back unchanged. The set's one-shot substitution flags are set
+// again on the way; a name is no constant and leaves them alone. The text
+// shown of a whole entry is made of this text of each of its pieces.
 QString Substitute(const QString& text, RyConstantSet* constants, EquationProducts preset);

@@ -5,6 +5,7 @@
 #include "core/RyConstantSet.h"
 
 #include "equation/BlankOperands.h"
+#include "equation/FactorialSign.h"
 #include "equation/NamedFunction.h"
 #include "equation/RyEToken.h"
 #include "equation/RyETokenFactory.h"
@@ -330,13 +331,22 @@ void RyETokenList::Substitute(RyConstantSet* constants, RyETokenFactory* factory
                 return token;
 
             double value = constant->value();
+            // "x + a" with a = -2 is written x - 2; a value that a power or a
+            // factorial takes keeps its sign, which the display form puts in
+            // brackets with it: "x + a²" is x + (-2)^(2).
             RyEToken* before = list.GetAt(index - 1);
-            if (value < 0 && before && before->type == TK_ADD) {
+            const RyEToken* after = list.GetAt(skipBlanks(list, index + 1));
+            const bool operand = (after && after->type == TK_POWER) || isFactorialSign(after);
+            if (value < 0 && before && before->type == TK_ADD && !operand) {
                 before->Reassign(TK_SUBTRACT, QString(), QString());
                 value = -value;
             }
+            // The constant's letter is kept as the characters the number
+            // stands for: the display form knows a value put in from a
+            // number typed.
             RyEToken* number = factory->Create(TK_NUMBER);
             number->text = RyC(value, -1);
+            number->secondText = token->text;
             list.tokens[index] = number; // the variable stays in the factory
             return number;
         },

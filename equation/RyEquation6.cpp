@@ -615,6 +615,16 @@ void RyEquation6::FixPowerAndSubBrackets()
             makeLogical(rootList.GetAt(rootList.FindClosingBracket(i + 1)));
             continue;
         }
+        // A function or a root sign right after a power sign is the exponent
+        // with its argument, as books print e^sin x, 2^sin(x) and 2^√x.
+        if (sign == TK_POWER && isPrefixHead(rootList.TokenAt(i + 1)) && rootList.TokenAt(i + 1) != TK_ARC) {
+            const int end = prefixConstructEnd(rootList, i + 1);
+            if (end > i + 2) {
+                rootList.InsertCopyAt(end, TK_CLOSE, &factory);
+                rootList.InsertCopyAt(i + 1, TK_OPEN, &factory);
+                continue;
+            }
+        }
         // The operand: simple operands, further power signs continuing the
         // run. A minus may lead it ("x^-2"), also before a bracket group,
         // which then stays drawn ("e^-(x^2)").
@@ -823,6 +833,12 @@ void RyEquation6::AddFunctionAndSqrtLogicalBrackets()
             const int closing = rootList.FindClosingBracket(h);
             if (closing >= 0)
                 rootList.InsertCopyAt(closing + 1, TK_CLOSE, &factory);
+            rootList.InsertCopyAt(i, TK_OPEN, &factory);
+            i += 2;
+        } else if (next == TK_SQRT && head != TK_SQRT) {
+            // A root sign right after a function is its argument with the
+            // root's own: "cos√(x² + y²)" is cos(√(x² + y²)).
+            encloseOperand(rootList, h, prefixConstructEnd(rootList, h), &factory);
             rootList.InsertCopyAt(i, TK_OPEN, &factory);
             i += 2;
         } else if (next != TK_POWER && next != TK_SUBSCRIPT) {

@@ -122,7 +122,7 @@ public:
     // Two adjacent capital letters, with no third capital on either side,
     // become one TK_ABVECTOR.
     void FindABVectors();
-    // Logical brackets around a bracket group that carries a power.
+    // Logical brackets around a bracket group with the powers it carries.
     void AddBracketsPowerLogicalBrackets();
     // Brackets whose contents start with an indexed variable are not drawn.
     void FindLogicalBracketsAroundIndexedVariables();

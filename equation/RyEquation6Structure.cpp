@@ -101,10 +101,15 @@ void RyEquation6::FindLogicalBracketsAroundIndexedVariables()
 void RyEquation6::AddBracketsPowerLogicalBrackets()
 {
     // Only the root list: a power of a bracket group travels as one token
-    // there, so that "(x+1)^2" is one group in the line.
+    // there, so that "(x+1)^2" is one group in the line. The group takes
+    // the whole tower of powers after it, which is read from its top as
+    // every tower is: "(x+1)^(3)^(2)" is (x+1)^9, as "x^(3)^(2)" is x^9.
     for (int u = rootList.count() - 1; u >= 0; --u) {
         if (rootList.TokenAt(u) == TK_BRACKETS && rootList.TokenAt(u + 1) == TK_POWER) {
-            rootList.InsertCopyAt(u + 2, TK_CLOSE, &factory);
+            int end = u + 1;
+            while (rootList.TokenAt(end) == TK_POWER)
+                ++end;
+            rootList.InsertCopyAt(end, TK_CLOSE, &factory);
             rootList.InsertCopyAt(u, TK_OPEN, &factory);
         }
     }

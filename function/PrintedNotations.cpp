@@ -19,32 +19,6 @@ QString withDerivativeTyped(const QString& part)
     return derivative ? QStringLiteral("y'") + part.mid(derivative) : part;
 }
 
-// Re, Im and arg, the real and imaginary parts and the argument of a
-// complex number, in any case ("Im z", "im(z)", "Arg z"), written as the
-// names the function list holds, so that each takes its argument as every
-// function does: "Im z" is Im(z) as "sin x" is sin(x). Only a word of its
-// own before an argument is such a name: "are" and "time" keep their letters.
-QString withComplexNamesTyped(const QString& part)
-{
-    static const QRegularExpression name(QStringLiteral("(?<!\\p{L})(re|im|arg)(?=\\s*\\(|\\s+[\\p{L}\\d])"),
-        QRegularExpression::CaseInsensitiveOption);
-    QRegularExpressionMatchIterator matches = name.globalMatch(part);
-    if (!matches.hasNext())
-        return part;
-    QString typed;
-    int from = 0;
-    while (matches.hasNext()) {
-        const QRegularExpressionMatch match = matches.next();
-        typed += part.midRef(from, match.capturedStart() - from);
-        const QString word = match.captured(1).toLower();
-        typed += word == QLatin1String("re") ? QLatin1String("Re")
-            : word == QLatin1String("im")    ? QLatin1String("Im")
-                                             : QLatin1String("arg");
-        from = match.capturedEnd();
-    }
-    return typed + part.midRef(from);
-}
-
 // The text without the brackets that enclose all of it: ((x)) is x.
 QString withoutEnclosingBrackets(QString text)
 {
@@ -73,10 +47,31 @@ bool standsForRelation(QChar c)
 
 } // namespace
 
+QString WithComplexNamesTyped(const QString& part)
+{
+    static const QRegularExpression name(QStringLiteral("(?<!\\p{L})(re|im|arg)(?=\\s*\\(|\\s+[\\p{L}\\d])"),
+        QRegularExpression::CaseInsensitiveOption);
+    QRegularExpressionMatchIterator matches = name.globalMatch(part);
+    if (!matches.hasNext())
+        return part;
+    QString typed;
+    int from = 0;
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        typed += part.midRef(from, match.capturedStart() - from);
+        const QString word = match.captured(1).toLower();
+        typed += word == QLatin1String("re") ? QLatin1String("Re")
+            : word == QLatin1String("im")    ? QLatin1String("Im")
+                                             : QLatin1String("arg");
+        from = match.capturedEnd();
+    }
+    return typed + part.midRef(from);
+}
+
 RyExecuteText PrintedNotationsRead(RyEquation6& parser, const QString& part, bool expandMinus, bool leading)
 {
     const QString typed = leading ? withDerivativeTyped(part) : part;
-    RyExecuteText execute = RyFunction5::ExecuteTextOf(parser, withComplexNamesTyped(typed), expandMinus);
+    RyExecuteText execute = RyFunction5::ExecuteTextOf(parser, WithComplexNamesTyped(typed), expandMinus);
     QString& text = execute.text;
     // A chain as books print it, y = g(x) = …, names its function as its
     // head alone does.

@@ -32,6 +32,14 @@
 
 class RyEquation6;
 
+// Re, Im and arg, the real and imaginary parts and the argument of a
+// complex number, in any case ("Im z", "im(z)", "Arg z"), written as the
+// names the function list holds, so that each takes its argument as every
+// function does: "Im z" is Im(z) as "sin x" is sin(x). Only a word of its
+// own before an argument is such a name: "are" and "time" keep their letters.
+// Every text shown of the part is made from it so typed.
+QString WithComplexNamesTyped(const QString& part);
+
 // The execute text of an expression part as `parser` reads it, with the
 // printed notations read; `leading` for the first expression of an entry.
 RyExecuteText PrintedNotationsRead(RyEquation6& parser, const QString& part, bool expandMinus, bool leading);

@@ -879,8 +879,9 @@ public:
     // x, within 0.1, found by ten Newton steps from 0. NoYFound for other
     // kinds, when not valid and when the search fails.
     double Gety(double x) const;
-    // The entered text in display form with the current values of a, b, c,
-    // d and m put in; unchanged without a constant set.
+    // The entered text as the page shows it, with the current values of a,
+    // b, c, d and m put in (ShownEntryText); unchanged without a constant
+    // set.
     QString GetEnteredString(RyConstantSet* constants) const;
     // The function as the page shows it, in its labels and tips and in the
     // dialogs' lists and previews: GetEnteredString.

@@ -8,6 +8,7 @@
 #include "equation/NamedFunction.h"
 #include "equation/RyEquation6.h"
 #include "function/DomainReading.h"
+#include "function/EntryPieces.h"
 #include "function/PrintedNotations.h"
 
 namespace
@@ -103,11 +104,14 @@ bool separatorInsideBrackets(const QString& text, QChar partSeparator)
 // Whether an expression part holds a square bracket or a brace around one
 // number alone, as [0,4] where the decimal sign is a comma: no expression
 // needs such a group, and it reads as the interval its writer meant only in
-// a domain part.
+// a domain part. Bars written "|[" … "]|", as the texts shown of an entry
+// write them (|[2]| for |2|), are no interval.
 bool holdsBracketedNumber(const QString& text)
 {
     for (int open = 0; open < text.size(); ++open) {
         if (!isOpener(text.at(open)) || text.at(open) == '<')
+            continue;
+        if (text.at(open) == '[' && open > 0 && text.at(open - 1) == '|')
             continue;
         int close = open + 1;
         bool number = false;
@@ -411,17 +415,18 @@ void RyFunction5::DissectEntered()
 {
     const RyLocaleInfo locale;
     const QChar argumentSeparator = locale.argumentSeparator;
-    const QChar partSeparator = argumentSeparator != QLatin1Char(';') ? QLatin1Char(';') : QLatin1Char(':');
+    const QChar partSeparator = locale.partSeparator;
 
-    // The pieces between part separators; empty ones are dropped. Every part
-    // of the entry is read from here on, with the signs the program itself
-    // shows read as typed.
+    // The pieces between part separators and before a condition after "if";
+    // empty ones are dropped. Every part of the entry is read from here on,
+    // with the signs the program itself shows read as typed.
     components.Clear();
     const QString typed = TypedEntryText(options.Entered);
     if (separatorInsideBrackets(typed, partSeparator))
         return; // no parts: not drawn
-    const QStringList pieces = typed.split(partSeparator);
-    for (const QString& piece : pieces) {
+    const QVector<RyEntryPiece> pieces = EntryPieces(typed, partSeparator);
+    for (const RyEntryPiece& each : pieces) {
+        const QString& piece = each.text;
         // Conditions joined by the argument separator are one domain part,
         // 1 < x < 3.5, x ≠ 2, read whole or not at all: none is dropped. A
         // list that gives no domain is split into groups as any text, and

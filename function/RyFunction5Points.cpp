@@ -9,8 +9,8 @@
 #include "core/RyEExtendedFraction.h"
 #include "core/RyExactValue.h"
 #include "core/TypedNumber.h"
-#include "equation/LinearForms.h"
 #include "equation/NamedFunction.h"
+#include "function/ShownTexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -673,7 +673,7 @@ double RyFunction5::Gety(double x) const
 
 QString RyFunction5::GetEnteredString(RyConstantSet* constants) const
 {
-    return Substitute(options.Entered, constants, EP_FUNCTIONS);
+    return ShownEntryText(options.Entered, constants);
 }
 
 QString RyFunction5::GetRearrangedString(RyConstantSet* constants) const

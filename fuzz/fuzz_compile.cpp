@@ -20,6 +20,12 @@
 // as a double factorial by some and as (n!)! by others, it has no one
 // reading, and the two signs must not cancel.
 //
+// Every entry drawn is shown as its tip shows it, with the page's constants
+// put in (the d and m of the exercises, 0.5 and 1.5, beside those of the
+// made entries), and that text, typed as an entry, is drawn as the same
+// function: the same kind and, for each compiled curve, the same values at
+// the places read.
+//
 // Numbers are made with the decimal sign of the locale the target runs in
 // (run-fuzz.sh --decimal-comma runs it where that is a comma).
 //
@@ -54,6 +60,7 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
@@ -126,11 +133,49 @@ void checkDoubleFactorialRefused(RyPlane5& plane, RyConstantSet& constants, cons
     RY_FUZZ_CHECK(!doubled.isValid, doubled.options.Entered + QStringLiteral(" is drawn"));
 }
 
+// The text shown of a drawn entry reads back as the entry.
+void checkShownTextReadsBack(RyPlane5& plane, RyConstantSet& constants, RyFunction5& entry, bool in3D)
+{
+    if (!entry.isValid || !entry.activeExec)
+        return;
+    const QString shown = entry.GetEnteredString(&constants);
+    const QString what = entry.options.Entered + QStringLiteral(" shown as ") + shown;
+    RyFunction5 back(&plane);
+    back.options.Entered = shown;
+    back.options.constantSet = &constants;
+    back.RegenerateExecs(in3D);
+    RY_FUZZ_CHECK(back.isValid && back.activeExec, what + QStringLiteral(" is not drawn"));
+    RY_FUZZ_CHECK(
+        back.components.GetType() == entry.components.GetType(), what + QStringLiteral(": another kind"));
+    RY_FUZZ_CHECK(back.execArrays.size() == entry.execArrays.size(), what + QStringLiteral(": other curves"));
+    const double places[] = { -2.5, 0.7, 1.3, 30 };
+    for (int i = 0; i < entry.execArrays.size(); ++i) {
+        entry.SetActiveExec(i, false);
+        back.SetActiveExec(i, false);
+        for (const double x : places) {
+            const double value = back.Fox(x, 0.5).y;
+            const double expected = entry.Fox(x, 0.5).y;
+            const bool same = value == expected
+                || (value != UndefinedNumber && expected != UndefinedNumber
+                    && std::abs(value - expected) <= 1e-9 * std::max(1.0, std::abs(expected)));
+            RY_FUZZ_CHECK(same,
+                what
+                    + QStringLiteral(" at %1: %2, the entry %3")
+                          .arg(x)
+                          .arg(value, 0, 'g', 17)
+                          .arg(expected, 0, 'g', 17));
+        }
+    }
+    entry.SetActiveExec(0, false);
+}
+
 struct Page {
     Page()
     {
         for (const TypedEntryConstant& constant : pageConstants())
             constants.constant(constant.name)->setValue(constant.value);
+        constants.constant(QStringLiteral("d"))->setValue(0.5);
+        constants.constant(QStringLiteral("m"))->setValue(1.5);
     }
     RyFailingAlgebraProgram algebra;
     RyPlane5 plane;
@@ -209,6 +254,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         checkAsWritten(fresh, madeEntry, nameCalled);
         checkDoubleFactorialRefused(page.plane, page.constants, madeEntry);
     }
+
+    checkShownTextReadsBack(page.plane, page.constants, fresh, in3D);
 
     const double places[] = { -2.5, 0, 1, 30 };
     for (int i = 0; i < fresh.execArrays.size(); ++i) {

@@ -21,13 +21,14 @@
 #include "dialogs/EntryNotation.h"
 #include "dialogs/PreferenceFields.h"
 #include "dialogs/TypedNumberFields.h"
+#include "equation/NamedFunction.h"
+#include "equation/RyEquation6.h"
 #include "function/ExecuteTextTokenizer.h"
 #include "function/RyFunction5.h"
 #include "function/TypedNumberReader.h"
 #include "plot/RyPlane5.h"
 
 #include <QLineEdit>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -204,7 +205,13 @@ EntryReading readEntry(const QString& text, RyConstantSet& set, RyAngleSystem an
         = String2RawExec(entry.components.GetComponent(FC_FIRST, 1).executeText(), typed);
     if (typed.count() >= 2)
         typed.execs.remove(0, 2); // y =
-    read.namesVariable = !namesNoVariable(typed);
+    // A chain as books print it, y = k(x) = …, is the function k: its text
+    // holds a relation, which no field takes, while the entry reads the
+    // chain as y = … alone.
+    static RyEquation6 parser;
+    const bool chain
+        = chainedHeadAt(RyFunction5::ExecuteTextOf(parser, entry.options.Entered, false).text) > 0;
+    read.namesVariable = chain || !namesNoVariable(typed);
     read.namesConstants = namesConstant(typed);
     read.constant = reading.expression() && entry.execArrays.size() == 1 && !read.namesVariable;
     read.value = entry.Fox(0, SoftUndefinedNumber).y;
@@ -276,8 +283,8 @@ bool readAlike(const QString& a, const QString& b, const RyConstantSet& set)
 // base of a power; a factorial after raised digits takes the power and
 // raised digits after a factorial raise it; a factorial before an unspaced
 // minus ends its operand, also before a mixed numeral; a whole number, a
-// blank and a printed fraction is a mixed numeral; a function's number in
-// brackets before a letter is its argument's factor; a constant before a
+// blank and a printed fraction is a mixed numeral; a function's call before
+// a constant's letter is a factor of its own; a constant before a
 // bracket in a denominator makes a product with it, as a number there does;
 // two factorial signs are never dropped; where the decimal sign is a comma,
 // a full stop between digits reads as the comma does.
@@ -305,12 +312,10 @@ void readAsPrinted(const QString& text, const RyConstantSet& set)
     check(t + QStringLiteral("!\u00B2"), QStringLiteral("(") + t + QStringLiteral("!)^2"));
     check(t + QStringLiteral("!-2 3/4"), t + QStringLiteral("! - (2+3/4)"));
     check(t + QStringLiteral("+2 \u00BD"), t + QStringLiteral("+5/2"));
-    // Numbers, π, e and the signs of arithmetic alone make a number in
-    // brackets, the factor of the letter after it.
-    static const QRegularExpression number(QStringLiteral("^[0-9.,+*/^() !e\u03C0-]*$"));
-    if (number.match(QString(text).replace(QStringLiteral("pi"), QStringLiteral("\u03C0"))).hasMatch())
-        check(QStringLiteral("sin") + t + QStringLiteral("a"),
-            QStringLiteral("sin(") + t + QStringLiteral("a)"));
+    // A function's number in brackets is the factor of the variable's letter
+    // after it alone: before a constant's letter it is the argument, and the
+    // letter a factor of its own.
+    check(QStringLiteral("sin") + t + QStringLiteral("a"), QStringLiteral("sin") + t + QStringLiteral("*a"));
     check(QStringLiteral("1/a") + t, QStringLiteral("1/(a*") + t + QStringLiteral(")"));
     check(QStringLiteral("1/e") + t, QStringLiteral("1/(e*") + t + QStringLiteral(")"));
     RY_FUZZ_CHECK(

@@ -5,7 +5,6 @@
 #include "core/NumberText.h"
 #include "core/ReadOld.h"
 #include "core/RyRecordFieldReader.h"
-#include "equation/LinearForms.h"
 #include "function/RyFunction5.h"
 #include "overlays/RyTangentLine.h"
 
@@ -69,37 +68,31 @@ RyTangentLine* RyDerivativeList::tangent(int i) const
     return dynamic_cast<RyTangentLine*>(at(i));
 }
 
-QString RyDerivativeList::GetDisplayDerivative(int i, RyConstantSet* constants, int places)
+QString RyDerivativeList::GetDisplayDerivative(int i, RyConstantSet*, int places)
 {
     const RyTangentLine* t = tangent(i);
     if (!t)
         return QString();
-    // A tangent without a slope names none.
+    // A tangent without a slope names none. The function's text in it is
+    // its shown text already (RyFunction5::GetRearrangedString).
     const QString derivative = t->textsAt(places).derivative;
     if (derivative.isEmpty())
         return QString();
-    if (t->kind != 0 && t->hasWidth()) {
-        // The function's text after Δ/Δx begins an entry of its own, whose
-        // name (a(x) = …) Substitute keeps only where an entry begins; Δ/Δx
-        // names no constant.
-        if (derivative.startsWith(RyTangentLine::SecantMark))
-            return RyTangentLine::SecantMark
-                + Substitute(derivative.mid(RyTangentLine::SecantMark.size()), constants, EP_FUNCTIONS);
-        return Substitute(derivative, constants, EP_FUNCTIONS);
-    }
-    return QStringLiteral("d/dx ") + Substitute(derivative, constants, EP_FUNCTIONS);
+    if (t->kind != 0 && t->hasWidth())
+        return derivative;
+    return QStringLiteral("d/dx ") + derivative;
 }
 
-QString RyDerivativeList::GetDisplayTangentLine(int i, RyConstantSet* constants, int places)
+QString RyDerivativeList::GetDisplayTangentLine(int i, RyConstantSet*, int places)
 {
     const RyTangentLine* t = tangent(i);
-    return t ? Substitute(t->textsAt(places).tangentLine, constants, EP_FUNCTIONS) : QString();
+    return t ? t->textsAt(places).tangentLine : QString();
 }
 
-QString RyDerivativeList::GetDisplayNormalLine(int i, RyConstantSet* constants, int places)
+QString RyDerivativeList::GetDisplayNormalLine(int i, RyConstantSet*, int places)
 {
     const RyTangentLine* t = tangent(i);
-    return t ? Substitute(t->textsAt(places).normalLine, constants, EP_FUNCTIONS) : QString();
+    return t ? t->textsAt(places).normalLine : QString();
 }
 
 QString RyDerivativeList::Getf1(int i, RyConstantSet* constants)
@@ -107,7 +100,7 @@ QString RyDerivativeList::Getf1(int i, RyConstantSet* constants)
     const RyTangentLine* t = tangent(i);
     if (!t || !t->function)
         return QString();
-    return Substitute(t->function->GetRearrangedString(constants), constants, EP_FUNCTIONS);
+    return t->function->GetRearrangedString(constants);
 }
 
 QString RyDerivativeList::Getat(int i)

@@ -29,7 +29,9 @@ public:
     RyTangentLine* tangent(int i) const;
 
     // `places` gives the decimals of every number the tangent computed
-    // (RyTangentLine::textsAt); -1 shows up to 6, as the stored texts.
+    // (RyTangentLine::textsAt); -1 shows up to 6, as the stored texts. The
+    // texts hold the function's shown text with the values of the constants
+    // the tangent was regenerated with; `constants` is not read again.
     //
     // The derivative label ($equation): the derivative text, with "d/dx "
     // in front unless the tangent is a secant of a width other than 0.

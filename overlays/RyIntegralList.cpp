@@ -2,12 +2,11 @@
 
 #include "canvas/ListRecords.h"
 #include "core/NumberText.h"
-#include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "core/RyLocaleInfo.h"
-#include "equation/LinearForms.h"
 #include "function/Evaluator.h"
 #include "function/RyFunction5.h"
+#include "function/ShownTexts.h"
 #include "overlays/RyIntegralFunction.h"
 #include "plot/RySpace3D.h"
 
@@ -19,16 +18,6 @@ namespace
 {
 const QString RecordTag = QStringLiteral("RyIntegralList");
 constexpr qint8 RecordVersion = 2;
-
-// Leaves the next constant d that a substitution meets a letter (the d of
-// "dx").
-void clearDFlag(RyConstantSet* constants)
-{
-    if (!constants)
-        return;
-    if (RyConstant* d = constants->constant(QStringLiteral("d")))
-        d->setSubstitute(false);
-}
 
 bool isSum(int renderType)
 {
@@ -47,10 +36,7 @@ QString otherCoordinateOf(const RyIntegralFunction& integral)
     return integral.writtenInY() ? QStringLiteral("x") : QStringLiteral("y");
 }
 
-// "int(from,to) " + integrand + "  dx" in the display form ("  dy" for a
-// curve x = f(y)). The constant d's one-shot flag is cleared only now, after
-// the function texts are built, so that the integrand (y = d*x^2) shows d's
-// value and the d of "dx" alone stays a letter.
+// "int(from,to) " + integrand + "  dx" ("  dy" for a curve x = f(y)).
 QString integralLabel(
     const RyIntegralFunction& integral, const QString& integrand, RyConstantSet* constants, int places)
 {
@@ -70,15 +56,12 @@ QString integralLabel(
 QString againstYAxisLabel(
     const RyIntegralFunction& integral, QChar separator, RyConstantSet* constants, int places)
 {
-    const auto height = [&integral, places](double x) {
+    const auto height = [&integral, places, constants](double x) {
         const double y = integral.firstCurve->Fox(x, SoftUndefinedNumber).y;
-        return RyC(HasValue(y) ? y : 0.0, places);
+        return ShownNumberText(RyC(HasValue(y) ? y : 0.0, places), constants);
     };
-    clearDFlag(constants);
-    const QString text = QStringLiteral("int(") + height(integral.fromValue) + separator
-        + height(integral.toValue) + QStringLiteral(") ") + variableOf(integral) + QStringLiteral("  d")
-        + otherCoordinateOf(integral);
-    return Substitute(text, constants, EP_FUNCTIONS);
+    return QStringLiteral("int(") + height(integral.fromValue) + separator + height(integral.toValue)
+        + QStringLiteral(") ") + variableOf(integral) + QStringLiteral("  d") + otherCoordinateOf(integral);
 }
 
 QString sumLabel()
@@ -160,10 +143,9 @@ QString RyIntegralList::Getequation(int i, RyConstantSet* constants, int places)
 QString RyIntegralList::integralText(
     const QString& from, const QString& to, const QString& integrand, bool alongY, RyConstantSet* constants)
 {
-    clearDFlag(constants);
-    const QString text = QStringLiteral("int(") + from + RyLocaleInfo().argumentSeparator + to
-        + QStringLiteral(") ") + integrand + (alongY ? QStringLiteral("  dy") : QStringLiteral("  dx"));
-    return Substitute(text, constants, EP_FUNCTIONS);
+    return QStringLiteral("int(") + ShownNumberText(from, constants) + RyLocaleInfo().argumentSeparator
+        + ShownNumberText(to, constants) + QStringLiteral(") ") + integrand
+        + (alongY ? QStringLiteral("  dy") : QStringLiteral("  dx"));
 }
 
 QString RyIntegralList::integrandText(
@@ -174,19 +156,13 @@ QString RyIntegralList::integrandText(
                   : f1;
 }
 
-// Every label clears d's flag, also "Sum" and the empty one, so that the flag
-// after a label never depends on which label it was.
 QString RyIntegralList::_onefunceqnstr(int i, QChar separator, RyConstantSet* constants, int places)
 {
     const RyIntegralFunction& integral = *this->integral(i);
-    if (!integral.firstCurve) {
-        clearDFlag(constants);
+    if (!integral.firstCurve)
         return QString();
-    }
-    if (isSum(integral.renderType)) {
-        clearDFlag(constants);
+    if (isSum(integral.renderType))
         return sumLabel();
-    }
     if (integral.againstYAxis)
         return againstYAxisLabel(integral, separator, constants, places);
     return integralLabel(
@@ -196,10 +172,8 @@ QString RyIntegralList::_onefunceqnstr(int i, QChar separator, RyConstantSet* co
 QString RyIntegralList::_betweeneqnstr(int i, RyConstantSet* constants, int places)
 {
     const RyIntegralFunction& integral = *this->integral(i);
-    if (integral.renderType != RyIntegralFunction::Exact) {
-        clearDFlag(constants);
+    if (integral.renderType != RyIntegralFunction::Exact)
         return isSum(integral.renderType) ? sumLabel() : QString();
-    }
     return integralLabel(
         integral, integrandText(*integral.firstCurve, integral.secondCurve, constants), constants, places);
 }
@@ -239,7 +213,7 @@ QString RyIntegralList::Getf1(int i, RyConstantSet* constants)
     const RyIntegralFunction* integral = this->integral(i);
     if (!integral || !integral->firstCurve)
         return QString();
-    return Substitute(integral->firstCurve->GetRearrangedString(constants), constants, EP_FUNCTIONS);
+    return integral->firstCurve->GetRearrangedString(constants);
 }
 
 QString RyIntegralList::Getf2(int i, RyConstantSet* constants)
@@ -247,7 +221,7 @@ QString RyIntegralList::Getf2(int i, RyConstantSet* constants)
     const RyIntegralFunction* integral = this->integral(i);
     if (!integral || !integral->secondCurve)
         return QString();
-    return Substitute(integral->secondCurve->GetRearrangedString(constants), constants, EP_FUNCTIONS);
+    return integral->secondCurve->GetRearrangedString(constants);
 }
 
 QString RyIntegralList::Getlower(int i, RyConstantSet* constants)
@@ -257,7 +231,7 @@ QString RyIntegralList::Getlower(int i, RyConstantSet* constants)
         return QString();
     if (integral->fromLabel.isEmpty())
         integral->fromLabel = integral->fromText;
-    return Substitute(integral->fromLabel, constants, EP_FUNCTIONS);
+    return ShownNumberText(integral->fromLabel, constants);
 }
 
 QString RyIntegralList::Getupper(int i, RyConstantSet* constants)
@@ -267,7 +241,7 @@ QString RyIntegralList::Getupper(int i, RyConstantSet* constants)
         return QString();
     if (integral->toLabel.isEmpty())
         integral->toLabel = integral->toText;
-    return Substitute(integral->toLabel, constants, EP_FUNCTIONS);
+    return ShownNumberText(integral->toLabel, constants);
 }
 
 void RyIntegralList::deepCopy(const RyIntegralList* other)

@@ -66,8 +66,9 @@ public:
 
     // An integral in the equation notation as labels write it: "int(from,to)
     // " + integrand + "  dx" ("  dy" along y), the separator ";" under a
-    // decimal comma, the constants' values put in (the d of "dx" stays a
-    // letter). The integral dialog's preview writes it so too.
+    // decimal comma, the bounds shown with the constants' values put in
+    // (ShownNumberText) and the integrand as integrandText gives it. The
+    // integral dialog's preview writes it so too.
     static QString integralText(const QString& from, const QString& to, const QString& integrand, bool alongY,
         RyConstantSet* constants);
     // What an integral of `first`, against an axis or between it and

@@ -3599,11 +3599,12 @@ void TestWindowFlows::namedFunctionsAreLabelledByTheirNames()
         const QString tangentText = tipText(*page->annotations()->at(1));
         QCOMPARE(integralText, integralLabel);
         QCOMPARE(tangentText, tangentLabel);
-        // The curves' own tips: the name, and the line with a's value.
+        // The curves' own tips: the name, and the line with a's value, its
+        // minus sign as it is read.
         QCOMPARE(tipOverPageAt(size, QPointF(2, 4)),
             QStringLiteral("a(x) = x^(2) at %1x%2").arg(size.width()).arg(size.height()));
         QCOMPARE(tipOverPageAt(size, QPointF(4, 4)),
-            QStringLiteral("y = 2 x \u2212 4 at %1x%2").arg(size.width()).arg(size.height()));
+            QStringLiteral("y = 2 x - 4 at %1x%2").arg(size.width()).arg(size.height()));
     }
     QCOMPARE(brokenInvariant(), QString());
 }

@@ -1050,13 +1050,13 @@ void TestLiveValues::labelNumbersFollowTheirPlaces_data()
     rows("tangent of a line", "$tangentline",
         { "y = -2x - 3", "y = " + ryLocalised("-1.5x - 3.39"), "y = " + ryLocalised("-1.5x - 3.39") });
     rows("tangent at 1/3", "$equation",
-        { "d/dx y=x^(2)-4   @(x =0)  = 1", "d/dx y=x^(2)-4   @(x =" + ryLocalised("0.33)  = 0.67"),
-            "d/dx y=x^(2)-4   @(x =" + ryLocalised("0.333333)  = 0.666667") });
+        { "d/dx y=x^(2)-4   @(x =0) = 1", "d/dx y=x^(2)-4   @(x =" + ryLocalised("0.33) = 0.67"),
+            "d/dx y=x^(2)-4   @(x =" + ryLocalised("0.333333) = 0.666667") });
     // The integral of y = x + 1 from 0 to a, a = 1.2345: 1.996495125.
     rows("integral", "$integral", { "2", "2", ryLocalised("1.996495") });
     rows("integral", "$equation",
-        { "int(0,1) y=x+1   dx", "int(0," + ryLocalised("1.23) y=x+1   dx"),
-            "int(0," + ryLocalised("1.2345) y=x+1   dx") });
+        { "int(0,1) y=x+1  dx", "int(0," + ryLocalised("1.23) y=x+1  dx"),
+            "int(0," + ryLocalised("1.2345) y=x+1  dx") });
     // A ruler from (0, 0) to (1, 1): the root of 2.
     rows("ruler", "$length", { "1", ryLocalised("1.41"), ryLocalised("1.414214") });
     // The curve length of y = x from 0 to 1/3: the root of 2, over 3.

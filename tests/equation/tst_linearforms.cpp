@@ -484,6 +484,16 @@ void TestLinearForms::formsOfTypedText_data()
     row("mixed numeral", "2 3/4", false, "(2+(((3)/(4))))", "(2+(((3)/(4))))");
     row("negative mixed numeral", "-2 3/4", true, "(-2-(((3)/(4))))", "(-1*2-1*(((3)/(4))))");
     row("mixed numeral then x", "1 1/2 x", false, "(1+(((1)/(2))))*x", "(1+(((1)/(2))))*x");
+    // A number in brackets after a function's name is its argument's factor
+    // before the variable alone: before i or a constant's letter it is the
+    // argument.
+    row("bracketed number before the variable", "ln(2)x", false, "(ln((2)*x))", "(ln((2)*x))");
+    row("bracketed number before i", "e^(ln(5)i)", false, "e^((ln(5))*i)", "e^((ln(5))*i)");
+    row("bracketed number before a constant", "cos(2)a", false, "(cos(2))*a", "(cos(2))*a");
+    // A tower on a bracket group is read from its top, as on a letter.
+    row("tower on a bracket group", "(x+1)^(3)^(2)", false, "((x+1)^(3)^(2))", "((x+1)^(3)^(2))");
+    // A function right after a power sign is the exponent with its argument.
+    row("function as an exponent", "2^sin(x)", false, "2^((sin(x)))", "2^((sin(x)))");
 }
 
 void TestLinearForms::formsOfTypedText()
@@ -900,7 +910,7 @@ void TestLinearForms::substituteKeepsTheNameOfAFunction_data()
     row("m(x) + 1 = 7", "7(x) + 1 = 7");
     row("a(x)", "3(x)");
     row("2a(x) = 4", "2*3(x) = 4");
-    row("y = 2 a(x) = 4", "y = 2 3(x) = 4");
+    row("y = 2 a(x) = 4", "y = 2 * 3(x) = 4");
     row("a(t) = t", "3(t) = t");
     // The name of a chain as printed, after the curve's letter.
     row("y = a(x) = x²", "y = a(x) = x^(2)");

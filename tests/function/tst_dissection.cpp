@@ -132,6 +132,12 @@ void TestDissection::entries_data()
     QTest::newRow("on an open interval") << "y=x^2 on (0,4)" << "first domain" << none;
     QTest::newRow("a vector on an interval") << "r(t) = <t, t^2> on [-2,2]" << "first second domain" << none;
     QTest::newRow("a point on a point") << "(1,2) on (3,4)" << "point domain" << none;
+    // A condition after "if", as a piece of a piecewise function is printed.
+    QTest::newRow("a piece's condition after if") << "f(x) = x + 1 if x < -2" << "first domain" << none;
+    QTest::newRow("a piece's chain after if") << "y = x if -2 < x < 1, x≠0" << "first domain" << none;
+    QTest::newRow("a condition after if, blanks around") << "y = x^2   if   x > 0" << "first domain" << none;
+    QTest::newRow("if without a condition") << "y = x if" << "first" << none;
+    QTest::newRow("if in a word") << "y = x + ifx" << "first" << none;
     // clang-format on
 }
 

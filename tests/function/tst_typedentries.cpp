@@ -157,6 +157,8 @@ private slots:
     void signsWithoutOneReading();
     void bracketedFactorsOfArguments_data();
     void bracketedFactorsOfArguments();
+    void towersAndExponentsAsPrinted_data();
+    void towersAndExponentsAsPrinted();
     void digitsAfterBracketsBesideSigns_data();
     void digitsAfterBracketsBesideSigns();
     void factorialsBesideRaisedDigits_data();
@@ -183,6 +185,7 @@ private:
     // The data row's entry ("text") is drawn and has its reference's value
     // ("reference") at every one of readingPlaces.
     void _sameAsItsReference();
+    void _sameAsMeant();
     // The same, and where the reference is empty the entry is not drawn.
     void _sameAsItsReferenceOrNotDrawn();
 };
@@ -1049,9 +1052,54 @@ void TestTypedEntries::bracketedFactorsOfArguments_data()
     row("sin(x/3)x", "x sin(x/3)");
     row("√(2)x", "x√2");
     row("sqrt(2)x", "x√2");
+    // Before e, π and i a bracketed number is a factor of its own, as before
+    // a constant's letter: the rule is the variable's.
+    row("ln(2)e", "e ln(2)");
+    row("ln(3)e x", "e x ln(3)");
+    row("cos(π/3)π + x", "0.5π + x");
+    row("ln(2)x", "ln(2x)");
 }
 
 void TestTypedEntries::bracketedFactorsOfArguments()
+{
+    _sameAsMeant();
+}
+
+// A tower of powers is read from its top in every form, on a bracket group
+// as on a letter; a function or a root right after "^" is the exponent with
+// its argument, and a root right after a function its argument.
+void TestTypedEntries::towersAndExponentsAsPrinted_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("meant");
+    const auto row = [](const char* text, const char* meant) {
+        QTest::newRow(text) << ryLocalised(QString::fromUtf8(text)) << ryLocalised(QString::fromUtf8(meant));
+    };
+    row("(x+1)^(3)^(2)", "(x+1)^9");
+    row("(x+1)^3^2", "(x+1)^9");
+    row("(x+1)^(3^2)", "(x+1)^9");
+    row("x^(3)^(2)", "x^9");
+    row("(x)^(3)^(2)", "x^9");
+    row("|x - 2|^(1)^(2)", "|x - 2|");
+    row("(1+1)^(3)^(2) + x", "512 + x");
+    row("((x+1)^3)^2", "(x+1)^6");
+    row("2^sin(x)", "2^(sin(x))");
+    row("e^sin(x)", "e^(sin(x))");
+    row("e^sin x + 1", "e^(sin(x)) + 1");
+    row("3^ln(x)", "3^(ln(x))");
+    row("2^√x", "2^(√x)");
+    row("cos√(x² + 1)", "cos(√(x² + 1))");
+    row("sin √x", "sin(√x)");
+}
+
+void TestTypedEntries::towersAndExponentsAsPrinted()
+{
+    _sameAsMeant();
+}
+
+// The entry `text` reads as the entry `meant`, at every place where that
+// has a value, and it has one somewhere.
+void TestTypedEntries::_sameAsMeant()
 {
     QFETCH(QString, text);
     QFETCH(QString, meant);
@@ -1292,6 +1340,12 @@ void TestTypedEntries::typedNumbersAsEntries_data()
     row("2pi/3", 2 * pi / 3);
     row("1/2*pi", 0.5 * pi);
     row("2 ^ 3", 8);
+    row("(1+1)^(3)^(2)", 512);
+    row("2^(3)^(2)", 512);
+    // The greatest integer is typed gint; the printed floor is not read.
+    row("gint(-1.5)", -2);
+    row("\u230A1.5\u230B", refused);
+    row("floor(1.5)", refused);
     row("1 - 2 / 4", 0.5);
     row("sin(pi / 2)", 1);
     row("\u221A 2 / 2", std::sqrt(2.0) / 2);
@@ -1348,6 +1402,13 @@ void TestTypedEntries::typedNumbersAsEntries_data()
     row("2.!", 2);
     row("-3.^2", -9);
     row("-0!", -1);
+    // A minus typed apart from its number is the same minus.
+    row("- 2!", -2);
+    row("- 3^2", -9);
+    row("− 3²", -9);
+    row("- 3.^2", -9);
+    row("2*- 3!", -12);
+    row("- 3 ! 23/4", -34.5);
     row("2/3!", 1 / 3.0);
     row("3!/2", 3);
     row("∛8", 2);

@@ -5,8 +5,8 @@
 #include "canvas/RyGraphWidget.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
-#include "equation/LinearForms.h"
 #include "function/RyFunction5.h"
+#include "function/ShownTexts.h"
 #include "overlays/RyIntegralFunction.h"
 #include "overlays/RyIntegralList.h"
 
@@ -52,17 +52,9 @@ struct IntegralPage {
     RyConstantSet* constants() { return page.constants(); }
     RyConstant* d() { return constants()->constant(QStringLiteral("d")); }
 
-    // The label the list must give for the typed text of a label: its
-    // display form with the d of "dx" left a letter.
-    QString expected(const QString& text)
-    {
-        d()->setSubstitute(false);
-        const QString display = Substitute(text, constants(), EP_FUNCTIONS);
-        d()->setSubstitute(true);
-        return display;
-    }
-    // A function text or bound in the display form.
-    QString shown(const QString& text) { return Substitute(text, constants(), EP_FUNCTIONS); }
+    // A bound as the label shows it, with the constants' values put in.
+    QString shown(const QString& bound) { return ShownNumberText(bound, constants()); }
+    // The function's text as every label and tip shows it.
     QString rearranged(int fn) { return page.functions()[fn].GetRearrangedString(constants()); }
 
     RyGraphWidget page;
@@ -92,8 +84,7 @@ private slots:
     void differentialKeepsItsLetter();
     void namedFunctionsKeepTheirNames_data();
     void namedFunctionsKeepTheirNames();
-    void labelClearsTheFlagOfD_data();
-    void labelClearsTheFlagOfD();
+    void labelLeavesTheConstantsAlone();
     void needs3DWhileAnIntegralIsTurned();
 };
 
@@ -146,7 +137,6 @@ void TestIntegralList::indexesThatNameNoIntegral()
     integral->showArea = true;
 
     RyConstantSet* constants = page.constants();
-    page.d()->setSubstitute(true);
     for (int i : { -1, 1, 2, -7 }) {
         QCOMPARE(page.list().Getequation(i, constants), QString());
         QCOMPARE(page.list().Getintegral(i, constants), QString());
@@ -157,8 +147,6 @@ void TestIntegralList::indexesThatNameNoIntegral()
         QCOMPARE(page.list().Getlower(i, constants), QString());
         QVERIFY(!page.list().GetAreaDifferent(i));
     }
-    // Only a label of an integral touches the flag of d.
-    QVERIFY(page.d()->substitute());
 }
 
 void TestIntegralList::oneFunctionLabel()
@@ -168,10 +156,9 @@ void TestIntegralList::oneFunctionLabel()
     const QString f1 = page.rearranged(0);
     QVERIFY(!f1.isEmpty());
     const QString label = page.list().Getequation(0, page.constants());
-    QCOMPARE(
-        label, page.expected(QStringLiteral("int(0") + separator() + QStringLiteral("2) ") + f1 + "  dx"));
+    QCOMPARE(label, QStringLiteral("int(0") + separator() + QStringLiteral("2) ") + f1 + "  dx");
     QVERIFY(label.startsWith(QStringLiteral("int(0") + separator() + "2)"));
-    QCOMPARE(page.list().Getf1(0, page.constants()), page.shown(f1));
+    QCOMPARE(page.list().Getf1(0, page.constants()), f1);
     QCOMPARE(page.list().Getf2(0, page.constants()), QString());
     QCOMPARE(page.list().Getlower(0, page.constants()), QStringLiteral("0"));
     QCOMPARE(page.list().Getupper(0, page.constants()), QStringLiteral("2"));
@@ -215,7 +202,7 @@ void TestIntegralList::labelAgainstTheYAxis()
     page.page.SetAllChange();
     page.paint();
     QCOMPARE(page.list().Getequation(0, page.constants()),
-        page.expected(QStringLiteral("int(") + low + separator() + high + QStringLiteral(") x  dy")));
+        QStringLiteral("int(") + low + separator() + high + QStringLiteral(") x  dy"));
     QCOMPARE(page.list().Getintegral(0, page.constants()), value);
     // The bounds as typed stay the integral's own.
     QCOMPARE(page.list().Getlower(0, page.constants()), from);
@@ -247,11 +234,10 @@ void TestIntegralList::labelsBetweenFunctions()
     const QString label = page.list().Getequation(0, page.constants());
     const QString bounds = QStringLiteral("int(0") + separator() + QStringLiteral("1) ");
     if (form == "between") {
-        QCOMPARE(
-            label, page.expected(bounds + page.rearranged(0) + " - [" + page.rearranged(1) + "]" + "  dx"));
-        QCOMPARE(page.list().Getf2(0, page.constants()), page.shown(page.rearranged(1)));
+        QCOMPARE(label, bounds + page.rearranged(0) + " - [" + page.rearranged(1) + "]" + "  dx");
+        QCOMPARE(page.list().Getf2(0, page.constants()), page.rearranged(1));
     } else if (form == "one") {
-        QCOMPARE(label, page.expected(bounds + page.rearranged(0) + "  dx"));
+        QCOMPARE(label, bounds + page.rearranged(0) + "  dx");
     } else {
         QCOMPARE(label, form);
     }
@@ -268,9 +254,8 @@ void TestIntegralList::freshCopyIsLabelledFromItsBounds()
     copy->fromLabel.clear();
     copy->toLabel.clear();
     page.list().push_back(copy);
-    const QString expected = page.expected(
-        QStringLiteral("int(a") + separator() + QStringLiteral("1/2) ") + page.rearranged(0) + "  dx");
-    page.d()->setSubstitute(true);
+    const QString expected = QStringLiteral("int(") + page.shown("a") + separator() + page.shown("1/2")
+        + QStringLiteral(") ") + page.rearranged(0) + "  dx";
     QCOMPARE(page.list().Getequation(1, page.constants()), expected);
     QCOMPARE(copy->fromLabel, QStringLiteral("a"));
     QCOMPARE(copy->toLabel, QStringLiteral("1/2"));
@@ -286,17 +271,14 @@ void TestIntegralList::differentialKeepsItsLetter()
     page.constants()->constant(QStringLiteral("d"))->setValue(2);
     page.page.SetAllChange();
     page.add(0, "0", "1");
-    page.d()->setSubstitute(true);
     const QString label = page.list().Getequation(0, page.constants());
-    page.d()->setSubstitute(true);
     // The integrand with d's value; the differential with the letter.
-    const QString integrand = page.shown(page.rearranged(0));
+    const QString integrand = page.rearranged(0);
     QVERIFY2(
         integrand.contains(QLatin1Char('2')) && !integrand.contains(QLatin1Char('d')), qPrintable(integrand));
     QVERIFY2(label.contains(integrand), qPrintable(label));
     QVERIFY2(label.endsWith(QStringLiteral("dx")), qPrintable(label));
     QCOMPARE(label.count(QLatin1Char('d')), 1);
-    // The label leaves d's flag set again (the d of "dx" used it up).
     QVERIFY(page.d()->substitute());
 }
 
@@ -314,17 +296,17 @@ void TestIntegralList::namedFunctionsKeepTheirNames_data()
     // A function named as a textbook names it, by a letter that is also a
     // constant's, is labelled with its name; a constant inside it shows its
     // value, as it always has.
-    row("a(x) = x²", { "a(x) = x²" }, "int(0{sep}1) a(x)  = x^(2)  dx", "a(x) = x^(2)", "0.333333");
+    row("a(x) = x²", { "a(x) = x²" }, "int(0{sep}1) a(x) = x^(2)  dx", "a(x) = x^(2)", "0.333333");
     row("m(x) = −2x(x − 1)(x + 3)", { "m(x) = −2x(x − 1)(x + 3)" },
-        "int(0{sep}1) m(x)  = −2x(x − 1)(x + 3)  dx", "m(x) = −2x(x − 1)(x + 3)", "1.166667");
+        "int(0{sep}1) m(x) = -2x(x - 1)(x + 3)  dx", "m(x) = -2x(x - 1)(x + 3)", "1.166667");
     row("k(x) = (x − 3)³(x − 2)²", { "k(x) = (x − 3)³(x − 2)²" },
-        "int(0{sep}1) k(x)  = (x − 3)^(3)(x − 2)^(2)  dx", "k(x) = (x − 3)^(3)(x − 2)^(2)", "-42.683333");
-    row("d(x) = x/2 + 1, and dx", { "d(x) = x/2 + 1" }, "int(0{sep}1) d(x)  = (x)/(2) + 1  dx",
+        "int(0{sep}1) k(x) = (x - 3)^(3)(x - 2)^(2)  dx", "k(x) = (x - 3)^(3)(x - 2)^(2)", "-42.683333");
+    row("d(x) = x/2 + 1, and dx", { "d(x) = x/2 + 1" }, "int(0{sep}1) d(x) = (x)/(2) + 1  dx",
         "d(x) = (x)/(2) + 1", "1.25");
-    row("b(x) = a x²", { "b(x) = a x²" }, "int(0{sep}1) b(x)  = 2 x^(2)  dx", "b(x) = 2 x^(2)", "0.666667");
-    row("y = a x²", { "y = a x²" }, "int(0{sep}1) y  = 2 x^(2)  dx", "y = 2 x^(2)", "0.666667");
+    row("b(x) = a x²", { "b(x) = a x²" }, "int(0{sep}1) b(x) = 2 x^(2)  dx", "b(x) = 2 x^(2)", "0.666667");
+    row("y = a x²", { "y = a x²" }, "int(0{sep}1) y = 2 x^(2)  dx", "y = 2 x^(2)", "0.666667");
     row("between a(x) and c(x)", { "a(x) = x²", "c(x) = x + 3" },
-        "int(0{sep}1) a(x)  = x^(2) - [c(x) = x + 3]  dx", "a(x) = x^(2)", "-3.166667");
+        "int(0{sep}1) a(x) = x^(2) - [c(x) = x + 3]  dx", "a(x) = x^(2)", "-3.166667");
 }
 
 // With a = b = c = d = m = 2 and k = 3.
@@ -347,29 +329,19 @@ void TestIntegralList::namedFunctionsKeepTheirNames()
     QCOMPARE(page.list().Getintegral(0, page.constants()), value);
 }
 
-void TestIntegralList::labelClearsTheFlagOfD_data()
+// A label is made of shown texts and reads no constant again: the text
+// shown next still has every constant's value, d's too.
+void TestIntegralList::labelLeavesTheConstantsAlone()
 {
-    QTest::addColumn<int>("method");
-    QTest::addColumn<int>("second");
-    QTest::newRow("sum") << int(Method::Left) << -1;
-    QTest::newRow("damaged between two") << 9 << 1;
-}
-
-void TestIntegralList::labelClearsTheFlagOfD()
-{
-    QFETCH(int, method);
-    QFETCH(int, second);
-    IntegralPage page({ "y=x", "y=2" });
-    page.add(0, "0", "1", method, second);
-    auto* noFunction = new RyIntegralFunction;
-    page.list().push_back(noFunction);
-    for (int i : { 0, 1 }) {
-        page.d()->setSubstitute(true);
-        page.list().Getequation(i, page.constants());
-        // No substitution followed to use the flag up.
-        QVERIFY(!page.d()->substitute());
+    IntegralPage page({ "y=d*x", "y=2" });
+    page.constants()->constant(QStringLiteral("d"))->setValue(3);
+    page.page.SetAllChange();
+    page.add(0, "0", "1", Method::Exact, 1);
+    for (int method : { int(Method::Exact), int(Method::Left), 9 }) {
+        page.list().integral(0)->renderType = method;
+        page.list().Getequation(0, page.constants());
+        QCOMPARE(page.rearranged(0), QStringLiteral("y=3x"));
     }
-    QCOMPARE(page.list().Getequation(1, page.constants()), QString());
 }
 
 void TestIntegralList::needs3DWhileAnIntegralIsTurned()

@@ -4,6 +4,9 @@
 
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
+#include "core/RyLocaleInfo.h"
+#include "equation/FunctionNames.h"
+#include "function/TypedNumberReader.h"
 #include "overlays/RyDerivativeList.h"
 #include "overlays/RyIntegralFunction.h"
 #include "overlays/RyIntegralList.h"
@@ -20,8 +23,9 @@ RY_ALSO_DECIMAL_COMMA
 
 // Every text the program shows of an entry, with the constants' values put
 // in, reads back as the same function: the curve's tip and live value, the
-// integral's label and tip, the tangent's label and tip. Each is read back
-// through the entry reader and compared with the entry at a few places.
+// integral's label, bounds and tip, the tangent's label and tip, and the
+// dialogs' lists. Each is read back through the entry reader and compared
+// with the entry at a few places.
 class TestShownEntryTexts : public QObject
 {
     Q_OBJECT
@@ -29,6 +33,10 @@ class TestShownEntryTexts : public QObject
 private slots:
     void shownTextsReadBack_data();
     void shownTextsReadBack();
+    void everyFunctionName_data();
+    void everyFunctionName();
+    void negativeValuesReadBack_data();
+    void negativeValuesReadBack();
     void randomEntriesReadBack();
     void slopeFieldsKeepTheirDerivative_data();
     void slopeFieldsKeepTheirDerivative();
@@ -74,12 +82,110 @@ QString functionTextOf(const QString& label)
     return at >= 0 ? text.left(at) : text;
 }
 
+// The bounds of an integral's label, "int(from,to) …", as the fields read
+// them; empty where the label has none.
+QVector<double> boundsOf(const QString& label, RyConstantSet* constants)
+{
+    static const QRegularExpression integral(QStringLiteral("^int\\(([^)]*)\\)"));
+    const QRegularExpressionMatch match = integral.match(label);
+    QVector<double> bounds;
+    if (!match.hasMatch())
+        return bounds;
+    for (const QString& bound : match.captured(1).split(RyLocaleInfo().argumentSeparator))
+        bounds << TypedNumberValue(bound, constants, AS_RADIANS);
+    return bounds;
+}
+
+// The page of the exercises the texts were found wrong on: radians, a = 2,
+// b = 3, c = 5, d = 0.5, k = 4, m = 1.5.
+void setPageConstants(RyConstantSet* constants, double b = 3)
+{
+    const std::pair<const char*, double> values[]
+        = { { "a", 2 }, { "b", b }, { "c", 5 }, { "d", 0.5 }, { "k", 4 }, { "m", 1.5 } };
+    for (const auto& value : values)
+        constants->constant(QString::fromLatin1(value.first))->setValue(value.second);
+}
+
+// Every text shown of the entry on a page with the constants above (b as
+// given), with an integral of it from a to c/2 and its tangent at 2: each
+// read back as an entry has the entry's values at the places, and the
+// integral's bounds read back as theirs.
+void checkShownTexts(const QString& entry, double b = 3)
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { entry });
+    RyConstantSet* constants = page.constants();
+    setPageConstants(constants, b);
+    auto* integral = new RyIntegralFunction;
+    integral->functionIndex = 0;
+    integral->fromText = QStringLiteral("a");
+    integral->toText = QStringLiteral("c/2");
+    if (page.AddIntegral(integral) < 0)
+        page.integrals().push_back(integral);
+    auto* tangent = new RyTangentLine(page.graphOptions().derivativeOptions);
+    tangent->functionIndex = 0;
+    tangent->xText = QStringLiteral("2");
+    page.AddDerivative(tangent);
+    page.SetAllChange();
+    paintedPage(page, 400, 300);
+
+    const QVector<double> expected = valuesOf(entry, constants);
+    QVERIFY2(expected.size() == int(std::size(places)), qPrintable(entry + " is not drawn"));
+    const RyFunction5& function = page.functions().at(0);
+    const QString integralLabel = page.integrals().Getequation(0, constants);
+    const struct {
+        const char* name;
+        QString text;
+    } shown[] = {
+        { "curve tip", function.GetEnteredString(constants) },
+        { "dialog list", function.GetRearrangedString(constants) },
+        { "integral label", functionTextOf(integralLabel) },
+        { "integral tip", page.integrals().Getf1(0, constants) },
+        { "tangent label", functionTextOf(page.tangents().GetDisplayDerivative(0, constants)) },
+        { "tangent tip", page.tangents().Getf1(0, constants) },
+    };
+    for (const auto& text : shown) {
+        // A tangent where the curve has no slope shows no label.
+        if (text.text.isEmpty() && !page.tangents().tangent(0)->valid)
+            continue;
+        const QVector<double> values = valuesOf(text.text, constants);
+        QVERIFY2(values.size() == expected.size(),
+            qPrintable(QStringLiteral("%1 \"%2\" is not read").arg(text.name, text.text)));
+        for (int i = 0; i < values.size(); ++i)
+            QVERIFY2(
+                sameTypedEntryValue(values.at(i), expected.at(i) == UndefinedNumber ? NAN : expected.at(i)),
+                qPrintable(QStringLiteral("%1 \"%2\" at x=%3: %4, the entry %5")
+                               .arg(text.name, text.text)
+                               .arg(places[i])
+                               .arg(values.at(i), 0, 'g', 17)
+                               .arg(expected.at(i), 0, 'g', 17)));
+    }
+    QCOMPARE(boundsOf(integralLabel, constants), QVector<double>({ 2, 2.5 }));
+    QCOMPARE(boundsOf(QStringLiteral("int(") + page.integrals().Getlower(0, constants)
+                     + RyLocaleInfo().argumentSeparator + page.integrals().Getupper(0, constants)
+                     + QLatin1Char(')'),
+                 constants),
+        QVector<double>({ 2, 2.5 }));
+}
+
+// An entry typed with a decimal point, "{sep}" for the separator of
+// arguments and conditions and "{part}" for the separator of an entry's
+// parts, in the form the running locale reads.
+QString typedEntry(const char* entry)
+{
+    const RyLocaleInfo locale;
+    QString text = ryLocalised(QString::fromUtf8(entry));
+    text.replace(QLatin1String("{sep}"), QString(locale.argumentSeparator));
+    text.replace(QLatin1String("{part}"), QString(locale.partSeparator));
+    return text;
+}
+
 } // namespace
 
 void TestShownEntryTexts::shownTextsReadBack_data()
 {
     QTest::addColumn<QString>("entry");
-    const auto row = [](const char* entry) { QTest::newRow(entry) << ryLocalised(QString::fromUtf8(entry)); };
+    const auto row = [](const char* entry) { QTest::newRow(entry) << typedEntry(entry); };
     // Printed roots of every index, whose radicand the display writes before
     // the power it stands for.
     row("y = 1/∛(x − 1)");
@@ -136,55 +242,179 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     row("y = x*−2 + 5");
     row("y = 2 3/4*x");
     row("y = a*2 + x");
+    // Constants side by side: as numbers they would stand side by side.
+    row("y = a b");
+    row("y = 2 a b");
+    row("y = a b + x");
+    row("g(x) = a b x");
+    row("y = m a");
+    row("y = a d");
+    row("dy/dx = m m");
+    row("y = ab");
+    row("y = k m x");
+    row("y = 2 d");
+    row("y=cos (2 d)- cos(sin(2))");
+    // A constant after a letter or a bracket, where a digit is its power.
+    row("y=xa");
+    row("y=(x+1)a");
+    row("y=sin(x)a");
+    row("y=|x|a");
+    row("y=πa");
+    row("y=ea");
+    row("y=πax");
+    row("y=x²a");
+    row("y=xd");
+    row("y=cos(πa)x");
+    row("y=x a");
+    // A root, then its power: the root, written as a power, in brackets.
+    row("y=∛(x)^2");
+    row("y=∛(x)²");
+    row("y=∜(x)^2");
+    row("y=∛(x)^x");
+    row("y=∛(8)^2");
+    row("y=-∛ (2)^2");
+    row("y=((∜(2)^((-2)))^2)^2");
+    row("y=∛x²");
+    row("y=∛(x+1)^2");
+    row("y=√(x)^2");
+    row("y=∛(x)!");
+    // Bars of a number.
+    row("y=|2|");
+    row("y=|-2|");
+    row("y=|a|");
+    row("y=|2| + x");
+    row("y=x|2|");
+    row("y = |2-2|");
+    row("y'=|2|");
+    // The parts of an entry, whatever separates them.
+    row("y=x {part} 0 < x < 2");
+    row("y = x {part} 1 < x < 3.5{sep} x ≠ 2");
+    row("y=∛(x) {part} 0 < x < 2.5{sep} x ≠ 2");
+    row("y=x{part} 0<x<2");
+    row("f(x) = x + 1 if x > 1.5");
+    // A function's argument that is more than a number and letters.
+    row("y=sin x/2");
+    row("y=cos 2/2");
+    row("y = sin x/2 + 1");
+    row("y=sin πx/2");
+    row("y=2 sin x/3");
+    row("y'=tan(sin(cos 2/2))");
+    row("y=√2/2");
+    row("y = sin xa");
+    row("y = sin x*a");
+    row("y = sin x*(x + 1)");
+    // Printed fractions beside a slash.
+    row("y=(x+1)/¾");
+    row("y=½/4");
+    row("y=2/⅔");
+    row("y=x/½");
+    row("y=x + ½/2");
+    row("y=2½/3");
+    row("y′ = 2/⅔");
+    row("y=½÷4");
+    row("y=½ / 4");
+    // A number before a root of a number.
+    row("y=2∛(2)");
+    row("y=2∛(8)");
+    row("y=3∜(16)");
+    row("y=2∛2");
+    row("y=a∛(2)");
+    row("y=1.5∛(2)");
+    row("y=2 ∛(2)");
+    row("y=sin(log_0.5(2∜(2)))");
+    row("y=2*∛(2)");
+    row("y=2∛(x+1)");
+    row("y=x∛(2)");
+    // A constant in a function's brackets before the variable: a product.
+    row("y=cos(a)x");
+    row("y=ln(a)x");
+    row("y=exp(a)x");
+    row("y=log_2(a)x");
+    row("y=cos(d)x");
+    row("y=cos(a) x");
+    row("y=cos(a+1)x");
+    row("y=sin(½)*x");
+    row("y=ln(½)*x");
+    row("y=sin(½) x");
+    row("y=sin(π/3)*x");
+    // Towers, and functions in exponents.
+    row("y=(x+1)^(3)^(2)");
+    row("y=(x+1)^3^2");
+    row("y=x^(3)^(2)");
+    row("y=((x+1)^3)^2");
+    row("y=2^sin(x)");
+    row("y=e^sin x + 1");
+    row("y=2^√x");
+    row("y=a^sin(x)");
+    // A constant's value in brackets after a power keeps its product sign.
+    row("y=x²d/x");
+    row("y=x^2 d/x");
+    row("y=x²a/x");
+    row("y=x^2 (1{sep}5]");
+    // A group never closed ends the text: the groups around it stay open.
+    row("y=2sqrt(x[0");
+    row("y=a sqrt(x+a");
+    row("y=x/(x+a");
+    row("y=x/|x");
 }
 
 void TestShownEntryTexts::shownTextsReadBack()
 {
     QFETCH(QString, entry);
-    RyGraphWidget page(nullptr, true, true, 1.0);
-    addEntries(page, { entry });
-    RyConstantSet* constants = page.constants();
-    constants->constant(QStringLiteral("a"))->setValue(2);
-    constants->constant(QStringLiteral("b"))->setValue(-3);
-    auto* integral = new RyIntegralFunction;
-    integral->functionIndex = 0;
-    integral->fromText = QStringLiteral("2");
-    integral->toText = QStringLiteral("3");
-    if (page.AddIntegral(integral) < 0)
-        page.integrals().push_back(integral);
-    auto* tangent = new RyTangentLine(page.graphOptions().derivativeOptions);
-    tangent->functionIndex = 0;
-    tangent->xText = QStringLiteral("2");
-    page.AddDerivative(tangent);
-    page.SetAllChange();
-    paintedPage(page, 400, 300);
+    checkShownTexts(entry);
+}
 
-    const QVector<double> expected = valuesOf(entry, constants);
-    QCOMPARE(expected.size(), int(std::size(places)));
-    const RyFunction5& function = page.functions().at(0);
-    const struct {
-        const char* name;
-        QString text;
-    } shown[] = {
-        { "curve tip", function.GetEnteredString(constants) },
-        { "integral label", functionTextOf(page.integrals().Getequation(0, constants)) },
-        { "integral tip", page.integrals().Getf1(0, constants) },
-        { "tangent label", functionTextOf(page.tangents().GetDisplayDerivative(0, constants)) },
-        { "tangent tip", page.tangents().Getf1(0, constants) },
-    };
-    for (const auto& text : shown) {
-        const QVector<double> values = valuesOf(text.text, constants);
-        QVERIFY2(values.size() == expected.size(),
-            qPrintable(QStringLiteral("%1 \"%2\" is not read").arg(text.name, text.text)));
-        for (int i = 0; i < values.size(); ++i)
-            QVERIFY2(
-                sameTypedEntryValue(values.at(i), expected.at(i) == UndefinedNumber ? NAN : expected.at(i)),
-                qPrintable(QStringLiteral("%1 \"%2\" at x=%3: %4, the entry %5")
-                               .arg(text.name, text.text)
-                               .arg(places[i])
-                               .arg(values.at(i), 0, 'g', 17)
-                               .arg(expected.at(i), 0, 'g', 17)));
+// Every name of a function: with a number in its brackets before the
+// variable, with a fraction sign there, with an argument that is a quotient,
+// and after the variable. The marks the compile writes are no names typed,
+// and cis gives a complex number, no curve.
+void TestShownEntryTexts::everyFunctionName_data()
+{
+    QTest::addColumn<QString>("entry");
+    for (const RyFunctionName& function : FunctionNames) {
+        if (function.function == RyFunction::Sign || function.function == RyFunction::LogBase
+            || function.function == RyFunction::Cis)
+            continue;
+        const QString name = QString::fromLatin1(function.name);
+        for (const char* form : { "y=%1(a)x", "y=%1(d)x", "y=%1(½)*x", "y=%1 x/2", "y=x%1(a)" }) {
+            const QString entry = QString::fromUtf8(form).arg(name);
+            QTest::newRow(qPrintable(entry)) << entry;
+        }
     }
+}
+
+void TestShownEntryTexts::everyFunctionName()
+{
+    QFETCH(QString, entry);
+    checkShownTexts(entry);
+}
+
+// A constant's negative value, b = -3, keeps its sign where a power, a
+// factorial or a factor before it would take the number alone.
+void TestShownEntryTexts::negativeValuesReadBack_data()
+{
+    QTest::addColumn<QString>("entry");
+    const auto row = [](const char* entry) { QTest::newRow(entry) << typedEntry(entry); };
+    row("y = x + b²");
+    row("y = x + b^2");
+    row("y = b^2 x");
+    row("y = x b");
+    row("y = xb");
+    row("y = x - b");
+    row("y = -b x");
+    row("y = x + b! + 1");
+    row("y = 2b");
+    row("y = sin b x");
+    row("y = x^b");
+    row("y = ∛b x");
+    row("y = |b| x");
+    row("y = (x + 1)b");
+}
+
+void TestShownEntryTexts::negativeValuesReadBack()
+{
+    QFETCH(QString, entry);
+    checkShownTexts(entry, -3);
 }
 
 // Entries made at random in every notation the program reads

@@ -11,7 +11,6 @@
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "core/TypedNumber.h"
-#include "equation/LinearForms.h"
 #include "function/TypedNumberReader.h"
 #include "overlays/RyDerivativeList.h"
 #include "overlays/RyOptionDerivative.h"
@@ -349,7 +348,9 @@ void TestTangents::linesAndTexts()
     QCOMPARE(list.Getintercept(0), ryLocalised(intercept));
     QVERIFY2(t.derivativeText.endsWith(ryLocalised(derivativeEnd)), qPrintable(t.derivativeText));
     QCOMPARE(t.derivativeText.startsWith("(tri)/(trix) "), secantText);
-    const QString shown = Substitute(t.derivativeText, constants, EP_FUNCTIONS);
+    // The label holds the function's shown text already: it is not written
+    // again.
+    const QString& shown = t.derivativeText;
     QCOMPARE(list.GetDisplayDerivative(0, constants), secantText ? shown : "d/dx " + shown);
     QCOMPARE(list.Getequation(0, constants), list.GetDisplayDerivative(0, constants));
     if (t.slope == 0)
@@ -409,7 +410,7 @@ void TestTangents::textsWithConstants()
     QCOMPARE(p.page.tangents().Getat(0), QStringLiteral("2"));
     t.RegeneratePoints(&p.page, nullptr);
     QCOMPARE(t.xDisplayText, QStringLiteral("a"));
-    QCOMPARE(p.page.tangents().Getf1(0, nullptr), Substitute("y=x^2", nullptr, EP_FUNCTIONS));
+    QCOMPARE(p.page.tangents().Getf1(0, nullptr), QStringLiteral("y=x^2"));
 
     // Which texts name a constant.
     QVERIFY(t.ContainsConstant(QString()));
@@ -1042,7 +1043,7 @@ void TestTangents::verticalTangents()
     RyDerivativeList& list = p.page.tangents();
     RyConstantSet* constants = p.page.constants();
     const QString shown = list.GetDisplayDerivative(0, constants);
-    QCOMPARE(shown, "d/dx " + Substitute(t.derivativeText, constants, EP_FUNCTIONS));
+    QCOMPARE(shown, "d/dx " + t.derivativeText);
     QVERIFY2(shown.endsWith("= " + undefined), qPrintable(shown));
     QCOMPARE(list.Getslope(0), ResultText(UndefinedNumber, 4));
     QCOMPARE(list.Getintercept(0), ResultText(UndefinedNumber, 4));
@@ -1182,12 +1183,10 @@ void TestTangents::listTexts()
     RyDerivativeList& list = p.page.tangents();
     RyConstantSet* constants = p.page.constants();
     const RyTangentLine& t = *p.tangent;
-    QCOMPARE(
-        list.GetDisplayTangentLine(0, constants), Substitute(t.tangentLineText, constants, EP_FUNCTIONS));
+    QCOMPARE(list.GetDisplayTangentLine(0, constants), t.tangentLineText);
     QCOMPARE(list.Gettangentline(0, constants), list.GetDisplayTangentLine(0, constants));
-    QCOMPARE(list.GetDisplayNormalLine(0, constants), Substitute(t.normalLineText, constants, EP_FUNCTIONS));
-    QCOMPARE(list.Getf1(0, constants),
-        Substitute(p.page.functions().at(0).GetRearrangedString(constants), constants, EP_FUNCTIONS));
+    QCOMPARE(list.GetDisplayNormalLine(0, constants), t.normalLineText);
+    QCOMPARE(list.Getf1(0, constants), p.page.functions().at(0).GetRearrangedString(constants));
     QVERIFY(!list.Getf1(0, constants).contains('b'));
     QCOMPARE(list.Getslope(0), QStringLiteral("6"));
     QCOMPARE(list.Getat(0), QStringLiteral("1"));
@@ -1227,17 +1226,17 @@ void TestTangents::namedFunctionTexts_data()
     };
     // A function named by a constant's letter keeps its name; a constant
     // inside it shows its value.
-    row("a(x) = x²", "1", 0, "d/dx a(x) = x^(2)   @(x =1)  = 2", "a(x) = x^(2)");
-    row("a(x) = x²", "1", 1, "(tri)/(trix) a(x) = x^(2)   @(x =1  trix =1)  = 3", "a(x) = x^(2)");
-    row("m(x) = −2x(x − 1)(x + 3)", "0", 0, "d/dx m(x) = −2x(x − 1)(x + 3)   @(x =0)  = 6",
-        "m(x) = −2x(x − 1)(x + 3)");
-    row("m(x) = −2x(x − 1)(x + 3)", "0", 1, "(tri)/(trix) m(x) = −2x(x − 1)(x + 3)   @(x =0  trix =1)  = 0",
-        "m(x) = −2x(x − 1)(x + 3)");
-    row("k(x) = (x − 3)³(x − 2)²", "4", 0, "d/dx k(x) = (x − 3)^(3)(x − 2)^(2)   @(x =4)  = 16",
-        "k(x) = (x − 3)^(3)(x − 2)^(2)");
-    row("d(x) = x/2 + b", "0", 0, "d/dx d(x) = (x)/(2) + 2   @(x =0)  = 0.5", "d(x) = (x)/(2) + 2");
-    row("y = a x²", "1", 0, "d/dx y = 2 x^(2)   @(x =1)  = 4", "y = 2 x^(2)");
-    row("y = a x²", "1", 1, "(tri)/(trix) y = 2 x^(2)   @(x =1  trix =1)  = 6", "y = 2 x^(2)");
+    row("a(x) = x²", "1", 0, "d/dx a(x) = x^(2)   @(x =1) = 2", "a(x) = x^(2)");
+    row("a(x) = x²", "1", 1, "(tri)/(trix) a(x) = x^(2)   @(x =1  trix =1) = 3", "a(x) = x^(2)");
+    row("m(x) = −2x(x − 1)(x + 3)", "0", 0, "d/dx m(x) = -2x(x - 1)(x + 3)   @(x =0) = 6",
+        "m(x) = -2x(x - 1)(x + 3)");
+    row("m(x) = −2x(x − 1)(x + 3)", "0", 1, "(tri)/(trix) m(x) = -2x(x - 1)(x + 3)   @(x =0  trix =1) = 0",
+        "m(x) = -2x(x - 1)(x + 3)");
+    row("k(x) = (x − 3)³(x − 2)²", "4", 0, "d/dx k(x) = (x - 3)^(3)(x - 2)^(2)   @(x =4) = 16",
+        "k(x) = (x - 3)^(3)(x - 2)^(2)");
+    row("d(x) = x/2 + b", "0", 0, "d/dx d(x) = (x)/(2) + 2   @(x =0) = 0.5", "d(x) = (x)/(2) + 2");
+    row("y = a x²", "1", 0, "d/dx y = 2 x^(2)   @(x =1) = 4", "y = 2 x^(2)");
+    row("y = a x²", "1", 1, "(tri)/(trix) y = 2 x^(2)   @(x =1  trix =1) = 6", "y = 2 x^(2)");
 }
 
 // With a = b = c = d = m = 2 and k = 3, the tip's and the annotation's texts.

@@ -1,0 +1,51 @@
+#include "function/ShownTexts.h"
+
+#include "core/RyLocaleInfo.h"
+#include "core/TypedCharacters.h"
+#include "equation/LinearForms.h"
+#include "equation/NamedFunction.h"
+#include "function/EntryPieces.h"
+#include "function/PrintedNotations.h"
+
+namespace
+{
+
+// One piece of an entry in display form; `leading` for the first, whose
+// derivative dy/dx holds no constant d: it is shown as typed, the rest with
+// the values put in, as the slope's own y' is.
+QString shownPiece(const QString& typed, RyConstantSet* constants, bool leading)
+{
+    const QString piece = WithComplexNamesTyped(typed);
+    if (const int derivative = leading ? leadingDerivativeLength(piece) : 0) {
+        const QString slope = QStringLiteral("y'");
+        const QString shown = Substitute(slope + piece.mid(derivative), constants, EP_FUNCTIONS);
+        if (shown.startsWith(slope))
+            return piece.left(derivative).trimmed() + shown.mid(slope.size());
+    }
+    return Substitute(piece, constants, EP_FUNCTIONS);
+}
+
+} // namespace
+
+QString ShownEntryText(const QString& entered, RyConstantSet* constants)
+{
+    if (!constants)
+        return entered;
+    QString shown;
+    bool leading = true;
+    for (const RyEntryPiece& piece : EntryPieces(TypedEntryText(entered), RyLocaleInfo().partSeparator)) {
+        shown += shownPiece(piece.text, constants, leading);
+        shown += piece.separator;
+        leading = false;
+    }
+    return shown;
+}
+
+QString ShownNumberText(const QString& typed, RyConstantSet* constants)
+{
+    if (!constants)
+        return typed;
+    const QString head = QStringLiteral("y=");
+    const QString shown = ShownEntryText(head + typed, constants);
+    return shown.startsWith(head) ? shown.mid(head.size()) : shown;
+}
