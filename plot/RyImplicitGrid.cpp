@@ -22,7 +22,7 @@ constexpr double ClosingTolerance = 1e-8;
 
 enum Side { AnySide = 0, Bottom = 1, Top = 2, Left = 3, Right = 4 };
 
-bool positive(double g)
+bool nonNegative(double g)
 {
     return g >= 0;
 }
@@ -36,7 +36,7 @@ template <typename G> double bisectSide(const G& g, double& p, double& gp, doubl
     for (int i = 0; i < RyImplicitGrid::Halvings; ++i) {
         m = (p + q) * 0.5;
         const double gm = g(m);
-        if (positive(gm) != positive(gp)) {
+        if (nonNegative(gm) != nonNegative(gp)) {
             q = m;
             gq = gm;
         } else {
@@ -62,7 +62,7 @@ template <typename G> bool otherSignBeforeEdge(const G& g, double& p, double& gp
         const double gm = g(m);
         if (!HasValue(gm)) {
             q = m;
-        } else if (positive(gm) != positive(gp)) {
+        } else if (nonNegative(gm) != nonNegative(gp)) {
             q = m;
             gq = gm;
             return true;
@@ -92,7 +92,7 @@ template <typename G> bool sideCrossing(const G& g, double p, double gp, double 
         if (!otherSignBeforeEdge(g, p, gp, q, gq))
             return false;
     }
-    if (!HasValue(gp) || !HasValue(gq) || positive(gp) == positive(gq))
+    if (!HasValue(gp) || !HasValue(gq) || nonNegative(gp) == nonNegative(gq))
         return false;
     const double cornerP = std::abs(gp);
     const double cornerQ = std::abs(gq);
@@ -188,10 +188,10 @@ void RyImplicitGrid::CalcGrid()
     g10 = corner(i + 1, j);
     g01 = corner(i, j + 1);
     g11 = corner(i + 1, j + 1);
-    s00 = positive(g00);
-    s10 = positive(g10);
-    s01 = positive(g01);
-    s11 = positive(g11);
+    s00 = nonNegative(g00);
+    s10 = nonNegative(g10);
+    s01 = nonNegative(g01);
+    s11 = nonNegative(g11);
 }
 
 bool RyImplicitGrid::GridContainsCurve(
