@@ -1213,6 +1213,10 @@ private:
         double curvature = 0;
         double third = 0;
     };
+    // Whether a root refined from a change of sign between the sample at
+    // which it started (value y0) and the one at `from` ends nearer the
+    // target than both; true where there is no such change of sign.
+    bool _nearerThanItsBracket(double found, double y0, double from, double target) const;
     SizesAbout _sizesAbout(double x) const;
     // The same from f's values at x + k s for k in SizeReadingSteps, with s
     // `spacing` (_sizeSpacing: sixteen difference steps, the sixty-second
