@@ -1237,6 +1237,10 @@ private:
         double third = 0;
     };
     SizesAbout _sizesAbout(double x) const;
+    // The same, given f's values `below` and `above` a step either side.
+    SizesAbout _sizesAbout(double x, double below, double above) const;
+    // _sizesAbout(x).value alone, from the two values it is made of.
+    double _valueSizeAbout(double x) const;
     // The same from f's values at x + k s for k in SizeReadingSteps, with s
     // `spacing` (_sizeSpacing: sixteen difference steps, the sixty-second
     // part of a sample spacing).

@@ -237,8 +237,39 @@ RyFunction5::SizesAbout RyFunction5::_sizesAbout(double x) const
     const double spacing = _sizeSpacing();
     double values[SizeReadings];
     for (int k = 0; k < SizeReadings; ++k)
-        values[k] = _value(x + SizeReadingSteps[k] * spacing);
+        values[k] = x + SizeReadingSteps[k] * spacing;
+    Fox(values, SizeReadings, SoftUndefinedNumber, values);
     return _sizesFrom(values, spacing);
+}
+
+RyFunction5::SizesAbout RyFunction5::_sizesAbout(double x, double below, double above) const
+{
+    const double spacing = _sizeSpacing();
+    double values[SizeReadings];
+    for (int k = 0; k < SizeReadings; ++k)
+        values[k] = x + SizeReadingSteps[k] * spacing;
+    // Those a step either side are known; the others are read at once.
+    double farther[SizeReadings - 2] = { values[0], values[1], values[4], values[5] };
+    Fox(farther, SizeReadings - 2, SoftUndefinedNumber, farther);
+    values[0] = farther[0];
+    values[1] = farther[1];
+    values[2] = below;
+    values[3] = above;
+    values[4] = farther[2];
+    values[5] = farther[3];
+    return _sizesFrom(values, spacing);
+}
+
+double RyFunction5::_valueSizeAbout(double x) const
+{
+    // As _sizesFrom reads it, from the values a step either side alone.
+    const double spacing = _sizeSpacing();
+    double size = 0;
+    for (const double near :
+        { _value(x + SizeReadingSteps[2] * spacing), _value(x + SizeReadingSteps[3] * spacing) })
+        if (HasValue(near))
+            size = std::max(size, std::abs(near));
+    return size;
 }
 
 double RyFunction5::_slopeFrom(double x, double valueAtX) const
@@ -281,7 +312,7 @@ double RyFunction5::Inverse(double x0, double target) const
     const Bisection b = bisect(x0, y0, x1, y1, target, [this](double x) { return _value(x); });
     // Within a part of the target and of the values a sample spacing about
     // the place found.
-    const double tolerance = ValueTolerance * std::max(std::abs(target), _sizesAbout(b.middle).value);
+    const double tolerance = ValueTolerance * std::max(std::abs(target), _valueSizeAbout(b.middle));
     if (std::isfinite(b.middle) && std::abs(target - b.middleValue) < tolerance)
         return b.middle;
     return SoftUndefinedNumber;
@@ -459,9 +490,11 @@ bool RyFunction5::VerticalInflectionNear(double x, double& place) const
     // step than across the spacing the sizes are read at. Across a pole (of
     // 1/(x - 3), tan x) it rises more, and no slope need be read.
     const double spacing = _sizeSpacing();
-    if (!(std::abs(rise) <= std::abs(_value(x + spacing) - _value(x - spacing))))
+    const double below = _value(x - spacing);
+    const double above = _value(x + spacing);
+    if (!(std::abs(rise) <= std::abs(above - below)))
         return false;
-    const SizesAbout sizes = _sizesAbout(x);
+    const SizesAbout sizes = _sizesAbout(x, below, above);
     if (!(std::abs(rise / (2 * step)) > SteepInflection * sizes.slope))
         return false;
     const auto side = [this, step](double u) {
@@ -586,7 +619,7 @@ void RyFunction5::RefineX(RyPointOfInterest& poi, double target, double from) co
     // Of the values the search starts from, those there are.
     const double tolerance = ValueTolerance
         * std::max(
-            { HasValue(y0) ? std::abs(y0) : 0.0, HasValue(y1) ? std::abs(y1) : 0.0, _sizesAbout(x0).value });
+            { HasValue(y0) ? std::abs(y0) : 0.0, HasValue(y1) ? std::abs(y1) : 0.0, _valueSizeAbout(x0) });
 
     double x;
     if (!HasValue(y0) || !HasValue(y1)) {
@@ -660,7 +693,7 @@ double RyFunction5::_rootInBracket(
 
 double RyFunction5::RootToShownPlaces(double x, double target) const
 {
-    return _rootToShownPlaces(x, target, ValueTolerance * _sizesAbout(x).value);
+    return _rootToShownPlaces(x, target, ValueTolerance * _valueSizeAbout(x));
 }
 
 double RyFunction5::_rootToShownPlaces(double x, double target, double tolerance) const
@@ -1382,7 +1415,7 @@ RyPoint RyFunction5::RefineIntersection(
     double g = fromU1 ? g1 : g0;
     // Both functions' values are read to a part of their size there.
     const double tolerance = ValueTolerance
-        * std::max({ std::abs(f0), std::abs(g0), _sizesAbout(u0).value, other->_sizesAbout(u0).value });
+        * std::max({ std::abs(f0), std::abs(g0), _valueSizeAbout(u0), other->_valueSizeAbout(u0) });
     for (int i = 0; i < 30; ++i) {
         const double fSlope = _slopeFrom(u, f);
         const double gSlope = other->_slopeFrom(u, g);
@@ -1523,7 +1556,7 @@ RyPoint RyFunction5::_crossingWithInverse(
         // need not lie on it.
         const RyPoint crossing(gy0, f._value(gy0));
         if (std::abs(g._value(crossing.y) - crossing.x)
-            < ValueTolerance * std::max(std::abs(gy0), g._sizesAbout(y0).value))
+            < ValueTolerance * std::max(std::abs(gy0), g._valueSizeAbout(y0)))
             return crossing;
         return RyPoint(SoftUndefinedNumber, SoftUndefinedNumber);
     }
@@ -1538,7 +1571,7 @@ RyPoint RyFunction5::_crossingWithInverse(
     const double e0 = fx0 - g.Inverse(fx0, x0);
     const double x1 = x0 - 1.1 * e0 / (f._slopeFrom(x0, fx0) - 1 / gSlope);
     const Bisection b = bisect(x0, e0, x1, gap(x1), 0, gap);
-    if (!(std::abs(b.middleValue) < ValueTolerance * std::max(std::abs(fx0), f._sizesAbout(x0).value)))
+    if (!(std::abs(b.middleValue) < ValueTolerance * std::max(std::abs(fx0), f._valueSizeAbout(x0))))
         return RyPoint(SoftUndefinedNumber, SoftUndefinedNumber);
     return RyPoint(b.middle, f._value(b.middle));
 }
