@@ -44,6 +44,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <vector>
 
 class Ry3DElement;
 class Ry3DLine;
@@ -1218,6 +1219,10 @@ private:
     // target than both; true where there is no such change of sign.
     bool _nearerThanItsBracket(double found, double y0, double from, double target) const;
     SizesAbout _sizesAbout(double x) const;
+    // The same, given f's values `below` and `above` a step either side.
+    SizesAbout _sizesAbout(double x, double below, double above) const;
+    // _sizesAbout(x).value alone, from the two values it is made of.
+    double _valueSizeAbout(double x) const;
     // The same from f's values at x + k s for k in SizeReadingSteps, with s
     // `spacing` (_sizeSpacing: sixteen difference steps, the sixty-second
     // part of a sample spacing).
@@ -1233,9 +1238,11 @@ private:
     // The side of a second difference v of `target`: 0 within `rounding`
     // or without a value.
     static int _bendSide(double v, double target, double rounding);
-    // Whether the second difference changes sign about x beyond its
-    // rounding, read at `reach` either side and farther out.
-    bool _bendsChangeAt(double x, double target, double reach) const;
+    // Whether the second difference changes sign about ends[i] beyond its
+    // rounding, read at `reach` either side and farther out, into
+    // changes[i] for each i in `which`.
+    void _bendsChangeAt(const std::vector<double>& ends, const std::vector<int>& which, double target,
+        double reach, std::vector<char>& changes) const;
     // The central difference (f(x + diffStep) - f(x - diffStep)) / (2
     // diffStep), which the refinement of turning points reads: its rounding
     // is a thousandth of the backward difference's.

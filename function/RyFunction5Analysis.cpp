@@ -237,8 +237,39 @@ RyFunction5::SizesAbout RyFunction5::_sizesAbout(double x) const
     const double spacing = _sizeSpacing();
     double values[SizeReadings];
     for (int k = 0; k < SizeReadings; ++k)
-        values[k] = _value(x + SizeReadingSteps[k] * spacing);
+        values[k] = x + SizeReadingSteps[k] * spacing;
+    Fox(values, SizeReadings, SoftUndefinedNumber, values);
     return _sizesFrom(values, spacing);
+}
+
+RyFunction5::SizesAbout RyFunction5::_sizesAbout(double x, double below, double above) const
+{
+    const double spacing = _sizeSpacing();
+    double values[SizeReadings];
+    for (int k = 0; k < SizeReadings; ++k)
+        values[k] = x + SizeReadingSteps[k] * spacing;
+    // Those a step either side are known; the others are read at once.
+    double farther[SizeReadings - 2] = { values[0], values[1], values[4], values[5] };
+    Fox(farther, SizeReadings - 2, SoftUndefinedNumber, farther);
+    values[0] = farther[0];
+    values[1] = farther[1];
+    values[2] = below;
+    values[3] = above;
+    values[4] = farther[2];
+    values[5] = farther[3];
+    return _sizesFrom(values, spacing);
+}
+
+double RyFunction5::_valueSizeAbout(double x) const
+{
+    // As _sizesFrom reads it, from the values a step either side alone.
+    const double spacing = _sizeSpacing();
+    double size = 0;
+    for (const double near :
+        { _value(x + SizeReadingSteps[2] * spacing), _value(x + SizeReadingSteps[3] * spacing) })
+        if (HasValue(near))
+            size = std::max(size, std::abs(near));
+    return size;
 }
 
 double RyFunction5::_slopeFrom(double x, double valueAtX) const
@@ -281,7 +312,7 @@ double RyFunction5::Inverse(double x0, double target) const
     const Bisection b = bisect(x0, y0, x1, y1, target, [this](double x) { return _value(x); });
     // Within a part of the target and of the values a sample spacing about
     // the place found.
-    const double tolerance = ValueTolerance * std::max(std::abs(target), _sizesAbout(b.middle).value);
+    const double tolerance = ValueTolerance * std::max(std::abs(target), _valueSizeAbout(b.middle));
     if (std::isfinite(b.middle) && std::abs(target - b.middleValue) < tolerance)
         return b.middle;
     return SoftUndefinedNumber;
@@ -459,9 +490,11 @@ bool RyFunction5::VerticalInflectionNear(double x, double& place) const
     // step than across the spacing the sizes are read at. Across a pole (of
     // 1/(x - 3), tan x) it rises more, and no slope need be read.
     const double spacing = _sizeSpacing();
-    if (!(std::abs(rise) <= std::abs(_value(x + spacing) - _value(x - spacing))))
+    const double below = _value(x - spacing);
+    const double above = _value(x + spacing);
+    if (!(std::abs(rise) <= std::abs(above - below)))
         return false;
-    const SizesAbout sizes = _sizesAbout(x);
+    const SizesAbout sizes = _sizesAbout(x, below, above);
     if (!(std::abs(rise / (2 * step)) > SteepInflection * sizes.slope))
         return false;
     const auto side = [this, step](double u) {
@@ -586,7 +619,7 @@ void RyFunction5::RefineX(RyPointOfInterest& poi, double target, double from) co
     // Of the values the search starts from, those there are.
     const double tolerance = ValueTolerance
         * std::max(
-            { HasValue(y0) ? std::abs(y0) : 0.0, HasValue(y1) ? std::abs(y1) : 0.0, _sizesAbout(x0).value });
+            { HasValue(y0) ? std::abs(y0) : 0.0, HasValue(y1) ? std::abs(y1) : 0.0, _valueSizeAbout(x0) });
 
     double x;
     if (!HasValue(y0) || !HasValue(y1)) {
@@ -675,7 +708,7 @@ double RyFunction5::_rootInBracket(
 
 double RyFunction5::RootToShownPlaces(double x, double target) const
 {
-    return _rootToShownPlaces(x, target, ValueTolerance * _sizesAbout(x).value);
+    return _rootToShownPlaces(x, target, ValueTolerance * _valueSizeAbout(x));
 }
 
 double RyFunction5::_rootToShownPlaces(double x, double target, double tolerance) const
@@ -980,21 +1013,46 @@ int RyFunction5::_bendSide(double v, double target, double rounding)
     return !HasValue(v) || !std::isfinite(v) || !(std::abs(v - target) > rounding) ? 0 : v > target ? 1 : -1;
 }
 
-bool RyFunction5::_bendsChangeAt(double x, double target, double reach) const
+void RyFunction5::_bendsChangeAt(const std::vector<double>& ends, const std::vector<int>& which,
+    double target, double reach, std::vector<char>& changes) const
 {
+    // The second difference's side at x - r and x + r for each end x still
+    // read, r from `reach` doubling out to about two sample spacings, until
+    // both can be told: the walk of _sidesAbout, all ends at each
+    // distance at once.
     const double step = std::abs(diffStep);
-    const auto side = [this, step, target](double u) {
-        const double above = _value(u + step);
-        const double middle = _value(u);
-        const double below = _value(u - step);
-        if (!HasValue(above) || !HasValue(middle) || !HasValue(below))
-            return 0;
-        const double rounding = SecondDifferenceRounding
-            * (std::abs(above) + 2 * std::abs(middle) + std::abs(below)) / (step * step);
-        return _bendSide((above - 2 * middle + below) / (step * step), target, rounding);
-    };
-    int sides[2];
-    return _sidesAbout(x, reach, side, sides) && sides[0] == -sides[1];
+    std::vector<int> pending = which;
+    std::vector<double> values;
+    for (; reach <= TurnReach * step && !pending.empty(); reach *= 2) {
+        values.clear();
+        for (const int i : pending)
+            for (const double u : { ends[size_t(i)] - reach, ends[size_t(i)] + reach }) {
+                values.push_back(u + step);
+                values.push_back(u);
+                values.push_back(u - step);
+            }
+        Fox(values.data(), int(values.size()), SoftUndefinedNumber, values.data());
+        size_t kept = 0;
+        for (size_t j = 0; j < pending.size(); ++j) {
+            int sides[2];
+            for (int k = 0; k < 2; ++k) {
+                const double* v = values.data() + 6 * j + 3 * size_t(k);
+                const double above = v[0], middle = v[1], below = v[2];
+                const double rounding = SecondDifferenceRounding
+                    * (std::abs(above) + 2 * std::abs(middle) + std::abs(below)) / (step * step);
+                sides[k] = !HasValue(above) || !HasValue(middle) || !HasValue(below)
+                    ? 0
+                    : _bendSide((above - 2 * middle + below) / (step * step), target, rounding);
+            }
+            if (sides[0] != 0 && sides[1] != 0)
+                changes[size_t(pending[j])] = sides[0] == -sides[1];
+            else
+                pending[kept++] = pending[j];
+        }
+        pending.resize(kept);
+    }
+    for (const int i : pending)
+        changes[size_t(i)] = 0;
 }
 
 bool RyFunction5::_cornerAt(RyPointOfInterest& poi, double x) const
@@ -1219,9 +1277,7 @@ void RyFunction5::_refineSecondDerivs(const QVector<RyPointOfInterest*>& records
     secondDerivs();
     const std::vector<double> ends = at, endSecond = second, endValue = middle, endAbove = above,
                               endBelow = below;
-    // The second differences BendReach difference steps either side, and
-    // the values a little way farther either side, which tell how large
-    // slopes are there.
+    // The second differences BendReach difference steps either side.
     const double reach = BendReach * std::abs(diffStep);
     at.clear();
     for (const double end : ends) {
@@ -1229,58 +1285,89 @@ void RyFunction5::_refineSecondDerivs(const QVector<RyPointOfInterest*>& records
         at.push_back(end + reach);
     }
     secondDerivs();
-    const double spacing = _sizeSpacing();
-    std::vector<double> beside(SizeReadings * size_t(count));
-    for (int i = 0; i < count; ++i)
-        for (int k = 0; k < SizeReadings; ++k)
-            beside[SizeReadings * size_t(i) + size_t(k)] = ends[i] + SizeReadingSteps[k] * spacing;
-    Fox(beside.data(), SizeReadings * count, SoftUndefinedNumber, beside.data());
+    // The second difference changes sign about the inflection beyond its
+    // rounding, read a few difference steps either side and out to about
+    // two sample spacings: not where the search ended on a place where the
+    // difference reached across a pole, nor where the curve is flat to
+    // rounding (3/(5 + 10^(1/x)) left of 0, whose values are 3/5 to the last
+    // bits). And it is smallest at the inflection: larger there than those
+    // steps either side, the search ended on a pole of it, which is an
+    // inflection only where the curve goes on through it with a vertical
+    // tangent (the cube root's at 0). Farther out it is read only where the
+    // point's kind or place depends on it: a point that is none either way
+    // (the rounding of a curve's straight parts, which ends a search by the
+    // hundred) costs no more.
+    // Whether each end is an inflection so far, and one through which the
+    // curve stands vertical, at places[i].
+    std::vector<char> inflects(size_t(count), 0), vertical(size_t(count), 0);
+    std::vector<double> places(size_t(count), 0.0);
+    std::vector<int> farther;
+    for (int i = 0; i < count; ++i) {
+        const int below = _bendSide(second[2 * size_t(i)], target, rounding[2 * size_t(i)]);
+        const int above = _bendSide(second[2 * size_t(i) + 1], target, rounding[2 * size_t(i) + 1]);
+        const double off = std::abs(endSecond[i] - target);
+        const bool smallest = off <= std::abs(second[2 * size_t(i)] - target)
+            && off <= std::abs(second[2 * size_t(i) + 1] - target);
+        if (below != 0 && above != 0) {
+            const bool change = below == -above;
+            vertical[i] = change && !smallest && VerticalInflectionNear(ends[i], places[i]);
+            inflects[i] = change && (smallest || vertical[i]);
+        } else if (smallest) {
+            // Kept at its end, an inflection only where the search crossed
+            // the target there.
+            if (live[i].crosses && HasValue(RyPoint(ends[i], endValue[i])))
+                farther.push_back(i);
+        } else if (VerticalInflectionNear(ends[i], places[i])) {
+            // None unless the curve stands vertical there and the second
+            // difference changes sign about it.
+            vertical[i] = 1;
+            farther.push_back(i);
+        }
+    }
+    _bendsChangeAt(ends, farther, target, 2 * reach, inflects);
+    for (const int i : farther)
+        vertical[i] = vertical[i] && inflects[i];
     for (int i = 0; i < count; ++i) {
         RyPointOfInterest& poi = *live[i].poi;
         poi.point.x = ends[i];
         poi.point.y = endValue[i];
-        // The second difference changes sign about the inflection beyond
-        // its rounding, read a few difference steps either side and out to
-        // about two sample spacings: not where the search ended on a place
-        // where the difference reached across a pole, nor where the curve
-        // is flat to rounding (3/(5 + 10^(1/x)) left of 0, whose values are
-        // 3/5 to the last bits).
-        const int below = _bendSide(second[2 * size_t(i)], target, rounding[2 * size_t(i)]);
-        const int above = _bendSide(second[2 * size_t(i) + 1], target, rounding[2 * size_t(i) + 1]);
-        const bool changes
-            = below != 0 && above != 0 ? below == -above : _bendsChangeAt(ends[i], target, 2 * reach);
-        // And it is smallest at the inflection: larger there than those
-        // steps either side, the search ended on a pole of it, which is an
-        // inflection only where the curve goes on through it with a
-        // vertical tangent (the cube root's at 0).
-        const double off = std::abs(endSecond[i] - target);
-        const bool smallest = off <= std::abs(second[2 * size_t(i)] - target)
-            && off <= std::abs(second[2 * size_t(i) + 1] - target);
-        double place = 0;
-        const bool vertical = changes && !smallest && VerticalInflectionNear(ends[i], place);
-        if (!changes || (!smallest && !vertical))
+        if (!inflects[i])
             poi.type = POI_NOT_FOUND;
-        else if (vertical) {
+        else if (vertical[i]) {
             poi.type = POI_VERTICAL_INFLECTION;
-            poi.point = RyPoint(place, _value(place));
+            poi.point = RyPoint(places[i], _value(places[i]));
         }
-        // The central slope parts from f' by its truncation, h^2 f'''/6, and
-        // by its rounding: at a flat inflection it is no more than those and
-        // a small part of the slopes a little way off.
-        double around[SizeReadings];
-        std::copy_n(beside.data() + SizeReadings * size_t(i), SizeReadings, around);
-        const SizesAbout sizes = _sizesFrom(around, spacing);
-        const double slope = (endAbove[i] - endBelow[i]) / ((ends[i] + diffStep) - (ends[i] - diffStep));
-        const double slopeError = diffStepSquared * sizes.third / 6
-            + 4 * std::numeric_limits<double>::epsilon() * (std::abs(endAbove[i]) + std::abs(endBelow[i]))
-                / std::abs(2 * diffStep);
-        if (poi.type == POI_INFLECTION && std::abs(slope) <= SlopeTolerance * sizes.slope + slopeError)
-            poi.type = POI_HORIZONTAL_INFLECTION;
         // Only a second difference that changes sign makes an inflection:
         // one that stays on one side (ln x, the bottom of x^4) or moves by
         // rounding alone (a straight line) makes none.
         if (!live[i].crosses || !HasValue(poi.point))
             poi.type = POI_NOT_FOUND;
+    }
+    // The central slope parts from f' by its truncation, h^2 f'''/6, and by
+    // its rounding: at a flat inflection it is no more than those and a
+    // small part of the slopes a little way off, read where an inflection
+    // was found.
+    std::vector<int> found;
+    for (int i = 0; i < count; ++i)
+        if (live[i].poi->type == POI_INFLECTION)
+            found.push_back(i);
+    const double spacing = _sizeSpacing();
+    std::vector<double> beside(SizeReadings * found.size());
+    for (size_t j = 0; j < found.size(); ++j)
+        for (int k = 0; k < SizeReadings; ++k)
+            beside[SizeReadings * j + size_t(k)] = ends[found[j]] + SizeReadingSteps[k] * spacing;
+    Fox(beside.data(), int(beside.size()), SoftUndefinedNumber, beside.data());
+    for (size_t j = 0; j < found.size(); ++j) {
+        const int i = found[j];
+        double around[SizeReadings];
+        std::copy_n(beside.data() + SizeReadings * j, SizeReadings, around);
+        const SizesAbout sizes = _sizesFrom(around, spacing);
+        const double slope = (endAbove[i] - endBelow[i]) / ((ends[i] + diffStep) - (ends[i] - diffStep));
+        const double slopeError = diffStepSquared * sizes.third / 6
+            + 4 * std::numeric_limits<double>::epsilon() * (std::abs(endAbove[i]) + std::abs(endBelow[i]))
+                / std::abs(2 * diffStep);
+        if (std::abs(slope) <= SlopeTolerance * sizes.slope + slopeError)
+            live[i].poi->type = POI_HORIZONTAL_INFLECTION;
     }
 }
 
@@ -1343,7 +1430,7 @@ RyPoint RyFunction5::RefineIntersection(
     double g = fromU1 ? g1 : g0;
     // Both functions' values are read to a part of their size there.
     const double tolerance = ValueTolerance
-        * std::max({ std::abs(f0), std::abs(g0), _sizesAbout(u0).value, other->_sizesAbout(u0).value });
+        * std::max({ std::abs(f0), std::abs(g0), _valueSizeAbout(u0), other->_valueSizeAbout(u0) });
     for (int i = 0; i < 30; ++i) {
         const double fSlope = _slopeFrom(u, f);
         const double gSlope = other->_slopeFrom(u, g);
@@ -1484,7 +1571,7 @@ RyPoint RyFunction5::_crossingWithInverse(
         // need not lie on it.
         const RyPoint crossing(gy0, f._value(gy0));
         if (std::abs(g._value(crossing.y) - crossing.x)
-            < ValueTolerance * std::max(std::abs(gy0), g._sizesAbout(y0).value))
+            < ValueTolerance * std::max(std::abs(gy0), g._valueSizeAbout(y0)))
             return crossing;
         return RyPoint(SoftUndefinedNumber, SoftUndefinedNumber);
     }
@@ -1499,7 +1586,7 @@ RyPoint RyFunction5::_crossingWithInverse(
     const double e0 = fx0 - g.Inverse(fx0, x0);
     const double x1 = x0 - 1.1 * e0 / (f._slopeFrom(x0, fx0) - 1 / gSlope);
     const Bisection b = bisect(x0, e0, x1, gap(x1), 0, gap);
-    if (!(std::abs(b.middleValue) < ValueTolerance * std::max(std::abs(fx0), f._sizesAbout(x0).value)))
+    if (!(std::abs(b.middleValue) < ValueTolerance * std::max(std::abs(fx0), f._valueSizeAbout(x0))))
         return RyPoint(SoftUndefinedNumber, SoftUndefinedNumber);
     return RyPoint(b.middle, f._value(b.middle));
 }
