@@ -261,6 +261,10 @@ OperandEnd operandEnd(const RyEToken* token)
                 return OperandEnd::BareArgument;
             return holdsLetter(token->firstList) ? OperandEnd::Other : OperandEnd::NumberArgument;
         }
+        // A column as the argument ("cos a&()x") is written as its first
+        // row in brackets, which the function takes as its argument.
+        if (list && isFunctionArgument(*list, index) && token->type == TK_COLUMN)
+            return holdsLetter(token->firstList) ? OperandEnd::Other : OperandEnd::NumberArgument;
         if (token->type != TK_BRACKETS || bracketKind(token->text) != BracketKind::Logical)
             return OperandEnd::Other;
         list = &token->firstList;
@@ -515,10 +519,13 @@ void LinearWriter::_beginDisplayToken(Frame& frame, const RyEToken& token)
     }
     const RyETokenTypes previousType = previous ? previous->type : TK_ERROR;
     const bool afterSign = frame.typedSign >= 0;
+    // A constant's value after a factorial sign is the factor its letter
+    // was: "a!m" is 2!*1.5, never the digits "2!1.5" that have no reading.
     // A function's argument after its power ("sin^(2) 5") is no factor.
     frame.factor = previous
         && (afterSign ? type == TK_NUMBER || type == TK_VARIABLE || type == TK_GREEK || type == TK_BRACKETS
-                      : isImplicitProduct(previousType, type))
+                      : isImplicitProduct(previousType, type)
+                    || (holdsConstantValue(&token) && isFactorialSign(previous)))
         && !(type == TK_BRACKETS && frame.list && isFunctionArgument(*frame.list, frame.next - 1));
     if (!frame.factor)
         _writeTypedSign(frame);
@@ -609,11 +616,18 @@ bool LinearWriter::_needsProductSign(const Frame& frame)
         return !blank;
     const QChar c = m_out.at(first);
     // Digits after a number join it or stand beside it, after a letter or a
-    // bracket they are its power ("x2" is x²); a minus would subtract; "E"
-    // after digits is read as their power of ten.
-    if (c.isDigit() || c == QLatin1Char('.') || c == _locale().decimalSign || c == QLatin1Char('-')
-        || c == QLatin1Char('E'))
+    // bracket they are its power ("x2" is x²); a minus would subtract.
+    if (c.isDigit() || c == QLatin1Char('.') || c == _locale().decimalSign || c == QLatin1Char('-'))
         return true;
+    // "E" after digits is read as their power of ten; after a letter it is
+    // Euler's number, a factor as typed ("sin xE" is sin(x·e)).
+    if (c == QLatin1Char('E')) {
+        int end = junction;
+        while (end > 0 && m_out.at(end - 1) == QLatin1Char(' '))
+            --end;
+        const QChar before = end > 0 ? m_out.at(end - 1) : QChar();
+        return before.isDigit() || before == QLatin1Char('.') || before == _locale().decimalSign;
+    }
     // A constant's value in brackets after a power's exponent would be read
     // with that exponent ("x^(2)(0.5)/(x)" for x²d/x with d = 0.5).
     if (c == QLatin1Char('(') && frame.previous && frame.previous->type == TK_POWER

@@ -356,6 +356,20 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     row("y=a sqrt(x+a");
     row("y=x/(x+a");
     row("y=x/|x");
+    // Marks that are written as nothing stand between a function's argument
+    // and the factor after it: the argument still ends there.
+    row("y=cosa&()x");
+    // An "E" after a letter is Euler's number, a factor of a function's
+    // bare argument as typed; only after digits would it be their power of
+    // ten.
+    row("y=sin xE");
+    row("y=sin xE^(x");
+    row("y=sin xE^(x)");
+    row("y=me");
+    // A constant's value after a factorial sign is a factor, as its letter
+    // is; digits there would have no reading.
+    row("y=a!m");
+    row("y=me!m");
 }
 
 void TestShownEntryTexts::shownTextsReadBack()
