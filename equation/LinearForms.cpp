@@ -629,10 +629,18 @@ bool LinearWriter::_needsProductSign(const Frame& frame)
         return before.isDigit() || before == QLatin1Char('.') || before == _locale().decimalSign;
     }
     // A constant's value in brackets after a power's exponent would be read
-    // with that exponent ("x^(2)(0.5)/(x)" for x²d/x with d = 0.5).
-    if (c == QLatin1Char('(') && frame.previous && frame.previous->type == TK_POWER
-        && holdsConstantValue(firstWritten(token)))
-        return true;
+    // with that exponent ("x^(2)(0.5)/(x)" for x²d/x with d = 0.5), and a
+    // fraction whose numerator is a number has no reading there
+    // ("x^(2)(3)/(4)" for x^2*3/4).
+    if (c == QLatin1Char('(') && frame.previous && frame.previous->type == TK_POWER) {
+        // The bracket is the fraction's own where a number is written
+        // first: a group in typed brackets is written as itself. Without a
+        // typed sign the numbers stand side by side, "x^2 1/2", which has
+        // no reading and stays so.
+        const RyEToken* numeral = firstWritten(token);
+        if (holdsConstantValue(numeral) || (frame.typedSign >= 0 && numeral && numeral->type == TK_NUMBER))
+            return true;
+    }
     switch (operandEnd(frame.previous)) {
     case OperandEnd::BareArgument:
         return !blank;

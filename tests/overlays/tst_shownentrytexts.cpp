@@ -351,6 +351,12 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     row("y=x^2 d/x");
     row("y=x²a/x");
     row("y=x^2 (1{sep}5]");
+    // A product sign typed before a fraction after a power stays: the
+    // fraction is written in brackets, "x^(2)(3)/(4)" has no reading.
+    row("y=x^2*3/4");
+    row("y=x²*3/4");
+    row("y=x^2*(x+1)/4");
+    row("y=π2*3/4 x");
     // A group never closed ends the text: the groups around it stay open.
     row("y=2sqrt(x[0");
     row("y=a sqrt(x+a");
