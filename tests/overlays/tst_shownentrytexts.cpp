@@ -362,6 +362,9 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     row("y=a sqrt(x+a");
     row("y=x/(x+a");
     row("y=x/|x");
+    // A line end typed last stands for nothing, also after such a group.
+    row("y=∛(x\r");
+    row("y=a sqrt(x+a\t");
     // Marks that are written as nothing stand between a function's argument
     // and the factor after it: the argument still ends there.
     row("y=cosa&()x");
