@@ -51,18 +51,18 @@ const RyEToken* writtenEnd(const RyETokenList& list, bool last)
     return nullptr;
 }
 
-// Whether a token, as a textbook prints it, begins (or, with `last`, ends)
-// with a number: a number, a fraction whose numerator begins with one or
-// whose denominator ends with one, a power whose exponent or a root whose
+// The number a token, as a textbook prints it, begins (or, with `last`,
+// ends) with, or null: a number, a fraction whose numerator begins with one
+// or whose denominator ends with one, a power whose exponent or a root whose
 // radicand ends with one, a bracket pair that the page does not show around
 // such a token. Numbers that meet side by side so ("x^2 3", "pi/2 3",
 // "√2 3", "2.5 3/4") are no product a textbook writes.
-bool numberAtEnd(const RyEToken* token, bool last)
+const RyEToken* endNumber(const RyEToken* token, bool last)
 {
     for (int depth = 0; token && depth < 64; ++depth) {
         switch (token->type) {
         case TK_NUMBER:
-            return true;
+            return token;
         case TK_FRACTION:
         case TK_SMALLFRACTION:
             token = writtenEnd(last ? token->secondList : token->firstList, last);
@@ -71,19 +71,24 @@ bool numberAtEnd(const RyEToken* token, bool last)
         case TK_SQRT:
         case TK_ROOT:
             if (!last)
-                return false;
+                return nullptr;
             token = writtenEnd(token->firstList, last);
             break;
         case TK_BRACKETS:
             if (bracketKind(token->text) != BracketKind::Logical)
-                return false; // a bracket printed ends it
+                return nullptr; // a bracket printed ends it
             token = writtenEnd(token->firstList, last);
             break;
         default:
-            return false;
+            return nullptr;
         }
     }
-    return false;
+    return nullptr;
+}
+
+bool numberAtEnd(const RyEToken* token, bool last)
+{
+    return endNumber(token, last) != nullptr;
 }
 
 // Whether the display form of a list needs brackets to stand as the base of
@@ -610,6 +615,13 @@ bool LinearWriter::_needsProductSign(const Frame& frame)
     if (blank && frame.typedSign < 0 && frame.previous && frame.previous->type == TK_NUMBER && token
         && token->type == TK_NUMBER && !holdsConstantValue(frame.previous) && !holdsConstantValue(token))
         return false;
+    // A constant's value that meets a number across the operands' ends
+    // ("x²/m 4y²/9" with m = 1.5) is a product, written with its sign:
+    // "(x^(2))/(1.5) (4y^(2))/(9)" would be numbers side by side.
+    const RyEToken* endBefore = frame.previousMixed ? nullptr : endNumber(frame.previous, true);
+    const RyEToken* endAfter = endNumber(token, false);
+    if (endBefore && endAfter && (holdsConstantValue(endBefore) || holdsConstantValue(endAfter)))
+        return true;
     // A mixed numeral is written as typed, "2 3/4": a factor right after it
     // would be its denominator's.
     if (frame.previousMixed)

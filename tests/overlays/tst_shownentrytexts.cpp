@@ -357,6 +357,10 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     row("y=x²*3/4");
     row("y=x^2*(x+1)/4");
     row("y=π2*3/4 x");
+    // A constant's value ending one fraction before a number beginning the
+    // next is a product of the two.
+    row("y=x²/m  4x/9");
+    row("y=x/a 3x/4");
     // A group never closed ends the text: the groups around it stay open.
     row("y=2sqrt(x[0");
     row("y=a sqrt(x+a");
