@@ -568,6 +568,17 @@ void LinearWriter::_beginDisplayToken(Frame& frame, const RyEToken& token)
 
 void LinearWriter::_endDisplayToken(Frame& frame)
 {
+    // A constant's value written right after digits or a decimal sign
+    // would join them into one number ("1.a" with a = 2 is no 1.2): it
+    // stands apart by its product sign.
+    const auto joins
+        = [this](QChar c) { return c.isDigit() || c == QLatin1Char('.') || c == _locale().decimalSign; };
+    if (!frame.factor && holdsConstantValue(frame.token) && frame.tokenStart > 0
+        && frame.tokenStart < m_out.size() && joins(m_out.at(frame.tokenStart - 1))
+        && joins(m_out.at(frame.tokenStart))) {
+        m_out.insert(frame.tokenStart, QLatin1Char('*'));
+        ++frame.tokenStart;
+    }
     if (frame.factor && _needsProductSign(frame)) {
         // Where the sign was typed; else right before the factor, with a
         // blank after it where one stands before it ("2 * 3" for "a b").

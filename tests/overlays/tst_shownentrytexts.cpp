@@ -361,6 +361,9 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     // next is a product of the two.
     row("y=x²/m  4x/9");
     row("y=x/a 3x/4");
+    // A constant's value after a number's decimal sign is no part of it.
+    row("y=x(1.a");
+    row("y=1.a x");
     // A group never closed ends the text: the groups around it stay open.
     row("y=2sqrt(x[0");
     row("y=a sqrt(x+a");
