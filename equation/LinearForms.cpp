@@ -51,18 +51,18 @@ const RyEToken* writtenEnd(const RyETokenList& list, bool last)
     return nullptr;
 }
 
-// Whether a token, as a textbook prints it, begins (or, with `last`, ends)
-// with a number: a number, a fraction whose numerator begins with one or
-// whose denominator ends with one, a power whose exponent or a root whose
+// The number a token, as a textbook prints it, begins (or, with `last`,
+// ends) with, or null: a number, a fraction whose numerator begins with one
+// or whose denominator ends with one, a power whose exponent or a root whose
 // radicand ends with one, a bracket pair that the page does not show around
 // such a token. Numbers that meet side by side so ("x^2 3", "pi/2 3",
 // "√2 3", "2.5 3/4") are no product a textbook writes.
-bool numberAtEnd(const RyEToken* token, bool last)
+const RyEToken* endNumber(const RyEToken* token, bool last)
 {
     for (int depth = 0; token && depth < 64; ++depth) {
         switch (token->type) {
         case TK_NUMBER:
-            return true;
+            return token;
         case TK_FRACTION:
         case TK_SMALLFRACTION:
             token = writtenEnd(last ? token->secondList : token->firstList, last);
@@ -71,19 +71,24 @@ bool numberAtEnd(const RyEToken* token, bool last)
         case TK_SQRT:
         case TK_ROOT:
             if (!last)
-                return false;
+                return nullptr;
             token = writtenEnd(token->firstList, last);
             break;
         case TK_BRACKETS:
             if (bracketKind(token->text) != BracketKind::Logical)
-                return false; // a bracket printed ends it
+                return nullptr; // a bracket printed ends it
             token = writtenEnd(token->firstList, last);
             break;
         default:
-            return false;
+            return nullptr;
         }
     }
-    return false;
+    return nullptr;
+}
+
+bool numberAtEnd(const RyEToken* token, bool last)
+{
+    return endNumber(token, last) != nullptr;
 }
 
 // Whether the display form of a list needs brackets to stand as the base of
@@ -261,6 +266,10 @@ OperandEnd operandEnd(const RyEToken* token)
                 return OperandEnd::BareArgument;
             return holdsLetter(token->firstList) ? OperandEnd::Other : OperandEnd::NumberArgument;
         }
+        // A column as the argument ("cos a&()x") is written as its first
+        // row in brackets, which the function takes as its argument.
+        if (list && isFunctionArgument(*list, index) && token->type == TK_COLUMN)
+            return holdsLetter(token->firstList) ? OperandEnd::Other : OperandEnd::NumberArgument;
         if (token->type != TK_BRACKETS || bracketKind(token->text) != BracketKind::Logical)
             return OperandEnd::Other;
         list = &token->firstList;
@@ -515,10 +524,13 @@ void LinearWriter::_beginDisplayToken(Frame& frame, const RyEToken& token)
     }
     const RyETokenTypes previousType = previous ? previous->type : TK_ERROR;
     const bool afterSign = frame.typedSign >= 0;
+    // A constant's value after a factorial sign is the factor its letter
+    // was: "a!m" is 2!*1.5, never the digits "2!1.5" that have no reading.
     // A function's argument after its power ("sin^(2) 5") is no factor.
     frame.factor = previous
         && (afterSign ? type == TK_NUMBER || type == TK_VARIABLE || type == TK_GREEK || type == TK_BRACKETS
-                      : isImplicitProduct(previousType, type))
+                      : isImplicitProduct(previousType, type)
+                    || (holdsConstantValue(&token) && isFactorialSign(previous)))
         && !(type == TK_BRACKETS && frame.list && isFunctionArgument(*frame.list, frame.next - 1));
     if (!frame.factor)
         _writeTypedSign(frame);
@@ -556,6 +568,17 @@ void LinearWriter::_beginDisplayToken(Frame& frame, const RyEToken& token)
 
 void LinearWriter::_endDisplayToken(Frame& frame)
 {
+    // A constant's value written right after digits or a decimal sign
+    // would join them into one number ("1.a" with a = 2 is no 1.2): it
+    // stands apart by its product sign.
+    const auto joins
+        = [this](QChar c) { return c.isDigit() || c == QLatin1Char('.') || c == _locale().decimalSign; };
+    if (!frame.factor && holdsConstantValue(frame.token) && frame.tokenStart > 0
+        && frame.tokenStart < m_out.size() && joins(m_out.at(frame.tokenStart - 1))
+        && joins(m_out.at(frame.tokenStart))) {
+        m_out.insert(frame.tokenStart, QLatin1Char('*'));
+        ++frame.tokenStart;
+    }
     if (frame.factor && _needsProductSign(frame)) {
         // Where the sign was typed; else right before the factor, with a
         // blank after it where one stands before it ("2 * 3" for "a b").
@@ -603,22 +626,44 @@ bool LinearWriter::_needsProductSign(const Frame& frame)
     if (blank && frame.typedSign < 0 && frame.previous && frame.previous->type == TK_NUMBER && token
         && token->type == TK_NUMBER && !holdsConstantValue(frame.previous) && !holdsConstantValue(token))
         return false;
+    // A constant's value that meets a number across the operands' ends
+    // ("x²/m 4y²/9" with m = 1.5) is a product, written with its sign:
+    // "(x^(2))/(1.5) (4y^(2))/(9)" would be numbers side by side.
+    const RyEToken* endBefore = frame.previousMixed ? nullptr : endNumber(frame.previous, true);
+    const RyEToken* endAfter = endNumber(token, false);
+    if (endBefore && endAfter && (holdsConstantValue(endBefore) || holdsConstantValue(endAfter)))
+        return true;
     // A mixed numeral is written as typed, "2 3/4": a factor right after it
     // would be its denominator's.
     if (frame.previousMixed)
         return !blank;
     const QChar c = m_out.at(first);
     // Digits after a number join it or stand beside it, after a letter or a
-    // bracket they are its power ("x2" is x²); a minus would subtract; "E"
-    // after digits is read as their power of ten.
-    if (c.isDigit() || c == QLatin1Char('.') || c == _locale().decimalSign || c == QLatin1Char('-')
-        || c == QLatin1Char('E'))
+    // bracket they are its power ("x2" is x²); a minus would subtract.
+    if (c.isDigit() || c == QLatin1Char('.') || c == _locale().decimalSign || c == QLatin1Char('-'))
         return true;
+    // "E" after digits is read as their power of ten; after a letter it is
+    // Euler's number, a factor as typed ("sin xE" is sin(x·e)).
+    if (c == QLatin1Char('E')) {
+        int end = junction;
+        while (end > 0 && m_out.at(end - 1) == QLatin1Char(' '))
+            --end;
+        const QChar before = end > 0 ? m_out.at(end - 1) : QChar();
+        return before.isDigit() || before == QLatin1Char('.') || before == _locale().decimalSign;
+    }
     // A constant's value in brackets after a power's exponent would be read
-    // with that exponent ("x^(2)(0.5)/(x)" for x²d/x with d = 0.5).
-    if (c == QLatin1Char('(') && frame.previous && frame.previous->type == TK_POWER
-        && holdsConstantValue(firstWritten(token)))
-        return true;
+    // with that exponent ("x^(2)(0.5)/(x)" for x²d/x with d = 0.5), and a
+    // fraction whose numerator is a number has no reading there
+    // ("x^(2)(3)/(4)" for x^2*3/4).
+    if (c == QLatin1Char('(') && frame.previous && frame.previous->type == TK_POWER) {
+        // The bracket is the fraction's own where a number is written
+        // first: a group in typed brackets is written as itself. Without a
+        // typed sign the numbers stand side by side, "x^2 1/2", which has
+        // no reading and stays so.
+        const RyEToken* numeral = firstWritten(token);
+        if (holdsConstantValue(numeral) || (frame.typedSign >= 0 && numeral && numeral->type == TK_NUMBER))
+            return true;
+    }
     switch (operandEnd(frame.previous)) {
     case OperandEnd::BareArgument:
         return !blank;

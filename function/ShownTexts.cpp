@@ -31,14 +31,22 @@ QString ShownEntryText(const QString& entered, RyConstantSet* constants)
 {
     if (!constants)
         return entered;
+    // A line end or tab typed last ("∛(x\r" pasted) is no part of the
+    // entry as read; within the text written back it would stand inside
+    // the brackets that close a group never closed. It is kept after the
+    // text, where it stands for nothing again.
+    int end = entered.size();
+    while (end > 0 && entered.at(end - 1).isSpace() && entered.at(end - 1) != QLatin1Char(' '))
+        --end;
     QString shown;
     bool leading = true;
-    for (const RyEntryPiece& piece : EntryPieces(TypedEntryText(entered), RyLocaleInfo().partSeparator)) {
+    for (const RyEntryPiece& piece :
+        EntryPieces(TypedEntryText(entered.left(end)), RyLocaleInfo().partSeparator)) {
         shown += shownPiece(piece.text, constants, leading);
         shown += piece.separator;
         leading = false;
     }
-    return shown;
+    return shown + entered.mid(end);
 }
 
 QString ShownNumberText(const QString& typed, RyConstantSet* constants)

@@ -351,11 +351,41 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     row("y=x^2 d/x");
     row("y=x²a/x");
     row("y=x^2 (1{sep}5]");
+    // A product sign typed before a fraction after a power stays: the
+    // fraction is written in brackets, "x^(2)(3)/(4)" has no reading.
+    row("y=x^2*3/4");
+    row("y=x²*3/4");
+    row("y=x^2*(x+1)/4");
+    row("y=π2*3/4 x");
+    // A constant's value ending one fraction before a number beginning the
+    // next is a product of the two.
+    row("y=x²/m  4x/9");
+    row("y=x/a 3x/4");
+    // A constant's value after a number's decimal sign is no part of it.
+    row("y=x(1.a");
+    row("y=1.a x");
     // A group never closed ends the text: the groups around it stay open.
     row("y=2sqrt(x[0");
     row("y=a sqrt(x+a");
     row("y=x/(x+a");
     row("y=x/|x");
+    // A line end typed last stands for nothing, also after such a group.
+    row("y=∛(x\r");
+    row("y=a sqrt(x+a\t");
+    // Marks that are written as nothing stand between a function's argument
+    // and the factor after it: the argument still ends there.
+    row("y=cosa&()x");
+    // An "E" after a letter is Euler's number, a factor of a function's
+    // bare argument as typed; only after digits would it be their power of
+    // ten.
+    row("y=sin xE");
+    row("y=sin xE^(x");
+    row("y=sin xE^(x)");
+    row("y=me");
+    // A constant's value after a factorial sign is a factor, as its letter
+    // is; digits there would have no reading.
+    row("y=a!m");
+    row("y=me!m");
 }
 
 void TestShownEntryTexts::shownTextsReadBack()
