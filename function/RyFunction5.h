@@ -1214,10 +1214,6 @@ private:
         double curvature = 0;
         double third = 0;
     };
-    // Whether a root refined from a change of sign between the sample at
-    // which it started (value y0) and the one at `from` ends nearer the
-    // target than both; true where there is no such change of sign.
-    bool _nearerThanItsBracket(double found, double y0, double from, double target) const;
     SizesAbout _sizesAbout(double x) const;
     // The same, given f's values `below` and `above` a step either side.
     SizesAbout _sizesAbout(double x, double below, double above) const;

@@ -648,23 +648,8 @@ void RyFunction5::RefineX(RyPointOfInterest& poi, double target, double from) co
     bool movedTooFar = false;
     if (plane && plane->xAxis)
         movedTooFar = std::abs(x - x0) > LargestMove * (plane->xAxis->drawMax() - plane->xMin());
-    if (!(std::abs(target - poi.point.y) < tolerance || steep) || movedTooFar || !HasValue(poi.point)
-        || !_nearerThanItsBracket(poi.point.y, y0, from, target))
+    if (!(std::abs(target - poi.point.y) < tolerance || steep) || movedTooFar || !HasValue(poi.point))
         poi.type = POI_NOT_FOUND;
-}
-
-bool RyFunction5::_nearerThanItsBracket(double found, double y0, double from, double target) const
-{
-    // A root found in a change of sign between two samples lies nearer the
-    // target than both of them. A place that does not was reached beside a
-    // pole the values run off across (6 cosec x with a sample a rounding
-    // from its pole, where the values either side are 10^15 and more).
-    if (std::isnan(from))
-        return true;
-    const double yFrom = _value(from);
-    if (!HasValue(y0) || !HasValue(yFrom) || (y0 >= target) == (yFrom >= target))
-        return true;
-    return std::abs(found - target) <= std::min(std::abs(y0 - target), std::abs(yFrom - target));
 }
 
 double RyFunction5::_rootInBracket(

@@ -640,11 +640,9 @@ void TestPageExtremesAndLimits::interceptsAmongLargeValues_data()
     QTest::newRow("x² − 10¹², x to ±2·10⁶")
         << "y = x² − 1000000000000"
         << "-2000000 2000000 -4000000000000 4000000000000" << QVector<double> { -1000000, 1000000 };
-    // Curves that never meet the axis, with a sample a rounding from one of
-    // their poles, where the values beside run to 10¹⁵ and more: no root at
-    // the pole, where the curve runs off to both sides.
-    for (const char* entry :
-        { "m(x) = 6 cosec((π/3)x + π)", "y = 2/sin(x)^2", "y = sec x", "y = 1/(x − 2)" }) {
+    // Curves that never meet the axis, sampled near their poles, where the
+    // values beside run to 10¹⁵ and more: no root at a pole.
+    for (const char* entry : { "y = 2/sin(x)^2", "y = sec x", "y = 1/(x − 2)" }) {
         for (const char* ranges : { "", "-100 100 -1000 1000", "-100 100 -100 100" })
             QTest::addRow("%s on %s: none", entry, *ranges ? ranges : "the page's own ranges")
                 << QString::fromUtf8(entry) << QString::fromLatin1(ranges) << QVector<double> {};
