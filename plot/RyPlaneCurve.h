@@ -40,7 +40,7 @@ public:
     // the two parameters at which the curves reach the same point, from
     // `near` or, without it, from the samples of their current lists
     // nearest to `start`; the crossing must lie within the parameters those
-    // lists span. This function's array `expression` (the first by default)
+    // lists span. The function's array `expression` (the first by default)
     // is made active with its point list; `other` is evaluated with whatever
     // array it has active. (SoftUndefinedNumber, SoftUndefinedNumber) when
     // the search does not converge.
