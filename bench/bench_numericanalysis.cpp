@@ -6,6 +6,7 @@
 #include "function/PostfixConversion.h"
 #include "function/RyFunction5.h"
 #include "plot/RyPlane5.h"
+#include "plot/RyPlaneCurve.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,7 +80,7 @@ void BM_RefineIntersection(benchmark::State& state)
     RyFunction5 f = compiled(&p.plane, QStringLiteral("X^2"));
     RyFunction5 g = compiled(&p.plane, QStringLiteral("X+2"));
     for (auto _ : state)
-        benchmark::DoNotOptimize(f.RefineIntersection(&g, RyPoint(1.9, 3.9)).x);
+        benchmark::DoNotOptimize(RyPlaneCurve(f).RefineIntersection(&g, RyPoint(1.9, 3.9)).x);
 }
 BENCHMARK(BM_RefineIntersection);
 
@@ -90,7 +91,7 @@ void BM_RefineIntersectionWithInverse(benchmark::State& state)
     RyFunction5 f = compiled(&p.plane, QStringLiteral("2-X"));
     RyFunction5 g = compiled(&p.plane, QStringLiteral("X^2"), FT_INVERSE);
     for (auto _ : state)
-        benchmark::DoNotOptimize(f.RefineIntersection(&g, RyPoint(0.9, 1.1)).x);
+        benchmark::DoNotOptimize(RyPlaneCurve(f).RefineIntersection(&g, RyPoint(0.9, 1.1)).x);
 }
 BENCHMARK(BM_RefineIntersectionWithInverse);
 

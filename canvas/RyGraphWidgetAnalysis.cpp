@@ -10,6 +10,7 @@
 #include "core/Geometry.h"
 #include "core/NumberText.h"
 #include "core/RyPointMark1.h"
+#include "plot/RyPlaneCurve.h"
 
 #include <QPainter>
 
@@ -63,8 +64,8 @@ RyPoint chordCrossing(const RyPoint& p0, const RyPoint& p1, const RyPoint& q0, c
 // The parameter `fraction` of the way from sample k of a curve to the next.
 double between(const RyFunction5& f, const QVector<RyDisplayEntry>& samples, int k, double fraction)
 {
-    const double from = f.SampleParameter(samples.at(k));
-    return from + fraction * (f.SampleParameter(samples.at(k + 1)) - from);
+    const double from = RyPlaneCurve::SampleParameter(f, samples.at(k));
+    return from + fraction * (RyPlaneCurve::SampleParameter(f, samples.at(k + 1)) - from);
 }
 
 bool isPolar(const RyFunction5& f)
@@ -100,8 +101,9 @@ bool throughOrigin(RyFunction5& f, const QVector<RyDisplayEntry>& samples, int& 
         if (!nearest || !(radius <= 2 * reach))
             continue;
         double parameter = 0, distance = 0;
-        if (f.NearestParameterBetween(RyPoint(0, 0), f.SampleParameter(samples.at(low)),
-                f.SampleParameter(samples.at(high)), parameter, distance)
+        if (RyPlaneCurve(f).NearestParameterBetween(RyPoint(0, 0),
+                RyPlaneCurve::SampleParameter(f, samples.at(low)),
+                RyPlaneCurve::SampleParameter(f, samples.at(high)), parameter, distance)
             && distance < OriginTolerance) {
             sample = i;
             return true;
@@ -281,9 +283,10 @@ void RyGraphWidget::RegenerateIntersectionsHelper(int a, int b)
                     // Where the chords cross, in each curve's own parameter,
                     // for the curves searched in the plane.
                     const RyPoint along = chordCrossing(k0, k1, listB.at(l).point, listB.at(l + 1).point);
-                    const RyFunction5::CrossingParameters near { between(first, listA, k, along.x),
+                    const RyPlaneCurve::CrossingParameters near { between(first, listA, k, along.x),
                         between(second, listB, l, along.y) };
-                    const RyPoint crossing = first.RefineIntersection(&second, start, expressionA, &near);
+                    const RyPoint crossing
+                        = RyPlaneCurve(first).RefineIntersection(&second, start, expressionA, &near);
                     if (!refinementFailed(crossing, start))
                         store(crossing, k, l);
                 }
@@ -295,7 +298,7 @@ void RyGraphWidget::RegenerateIntersectionsHelper(int a, int b)
     // and the page's boundary relations are left out: their crossings are
     // the corners of the shaded regions, which a touch is not.
     if (onEquation && boundaryCount == 0) {
-        for (const RyFunction5::Touch& touch : first.TouchingPoints(second)) {
+        for (const RyPlaneCurve::Touch& touch : RyPlaneCurve(first).TouchingPoints(second)) {
             if (m_intersections.size() >= MaxIntersections)
                 return;
             // One crossing is enough where the chords beside the touch met.

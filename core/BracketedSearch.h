@@ -451,3 +451,51 @@ template <typename F> struct GoldenSection {
     double highValue = 0;
     bool newIsLeft = false;
 };
+
+// Where `value` reaches `target` between x0 and x1 (whose values are v0 and
+// v1): the end with the larger value is the high end (x0 when they tie), and
+// each halving keeps the end on the other side of the target.
+struct Bisection {
+    // Halvings of the bracket: it ends about a billionth as wide.
+    static constexpr int Halvings = 30;
+
+    double high;
+    double low;
+    double middle; // the last midpoint
+    double middleValue; // the value there
+};
+
+template <typename Value>
+Bisection bisect(double x0, double v0, double x1, double v1, double target, const Value& value)
+{
+    Bisection b;
+    b.high = v1 > v0 ? x1 : x0;
+    b.low = v1 > v0 ? x0 : x1;
+    b.middle = x0;
+    b.middleValue = v0;
+    for (int i = 0; i < Bisection::Halvings; ++i) {
+        b.middle = (b.high + b.low) / 2;
+        b.middleValue = value(b.middle);
+        (b.middleValue > target ? b.high : b.low) = b.middle;
+    }
+    return b;
+}
+
+// Where f is smallest (largest without `minimum`) between low and high,
+// where it has a single extreme. Golden section: each step keeps the part of
+// the bracket that holds the smaller (larger) of two inner values, down to
+// the resolution of doubles.
+template <typename Value> double extremeBetween(const Value& f, double low, double high, bool minimum)
+{
+    // Steps that take a bracket of a few difference steps of the numeric
+    // analysis down to the resolution of doubles.
+    constexpr int goldenSteps = 90;
+    const auto better = [minimum](double a, double b) { return minimum ? a < b : a > b; };
+    GoldenSection<Value> search(f, low, high);
+    search.readInner();
+    for (int i = 0; i < goldenSteps && search.ordered(); ++i) {
+        search.cut(better(search.leftValue, search.rightValue));
+        search.readNew();
+    }
+    return better(search.leftValue, search.rightValue) ? search.left : search.right;
+}

@@ -731,61 +731,6 @@ public:
     // Newton steps of x, else (a root of even order) where the value comes
     // closest to the target there; x where it comes no closer.
     double RootToShownPlaces(double x, double target) const;
-    // The curve parameters of two curves near one of their crossings: the
-    // value of each curve's own variable (x, y, the angle or r, t).
-    struct CrossingParameters {
-        double first = 0; // this function's
-        double second = 0; // the other's
-    };
-    // The crossing of this function and `other` near `start` (a plane point).
-    // Two curves y = f(x), two curves x = f(y), or one of each, are read as
-    // functions of one coordinate and searched along it. Any other pair (a
-    // polar or parametric curve in it) is searched in the plane for the two
-    // parameters at which the curves reach the same point, from `near` or,
-    // without it, from the samples of their current lists nearest to
-    // `start`; the crossing must lie within the parameters those lists
-    // span. This function's array `expression` (the first by default) is
-    // made active with its point list; `other` is evaluated with whatever
-    // array it has active. (SoftUndefinedNumber, SoftUndefinedNumber) when
-    // the search does not converge.
-    RyPoint RefineIntersection(
-        RyFunction5* other, RyPoint start, int expression = 0, const CrossingParameters* near = nullptr);
-    // A place where two curves touch: no chords of theirs cross there.
-    struct Touch {
-        RyPoint point; // in the plane
-        int sample = 0; // the index of this curve's sample before it
-        int otherSample = 0; // and of the other curve's
-        // The parameters of the drawn samples either side, between which
-        // the curves were searched.
-        double low = 0;
-        double high = 0;
-    };
-    // Where the current lists of this curve and `other`, two curves y = f(x)
-    // or two curves x = f(y) (with the arrays each has active), touch on the
-    // plot: their sampled gap keeps its sign either side of a sample where
-    // it is smallest, and the gap is 0 where it turns between the samples
-    // either side.
-    QVector<Touch> TouchingPoints(RyFunction5& other);
-    // The curve point at `parameter` of the active array as a plane point:
-    // (t, f(t)) for y = f(x), (f(t), t) for x = f(y), the polar point of r =
-    // f(θ) or θ = f(r) (angles in the plane's unit), (x(t), y(t)) for a
-    // parametric curve. False where the curve has no point there, and for
-    // every other kind.
-    bool PlanePointAt(double parameter, RyPoint& point);
-    // The parameter of a sample of the current list: x of y = f(x), y of
-    // x = f(y), the kept parameter of polar and parametric samples.
-    double SampleParameter(const RyDisplayEntry& sample) const;
-    // The parameter of the point of the curve nearest to plane point p: the
-    // nearest sample of the first point list (made current with its array),
-    // refined between its neighbours; `distance` is how far p lies from that
-    // curve point. False when the list holds no defined sample.
-    bool NearestParameter(RyPoint p, double& parameter, double& distance);
-    // The parameter between low and high of the point of the active array's
-    // curve nearest to plane point p, by a golden-section search, which ends
-    // at the rounding of doubles (the distance of a point on the curve falls
-    // to 0 like |t - t0|, so its comparisons stay sharp); `distance` is how
-    // far p lies from it. False when the curve has no point there.
-    bool NearestParameterBetween(RyPoint p, double low, double high, double& parameter, double& distance);
 
     // Single points of the curve, tables of values and use queries.
 
@@ -1318,24 +1263,10 @@ private:
     // holds x.
     template <typename Side, typename Width>
     double _signChangeNear(double x, double h, int sideBefore, const Side& side, const Width& width) const;
-    // The crossing of y = f(x) (`explicitFunction`) and x = g(y)
-    // (`inverseFunction`) near start.
-    static RyPoint _crossingWithInverse(
-        const RyFunction5& explicitFunction, const RyFunction5& inverseFunction, RyPoint start);
-    // The crossing of this function and `other` in the plane, by Newton steps
-    // on both parameters from `near`.
-    RyPoint _crossingInPlane(RyFunction5& other, CrossingParameters near);
-    // Whether the kind is y = f(x) or x = f(y).
-    bool _isFunctionOfOneCoordinate() const;
-    // Where the gap between this curve and `other` (in the same variable)
-    // turns between the parameters low and high, when it is 0 there; false
-    // otherwise.
-    bool _touchingBetween(RyFunction5& other, double low, double high, RyPoint& point);
-    // The parameters the current list's samples span; false without samples.
-    bool _sampledParameters(double& low, double& high) const;
-    // The parameter of the current list's sample nearest to p; false
-    // without a defined sample. `index` gets the sample's index.
-    bool _nearestSample(RyPoint p, double& parameter, int& index) const;
+    // The crossings, touches and nearest points of plot/RyPlaneCurve read
+    // the function as the numeric analysis does (values, slopes and the
+    // size of the values about a place) and place polar points.
+    friend class RyPlaneCurve;
     // The plane point of a polar curve whose array gives `value` at
     // `parameter` (the angle of r = f(θ) or the radius of θ = f(r), in the
     // plane's angle unit).

@@ -5,7 +5,6 @@
 #include "function/RyFunction5.h"
 
 #include "core/AngleSystem.h"
-#include "core/BracketedSearch.h"
 #include "core/RyEExtendedFraction.h"
 #include "core/RyExactValue.h"
 #include "core/TypedNumber.h"
@@ -14,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace
 {
@@ -60,6 +58,11 @@ QString domainEndText(double end, const QString& text)
 bool RyFunction5::_isValidPolarEntry() const
 {
     return components.typed && components.polar && !components.unclassified;
+}
+
+bool RyFunction5::_isWrittenInY() const
+{
+    return components.typed && components.inverse && !components.unclassified;
 }
 
 void RyFunction5::_activateSideArray(RyExecArray& array)
@@ -130,131 +133,6 @@ RyPoint RyFunction5::GetPointParametric(double, double, double c)
     const double y = Fox(c, SoftUndefinedNumber).y;
     SetActiveExec(0, false);
     return RyPoint(x, y);
-}
-
-bool RyFunction5::PlanePointAt(double parameter, RyPoint& point)
-{
-    // A value the evaluator could not give places no point, not even an
-    // angle.
-    switch (components.GetType()) {
-    case FT_CARTESIAN:
-        point = RyPoint(parameter, _value(parameter));
-        return HasValue(point.y);
-    case FT_INVERSE:
-        point = RyPoint(_value(parameter), parameter);
-        return HasValue(point.x);
-    case FT_POLAR:
-    case FT_INVERSEPOLAR: {
-        const double value = _value(parameter);
-        point = _polarPoint(parameter, value);
-        return HasValue(value);
-    }
-    case FT_PARAMETRIC:
-        point = GetPointParametric(0, 0, parameter);
-        return HasValue(point.x) && HasValue(point.y);
-    default:
-        return false;
-    }
-}
-
-double RyFunction5::SampleParameter(const RyDisplayEntry& sample) const
-{
-    switch (components.GetType()) {
-    case FT_CARTESIAN:
-        return sample.point.x;
-    case FT_INVERSE:
-        return sample.point.y;
-    default:
-        return sample.parameter;
-    }
-}
-
-bool RyFunction5::_sampledParameters(double& low, double& high) const
-{
-    if (!currentPoints || currentPoints->entries.isEmpty())
-        return false;
-    low = SampleParameter(currentPoints->entries.first());
-    high = SampleParameter(currentPoints->entries.last());
-    if (low > high)
-        std::swap(low, high);
-    return true;
-}
-
-bool RyFunction5::_nearestSample(RyPoint p, double& parameter, int& index) const
-{
-    if (!currentPoints)
-        return false;
-    const QVector<RyDisplayEntry>& samples = currentPoints->entries;
-    double best = -1;
-    for (int i = 0; i < samples.size(); ++i) {
-        const RyPoint& q = samples.at(i).point;
-        if (!HasValue(q))
-            continue;
-        const double d2 = (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y);
-        if (std::isfinite(d2) && (best < 0 || d2 < best)) {
-            best = d2;
-            index = i;
-        }
-    }
-    if (best < 0)
-        return false;
-    parameter = SampleParameter(samples.at(index));
-    return true;
-}
-
-bool RyFunction5::NearestParameter(RyPoint p, double& parameter, double& distance)
-{
-    if (pointLists.isEmpty() || !isValid)
-        return false;
-    SetActiveExec(pointLists.at(0).execIndex, true);
-    int index = 0;
-    double nearest = 0;
-    if (!_nearestSample(p, nearest, index))
-        return false;
-    // The nearest curve point lies between the samples on either side of
-    // the nearest one.
-    const QVector<RyDisplayEntry>& samples = currentPoints->entries;
-    const double low = SampleParameter(samples.at(std::max(index - 1, 0)));
-    const double high = SampleParameter(samples.at(std::min(index + 1, samples.size() - 1)));
-    return NearestParameterBetween(p, low, high, parameter, distance);
-}
-
-bool RyFunction5::NearestParameterBetween(
-    RyPoint p, double low, double high, double& parameter, double& distance)
-{
-    const auto distanceAt = [this, p](double t) {
-        RyPoint q;
-        if (!PlanePointAt(t, q))
-            return std::numeric_limits<double>::infinity();
-        const double d = std::hypot(q.x - p.x, q.y - p.y);
-        return std::isfinite(d) ? d : std::numeric_limits<double>::infinity();
-    };
-    if (low > high)
-        std::swap(low, high);
-    const double first = low;
-    const double last = high;
-    // A golden-section search run until the bracket is as narrow as doubles
-    // allow, not bracketedMinimum: on a point of the curve the distance has a
-    // corner at its minimum, where parabolic steps gain nothing and a
-    // tolerance of the root of the spacing of doubles would move the point
-    // off the texts it was read from.
-    GoldenSection<decltype(distanceAt)> search(distanceAt, low, high);
-    search.readInner();
-    for (int i = 0; i < 100 && search.left < search.right; ++i) {
-        search.cut(search.leftValue <= search.rightValue);
-        search.readNew();
-    }
-    parameter = search.leftValue <= search.rightValue ? search.left : search.right;
-    distance = std::min(search.leftValue, search.rightValue);
-    // An end itself when the search found nothing nearer inside.
-    for (const double end : { first, last }) {
-        const double d = distanceAt(end);
-        if (d < distance) {
-            parameter = end;
-            distance = d;
-        }
-    }
-    return std::isfinite(distance);
 }
 
 RyPoint RyFunction5::GetPointComplex(double a, double b, double) const

@@ -9,6 +9,7 @@
 #include "core/RyRecordFieldReader.h"
 #include "function/RyFunction5.h"
 #include "function/TypedNumberReader.h"
+#include "plot/RyPlaneCurve.h"
 #include "plot/RyPointOfInterest.h"
 
 #include <QLineF>
@@ -208,7 +209,7 @@ bool RyMarkedPoint::_parameterFromTexts(RyFunction5& curve)
     }
     double nearest = 0;
     double distance = 0;
-    const bool onCurve = curve.NearestParameter(point, nearest, distance);
+    const bool onCurve = RyPlaneCurve(curve).NearestParameter(point, nearest, distance);
     if (curveKind == FT_POLAR || curveKind == FT_INVERSEPOLAR) {
         // The texts the pointer places on a polar curve are (r, θ); a point
         // moved by texts of an older document may hold its plane point.

@@ -2,6 +2,7 @@
 #include "RyTestSupport.h"
 
 #include "function/RyQuadratic.h"
+#include "plot/RyPlaneCurve.h"
 
 #include <QtTest>
 
@@ -432,7 +433,7 @@ void TestNumericAnalysis::refineIntersection()
     QFETCH(RyPoint, expected);
     RyFunction5 f = m_make->make(first, RyFunctionType(firstKind));
     RyFunction5 g = m_make->make(second, RyFunctionType(secondKind));
-    const RyPoint crossing = f.RefineIntersection(&g, start);
+    const RyPoint crossing = RyPlaneCurve(f).RefineIntersection(&g, start);
     if (expected.x == SoftUndefinedNumber) {
         QCOMPARE(crossing, expected);
         return;
@@ -447,10 +448,11 @@ void TestNumericAnalysis::refineIntersectionActivatesFirstArray()
     RyFunction5 g = m_make->make(QStringLiteral("2-X"));
     f.SetActiveExec(1, false);
     // Along the first array y = x + 5 the crossing with y = 2 - x is (-1.5, 3.5).
-    const RyPoint crossing = f.RefineIntersection(&g, RyPoint(-1.4, 3.4));
+    const RyPoint crossing = RyPlaneCurve(f).RefineIntersection(&g, RyPoint(-1.4, 3.4));
     QVERIFY(std::abs(crossing.x + 1.5) < 1e-7 && std::abs(crossing.y - 3.5) < 1e-7);
     QCOMPARE(f.activeExecIndex, 0);
-    QCOMPARE(f.RefineIntersection(nullptr, RyPoint(0, 0)), RyPoint(SoftUndefinedNumber, SoftUndefinedNumber));
+    QCOMPARE(RyPlaneCurve(f).RefineIntersection(nullptr, RyPoint(0, 0)),
+        RyPoint(SoftUndefinedNumber, SoftUndefinedNumber));
 }
 
 // Curves that are not both functions of one coordinate meet where their
@@ -524,10 +526,10 @@ void TestNumericAnalysis::refineIntersectionInThePlane()
     m_make->setAngleSystem(RyAngleSystem(angleSystem));
     RyFunction5 f = m_make->make(first, RyFunctionType(firstKind));
     RyFunction5 g = m_make->make(second, RyFunctionType(secondKind));
-    const RyFunction5::CrossingParameters parameters { near.x, near.y };
+    const RyPlaneCurve::CrossingParameters parameters { near.x, near.y };
     // The start point is the plane point near the crossing; it is not read
     // where the parameters are given.
-    const RyPoint crossing = f.RefineIntersection(&g, RyPoint(0, 0), 0, &parameters);
+    const RyPoint crossing = RyPlaneCurve(f).RefineIntersection(&g, RyPoint(0, 0), 0, &parameters);
     if (expected.x == SoftUndefinedNumber) {
         QCOMPARE(crossing, expected);
         return;

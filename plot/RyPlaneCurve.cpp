@@ -1,0 +1,462 @@
+// A function's curve in the plane: its points along its own parameter, the
+// point nearest to a plane point, and its crossings and touches with
+// another curve.
+
+#include "plot/RyPlaneCurve.h"
+
+#include "function/RyFunction5.h"
+
+#include "core/BracketedSearch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace
+{
+
+// How close two curves must come to count as crossing: this part of the
+// larger of their values where the search starts and of those a little way
+// either side (RyFunction5::_valueSizeAbout), as the root searches of the
+// numeric analysis take it, so that two functions and every multiple of
+// both have the same crossings. A search in the plane takes it of the gap
+// it starts from and of the size of the curves' points there.
+constexpr double CrossingTolerance = 1e-8;
+// Two curves touch where their gap turns and is 0 within this part of
+// their values there and of the gap beside. The turn is found by a central
+// difference over this part of the samples' bracket, halved as closely as
+// doubles allow.
+constexpr double TouchingGapTolerance = 1e-10;
+constexpr double TouchingTurnDifference = 1e-4;
+constexpr int TouchingTurnHalvings = 64;
+
+const RyPoint NoCrossing(SoftUndefinedNumber, SoftUndefinedNumber);
+
+} // namespace
+
+bool RyPlaneCurve::_isFunctionOfOneCoordinate() const
+{
+    const RyFunctionType kind = m_function.components.GetType();
+    return kind == FT_CARTESIAN || kind == FT_INVERSE;
+}
+
+RyPoint RyPlaneCurve::RefineIntersection(
+    RyFunction5* other, RyPoint start, int expression, const CrossingParameters* near)
+{
+    RyFunction5& f = m_function;
+    f.SetActiveExec(expression, true);
+    if (!other)
+        return NoCrossing;
+    RyPlaneCurve otherCurve(*other);
+    if (!_isFunctionOfOneCoordinate() || !otherCurve._isFunctionOfOneCoordinate()) {
+        // A polar or parametric curve reaches a crossing at a parameter of
+        // its own, which is no coordinate of the other curve.
+        CrossingParameters from;
+        if (near)
+            from = *near;
+        else {
+            int index = 0;
+            if (!_nearestSample(start, from.first, index)
+                || !otherCurve._nearestSample(start, from.second, index))
+                return NoCrossing;
+        }
+        return _crossingInPlane(otherCurve, from);
+    }
+    const bool thisInY = f.isWrittenInY();
+    const bool otherInY = other->isWrittenInY();
+    if (thisInY != otherInY) {
+        const RyPoint crossing
+            = otherInY ? _crossingWithInverse(f, *other, start) : _crossingWithInverse(*other, f, start);
+        return HasValue(crossing) ? crossing : NoCrossing;
+    }
+
+    // Both in the same variable u: Newton on f - g, with the crossing of the
+    // two tangents as each step.
+    const double u0 = thisInY ? start.y : start.x;
+    const double f0 = f._value(u0);
+    const double g0 = other->_value(u0);
+    const double fSlope0 = f._slopeFrom(u0, f0);
+    const double gSlope0 = other->_slopeFrom(u0, g0);
+    if (f0 == g0 || fSlope0 == gSlope0)
+        return NoCrossing;
+    // 1.1 times the Newton step, so that u0 and u1 usually lie either side.
+    const double u1 = u0 - 1.1 * (f0 - g0) / (fSlope0 - gSlope0);
+    const double f1 = f._value(u1);
+    const double g1 = other->_value(u1);
+    const bool fromU1 = f1 - g1 > f0 - g0;
+    double u = fromU1 ? u1 : u0;
+    double fu = fromU1 ? f1 : f0;
+    double gu = fromU1 ? g1 : g0;
+    // Both functions' values are read to a part of their size there.
+    const double tolerance = CrossingTolerance
+        * std::max({ std::abs(f0), std::abs(g0), f._valueSizeAbout(u0), other->_valueSizeAbout(u0) });
+    for (int i = 0; i < 30; ++i) {
+        const double fSlope = f._slopeFrom(u, fu);
+        const double gSlope = other->_slopeFrom(u, gu);
+        u = ((gu - u * gSlope) - (fu - u * fSlope)) / (fSlope - gSlope);
+        if (!std::isfinite(u))
+            return NoCrossing;
+        fu = f._value(u);
+        gu = other->_value(u);
+        if (std::abs(fu - gu) < tolerance)
+            break;
+    }
+    if (!(std::abs(fu - gu) < tolerance))
+        return NoCrossing;
+    const RyPoint crossing = thisInY ? RyPoint(fu, u) : RyPoint(u, fu);
+    return HasValue(crossing) ? crossing : NoCrossing;
+}
+
+QVector<RyPlaneCurve::Touch> RyPlaneCurve::TouchingPoints(RyFunction5& other)
+{
+    QVector<Touch> found;
+    const RyPlaneCurve otherCurve(other);
+    if (!m_function.currentPoints || !other.currentPoints || !_isFunctionOfOneCoordinate()
+        || !otherCurve._isFunctionOfOneCoordinate() || m_function.isWrittenInY() != other.isWrittenInY())
+        return found;
+    const bool inY = m_function.isWrittenInY();
+    // The lists hold plane points: the parameter is y for x = f(y).
+    const auto parameterOf = [inY](const RyDisplayEntry& e) { return inY ? e.point.y : e.point.x; };
+    const auto valueOf = [inY](const RyDisplayEntry& e) { return inY ? e.point.x : e.point.y; };
+    const auto defined = [](double v) { return HasValue(v); };
+    const QVector<RyDisplayEntry>& mine = m_function.currentPoints->entries;
+    const QVector<RyDisplayEntry>& theirs = other.currentPoints->entries;
+
+    // The gap at the last three usable samples of this curve, the other
+    // curve's value read on its chord.
+    struct Gap {
+        int sample;
+        int otherSample; // the other's sample before
+        double parameter;
+        double size;
+    };
+    Gap last[3];
+    int usable = 0;
+    int l = 0;
+    for (int k = 0; k < mine.size(); ++k) {
+        const RyDisplayEntry& e = mine.at(k);
+        const double u = parameterOf(e);
+        while (l + 2 < theirs.size() && parameterOf(theirs.at(l + 1)) <= u)
+            ++l;
+        const bool onChord = l + 1 < theirs.size() && parameterOf(theirs.at(l)) <= u
+            && u <= parameterOf(theirs.at(l + 1)) && defined(valueOf(theirs.at(l)))
+            && defined(valueOf(theirs.at(l + 1)));
+        if (!e.inside || !defined(valueOf(e)) || !onChord) {
+            usable = 0;
+            continue;
+        }
+        const double u0 = parameterOf(theirs.at(l)), u1 = parameterOf(theirs.at(l + 1));
+        const double v0 = valueOf(theirs.at(l)), v1 = valueOf(theirs.at(l + 1));
+        const double along = u1 > u0 ? (u - u0) / (u1 - u0) : 0;
+        last[0] = last[1];
+        last[1] = last[2];
+        last[2] = { k, l, u, valueOf(e) - (v0 + along * (v1 - v0)) };
+        usable = std::min(usable + 1, 3);
+        if (usable < 3)
+            continue;
+        // The middle gap the smallest, with the same sign either side (it
+        // may itself be 0): no chords cross there.
+        const double before = last[0].size, middle = last[1].size, after = last[2].size;
+        if (!((before > 0 && after > 0) || (before < 0 && after < 0))
+            || (middle != 0 && (middle > 0) != (before > 0))
+            || !(std::abs(middle) < std::abs(before) && std::abs(middle) <= std::abs(after)))
+            continue;
+        RyPoint point;
+        if (!_touchingBetween(other, last[0].parameter, last[2].parameter, point))
+            continue;
+        const double at = inY ? point.y : point.x;
+        const Gap& side = at < last[1].parameter ? last[0] : last[1];
+        found.append({ point, side.sample, side.otherSample, last[0].parameter, last[2].parameter });
+    }
+    return found;
+}
+
+bool RyPlaneCurve::_touchingBetween(RyFunction5& other, double low, double high, RyPoint& point)
+{
+    const RyFunction5& f = m_function;
+    const auto gap = [&f, &other](double u) { return f._value(u) - other._value(u); };
+    // The gap's turn: where its central difference changes sign.
+    const double h = (high - low) * TouchingTurnDifference;
+    const auto rise = [&gap, h](double u) { return gap(u + h) - gap(u - h); };
+    const double riseLow = rise(low);
+    const double riseHigh = rise(high);
+    // Both curves have values at the two samples' places.
+    for (const double u : { low, high })
+        if (!HasValue(f._value(u)) || !HasValue(other._value(u)))
+            return false;
+    const double gapBeside = std::max(std::abs(gap(low)), std::abs(gap(high)));
+    if (!((riseLow < 0 && riseHigh > 0) || (riseLow > 0 && riseHigh < 0)))
+        return false;
+    for (int i = 0; i < TouchingTurnHalvings; ++i) {
+        const double middle = (low + high) / 2;
+        if (middle == low || middle == high)
+            break;
+        const double r = rise(middle);
+        if (r == 0) {
+            low = high = middle;
+            break;
+        }
+        ((r < 0) == (riseLow < 0) ? low : high) = middle;
+    }
+    // Beside a corner of the gap (a kink of one curve on the other) its
+    // central difference changes sign up to a step away: the smallest gap
+    // itself is searched there.
+    const double u
+        = extremeBetween([&gap](double v) { return std::abs(gap(v)); }, low - 2 * h, high + 2 * h, true);
+    const double fu = f._value(u);
+    const double gu = other._value(u);
+    if (!HasValue(RyPoint(u, fu)) || !HasValue(RyPoint(u, gu)))
+        return false;
+    // 0 within the rounding of the two values and of the gap at the
+    // samples either side; a gap left between curves that come near each
+    // other is far larger.
+    const double scale = std::max({ std::abs(fu), std::abs(gu), gapBeside });
+    if (!(std::abs(fu - gu) <= TouchingGapTolerance * scale))
+        return false;
+    point = f.isWrittenInY() ? RyPoint(fu, u) : RyPoint(u, fu);
+    return true;
+}
+
+RyPoint RyPlaneCurve::_crossingWithInverse(
+    const RyFunction5& explicitFunction, const RyFunction5& inverseFunction, RyPoint start)
+{
+    const RyFunction5& f = explicitFunction; // y = f(x)
+    const RyFunction5& g = inverseFunction; // x = g(y)
+    const double x0 = start.x;
+    const double y0 = start.y;
+    const double gy0 = g._value(y0);
+    const double gSlope = g._slopeFrom(y0, gy0);
+    if (gSlope == 0) {
+        // x = g(y) runs vertically there: a line x = g(y0) meets y = f(x) at
+        // f(g(y0)). Where g only turns (x = -y^2 at its vertex) that point
+        // need not lie on it.
+        const RyPoint crossing(gy0, f._value(gy0));
+        if (std::abs(g._value(crossing.y) - crossing.x)
+            < CrossingTolerance * std::max(std::abs(gy0), g._valueSizeAbout(y0)))
+            return crossing;
+        return NoCrossing;
+    }
+
+    // The gap between y = f(u) and the height at which x = g(y) reaches
+    // x = u, searched from f(u).
+    const auto gap = [&f, &g](double u) {
+        const double fu = f._value(u);
+        return fu - g.Inverse(fu, u);
+    };
+    const double fx0 = f._value(x0);
+    const double e0 = fx0 - g.Inverse(fx0, x0);
+    const double x1 = x0 - 1.1 * e0 / (f._slopeFrom(x0, fx0) - 1 / gSlope);
+    const Bisection b = bisect(x0, e0, x1, gap(x1), 0, gap);
+    if (!(std::abs(b.middleValue) < CrossingTolerance * std::max(std::abs(fx0), f._valueSizeAbout(x0))))
+        return NoCrossing;
+    return RyPoint(b.middle, f._value(b.middle));
+}
+
+bool RyPlaneCurve::_gapAt(RyPlaneCurve& other, double t, double s, PlaneGap& gap)
+{
+    RyPoint b;
+    if (!PlanePointAt(t, gap.a) || !other.PlanePointAt(s, b))
+        return false;
+    gap.x = gap.a.x - b.x;
+    gap.y = gap.a.y - b.y;
+    gap.size = std::max(std::abs(gap.x), std::abs(gap.y));
+    return std::isfinite(gap.size);
+}
+
+bool RyPlaneCurve::_velocityAt(double u, RyPoint& velocity)
+{
+    const double h = 1e-6 * std::max(1.0, std::abs(u));
+    RyPoint before, after, at;
+    const bool hasBefore = PlanePointAt(u - h, before);
+    const bool hasAfter = PlanePointAt(u + h, after);
+    if (hasBefore && hasAfter)
+        velocity = RyPoint((after.x - before.x) / (2 * h), (after.y - before.y) / (2 * h));
+    else if (PlanePointAt(u, at) && (hasBefore || hasAfter))
+        velocity = hasAfter ? RyPoint((after.x - at.x) / h, (after.y - at.y) / h)
+                            : RyPoint((at.x - before.x) / h, (at.y - before.y) / h);
+    else
+        return false;
+    return std::isfinite(velocity.x) && std::isfinite(velocity.y);
+}
+
+bool RyPlaneCurve::_shrinkGap(RyPlaneCurve& other, double& t, double& s, PlaneGap& gap)
+{
+    RyPoint va, vb;
+    if (!_velocityAt(t, va) || !other._velocityAt(s, vb))
+        return false;
+    // gap(t + dt, s + ds) = gap + va dt - vb ds = 0, solved for dt and ds
+    // by Cramer's rule.
+    const double determinant = vb.x * va.y - va.x * vb.y;
+    if (!(std::abs(determinant) > 0) || !std::isfinite(determinant))
+        return false;
+    const double dt = (gap.x * vb.y - vb.x * gap.y) / determinant;
+    const double ds = (va.x * gap.y - va.y * gap.x) / -determinant;
+    // The full step overshoots where the curves bend sharply between the
+    // parameters and the crossing; a part of it still shrinks the gap.
+    for (double step = 1; step > 1e-3; step /= 2) {
+        PlaneGap next;
+        if (_gapAt(other, t + step * dt, s + step * ds, next) && next.size < gap.size) {
+            t += step * dt;
+            s += step * ds;
+            gap = next;
+            return true;
+        }
+    }
+    return false;
+}
+
+RyPoint RyPlaneCurve::_crossingInPlane(RyPlaneCurve& other, CrossingParameters near)
+{
+    double t = near.first;
+    double s = near.second;
+    PlaneGap gap;
+    if (!_gapAt(other, t, s, gap))
+        return NoCrossing;
+    // The crossing is found to a part of the gap the search starts from and
+    // of the size of the curves' points there.
+    const double scale = std::max({ gap.size, std::abs(gap.a.x), std::abs(gap.a.y) });
+    // Newton steps on both parameters, each halved until the gap shrinks;
+    // the search ends where no step shrinks it any more. Where a curve has a
+    // cusp on the crossing (a cardioid at the origin) the steps only halve
+    // the gap, so there are enough of them to reach the rounding of doubles.
+    for (int i = 0; i < 100 && gap.size > 0; ++i) {
+        if (!_shrinkGap(other, t, s, gap))
+            break;
+    }
+    if (!(gap.size <= CrossingTolerance * scale))
+        return NoCrossing;
+    // On the curves as they are drawn.
+    double low = 0, high = 0;
+    if ((_sampledParameters(low, high) && (t < low || t > high))
+        || (other._sampledParameters(low, high) && (s < low || s > high)))
+        return NoCrossing;
+    return gap.a;
+}
+
+bool RyPlaneCurve::PlanePointAt(double parameter, RyPoint& point)
+{
+    RyFunction5& f = m_function;
+    // A value the evaluator could not give places no point, not even an
+    // angle.
+    switch (f.components.GetType()) {
+    case FT_CARTESIAN:
+        point = RyPoint(parameter, f._value(parameter));
+        return HasValue(point.y);
+    case FT_INVERSE:
+        point = RyPoint(f._value(parameter), parameter);
+        return HasValue(point.x);
+    case FT_POLAR:
+    case FT_INVERSEPOLAR: {
+        const double value = f._value(parameter);
+        point = f._polarPoint(parameter, value);
+        return HasValue(value);
+    }
+    case FT_PARAMETRIC:
+        point = f.GetPointParametric(0, 0, parameter);
+        return HasValue(point.x) && HasValue(point.y);
+    default:
+        return false;
+    }
+}
+
+double RyPlaneCurve::SampleParameter(const RyFunction5& function, const RyDisplayEntry& sample)
+{
+    switch (function.components.GetType()) {
+    case FT_CARTESIAN:
+        return sample.point.x;
+    case FT_INVERSE:
+        return sample.point.y;
+    default:
+        return sample.parameter;
+    }
+}
+
+bool RyPlaneCurve::_sampledParameters(double& low, double& high) const
+{
+    const RyDisplayList* samples = m_function.currentPoints;
+    if (!samples || samples->entries.isEmpty())
+        return false;
+    low = SampleParameter(m_function, samples->entries.first());
+    high = SampleParameter(m_function, samples->entries.last());
+    if (low > high)
+        std::swap(low, high);
+    return true;
+}
+
+bool RyPlaneCurve::_nearestSample(RyPoint p, double& parameter, int& index) const
+{
+    if (!m_function.currentPoints)
+        return false;
+    const QVector<RyDisplayEntry>& samples = m_function.currentPoints->entries;
+    double best = -1;
+    for (int i = 0; i < samples.size(); ++i) {
+        const RyPoint& q = samples.at(i).point;
+        if (!HasValue(q))
+            continue;
+        const double d2 = (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y);
+        if (std::isfinite(d2) && (best < 0 || d2 < best)) {
+            best = d2;
+            index = i;
+        }
+    }
+    if (best < 0)
+        return false;
+    parameter = SampleParameter(m_function, samples.at(index));
+    return true;
+}
+
+bool RyPlaneCurve::NearestParameter(RyPoint p, double& parameter, double& distance)
+{
+    RyFunction5& f = m_function;
+    if (f.pointLists.isEmpty() || !f.isValid)
+        return false;
+    f.SetActiveExec(f.pointLists.at(0).execIndex, true);
+    int index = 0;
+    double nearest = 0;
+    if (!_nearestSample(p, nearest, index))
+        return false;
+    // The nearest curve point lies between the samples on either side of
+    // the nearest one.
+    const QVector<RyDisplayEntry>& samples = f.currentPoints->entries;
+    const double low = SampleParameter(f, samples.at(std::max(index - 1, 0)));
+    const double high = SampleParameter(f, samples.at(std::min(index + 1, samples.size() - 1)));
+    return NearestParameterBetween(p, low, high, parameter, distance);
+}
+
+bool RyPlaneCurve::NearestParameterBetween(
+    RyPoint p, double low, double high, double& parameter, double& distance)
+{
+    const auto distanceAt = [this, p](double t) {
+        RyPoint q;
+        if (!PlanePointAt(t, q))
+            return std::numeric_limits<double>::infinity();
+        const double d = std::hypot(q.x - p.x, q.y - p.y);
+        return std::isfinite(d) ? d : std::numeric_limits<double>::infinity();
+    };
+    if (low > high)
+        std::swap(low, high);
+    const double first = low;
+    const double last = high;
+    // A golden-section search run until the bracket is as narrow as doubles
+    // allow, not bracketedMinimum: on a point of the curve the distance has a
+    // corner at its minimum, where parabolic steps gain nothing and a
+    // tolerance of the root of the spacing of doubles would move the point
+    // off the texts it was read from.
+    GoldenSection<decltype(distanceAt)> search(distanceAt, low, high);
+    search.readInner();
+    for (int i = 0; i < 100 && search.left < search.right; ++i) {
+        search.cut(search.leftValue <= search.rightValue);
+        search.readNew();
+    }
+    parameter = search.leftValue <= search.rightValue ? search.left : search.right;
+    distance = std::min(search.leftValue, search.rightValue);
+    // An end itself when the search found nothing nearer inside.
+    for (const double end : { first, last }) {
+        const double d = distanceAt(end);
+        if (d < distance) {
+            parameter = end;
+            distance = d;
+        }
+    }
+    return std::isfinite(distance);
+}
