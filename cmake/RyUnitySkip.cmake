@@ -14,7 +14,7 @@ set_source_files_properties(
   ${CMAKE_SOURCE_DIR}/equation/RyEquation6.cpp
   ${CMAKE_SOURCE_DIR}/equation/export/RyETokenLibreOffice.cpp
   ${CMAKE_SOURCE_DIR}/equation/export/RyETokenMathMl.cpp
-  ${CMAKE_SOURCE_DIR}/function/RyFunction5Relations.cpp
+  ${CMAKE_SOURCE_DIR}/function/RelationsAndNotations.cpp
   ${CMAKE_SOURCE_DIR}/overlays/RyArcLength.cpp
   ${CMAKE_SOURCE_DIR}/overlays/RyArcLengthList.cpp
   ${CMAKE_SOURCE_DIR}/overlays/RyDerivativeList.cpp

@@ -24,7 +24,7 @@
 // the text has no reading (y = 2f(x), y = x + y(x)), while a constant's
 // letter multiplies the bracket after it (y = k(x − 1)). The moduli of z,
 // which the algebra program rewrites in x and y, are the compile's
-// (RyFunction5::_rewriteModuliOfZ).
+// (RewriteModuliOfZ, function/RelationsAndNotations.h).
 
 #include "equation/RyExecuteText.h"
 

@@ -557,53 +557,6 @@ public:
     // one reading; with `expandMinus` every "-" is written "-1*".
     static RyExecuteText ExecuteTextOf(RyEquation6& parser, const QString& text, bool expandMinus);
 
-    // Relations and notations: each part of an entry passes through these on
-    // its way from execute text to compiled array, so that every notation
-    // reaches the kind classifier in Cartesian shape. The arrays are infix.
-
-    // A relation on the magnitude of a complex expression in z, such as
-    // abs(z-3)=2, becomes the relation in x and y it describes (through the
-    // algebra library), and zMagnitudeRewritten is set. Any other text, or
-    // one the library cannot convert, stays as it is.
-    void ReplaceZMagnitude(QString& text);
-    // Every modulus of an expression in z becomes the square root of the sum
-    // of the squares of its real and imaginary parts with z = x + iy, so that
-    // |z - 1| + |z + 1| = 4, |z^2 - 1| = 1 and |z| = y + 1 are relations in x
-    // and y; zMagnitudeRewritten is set. False, and the text as it was, when
-    // there is no such modulus, when the library cannot take one apart, or
-    // when z stands outside the moduli too.
-    bool ReplaceZModuliInPlane(QString& text);
-    // The number of =, >, >=, < and <= instructions.
-    static int CountRelations(const RyExecArray& array);
-    // An expression without a relation sign gets "v =" in front, v chosen
-    // from its variables: y for none or x alone, x for y alone, r for θ or φ,
-    // θ for r, z for the imaginary unit or cis alone. Other mixtures (x*y)
-    // and arrays that hold a relation stay as they are.
-    static void AddRelationship(RyExecArray& array);
-    // Renames polar (r, θ), polar-surface (r, θ, φ), parametric (x, y or z
-    // with t) and complex (z) notation into x and y and sets the kind flags
-    // that say so; a z with x or y, or any z on a 3D page, is a surface; x
-    // and y alone change nothing; anything else is unclassified. With
-    // `coordinateOfCurve` (the part is one of a curve's coordinates whose
-    // other parts hold t) a coordinate given by a constant, "y = 2", is that
-    // coordinate of the curve for every t. Only sets flags. Returns the kind
-    // the flags now give.
-    RyFunctionType ConvertToCartesianForProcessing(
-        RyExecArray& array, bool in3D, bool coordinateOfCurve = false);
-    // Compiles the two sides of the array's relation into leftSideExec and
-    // rightSideExec (postfix; their infix texts go to the two texts) and
-    // turns every inequality of the array into "=". The last relation sign
-    // divides the sides and gives sideRelation; without one, the left side is
-    // empty, the right side the whole array and sideRelation stays.
-    void RemoveRelationshipandLoadSideExecs(RyExecArray& array, QString& leftText, QString& rightText);
-    // Puts sideRelation back into the first "=" of the array.
-    void ResetRelationship(RyExecArray& array);
-    // Writes every modulus*(cis(angle)) as (modulus*cos+modulus*sin*i), the
-    // cosine and sine as numbers; the angle is evaluated in the plane's unit.
-    // A cis whose angle is not a bracket group or has no value stays as it is.
-    // Leaves no array active.
-    void ConvertCisToCartesian(RyExecArray& array);
-
     // Reads the document record of the older archive generation that wrote
     // the options record alone, and of the oldest one, "RyFunctionData3",
     // which also held the entered text and the derivative switches. True
@@ -1056,6 +1009,22 @@ private:
     void _sampleAll(bool is3D);
     // The compile itself, from the entered text.
     void _compileEntry(bool in3D);
+    // Steps of _compileEntry, in order. An entry of points and vectors alone,
+    // which the sampler reads from its parts: isValid says whether each part
+    // reads whole as one point (read in part, it would be drawn elsewhere).
+    void _compilePointEntry();
+    // The first expression, a chain of inequalities (compiled link by link)
+    // or one expression (_compileExpression, which gives `kind`); false when
+    // the compile ends with it.
+    bool _compileFirstExpression(bool in3D, bool curveOfT, RyFunctionType& kind);
+    // The further parts of a parametric curve, in the order x(t), y(t),
+    // z(t); false when the entry is not drawn, since without a part it would
+    // be another curve.
+    bool _compileFurtherParts(bool in3D, RyFunctionType kind, bool curveOfT);
+    // The point parts and the domain part read into `domain`; true when they
+    // give the entry's domain whole, without which the curve would be drawn
+    // over another domain.
+    bool _readDomainParts();
     // Whether `entry` was compiled from exactly what a compile now would read.
     bool _sameInputs(const CompiledEntry& entry, bool in3D) const;
     // Records the inputs and results of the compile just made, or forgets
@@ -1063,11 +1032,7 @@ private:
     void _rememberCompile(bool in3D, int casGeneration, int transportFailures);
     void _restoreCompile(const CompiledEntry& entry);
 
-    // Steps of RegenerateExecs. The moduli of z in an execute text (the
-    // printed notations were read with the entry's parts,
-    // function/PrintedNotations.h): |z| as r, and a modulus of more than z
-    // in x and y by the algebra program.
-    void _rewriteModuliOfZ(QString& text);
+    // Steps of RegenerateExecs.
     // The first expression from its instructions (tokenized, notations
     // rewritten, `readable` whether they read whole) to its kind, arrays,
     // sides and, `withDenominator`, denominator, and the kind its variables
@@ -1076,6 +1041,24 @@ private:
     // the compile ends with it: isValid then says whether anything is drawn.
     bool _compileExpression(RyExecArray a, bool readable, bool in3D, bool withDenominator,
         RyFunctionType& kind, bool coordinateOfCurve = false);
+    // Steps of _compileExpression, in order. The library's answer or the
+    // relation as written (`text`) read back into `array` and classified,
+    // and the expression drawn; false when the entry is not drawn.
+    bool _readExpression(
+        QString text, bool in3D, RyFunctionType kind, RyExecArray& array, RyExecArray& expression);
+    // The expression's postfix arrays, one for each choice of its plus-minus
+    // signs; without such signs also its text and instructions, which the
+    // denominator is found from.
+    void _appendExpressionArrays(
+        RyExecArray expression, bool solved, QString& denominatorText, QVector<RyExec>& denominatorInfix);
+    // denominatorExec, whose zeros are the vertical asymptotes: the algebra
+    // library's denominator of `text`, asked only where `infix` may hold a
+    // quotient, since the answer is slow.
+    void _compileDenominator(const QString& text, const QVector<RyExec>& infix);
+    // The kind the entry ends with: an implicit relation where neither the
+    // classifier nor the library made it explicit. False when it is not
+    // drawn.
+    bool _settleImplicitKind(bool solved);
     // A chain of two or more inequalities pointing one way (a < y < b), as
     // the region where all of them hold: each link compiled as an entry of
     // its own, its boundary drawn and its sides kept in relationLinks. False

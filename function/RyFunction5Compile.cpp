@@ -39,8 +39,8 @@
 //                                                                out of place ("**", "1..2");
 //                                                                every caller gets the answer
 //                                                                with the instructions
-//   the compile              function/RyFunction5Compile.cpp     relations, chains, the f(x)
-//   (RegenerateExecs)                                            notation and the algebra program;
+//   the compile              function/RyFunction5Compile.cpp,    relations, chains, the f(x)
+//   (RegenerateExecs)        function/RelationsAndNotations.cpp  notation and the algebra program;
 //                                                                letters no entry of the kind
 //                                                                reads, a relation of a kind that
 //                                                                cannot trace it: not drawn
@@ -62,6 +62,7 @@
 #include "equation/NamedFunction.h"
 #include "equation/RyEquation6.h"
 #include "function/ComplexEquation.h"
+#include "function/RelationsAndNotations.h"
 #include "function/RyAlgebraSystem1.h"
 #include "function/RyCompileResults.h"
 #include "function/RyMathomaticSession.h"
@@ -359,51 +360,85 @@ bool isOnePoint(const RyExecArray& raw, const RyRawReading& reading)
     return true;
 }
 
-// Whether an execute text holds at most one modulus of an expression in z
-// and, outside it, neither z nor x nor y (of the names only exp holds one of
-// those letters).
-bool holdsOneModulusAlone(const QString& text)
+// Keeps the part of `array` in `range` (a logarithm's argument, a divisor)
+// in `parts`, whose zeros are candidate poles (and, for a divisor, holes),
+// each once: a divisor as it stands in the expression, whose zeros stay
+// where the library's denominator cancels them ((x + 1)((x - 1)/(x - 1))
+// has no value at 1).
+void keepPartWithZeros(const RyExecArray& array, const QPair<int, int>& range, QVector<RyExecArray>& parts)
 {
-    QString rest = text;
-    int moduli = 0;
-    for (int at = rest.indexOf(QLatin1String("abs(")); at >= 0;
-         at = rest.indexOf(QLatin1String("abs("), at)) {
-        const int close = CAS._findmatchingbracket(rest, at + 3);
-        if (close < 0)
-            return true; // for the reading that reports it
-        if (rest.mid(at, close - at + 1).contains(QLatin1Char('z'))) {
-            ++moduli;
-            rest.remove(at, close - at + 1);
-        } else {
-            at = close;
+    // A part in bars reaches 0 where what they hold does, whose changes of
+    // sign its samples show: that is kept.
+    const bool bars = range.second > range.first && array.execs.at(range.second).op == OP_ABS;
+    const RyExecArray part = array.Mid(range.first, range.second - (bars ? 1 : 0));
+    // A part of numbers alone (the ln 2 of a base the algebra wrote out, the
+    // 2 of x/2) is the same at every x: it has no zero to find.
+    const bool varies = std::any_of(part.execs.cbegin(), part.execs.cend(), [](const RyExec& exec) {
+        return exec.op == OP_X || exec.op == OP_Y || exec.op == OP_T || exec.op == OP_THETA
+            || exec.op == OP_PHI || ConstantIndex(exec.op) >= 0;
+    });
+    const bool known = std::any_of(parts.cbegin(), parts.cend(),
+        [&part](const RyExecArray& other) { return other.execs == part.execs; });
+    if (varies && !known)
+        parts.append(part);
+}
+
+// The relation `text` solved for its leading variable (s, z, y, then x) by
+// the algebra library where the classifier found the entry explicit in none
+// (`components` of no kind): `text` becomes the answer and
+// `factorDividedOut` a factor the solving divided out. True when `text` is
+// the library's answer.
+bool solveForLeadingVariable(QString& text, const RyFunctionComponents& components, RyOpCode sideRelation,
+    bool in3D, QString& factorDividedOut)
+{
+    bool solved = false;
+    const QString unsolved = text;
+    if (components.GetType() == FT_NONE && isLatin1(text)) {
+        for (const char* variable : { "s", "z", "y", "x" }) {
+            QString answer;
+            solved = CAS.Solve(text, QLatin1String(variable), answer);
+            if (solved) {
+                if (variable[0] != 's' && sideRelation == OP_EQUAL)
+                    CAS.FactorDividedOut(text, QLatin1String(variable), answer, factorDividedOut);
+                text = answer;
+                break;
+            }
         }
     }
-    rest.remove(QLatin1String("exp"));
-    return moduli <= 1 && !rest.contains(QLatin1Char('z')) && !rest.contains(QLatin1Char('x'))
-        && !rest.contains(QLatin1Char('y'));
+    // In the plane such a relation is traced whole, as one the library does
+    // not solve: its explicit form would leave that set out (x = 0 of
+    // x y - x = 0). A polar entry has no such tracing and keeps its form.
+    if (!factorDividedOut.isEmpty() && !in3D && !anyFlagBeyondTheExplicit(components)) {
+        solved = false;
+        text = unsolved;
+        factorDividedOut.clear();
+    }
+    return solved;
+}
+
+// The parts of every array of an explicit function whose zeros are its
+// candidate poles, each once: the arguments of its logarithms and its
+// divisors.
+void collectPartsWithZeros(const QVector<RyExecArray>& execArrays,
+    QVector<RyExecArray>& logarithmArgumentExecs, QVector<RyExecArray>& divisorExecs)
+{
+    for (const RyExecArray& array : qAsConst(execArrays)) {
+        const RyPreparedExec::OperandParts parts = RyPreparedExec::PartsWithZeros(array.execs);
+        for (const auto& argument : parts.logarithmArguments)
+            keepPartWithZeros(array, argument, logarithmArgumentExecs);
+        for (const auto& divisor : parts.divisors)
+            keepPartWithZeros(array, divisor, divisorExecs);
+    }
 }
 
 } // namespace
 
 bool RyFunction5::asksForEveryDenominator = false;
 
-void RyFunction5::_rewriteModuliOfZ(QString& text)
-{
-    // A modulus alone is a circle or a polar curve in its own right; moduli
-    // among more of z, x or y are the relation z = x + iy makes of them, and
-    // so is a modulus that gives no circle.
-    if (holdsOneModulusAlone(text) || !ReplaceZModuliInPlane(text)) {
-        text.replace(QLatin1String("abs(z)"), QLatin1String("r"));
-        ReplaceZMagnitude(text);
-        if (!zMagnitudeRewritten)
-            ReplaceZModuliInPlane(text);
-    }
-}
-
 bool RyFunction5::_compileComplex(const RyExecArray& equation)
 {
     // An inequality has no points; a chain never reaches here.
-    if (sideRelation != OP_EQUAL || CountRelations(equation) != 1)
+    if (sideRelation != OP_EQUAL || CountRelationSigns(equation) != 1)
         return false;
     const int at = int(std::find_if(equation.execs.cbegin(), equation.execs.cend(), [](const RyExec& exec) {
         return exec.op == OP_EQUAL;
@@ -484,7 +519,7 @@ RyExecArray RyFunction5::_compileParametricPart(
     RyExecArray array;
     readable = String2RawExec(part.executeText(), array).expression();
     AddRelationship(array);
-    ConvertToCartesianForProcessing(array, in3D, coordinateOfCurve);
+    ConvertToCartesianForProcessing(array, components, in3D, coordinateOfCurve);
     coordinate = !hadX && components.parametricX ? 1
         : !hadY && components.parametricY        ? 2
         : !hadZ && components.parametricZ        ? 3
@@ -707,29 +742,51 @@ void RyFunction5::_compileEntry(bool in3D)
         return;
     }
     if (components.CountType(FC_FIRST) == 0) {
-        // Points and vectors: the sampler reads them from the parts.
-        const int pointParts = components.CountType(FC_POINT) + components.CountType(FC_VECTOR)
-            + components.CountType(FC_VECTOR3D) + components.CountType(FC_POINT3D);
-        // A coordinate read in part would put the point elsewhere.
-        isValid = pointParts > 0;
-        RyEquation6 parser;
-        RyExecArray raw;
-        for (const RyFunctionComponent& part : qAsConst(components.items)) {
-            // A factor read in part would put the points after it elsewhere.
-            if (part.type == FC_PLAIN)
-                isValid = isValid && ReadPointListFactor(part.text).readable;
-            if (part.type != FC_POINT && part.type != FC_VECTOR && part.type != FC_POINT3D
-                && part.type != FC_VECTOR3D)
-                continue;
-            const RyRawReading reading = String2RawExec(ExecuteTextOf(parser, part.text, true), raw);
-            isValid = isValid && isOnePoint(raw, reading);
-        }
-        if (isValid)
-            execArrays.append(RyExecArray());
+        _compilePointEntry();
         return;
     }
+    // A part without t among parts that hold it is a coordinate of the curve
+    // with one value for every t (x = 1; y = 5 sin t is a piece of the line
+    // x = 1), not a curve of its own.
+    const bool curveOfT = _isCurveOfT();
+    RyFunctionType kind = FT_NONE;
+    if (!_compileFirstExpression(in3D, curveOfT, kind))
+        return;
+    if (!_compileFurtherParts(in3D, kind, curveOfT)) {
+        isValid = false;
+        return;
+    }
+    // The domain parts are read even where nothing is drawn: the domain is a
+    // result of the compile, kept with it.
+    const bool domainsReadWhole = _readDomainParts();
+    isValid = activeExec && activeExec->count() > 0 && domainsReadWhole;
+}
 
-    // The first expression.
+void RyFunction5::_compilePointEntry()
+{
+    // Points and vectors: the sampler reads them from the parts.
+    const int pointParts = components.CountType(FC_POINT) + components.CountType(FC_VECTOR)
+        + components.CountType(FC_VECTOR3D) + components.CountType(FC_POINT3D);
+    // A coordinate read in part would put the point elsewhere.
+    isValid = pointParts > 0;
+    RyEquation6 parser;
+    RyExecArray raw;
+    for (const RyFunctionComponent& part : qAsConst(components.items)) {
+        // A factor read in part would put the points after it elsewhere.
+        if (part.type == FC_PLAIN)
+            isValid = isValid && ReadPointListFactor(part.text).readable;
+        if (part.type != FC_POINT && part.type != FC_VECTOR && part.type != FC_POINT3D
+            && part.type != FC_VECTOR3D)
+            continue;
+        const RyRawReading reading = String2RawExec(ExecuteTextOf(parser, part.text, true), raw);
+        isValid = isValid && isOnePoint(raw, reading);
+    }
+    if (isValid)
+        execArrays.append(RyExecArray());
+}
+
+bool RyFunction5::_compileFirstExpression(bool in3D, bool curveOfT, RyFunctionType& kind)
+{
     const RyFunctionComponent first = components.GetComponent(FC_FIRST, 1);
     options.Stripped = afterFirstEqual(first.text);
     RyExecuteText text = first.executeText();
@@ -740,69 +797,63 @@ void RyFunction5::_compileEntry(bool in3D)
         components.typed = true;
         components.unclassified = true;
         isValid = false;
-        return;
+        return false;
     }
-    _rewriteModuliOfZ(text.text);
+    zMagnitudeRewritten = RewriteModuliOfZ(CAS, text.text);
 
     RyExecArray a;
     // An f left in the instructions is the letter of a name where no name
     // is read (only the head names a function), which has no value.
     const bool readable = String2RawExec(text, a).expression()
         && std::none_of(a.execs.cbegin(), a.execs.cend(), [](const RyExec& exec) { return exec.op == OP_F; });
-    RyFunctionType kind = FT_NONE;
-    // A part without t among parts that hold it is a coordinate of the curve
-    // with one value for every t (x = 1; y = 5 sin t is a piece of the line
-    // x = 1), not a curve of its own.
-    const bool curveOfT = _isCurveOfT();
-    if (readable && CountRelations(a) > 1) {
-        if (!_compileChain(a, in3D)) {
-            components.typed = true;
-            components.unclassified = true;
-            isValid = false;
-            return;
-        }
-    } else if (!_compileExpression(a, readable, in3D, true, kind, curveOfT)) {
-        return;
-    }
+    // Two relation signs or more make a chain of inequalities.
+    if (!readable || CountRelationSigns(a) <= 1)
+        return _compileExpression(a, readable, in3D, true, kind, curveOfT);
+    if (_compileChain(a, in3D))
+        return true;
+    components.typed = true;
+    components.unclassified = true;
+    isValid = false;
+    return false;
+}
 
-    // The further parts of a parametric curve; the first expression's flags
-    // say which coordinate it gave.
+bool RyFunction5::_compileFurtherParts(bool in3D, RyFunctionType kind, bool curveOfT)
+{
     const auto parametricCurve = [this] { return components.typed && anyParametric(components); };
-    if (parametricCurve()) {
-        const int firstCoordinate = components.parametricX ? 1 : components.parametricY ? 2 : 3;
-        int coordinate = 0;
-        bool readable = true;
-        // A typed part that reads in part, or gives no coordinate of its own
-        // (a slip such as "t  1", read as y = t, or a coordinate given
-        // twice), would leave the curve drawn without it.
-        const auto refused = [this, &coordinate, &readable](int partType) {
-            return !readable || (components.CountType(partType) > 0 && coordinate == 0);
-        };
-        RyExecArray second = _compileParametricPart(FC_SECOND, in3D, kind, curveOfT, coordinate, readable);
-        if (refused(FC_SECOND)) {
-            isValid = false;
-            return;
-        }
-        _placeSecondPart(second, firstCoordinate, coordinate);
-        if (parametricCurve()) {
-            const bool xGiven = components.parametricX, yGiven = components.parametricY,
-                       zGiven = components.parametricZ;
-            RyExecArray third = _compileParametricPart(FC_THIRD, in3D, kind, curveOfT, coordinate, readable);
-            if (refused(FC_THIRD)) {
-                isValid = false;
-                return;
-            }
-            _placeThirdPart(third, xGiven, yGiven, zGiven);
-        }
-    } else if (components.CountType(FC_SECOND) + components.CountType(FC_THIRD) > 0) {
-        // A further expression that is no domain means something only to a
-        // parametric curve: drawn without it, the entry would be another one.
-        isValid = false;
-        return;
-    }
+    // A further expression that is no domain means something only to a
+    // parametric curve: drawn without it, the entry would be another one.
+    if (!parametricCurve())
+        return components.CountType(FC_SECOND) + components.CountType(FC_THIRD) == 0;
 
-    // The domain: any point parts are read first, then the domain part (the
-    // empty text when there is none, which gives the kind's default).
+    // The first expression's flags say which coordinate it gave.
+    const int firstCoordinate = components.parametricX ? 1 : components.parametricY ? 2 : 3;
+    int coordinate = 0;
+    bool readable = true;
+    // A typed part that reads in part, or gives no coordinate of its own (a
+    // slip such as "t  1", read as y = t, or a coordinate given twice),
+    // would leave the curve drawn without it.
+    const auto refused = [this, &coordinate, &readable](int partType) {
+        return !readable || (components.CountType(partType) > 0 && coordinate == 0);
+    };
+    RyExecArray second = _compileParametricPart(FC_SECOND, in3D, kind, curveOfT, coordinate, readable);
+    if (refused(FC_SECOND))
+        return false;
+    _placeSecondPart(second, firstCoordinate, coordinate);
+    if (parametricCurve()) {
+        const bool xGiven = components.parametricX, yGiven = components.parametricY,
+                   zGiven = components.parametricZ;
+        RyExecArray third = _compileParametricPart(FC_THIRD, in3D, kind, curveOfT, coordinate, readable);
+        if (refused(FC_THIRD))
+            return false;
+        _placeThirdPart(third, xGiven, yGiven, zGiven);
+    }
+    return true;
+}
+
+bool RyFunction5::_readDomainParts()
+{
+    // Any point parts are read first, then the domain part (the empty text
+    // when there is none, which gives the kind's default).
     bool domainsReadWhole = true;
     for (int n = 1; n <= components.CountType(FC_POINT); ++n) {
         String2Domain(components.GetComponent(FC_POINT, n).execute);
@@ -819,8 +870,7 @@ void RyFunction5::_compileEntry(bool in3D)
     if ((domainParts > 0 && !domain.valid) || domainParts > 1 || components.CountType(FC_PLAIN) > 0
         || components.CountType(FC_POINT) > 0)
         domainsReadWhole = false;
-
-    isValid = activeExec && activeExec->count() > 0 && domainsReadWhole;
+    return domainsReadWhole;
 }
 
 bool RyFunction5::_compileExpression(RyExecArray a, bool readable, bool in3D, bool withDenominator,
@@ -830,7 +880,7 @@ bool RyFunction5::_compileExpression(RyExecArray a, bool readable, bool in3D, bo
     // would be another function. Its kind is still told, as for an entry
     // that compiles to nothing ("y=").
     AddRelationship(a);
-    kind = ConvertToCartesianForProcessing(a, in3D, coordinateOfCurve);
+    kind = ConvertToCartesianForProcessing(a, components, in3D, coordinateOfCurve);
     if (!readable) {
         ClassifyArray(a, surfacesAllowed(components, in3D), kind);
         components.typed = true;
@@ -838,11 +888,11 @@ bool RyFunction5::_compileExpression(RyExecArray a, bool readable, bool in3D, bo
         return false;
     }
     QString leftText, rightText;
-    RemoveRelationshipandLoadSideExecs(a, leftText, rightText);
+    RemoveRelationshipandLoadSideExecs(a, sideRelation, leftSideExec, rightSideExec, leftText, rightText);
 
     switch (components.GetType()) {
     case FT_COMPLEXPOLAR:
-        ConvertCisToCartesian(a);
+        ConvertCisToCartesian(a, _planeAngleFactor(), options.constantSet);
         Q_FALLTHROUGH();
     case FT_COMPLEX:
         isValid = _compileComplex(a);
@@ -856,136 +906,99 @@ bool RyFunction5::_compileExpression(RyExecArray a, bool readable, bool in3D, bo
 
     // Solving: an entry that is not explicit in its leading variable.
     ClassifyArray(a, surfacesAllowed(components, in3D), kind);
-    bool solved = false;
     // A factor the solving divided out, whose own set the relation holds on
     // too: x of x y - x = 0, solved as y = 1.
     QString factorDividedOut;
-    const QString unsolved = text;
-    if (components.GetType() == FT_NONE && isLatin1(text)) {
-        for (const char* variable : { "s", "z", "y", "x" }) {
-            QString answer;
-            solved = CAS.Solve(text, QLatin1String(variable), answer);
-            if (solved) {
-                if (variable[0] != 's' && sideRelation == OP_EQUAL)
-                    CAS.FactorDividedOut(text, QLatin1String(variable), answer, factorDividedOut);
-                text = answer;
-                break;
-            }
-        }
-    }
-    // In the plane such a relation is traced whole, as one the library does
-    // not solve: its explicit form would leave that set out (x = 0 of
-    // x y - x = 0). A polar entry has no such tracing and keeps its form.
-    if (!factorDividedOut.isEmpty() && !in3D && !anyFlagBeyondTheExplicit(components)) {
-        solved = false;
-        text = unsolved;
-        factorDividedOut.clear();
-    }
+    const bool solved = solveForLeadingVariable(text, components, sideRelation, in3D, factorDividedOut);
     options.Stripped = afterFirstEqual(text);
-    // The pi of compileText, kept where the library did not answer, reads
-    // back as π too.
-    text = FromLibraryNotation(text);
-    // The instructions written back, or the library's answer: texts of the
-    // program's own, read as their characters give them.
-    const bool answerReadWhole = String2RawExec(RyExecuteText::written(text), a).expression();
-    // The inequality that became "=" for the side arrays comes back.
-    for (RyExec& exec : a.execs) {
-        if (exec.op == OP_EQUAL) {
-            exec = RyExec(sideRelation, 0);
-            break;
-        }
-    }
-    const int relationAt = ClassifyArray(a, surfacesAllowed(components, in3D), kind);
-    RyExecArray b;
-    b.execs = a.execs.mid(relationAt + 1);
-    // The expression drawn, as the algebra library gave it back: the relation
-    // chain of the entry was checked before it was split.
-    if (!answerReadWhole) {
-        qCDebug(compileLog) << "Unread answer" << text;
+    RyExecArray expression;
+    if (!_readExpression(text, in3D, kind, a, expression)) {
         isValid = false;
         return false;
     }
-    if (holdsLetterWithoutValue(b.execs)) {
-        isValid = false;
-        return false;
-    }
-
-    // Plus-minus placeholders: one array per choice of signs.
-    const int placeholders = signPlaceholders(b);
-    const bool secondAsFirst = readsSecondAsFirst(components);
     QString denominatorText;
     QVector<RyExec> denominatorInfix;
-    if (placeholders == 0) {
-        denominatorText = compileText(b);
-        denominatorInfix = b.execs;
-        RawExec2FunctionExec(b, secondAsFirst);
-        execArrays.append(b);
-        SetActiveExec(0, true);
-    } else if (placeholders <= MostSignPlaceholders) {
-        hasPlusMinus = true;
-        execArrays += arraysOfSignChoices(b, secondAsFirst);
-        SetActiveExec(0, true);
-    } else if (!solved) {
-        components.typed = true;
-        components.unclassified = true;
-    } else {
-        RawExec2FunctionExec(b, secondAsFirst);
-        execArrays.append(b);
-        components.ClearFlags();
-        components.typed = true;
-    }
+    _appendExpressionArrays(expression, solved, denominatorText, denominatorInfix);
     // In space the set of a factor the solving divided out is a surface of
     // its own, drawn with the entry's: the plane x = 4 of (x - 4)(z - 2) = 0.
     if (!factorDividedOut.isEmpty())
         _appendFactorSurfaces(factorDividedOut, in3D);
 
-    // Vertical asymptotes of an explicit function. The library's answer
-    // costs a long entry a tenth of a second; it is only asked where there
-    // may be a quotient.
-    if (withDenominator && (solved || components.GetType() == FT_CARTESIAN) && !denominatorText.isEmpty()
-        && (asksForEveryDenominator || mayHaveDenominator(denominatorInfix))) {
-        QString denominator;
-        if (CAS.FindDenominator(denominatorText, denominator)) {
-            if (String2RawExec(RyExecuteText::written(FromLibraryNotation(denominator)), denominatorExec)
-                    .expression())
-                RawExec2FunctionExec(denominatorExec, true);
-            else
-                denominatorExec.Reset(); // no asymptotes rather than wrong ones
-        }
-    }
+    // Vertical asymptotes and candidate poles, of an explicit function only.
     if (withDenominator && (solved || components.GetType() == FT_CARTESIAN)) {
-        // The parts whose zeros are candidate poles (and, for a divisor,
-        // holes), each once: a logarithm's argument, and a divisor as it
-        // stands in the expression, whose zeros stay where the library's
-        // denominator cancels them ((x + 1)((x - 1)/(x - 1)) has no value at
-        // 1).
-        const auto keep = [](const RyExecArray& array, const QPair<int, int>& range,
-                              QVector<RyExecArray>& parts) {
-            // A part in bars reaches 0 where what they hold does, whose
-            // changes of sign its samples show: that is kept.
-            const bool bars = range.second > range.first && array.execs.at(range.second).op == OP_ABS;
-            const RyExecArray part = array.Mid(range.first, range.second - (bars ? 1 : 0));
-            // A part of numbers alone (the ln 2 of a base the algebra wrote
-            // out, the 2 of x/2) is the same at every x: it has no zero to
-            // find.
-            const bool varies = std::any_of(part.execs.cbegin(), part.execs.cend(), [](const RyExec& exec) {
-                return exec.op == OP_X || exec.op == OP_Y || exec.op == OP_T || exec.op == OP_THETA
-                    || exec.op == OP_PHI || ConstantIndex(exec.op) >= 0;
-            });
-            const bool known = std::any_of(parts.cbegin(), parts.cend(),
-                [&part](const RyExecArray& other) { return other.execs == part.execs; });
-            if (varies && !known)
-                parts.append(part);
-        };
-        for (const RyExecArray& array : qAsConst(execArrays)) {
-            const RyPreparedExec::OperandParts parts = RyPreparedExec::PartsWithZeros(array.execs);
-            for (const auto& argument : parts.logarithmArguments)
-                keep(array, argument, logarithmArgumentExecs);
-            for (const auto& divisor : parts.divisors)
-                keep(array, divisor, divisorExecs);
-        }
+        _compileDenominator(denominatorText, denominatorInfix);
+        collectPartsWithZeros(execArrays, logarithmArgumentExecs, divisorExecs);
     }
+    return _settleImplicitKind(solved);
+}
 
+bool RyFunction5::_readExpression(
+    QString text, bool in3D, RyFunctionType kind, RyExecArray& array, RyExecArray& expression)
+{
+    // The pi of compileText, kept where the library did not answer, reads
+    // back as π too.
+    text = FromLibraryNotation(text);
+    // The instructions written back, or the library's answer: texts of the
+    // program's own, read as their characters give them.
+    const bool answerReadWhole = String2RawExec(RyExecuteText::written(text), array).expression();
+    // The inequality that became "=" for the side arrays comes back.
+    ResetRelationship(array, sideRelation);
+    const int relationAt = ClassifyArray(array, surfacesAllowed(components, in3D), kind);
+    expression.execs = array.execs.mid(relationAt + 1);
+    // The expression drawn, as the algebra library gave it back: the relation
+    // chain of the entry was checked before it was split.
+    if (!answerReadWhole) {
+        qCDebug(compileLog) << "Unread answer" << text;
+        return false;
+    }
+    return !holdsLetterWithoutValue(expression.execs);
+}
+
+void RyFunction5::_appendExpressionArrays(
+    RyExecArray expression, bool solved, QString& denominatorText, QVector<RyExec>& denominatorInfix)
+{
+    // Plus-minus placeholders: one array per choice of signs.
+    const int placeholders = signPlaceholders(expression);
+    const bool secondAsFirst = readsSecondAsFirst(components);
+    if (placeholders == 0) {
+        denominatorText = compileText(expression);
+        denominatorInfix = expression.execs;
+        RawExec2FunctionExec(expression, secondAsFirst);
+        execArrays.append(expression);
+        SetActiveExec(0, true);
+    } else if (placeholders <= MostSignPlaceholders) {
+        hasPlusMinus = true;
+        execArrays += arraysOfSignChoices(expression, secondAsFirst);
+        SetActiveExec(0, true);
+    } else if (!solved) {
+        components.typed = true;
+        components.unclassified = true;
+    } else {
+        RawExec2FunctionExec(expression, secondAsFirst);
+        execArrays.append(expression);
+        components.ClearFlags();
+        components.typed = true;
+    }
+}
+
+void RyFunction5::_compileDenominator(const QString& text, const QVector<RyExec>& infix)
+{
+    // The library's answer costs a long entry a tenth of a second; it is
+    // only asked where there may be a quotient.
+    if (text.isEmpty() || !(asksForEveryDenominator || mayHaveDenominator(infix)))
+        return;
+    QString denominator;
+    if (!CAS.FindDenominator(text, denominator))
+        return;
+    if (String2RawExec(RyExecuteText::written(FromLibraryNotation(denominator)), denominatorExec)
+            .expression())
+        RawExec2FunctionExec(denominatorExec, true);
+    else
+        denominatorExec.Reset(); // no asymptotes rather than wrong ones
+}
+
+bool RyFunction5::_settleImplicitKind(bool solved)
+{
     // What neither the classifier nor the library made explicit is an
     // implicit relation, traced where its two sides are equal: its leading
     // variable stands on the other side too (y = sin(x y)), or it has none.

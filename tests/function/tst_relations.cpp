@@ -3,8 +3,8 @@
 #include "RyTestSupport.h"
 
 #include "function/ExecuteTextTokenizer.h"
+#include "function/RelationsAndNotations.h"
 #include "function/RyAlgebraSystem1.h"
-#include "function/RyFunction5.h"
 #include "function/RyMathomaticSession.h"
 #include "plot/RyPlane5.h"
 
@@ -92,7 +92,7 @@ void TestRelations::countRelations()
 {
     QFETCH(QString, text);
     QFETCH(int, count);
-    QCOMPARE(RyFunction5::CountRelations(raw(text)), count);
+    QCOMPARE(CountRelationSigns(raw(text)), count);
 }
 
 void TestRelations::addRelationship_data()
@@ -138,7 +138,7 @@ void TestRelations::addRelationship()
     QFETCH(QString, text);
     QFETCH(QString, result);
     RyExecArray array = raw(text);
-    RyFunction5::AddRelationship(array);
+    AddRelationship(array);
     QCOMPARE(array.GetExecuteString(), result);
     // The inserted instructions carry no number.
     for (const RyExec& exec : qAsConst(array.execs))
@@ -190,9 +190,9 @@ void TestRelations::convertToCartesian()
     QFETCH(QString, result);
     QFETCH(QString, flags);
     QFETCH(int, kind);
-    RyFunction5 f;
+    RyFunctionComponents components;
     RyExecArray array = raw(text);
-    QCOMPARE(int(f.ConvertToCartesianForProcessing(array, in3D)), kind);
+    QCOMPARE(int(ConvertToCartesianForProcessing(array, components, in3D)), kind);
     // θ reads back as "q".
     result.replace(QChar(0x03B8), QLatin1Char('q'));
     QCOMPARE(array.GetExecuteString(), result);
@@ -200,41 +200,43 @@ void TestRelations::convertToCartesian()
     for (QChar letter : QStringLiteral("ipxyzcotjsSXYu"))
         if (flags.contains(letter))
             expectedFlags += letter;
-    QCOMPARE(flagLetters(f.components), expectedFlags);
+    QCOMPARE(flagLetters(components), expectedFlags);
 }
 
 void TestRelations::convertToCartesianOnlySetsFlags()
 {
-    RyFunction5 f;
-    f.components.cartesian = true;
-    f.components.inverse = true;
+    RyFunctionComponents flags;
+    flags.cartesian = true;
+    flags.inverse = true;
     RyExecArray array = raw("r=2*(sin(θ))");
-    f.ConvertToCartesianForProcessing(array, false);
-    QCOMPARE(flagLetters(f.components), QString("ipc"));
-    QCOMPARE(f.components.GetType(), FT_NONE); // `typed` is the classifier's to set
+    ConvertToCartesianForProcessing(array, flags, false);
+    QCOMPARE(flagLetters(flags), QString("ipc"));
+    QCOMPARE(flags.GetType(), FT_NONE); // `typed` is the classifier's to set
 }
 
 void TestRelations::sidesOfARelation()
 {
-    RyFunction5 f;
+    RyOpCode relation = OP_EQUAL;
+    RyExecArray leftSide, rightSide;
     RyExecArray array = raw("y<x^(2)");
     QString left, right;
-    f.RemoveRelationshipandLoadSideExecs(array, left, right);
-    QCOMPARE(f.sideRelation, OP_LESS);
+    RemoveRelationshipandLoadSideExecs(array, relation, leftSide, rightSide, left, right);
+    QCOMPARE(relation, OP_LESS);
     QCOMPARE(array.GetExecuteString(), QString("y=x^(2)"));
     QCOMPARE(left, QString("y"));
     QCOMPARE(right, QString("x^(2)"));
-    QCOMPARE(f.leftSideExec.execs, compiledExpression("y").execs);
-    QCOMPARE(f.rightSideExec.execs, compiledExpression("x^(2)").execs);
+    QCOMPARE(leftSide.execs, compiledExpression("y").execs);
+    QCOMPARE(rightSide.execs, compiledExpression("x^(2)").execs);
 }
 
 void TestRelations::sidesDivideAtTheLastSign()
 {
-    RyFunction5 f;
+    RyOpCode relation = OP_EQUAL;
+    RyExecArray leftSide, rightSide;
     RyExecArray array = raw("a<x≥b");
     QString left, right;
-    f.RemoveRelationshipandLoadSideExecs(array, left, right);
-    QCOMPARE(f.sideRelation, OP_GREATEREQUAL);
+    RemoveRelationshipandLoadSideExecs(array, relation, leftSide, rightSide, left, right);
+    QCOMPARE(relation, OP_GREATEREQUAL);
     QCOMPARE(array.GetExecuteString(), QString("a=x=b"));
     QCOMPARE(left, QString("a=x"));
     QCOMPARE(right, QString("b"));
@@ -242,52 +244,48 @@ void TestRelations::sidesDivideAtTheLastSign()
 
 void TestRelations::sidesWithoutRelation()
 {
-    RyFunction5 f;
-    f.sideRelation = OP_GREATER;
-    f.leftSideExec = raw("1");
+    RyOpCode relation = OP_GREATER;
+    RyExecArray leftSide = raw("1"), rightSide;
     RyExecArray array = raw("x^(2)");
     QString left = "kept", right;
-    f.RemoveRelationshipandLoadSideExecs(array, left, right);
-    QCOMPARE(f.sideRelation, OP_GREATER);
+    RemoveRelationshipandLoadSideExecs(array, relation, leftSide, rightSide, left, right);
+    QCOMPARE(relation, OP_GREATER);
     QVERIFY(left.isEmpty());
-    QCOMPARE(f.leftSideExec.count(), 0);
+    QCOMPARE(leftSide.count(), 0);
     QCOMPARE(right, QString("x^(2)"));
-    QCOMPARE(f.rightSideExec.execs, compiledExpression("x^(2)").execs);
+    QCOMPARE(rightSide.execs, compiledExpression("x^(2)").execs);
     QCOMPARE(array.GetExecuteString(), QString("x^(2)"));
 }
 
 void TestRelations::resetRelationship()
 {
-    RyFunction5 f;
+    RyOpCode relation = OP_EQUAL;
+    RyExecArray leftSide, rightSide;
     RyExecArray array = raw("y≤x^(2)");
     QString left, right;
-    f.RemoveRelationshipandLoadSideExecs(array, left, right);
+    RemoveRelationshipandLoadSideExecs(array, relation, leftSide, rightSide, left, right);
     QCOMPARE(array.GetExecuteString(), QString("y=x^(2)"));
-    f.ResetRelationship(array);
+    ResetRelationship(array, relation);
     QCOMPARE(array.execs, raw("y≤x^(2)").execs);
 }
 
 void TestRelations::cisInDegreesAndRadians()
 {
     RyPlane5 plane;
-    RyFunction5 f(&plane);
     for (int system : { int(AS_DEGREES), int(AS_RADIANS), int(AS_GRADS) }) {
         plane.options.AngleSystem = system;
         RyExecArray array = raw("3*(cis(90))");
-        f.activeExecIndex = 0;
-        f.ConvertCisToCartesian(array);
+        ConvertCisToCartesian(array, AngleFactorOf(&plane), nullptr);
         const double radians = 90 / AngleSystemConversion(RyAngleSystem(system));
         RyExecArray expected = raw("(3*1+3*1*i)");
         expected.execs[3].value = std::cos(radians);
         expected.execs[7].value = std::sin(radians);
         QCOMPARE(array.execs, expected.execs);
-        QVERIFY(!f.activeExec);
-        QCOMPARE(f.activeExecIndex, -1);
     }
     // In degrees the sine of a right angle is 1 (up to the unit's ten digits).
     plane.options.AngleSystem = AS_DEGREES;
     RyExecArray array = raw("3*(cis(90))");
-    f.ConvertCisToCartesian(array);
+    ConvertCisToCartesian(array, AngleFactorOf(&plane), nullptr);
     QVERIFY(std::abs(array.execs[7].value - 1) < 1e-12);
 }
 
@@ -324,9 +322,8 @@ void TestRelations::cisModulus()
 {
     QFETCH(QString, text);
     QFETCH(QString, result);
-    RyFunction5 f; // no plane: radians
     RyExecArray array = raw(text);
-    f.ConvertCisToCartesian(array);
+    ConvertCisToCartesian(array, RyAngleFactor(), nullptr); // radians
     QString written;
     for (const RyExec& exec : qAsConst(array.execs)) {
         if (exec.op == OP_NUMBER && exec.value == std::cos(60.0))
@@ -341,18 +338,17 @@ void TestRelations::cisModulus()
 
 void TestRelations::cisThatCannotBeConverted()
 {
-    RyFunction5 f;
     // No bracket after the name, a bracket never closed, an angle with no
     // value: each stays, and a later call is still converted.
     for (const QString& text :
         { QStringLiteral("cis"), QStringLiteral("z=2*(cis(30"), QStringLiteral("z=(cis(1/0))") }) {
         RyExecArray array = raw(text);
         const QVector<RyExec> before = array.execs;
-        f.ConvertCisToCartesian(array);
+        ConvertCisToCartesian(array, RyAngleFactor(), nullptr);
         QCOMPARE(array.execs, before);
     }
     RyExecArray array = raw("z=(cis(1/0))+(cis(0))");
-    f.ConvertCisToCartesian(array);
+    ConvertCisToCartesian(array, RyAngleFactor(), nullptr);
     QCOMPARE(array.GetExecuteString(), raw("z=(cis(1/0))+(1*1+1*0*i)").GetExecuteString());
 }
 
@@ -380,10 +376,9 @@ void TestRelations::zMagnitude()
     REQUIRE_ALGEBRA_PROGRAM();
     QFETCH(QString, text);
     QFETCH(QString, result);
-    RyFunction5 f;
-    f.ReplaceZMagnitude(text);
+    const bool rewritten = ReplaceZMagnitude(CAS, text);
     QCOMPARE(text, result);
-    QVERIFY(f.zMagnitudeRewritten);
+    QVERIFY(rewritten);
 }
 
 void TestRelations::zMagnitudeLeftAlone_data()
@@ -399,24 +394,22 @@ void TestRelations::zMagnitudeLeftAlone_data()
 void TestRelations::zMagnitudeLeftAlone()
 {
     QFETCH(QString, text);
-    RyFunction5 f;
     QString changed = text;
-    f.ReplaceZMagnitude(changed);
+    const bool rewritten = ReplaceZMagnitude(CAS, changed);
     QCOMPARE(changed, text);
-    QVERIFY(!f.zMagnitudeRewritten);
+    QVERIFY(!rewritten);
 }
 
 void TestRelations::zMagnitudeWithoutProgram()
 {
     RyWithoutAlgebraProgram absent;
-    RyFunction5 f;
     QString text = "(abs(z-3))=2";
     QElapsedTimer clock;
     clock.start();
-    f.ReplaceZMagnitude(text);
+    const bool rewritten = ReplaceZMagnitude(CAS, text);
     const qint64 elapsed = clock.elapsed();
     QCOMPARE(text, QString("(abs(z-3))=2"));
-    QVERIFY(!f.zMagnitudeRewritten);
+    QVERIFY(!rewritten);
     QVERIFY(elapsed < 1000);
 }
 

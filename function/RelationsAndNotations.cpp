@@ -1,9 +1,11 @@
 // Relations and notations: the steps that bring one part of an entry to
 // Cartesian shape before its kind is decided and its arrays are built.
 
-#include "function/RyFunction5.h"
+#include "function/RelationsAndNotations.h"
 
-#include "core/AngleSystem.h"
+#include "core/NumberText.h"
+#include "function/Evaluator.h"
+#include "function/PostfixConversion.h"
 #include "function/RyAlgebraSystem1.h"
 
 #include <algorithm>
@@ -87,12 +89,12 @@ bool startsFactor(RyOpCode op)
 // Removes brackets that hold nothing but the call abs(...) at `absAt`, so
 // that the magnitude stands alone on its side: the execute form writes
 // |z-1|=2 as (abs(z-1))=2.
-void unwrapMagnitude(QString& text, int absAt)
+void unwrapMagnitude(const RyAlgebraSystem1& algebra, QString& text, int absAt)
 {
     const int open = absAt + 3;
     while (absAt > 0 && text.at(absAt - 1) == QLatin1Char('(')) {
-        const int close = CAS._findmatchingbracket(text, open);
-        if (close < 0 || CAS._findmatchingbracket(text, absAt - 1) != close + 1)
+        const int close = algebra._findmatchingbracket(text, open);
+        if (close < 0 || algebra._findmatchingbracket(text, absAt - 1) != close + 1)
             return;
         text.remove(close + 1, 1);
         text.remove(absAt - 1, 1);
@@ -109,7 +111,7 @@ bool isRelationCharacter(QChar c)
 // A chain whose middle is the magnitude, as the circles of its two links
 // joined: 2<=abs(z-i)<=3 becomes 4<=(x-(0))^(2)+(y-(1))^(2)<=9. False for
 // any other text, or when the library converts either link to another circle.
-bool convertMagnitudeChain(const QString& chain, QString& converted)
+bool convertMagnitudeChain(RyAlgebraSystem1& algebra, const QString& chain, QString& converted)
 {
     // The relation operators outside brackets, "<=" as one.
     QVector<QPair<int, int>> operators; // [first, end)
@@ -131,11 +133,12 @@ bool convertMagnitudeChain(const QString& chain, QString& converted)
         return false;
     const int middleStart = operators.at(0).second;
     const QString middle = chain.mid(middleStart, operators.at(1).first - middleStart);
-    if (!middle.startsWith(QLatin1String("abs(")) || CAS._findmatchingbracket(middle, 3) != middle.size() - 1)
+    if (!middle.startsWith(QLatin1String("abs("))
+        || algebra._findmatchingbracket(middle, 3) != middle.size() - 1)
         return false;
     QString lower, upper; // A² rel circle, circle rel B²
-    if (!CAS.ConvertZMagnitude(chain.left(operators.at(1).first), lower)
-        || !CAS.ConvertZMagnitude(chain.mid(middleStart), upper))
+    if (!algebra.ConvertZMagnitude(chain.left(operators.at(1).first), lower)
+        || !algebra.ConvertZMagnitude(chain.mid(middleStart), upper))
         return false;
     int circleEnd = 0;
     while (circleEnd < upper.size() && !isRelationCharacter(upper.at(circleEnd)))
@@ -146,41 +149,66 @@ bool convertMagnitudeChain(const QString& chain, QString& converted)
     return true;
 }
 
+// Whether an execute text holds at most one modulus of an expression in z
+// and, outside it, neither z nor x nor y (of the names only exp holds one of
+// those letters).
+bool holdsOneModulusAlone(const RyAlgebraSystem1& algebra, const QString& text)
+{
+    QString rest = text;
+    int moduli = 0;
+    for (int at = rest.indexOf(QLatin1String("abs(")); at >= 0;
+         at = rest.indexOf(QLatin1String("abs("), at)) {
+        const int close = algebra._findmatchingbracket(rest, at + 3);
+        if (close < 0)
+            return true; // for the reading that reports it
+        if (rest.mid(at, close - at + 1).contains(QLatin1Char('z'))) {
+            ++moduli;
+            rest.remove(at, close - at + 1);
+        } else {
+            at = close;
+        }
+    }
+    rest.remove(QLatin1String("exp"));
+    return moduli <= 1 && !rest.contains(QLatin1Char('z')) && !rest.contains(QLatin1Char('x'))
+        && !rest.contains(QLatin1Char('y'));
+}
+
 } // namespace
 
-void RyFunction5::ReplaceZMagnitude(QString& text)
+bool ReplaceZMagnitude(RyAlgebraSystem1& algebra, QString& text)
 {
     const int absAt = text.indexOf(QLatin1String("abs("));
     if (absAt < 0)
-        return; // nothing for the library to do
+        return false; // nothing for the library to do
     QString relation = text;
-    unwrapMagnitude(relation, absAt);
+    unwrapMagnitude(algebra, relation, absAt);
     relation = ToLibraryNotation(relation);
     QString converted;
-    if (!CAS.ConvertZMagnitude(relation, converted) && !convertMagnitudeChain(relation, converted))
-        return;
+    if (!algebra.ConvertZMagnitude(relation, converted)
+        && !convertMagnitudeChain(algebra, relation, converted))
+        return false;
     // A z on the other side would stand beside x and y: a surface.
     if (converted.contains(QLatin1Char('z')))
-        return;
+        return false;
     text = FromLibraryNotation(converted);
-    zMagnitudeRewritten = true;
+    return true;
 }
 
-bool RyFunction5::ReplaceZModuliInPlane(QString& text)
+bool ReplaceZModuliInPlane(RyAlgebraSystem1& algebra, QString& text)
 {
     QString relation = ToLibraryNotation(text);
     bool any = false;
     for (int at = relation.indexOf(QLatin1String("abs(")); at >= 0;
          at = relation.indexOf(QLatin1String("abs("), at + 1)) {
         const int open = at + 3;
-        const int close = CAS._findmatchingbracket(relation, open);
+        const int close = algebra._findmatchingbracket(relation, open);
         if (close < 0)
             return false;
         const QString inside = relation.mid(open + 1, close - open - 1);
         if (!inside.contains(QLatin1Char('z')))
             continue;
         QString modulus;
-        if (!CAS.ModulusInPlane(inside, modulus))
+        if (!algebra.ModulusInPlane(inside, modulus))
             return false;
         relation.replace(at, close - at + 1, QLatin1Char('(') + modulus + QLatin1Char(')'));
         any = true;
@@ -189,11 +217,21 @@ bool RyFunction5::ReplaceZModuliInPlane(QString& text)
     if (!any || relation.contains(QLatin1Char('z')))
         return false;
     text = FromLibraryNotation(relation);
-    zMagnitudeRewritten = true;
     return true;
 }
 
-int RyFunction5::CountRelations(const RyExecArray& array)
+bool RewriteModuliOfZ(RyAlgebraSystem1& algebra, QString& text)
+{
+    // A modulus alone is a circle or a polar curve in its own right; moduli
+    // among more of z, x or y are the relation z = x + iy makes of them, and
+    // so is a modulus that gives no circle.
+    if (!holdsOneModulusAlone(algebra, text) && ReplaceZModuliInPlane(algebra, text))
+        return true;
+    text.replace(QLatin1String("abs(z)"), QLatin1String("r"));
+    return ReplaceZMagnitude(algebra, text) || ReplaceZModuliInPlane(algebra, text);
+}
+
+int CountRelationSigns(const RyExecArray& array)
 {
     int count = 0;
     for (const RyExec& exec : array.execs)
@@ -202,9 +240,9 @@ int RyFunction5::CountRelations(const RyExecArray& array)
     return count;
 }
 
-void RyFunction5::AddRelationship(RyExecArray& array)
+void AddRelationship(RyExecArray& array)
 {
-    if (CountRelations(array) > 0)
+    if (CountRelationSigns(array) > 0)
         return;
     const OpCounts n(array);
     const bool x = n.has(OP_X), y = n.has(OP_Y), theta = n.has(OP_THETA), phi = n.has(OP_PHI);
@@ -231,8 +269,8 @@ void RyFunction5::AddRelationship(RyExecArray& array)
     array.InsertExec(dependent, 0);
 }
 
-RyFunctionType RyFunction5::ConvertToCartesianForProcessing(
-    RyExecArray& array, bool in3D, bool coordinateOfCurve)
+RyFunctionType ConvertToCartesianForProcessing(
+    RyExecArray& array, RyFunctionComponents& flags, bool in3D, bool coordinateOfCurve)
 {
     const OpCounts n(array);
     // "y = 2" among a curve's coordinates: its letter alone on the left, a
@@ -253,7 +291,6 @@ RyFunctionType RyFunction5::ConvertToCartesianForProcessing(
     const bool x = n.has(OP_X), y = n.has(OP_Y), z = n.has(OP_Z), r = n.has(OP_R);
     const bool t = n.has(OP_T) || (coordinateOfCurve && constantCoordinate());
     const bool theta = n.has(OP_THETA), phi = n.has(OP_PHI), cis = n.has(OP_CIS), slope = n.has(OP_S);
-    RyFunctionComponents& flags = components;
 
     if ((r || theta) && !x && !y && !t && !phi) {
         flags.polar = true;
@@ -295,8 +332,8 @@ RyFunctionType RyFunction5::ConvertToCartesianForProcessing(
     return flags.GetType();
 }
 
-void RyFunction5::RemoveRelationshipandLoadSideExecs(
-    RyExecArray& array, QString& leftText, QString& rightText)
+void RemoveRelationshipandLoadSideExecs(RyExecArray& array, RyOpCode& sideRelation, RyExecArray& leftSide,
+    RyExecArray& rightSide, QString& leftText, QString& rightText)
 {
     int divide = -1;
     for (int i = 0; i < array.execs.size(); ++i) {
@@ -308,19 +345,19 @@ void RyFunction5::RemoveRelationshipandLoadSideExecs(
         divide = i;
     }
 
-    leftSideExec.Reset();
+    leftSide.Reset();
     if (divide > 0)
-        leftSideExec.execs = array.execs.mid(0, divide);
-    leftText = leftSideExec.GetExecuteString();
-    RawExec2FunctionExec(leftSideExec, false);
+        leftSide.execs = array.execs.mid(0, divide);
+    leftText = leftSide.GetExecuteString();
+    RawExec2FunctionExec(leftSide, false);
 
-    rightSideExec.Reset();
-    rightSideExec.execs = array.execs.mid(divide + 1);
-    rightText = rightSideExec.GetExecuteString();
-    RawExec2FunctionExec(rightSideExec, false);
+    rightSide.Reset();
+    rightSide.execs = array.execs.mid(divide + 1);
+    rightText = rightSide.GetExecuteString();
+    RawExec2FunctionExec(rightSide, false);
 }
 
-void RyFunction5::ResetRelationship(RyExecArray& array)
+void ResetRelationship(RyExecArray& array, RyOpCode sideRelation)
 {
     for (RyExec& exec : array.execs) {
         if (exec.op == OP_EQUAL) {
@@ -330,10 +367,10 @@ void RyFunction5::ResetRelationship(RyExecArray& array)
     }
 }
 
-void RyFunction5::ConvertCisToCartesian(RyExecArray& array)
+void ConvertCisToCartesian(RyExecArray& array, const RyAngleFactor& angleUnit, const RyConstantSet* constants)
 {
     // The angle is evaluated in the plane's unit and wanted in radians.
-    const double unitsPerRadian = _anglesPerRadian();
+    const double unitsPerRadian = angleUnit.unitsPerRadian;
     QVector<RyExec>& execs = array.execs;
 
     int from = 0; // a cis that cannot be converted is passed over
@@ -358,7 +395,7 @@ void RyFunction5::ConvertCisToCartesian(RyExecArray& array)
         RyExecArray angle = array.Mid(g + 1, e);
         RawExec2FunctionExec(angle, false);
         const double value
-            = EvaluatePostfix(angle, 0, SoftUndefinedNumber, _angleFactor(), options.constantSet);
+            = EvaluatePostfix(angle, 0, SoftUndefinedNumber, angleUnit.radiansPerUnit, constants);
         if (!HasValue(value))
             continue;
         const double radians = value / unitsPerRadian;
@@ -405,7 +442,4 @@ void RyFunction5::ConvertCisToCartesian(RyExecArray& array)
         array.Replace(first, last, cartesian);
         from = first + cartesian.count();
     }
-    // The angles were evaluated on their own; nothing of them stays active.
-    activeExec = nullptr;
-    activeExecIndex = -1;
 }
