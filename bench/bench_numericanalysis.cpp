@@ -5,6 +5,7 @@
 #include "function/ExecuteTextTokenizer.h"
 #include "function/PostfixConversion.h"
 #include "function/RyFunction5.h"
+#include "function/RyNumericAnalysis.h"
 #include "plot/RyPlane5.h"
 
 #include <benchmark/benchmark.h>
@@ -104,7 +105,7 @@ void BM_SlopeAt(benchmark::State& state)
     RyFunction5 f = compiled(&p.plane, QStringLiteral("SIN(X)+X^2/50"));
     int i = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(f.SlopeAt(0.3 + (i++ % 4) * 0.7));
+        benchmark::DoNotOptimize(RyNumericAnalysis(f).SlopeAt(0.3 + (i++ % 4) * 0.7));
 }
 BENCHMARK(BM_SlopeAt);
 
@@ -113,7 +114,7 @@ void BM_SlopeAtCubeRoot(benchmark::State& state)
     Plane p;
     RyFunction5 f = compiled(&p.plane, QStringLiteral("X^(1/3)"));
     for (auto _ : state)
-        benchmark::DoNotOptimize(f.SlopeAt(0));
+        benchmark::DoNotOptimize(RyNumericAnalysis(f).SlopeAt(0));
 }
 BENCHMARK(BM_SlopeAtCubeRoot);
 
