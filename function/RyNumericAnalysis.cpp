@@ -7,7 +7,6 @@
 #include "core/NumberText.h"
 #include "core/Poles.h"
 #include "core/RefinedDerivative.h"
-#include "function/RyFunction5.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,11 +122,6 @@ struct RyNumericAnalysis::PlainDerivatives {
     double size = 0;
     double reach = 0;
 };
-
-double RyNumericAnalysis::_value(double x) const
-{
-    return function.Fox(x, SoftUndefinedNumber).y;
-}
 
 double RyNumericAnalysis::_sizeSpacing() const
 {

@@ -15,14 +15,13 @@
 // every repaint, so they evaluate through Fox.
 
 #include "core/RyPoint.h"
+#include "function/RyFunction5.h"
 #include "plot/RyPointOfInterest.h"
 
 #include <QVector>
 
 #include <limits>
 #include <vector>
-
-class RyFunction5;
 
 class RyNumericAnalysis
 {
@@ -159,7 +158,7 @@ public:
 
 private:
     // f(x) of the numeric routines, as Fox gives it.
-    double _value(double x) const;
+    double _value(double x) const { return function.Fox(x, SoftUndefinedNumber).y; }
 
     // How large f is about x, which the tolerances of the searches are
     // parts of, so that a function and every multiple of it get the same
