@@ -5,6 +5,7 @@
 #include "function/ExecuteTextTokenizer.h"
 #include "function/PostfixConversion.h"
 #include "function/RyFunction5.h"
+#include "function/RyNumericAnalysis.h"
 #include "plot/RyPlane5.h"
 #include "plot/RyPlaneCurve.h"
 
@@ -105,7 +106,7 @@ void BM_SlopeAt(benchmark::State& state)
     RyFunction5 f = compiled(&p.plane, QStringLiteral("SIN(X)+X^2/50"));
     int i = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(f.SlopeAt(0.3 + (i++ % 4) * 0.7));
+        benchmark::DoNotOptimize(RyNumericAnalysis(f).SlopeAt(0.3 + (i++ % 4) * 0.7));
 }
 BENCHMARK(BM_SlopeAt);
 
@@ -114,7 +115,7 @@ void BM_SlopeAtCubeRoot(benchmark::State& state)
     Plane p;
     RyFunction5 f = compiled(&p.plane, QStringLiteral("X^(1/3)"));
     for (auto _ : state)
-        benchmark::DoNotOptimize(f.SlopeAt(0));
+        benchmark::DoNotOptimize(RyNumericAnalysis(f).SlopeAt(0));
 }
 BENCHMARK(BM_SlopeAtCubeRoot);
 

@@ -10,6 +10,7 @@
 #include "core/Geometry.h"
 #include "core/NumberText.h"
 #include "core/RyPointMark1.h"
+#include "function/RyNumericAnalysis.h"
 #include "plot/RyPlaneCurve.h"
 
 #include <QPainter>
@@ -138,9 +139,9 @@ bool onCurveAsDrawn(const RyFunction5& f, const RyPoint& p)
 {
     switch (f.components.GetType()) {
     case FT_CARTESIAN:
-        return f.HasValueAtPlace(p.x);
+        return RyNumericAnalysis(f).HasValueAtPlace(p.x);
     case FT_INVERSE:
-        return f.HasValueAtPlace(p.y);
+        return RyNumericAnalysis(f).HasValueAtPlace(p.y);
     default:
         return true;
     }

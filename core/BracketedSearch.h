@@ -452,13 +452,47 @@ template <typename F> struct GoldenSection {
     bool newIsLeft = false;
 };
 
+// The plain searches of a bracket, whose every step is a halving or a
+// golden-section cut: for callers whose function may jump, fall off its
+// defined part or read no more than a side of the place, where the
+// interpolating steps above gain nothing.
+
+// Halvings that take a bracket down to neighbouring doubles, whatever its
+// width: a turning point, or any change of sign, placed as closely as
+// doubles allow.
+constexpr int TurningHalvings = 64;
+// Halvings of bisect: a bracket a few Newton steps wide comes down to
+// about a billionth of itself.
+constexpr int BisectionHalvings = 30;
+// Golden-section steps that take a bracket of a few difference steps down
+// to the resolution of doubles.
+constexpr int GoldenSteps = 90;
+
+// Halves the bracket from `near` to `far`, whose ends lie on the two sides of
+// a zero (side(u) gives +1 or -1 for the side u lies on, 0 where it cannot
+// tell), down to two neighbouring doubles, or to `width` when that is wider;
+// each end stays on its side. The halving ends early at a place whose side
+// cannot be told.
+template <typename Side>
+void narrowToSignChange(const Side& side, double& near, double& far, int nearSide, double width = 0)
+{
+    for (int i = 0; i < TurningHalvings; ++i) {
+        if (std::abs(far - near) <= width)
+            break;
+        const double middle = near + (far - near) / 2;
+        if (middle == near || middle == far)
+            break;
+        const int s = side(middle);
+        if (s == 0)
+            break;
+        (s == nearSide ? near : far) = middle;
+    }
+}
+
 // Where `value` reaches `target` between x0 and x1 (whose values are v0 and
 // v1): the end with the larger value is the high end (x0 when they tie), and
 // each halving keeps the end on the other side of the target.
 struct Bisection {
-    // Halvings of the bracket: it ends about a billionth as wide.
-    static constexpr int Halvings = 30;
-
     double high;
     double low;
     double middle; // the last midpoint
@@ -473,7 +507,7 @@ Bisection bisect(double x0, double v0, double x1, double v1, double target, cons
     b.low = v1 > v0 ? x0 : x1;
     b.middle = x0;
     b.middleValue = v0;
-    for (int i = 0; i < Bisection::Halvings; ++i) {
+    for (int i = 0; i < BisectionHalvings; ++i) {
         b.middle = (b.high + b.low) / 2;
         b.middleValue = value(b.middle);
         (b.middleValue > target ? b.high : b.low) = b.middle;
@@ -487,13 +521,10 @@ Bisection bisect(double x0, double v0, double x1, double v1, double target, cons
 // the resolution of doubles.
 template <typename Value> double extremeBetween(const Value& f, double low, double high, bool minimum)
 {
-    // Steps that take a bracket of a few difference steps of the numeric
-    // analysis down to the resolution of doubles.
-    constexpr int goldenSteps = 90;
     const auto better = [minimum](double a, double b) { return minimum ? a < b : a > b; };
     GoldenSection<Value> search(f, low, high);
     search.readInner();
-    for (int i = 0; i < goldenSteps && search.ordered(); ++i) {
+    for (int i = 0; i < GoldenSteps && search.ordered(); ++i) {
         search.cut(better(search.leftValue, search.rightValue));
         search.readNew();
     }

@@ -9,6 +9,7 @@
 #include "equation/RyEOptions.h"
 #include "function/ExecuteTextTokenizer.h"
 #include "function/PostfixConversion.h"
+#include "function/RyNumericAnalysis.h"
 
 #include <QRegularExpression>
 
@@ -146,6 +147,29 @@ void RyFunction5::_copyFrom(const RyFunction5& other)
 void RyFunction5::SetClosest(int n)
 {
     options.closestPOI = n;
+}
+
+void RyFunction5::RefineX(int n, double target)
+{
+    if (n >= 0 && n < pointsOfInterest.size())
+        RyNumericAnalysis(*this).RefineX(pointsOfInterest[n], target);
+}
+
+void RyFunction5::RefineSlope(int n, double target)
+{
+    if (n >= 0 && n < pointsOfInterest.size())
+        RyNumericAnalysis(*this).RefineSlope(pointsOfInterest[n], target);
+}
+
+void RyFunction5::RefineSecondDeriv(int n, double target)
+{
+    // One search of the shared walk: a point alone takes the same steps.
+    RefineSecondDerivs(QVector<int> { n }, target);
+}
+
+void RyFunction5::RefineSecondDerivs(const QVector<int>& points, double target)
+{
+    RyNumericAnalysis(*this).RefineSecondDerivs(pointsOfInterest, points, target);
 }
 
 void RyFunction5::Initialize(RyPlane5* newPlane)

@@ -566,124 +566,19 @@ public:
     // The options record's XML element.
     void writeXML(RyXmlStreamWriter& writer) const;
 
-    // Numeric analysis on the active array, for the points-of-interest
-    // search, the intersection finder, tangents and shading. Each routine
-    // reads the function as one of a single variable, f(x) = Fox(x,
-    // SoftUndefinedNumber).y. A value is what HasValue says is one, however
-    // large; a place where f has none lies outside its defined part.
-
-    // The slope f'(x) right to about ten significant digits where f is
-    // smooth at x (RefinedDerivative); UndefinedNumber where it has none (no
-    // value at x, a corner or a jump there, a vertical tangent). With
-    // `vertical`, whether the tangent at x is the vertical line through the
-    // curve's point: both sides climb to the same infinity, as x^(1/3) at 0
-    // does (not at the end of a domain). The searches below keep the
-    // backward difference (f(x) - f(x - 1e-10)) / 1e-10, which costs two
-    // evaluations and is good to about five digits.
-    double SlopeAt(double x, bool* vertical = nullptr) const;
-    // The second difference (f(x + diffStep) - 2 f(x) + f(x - diffStep)) /
-    // diffStepSquared, centred on x so that its zeros are the inflections'
-    // places.
-    double SecondDerivAt(double x) const;
-    // An x near x0 where f(x) = target (within 1e-8 of the values where
-    // the search starts), bracketed from x0 and
-    // three Newton steps away and then halved thirty times;
-    // SoftUndefinedNumber when the search does not end at the target.
-    double Inverse(double x0, double target) const;
-    // Move point of interest n (which must exist; nothing happens otherwise)
-    // to where f, its slope or its second difference reaches `target`, and
-    // write its kind: 5 when nothing was found there (a position that is not
-    // a finite number, or where f has no value, never counts as found), 4
-    // for a horizontal inflection, 10 for a vertical one, 6 for a maximum
-    // and 7 for a minimum. Every tolerance is a part of the function's own
-    // values where it is asked (_sizesAbout), so that a function and every
-    // multiple of it get the same answers: a value is found within 1e-8 of
-    // the larger of the values where the search starts and those a little
-    // way either side, a slope is 0 within 1e-4 of the slopes a little way
-    // off (and the central slope's own error). RefineX also gives up, kind
-    // 5, on a point that moved more than half a percent of the drawn x
-    // range; a root through which the curve stands vertical is found where
-    // the value changes sign. RefineSlope reads the central slope and places
-    // a maximum or minimum where that changes sign, and names it one only
-    // where it changes sign about it beyond its rounding, the way its kind
-    // says, and no pole stands there; RefineSecondDeriv finds an inflection
-    // only where the second difference changes sign about it by more than
-    // its rounding and is smallest there, or, where it is not, the curve
-    // stands vertical there (VerticalInflectionNear).
+    // Numeric analysis on the active array (slopes, second differences,
+    // inverse values, the refinement of points of interest) is read by
+    // RyNumericAnalysis (function/RyNumericAnalysis.h). These refine point
+    // of interest n of this function as its RefineX, RefineSlope and
+    // RefineSecondDerivs do (which must exist; nothing happens otherwise).
+    // RefineSecondDerivs(points, target) is RefineSecondDeriv(n, target) for
+    // every n of `points`: the same positions and kinds bit for bit, but
+    // each step of the search takes the second differences of all the
+    // points as one block.
     void RefineX(int n, double target);
     void RefineSlope(int n, double target);
     void RefineSecondDeriv(int n, double target);
-    // RefineSecondDeriv(n, target) for every n of `points`: the same
-    // positions and kinds bit for bit, but each step of the search takes
-    // the second differences of all the points as one block.
     void RefineSecondDerivs(const QVector<int>& points, double target);
-    // The same refinements of a record of any list (the point search's),
-    // and of the records of `list` at `indices`; the function is only
-    // evaluated. With `from`, the point was sampled where the value (the
-    // slope) changed sign between the samples at `from` and at the point:
-    // the root found lies between them, and the turning point too, a
-    // minimum where the slope went from falling to rising, a maximum
-    // otherwise, wherever the search would have gone to another one.
-    void RefineX(
-        RyPointOfInterest& poi, double target, double from = std::numeric_limits<double>::quiet_NaN()) const;
-    void RefineSlope(
-        RyPointOfInterest& poi, double target, double from = std::numeric_limits<double>::quiet_NaN()) const;
-    void RefineSecondDerivs(
-        QVector<RyPointOfInterest>& list, const QVector<int>& indices, double target) const;
-    // How far the place and the value of a refined root, turning point,
-    // inflection or pole `poi` (of y = f(x) in the search's order: the
-    // variable, then the value) are known: how far out from it the curve
-    // stays, to the rounding of its values, on the axis (a root; where it
-    // only touches the axis, to the square root of that rounding), at its
-    // height (a turn) or with 1/f at 0 (a pole, as 1/(1 + cos x) about π);
-    // an inflection as far as its second difference tells the change of
-    // sign. The value moved by the slope over that distance. (0, 0) where
-    // the function has no value at the point; other kinds keep their own.
-    RyPoint PlaceKnownTo(const RyPointOfInterest& poi) const;
-    // Whether the function has a value at x: x lies in its domain (an open
-    // end left out) and the active array gives a number there. The table of
-    // values asks the same.
-    bool HasValueAt(double x) const;
-    // Whether the function has a value where a point found at x (a root, a
-    // turning point, an inflection) stands. A search ends a rounding away
-    // from its place, and a point a rounding beside a hole (sin x / x at 0)
-    // or an open end (x ln x at 0) is no point: its place is the simplest
-    // number within a millionth of a sample spacing of x (0, or the one of
-    // the fewest significant digits), or x where only long numbers lie that
-    // near. Where the defined part ends that near, the place is looked for
-    // between the last place with a value and the first without, to the
-    // resolution of doubles: the closed end of sqrt(x + 4) at -4 has one.
-    bool HasValueAtPlace(double x) const;
-    // Whether the function has values on both sides of a point found at x,
-    // as near as HasValueAtPlace looks for its place: a turning point or an
-    // inflection needs the curve on both sides, which an end of the domain
-    // (closed or open) or of the defined part does not have.
-    bool HasValuesAround(double x) const;
-    // The inflection near x that a search of the second difference placed
-    // within its rounding: where a sixth-order second difference (reaching
-    // about a thirtieth of max(1, |x|), at most sixteen sample spacings)
-    // changes sign, to a thousandth of the last place a tip shows of it; x
-    // where no change of sign lies near.
-    double InflectionNear(double x) const;
-    // Whether an inflection found at x is one through which the curve
-    // stands vertical: where it is far steeper at x than a little way off,
-    // the change of sign of the second difference is halved down to
-    // neighbouring doubles, and true, with the simplest number there (0, a
-    // whole number) or their middle in `place`, where the tangent there is
-    // vertical (SlopeAt).
-    bool VerticalInflectionNear(double x, double& place) const;
-    // Whether the curve bends on both sides of an inflection found at x: a
-    // second difference a few difference steps either side of it is made
-    // of values that are not all the same (where they underflow to 0, as
-    // 3/(5 + 10^(1/x)) just right of 0 does, or the curve is a constant
-    // piece, it does not bend).
-    bool BendsOnBothSides(double x) const;
-    // The root for `target` near x, where a Newton search ended within the
-    // value's tolerance, placed to a thousandth of the last place a tip
-    // shows of it: by halving where the value changes sign within a few
-    // Newton steps of x, else (a root of even order) where the value comes
-    // closest to the target there; x where it comes no closer.
-    double RootToShownPlaces(double x, double target) const;
 
     // Single points of the curve, tables of values and use queries.
 
@@ -1113,7 +1008,7 @@ private:
     // Radians in one angle unit of the plane, which the evaluator multiplies by.
     double _angleFactor() const { return _planeAngleFactor().radiansPerUnit; }
 
-    // f(x) of the numeric routines and the slope there, given f(x).
+    // f(x) of the function as one of a single variable, as Fox gives it.
     double _value(double x) const { return Fox(x, SoftUndefinedNumber).y; }
     // The value of `array` (one of this function's, not the active one) as
     // Fox gives it, and at `count` points as the block Fox does; counted
@@ -1128,127 +1023,8 @@ private:
         evaluationCount += std::max(count, 0);
         EvaluatePostfix(array, x, count, SoftUndefinedNumber, _angleFactor(), options.constantSet, values);
     }
-    double _slopeFrom(double x, double valueAtX) const;
-    // How large f is about x, which the tolerances of the searches are
-    // parts of, so that a function and every multiple of it get the same
-    // answers; read from its values one, two and three steps of
-    // _sizeSpacing either side, not at x, where a search may have ended on
-    // a pole: the larger of its values a step either side (0 where neither
-    // has one), of its slopes and of its second differences on each side,
-    // and its third difference across x.
-    struct SizesAbout {
-        double value = 0;
-        double slope = 0;
-        double curvature = 0;
-        double third = 0;
-    };
-    SizesAbout _sizesAbout(double x) const;
-    // The same, given f's values `below` and `above` a step either side.
-    SizesAbout _sizesAbout(double x, double below, double above) const;
-    // _sizesAbout(x).value alone, from the two values it is made of.
-    double _valueSizeAbout(double x) const;
-    // The same from f's values at x + k s for k in SizeReadingSteps, with s
-    // `spacing` (_sizeSpacing: sixteen difference steps, the sixty-second
-    // part of a sample spacing).
-    static constexpr int SizeReadings = 6;
-    static constexpr double SizeReadingSteps[SizeReadings] = { -3, -2, -1, 1, 2, 3 };
-    static SizesAbout _sizesFrom(const double (&values)[SizeReadings], double spacing);
-    double _sizeSpacing() const;
-    // The sides read about x at `reach` and twice as far and so on, out to
-    // about two sample spacings, until `side` (-1, 1, or 0 where it cannot
-    // tell) tells both: true, with them in `sides`, where it does.
-    template <typename Side>
-    bool _sidesAbout(double x, double reach, const Side& side, int (&sides)[2]) const;
-    // The side of a second difference v of `target`: 0 within `rounding`
-    // or without a value.
-    static int _bendSide(double v, double target, double rounding);
-    // Whether the second difference changes sign about ends[i] beyond its
-    // rounding, read at `reach` either side and farther out, into
-    // changes[i] for each i in `which`.
-    void _bendsChangeAt(const std::vector<double>& ends, const std::vector<int>& which, double target,
-        double reach, std::vector<char>& changes) const;
-    // The central difference (f(x + diffStep) - f(x - diffStep)) / (2
-    // diffStep), which the refinement of turning points reads: its rounding
-    // is a thousandth of the backward difference's.
-    double _centralSlope(double x) const;
-    // The place near x where the central slope changes sign, falling to
-    // rising for a minimum, rising to falling otherwise; x where no such
-    // change lies within about two sample spacings (`bracketed`, when
-    // given, tells which).
-    double _turningPointNear(double x, bool minimum, bool* bracketed = nullptr) const;
-    // A turn of the slope near x, a corner among them, makes `poi` the
-    // minimum or maximum there; false (the point unchanged) without one.
-    bool _cornerAt(RyPointOfInterest& poi, double x) const;
-    // Whether the central slope changes sign about x beyond its rounding,
-    // falling to rising for a minimum, rising to falling otherwise: read at
-    // the nearest distance (from a few difference steps out to about two
-    // sample spacings) at which both sides tell a sign.
-    bool _turnsAt(double x, bool minimum) const;
-    // The refinement of RefineSecondDerivs, of the records given.
-    void _refineSecondDerivs(const QVector<RyPointOfInterest*>& records, double target) const;
-    // The root of odd order that a Newton search for `target` reached near
-    // x (value y, last step `step`, within `tolerance` of it), placed where
-    // the value changes sign; x itself near a simple root or where no
-    // change of sign is near.
-    double _rootOfHigherOrder(double x, double y, double step, double target, double tolerance) const;
-    // RootToShownPlaces for a search whose values count as found within
-    // `tolerance` of the target.
-    double _rootToShownPlaces(double x, double target, double tolerance) const;
-    // The root x a search reached from the sample at x0 (value y0), or,
-    // where x lies off the samples at x0 and `from` and the value changes
-    // sign between them at a root (within `tolerance` of the target), that
-    // root, halved down to neighbouring doubles. `steep`: the root is one
-    // through which the curve stands vertical, whose value is not within
-    // `tolerance` of the target but a small part of the samples' values.
-    double _rootInBracket(
-        double x, double x0, double y0, double from, double target, double tolerance, bool& steep) const;
-    // The steps of RefineSlope from the point's place alone.
-    void _refineSlope(RyPointOfInterest& poi, double target) const;
-    // Where the slope changed sign between the samples at `from` and x0
-    // (where `poi` was sampled): unless `poi` is the turn of that kind
-    // between them, the turn between them halved down, where the central
-    // slope tells it beyond its rounding at both samples.
-    void _turnBetween(RyPointOfInterest& poi, double target, double x0, double from) const;
-    // The first to fourth derivatives about x, from five values some
-    // difference steps apart, and the size whose rounding the values carry:
-    // the largest of them, or of x times the slope; false where f has no
-    // value at one of them or a difference is no number.
-    struct PlainDerivatives;
-    bool _plainDerivatives(double x, PlainDerivatives& derivatives) const;
-    // How far off a place near x that a search narrowed down to `width` may
-    // be read.
-    double _placeSlack(double x, double width) const;
-    // A thousandth of the last place a tip or label shows of a point's x on
-    // this page's scales, or less where the curve's `slope` makes its y
-    // move by more than a thousandth of y's last place shown.
-    double _shownWidth(double slope) const;
-    // Walks from x toward the undefined side in `step`s, halving the step at
-    // each undefined try; the last defined place reached.
-    double _edgeOfDefinedPart(double x, double step) const;
-    // The minimum (maximum without `minimum`) near x that the central slope
-    // placed within its rounding: where an extrapolated central slope
-    // (reaching as far as the inflection search's) changes sign, falling to
-    // rising for a minimum, to a thousandth of the last place a tip shows of
-    // its x; x where no such change lies near or where x already lies within
-    // that.
-    double _turnToShownPlaces(double x, bool minimum) const;
-    // The reach of the differences that place inflections and turns near x:
-    // a thirty-second of max(1, |x|), at most sixteen sample spacings; 0 for
-    // an x that is not finite.
-    double _differenceReach(double x) const;
-    // f at u - h, u - h/2, u - h/4, u, u + h/4, u + h/2 and u + h; false
-    // where f has no value at one of them.
-    bool _sevenValues(double u, double h, double (&values)[7]) const;
-    // Where side(u) (+1 or -1, 0 where it cannot tell) changes sign within
-    // h of x, searched from a millionth of h outward and halved down to
-    // width(); x where no change lies within h, where it changes the other
-    // way from `sideBefore` (0: either way), or where the halved bracket
-    // holds x.
-    template <typename Side, typename Width>
-    double _signChangeNear(double x, double h, int sideBefore, const Side& side, const Width& width) const;
     // The crossings, touches and nearest points of plot/RyPlaneCurve read
-    // the function as the numeric analysis does (values, slopes and the
-    // size of the values about a place) and place polar points.
+    // the function's values and place polar points as the function does.
     friend class RyPlaneCurve;
     // The plane point of a polar curve whose array gives `value` at
     // `parameter` (the angle of r = f(θ) or the radius of θ = f(r), in the

@@ -9,6 +9,7 @@
 #include "core/RyExactValue.h"
 #include "core/TypedNumber.h"
 #include "equation/NamedFunction.h"
+#include "function/RyNumericAnalysis.h"
 #include "function/ShownTexts.h"
 
 #include <algorithm>
@@ -535,7 +536,7 @@ double RyFunction5::Gety(double x) const
         double y = 0;
         for (int i = 0; i < 10; ++i) {
             const double value = _value(y);
-            double slope = _slopeFrom(y, value);
+            double slope = RyNumericAnalysis(*this).SlopeFrom(y, value);
             if (slope == 0)
                 slope = 0.0001;
             y -= (value - x) / slope;

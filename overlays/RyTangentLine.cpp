@@ -14,6 +14,7 @@
 #include "core/RyRecordFieldWriter.h"
 #include "function/RyFunction5.h"
 #include "function/RyFunctionType.h"
+#include "function/RyNumericAnalysis.h"
 #include "function/TypedNumberReader.h"
 #include "overlays/CurveMeasures.h"
 #include "overlays/RyOptionDerivative.h"
@@ -467,7 +468,7 @@ int RyTangentLine::_nearestBranch(double x, double near) const
 double RyTangentLine::_explicitSlope(double x, bool& vertical) const
 {
     if (m_branch < 0)
-        return function->SlopeAt(x, &vertical);
+        return RyNumericAnalysis(*function).SlopeAt(x, &vertical);
     double slope = 0;
     const RefinedDerivative::Outcome found = RefinedDerivative::at(
         [this](double at) { return function->FoxOf(m_branch, at, SoftUndefinedNumber).y; },
@@ -589,7 +590,7 @@ double RyTangentLine::_slopeOnCurve(double x, double y, bool& vertical) const
         // dx/dy of x = f(y), its reciprocal the slope: 0 where f climbs to
         // an infinity, a vertical tangent where f' is 0 to the places shown.
         bool steep = false;
-        const double dxdy = function->SlopeAt(y, &steep);
+        const double dxdy = RyNumericAnalysis(*function).SlopeAt(y, &steep);
         if (steep)
             return 0;
         if (!HasValue(dxdy))

@@ -6,6 +6,7 @@
 
 #include "core/Poles.h"
 #include "core/RyVariable.h"
+#include "function/RyNumericAnalysis.h"
 #include "plot/CurveBreaks.h"
 
 #include <QVarLengthArray>
@@ -129,7 +130,7 @@ void RyFunction5::GenerateDiscontinuities()
                 before.append(entries.at(k - 1).point.x);
         }
         for (int i = first; i < pointsOfInterest.size(); ++i)
-            RefineX(pointsOfInterest[i], 0, before.at(i - first));
+            RyNumericAnalysis(*this).RefineX(pointsOfInterest[i], 0, before.at(i - first));
     }
 
     m_logarithmZeros.clear();
@@ -280,11 +281,12 @@ void RyFunction5::RefineDiscontinuities()
     // A zero of a divisor is decided the same way where no pole or hole
     // stands there yet; only a pole, or a hole the curve reaches from both
     // sides (an open end of the domain has its own mark), is kept.
+    const RyNumericAnalysis analysis(*this);
     for (const double x : qAsConst(m_divisorZeros)) {
         const double spacing = spacingAt(x) > 0 ? spacingAt(x) : std::abs(sampleStep);
         const double same = Poles::sameDistance(spacing);
         const double beside = spacing * Poles::Approach;
-        if (!HasValueAt(x - beside) || !HasValueAt(x + beside))
+        if (!analysis.HasValueAt(x - beside) || !analysis.HasValueAt(x + beside))
             continue;
         const bool known = std::any_of(
             pointsOfInterest.cbegin(), pointsOfInterest.cend(), [&](const RyPointOfInterest& poi) {

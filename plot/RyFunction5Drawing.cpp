@@ -11,6 +11,7 @@
 #include "core/RyPointMark1.h"
 #include "core/RySmoothedLine.h"
 #include "core/RyVariable.h"
+#include "function/RyNumericAnalysis.h"
 #include "plot/RyDomainOverlay.h"
 
 #include <QPainter>
@@ -280,7 +281,7 @@ int RyFunction5::GuessBreakLowOpen(const RyDisplayEntry& a, const RyDisplayEntry
     }
     // The value at the jump belongs to the side it lies nearer to; where
     // there is none, both ends are open.
-    if (!HasValueAt(candidate))
+    if (!RyNumericAnalysis(*this).HasValueAt(candidate))
         return 2;
     const double v = _value(candidate);
     return std::abs(v - a.point.y) > std::abs(v - b.point.y) ? 1 : 0;

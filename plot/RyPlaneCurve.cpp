@@ -4,9 +4,9 @@
 
 #include "plot/RyPlaneCurve.h"
 
-#include "function/RyFunction5.h"
-
 #include "core/BracketedSearch.h"
+#include "function/RyFunction5.h"
+#include "function/RyNumericAnalysis.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,18 +17,18 @@ namespace
 
 // How close two curves must come to count as crossing: this part of the
 // larger of their values where the search starts and of those a little way
-// either side (RyFunction5::_valueSizeAbout), as the root searches of the
+// either side (RyNumericAnalysis::ValueSizeAbout), as the root searches of the
 // numeric analysis take it, so that two functions and every multiple of
 // both have the same crossings. A search in the plane takes it of the gap
 // it starts from and of the size of the curves' points there.
-constexpr double CrossingTolerance = 1e-8;
+constexpr double CrossingTolerance = RyNumericAnalysis::ValueTolerance;
 // Two curves touch where their gap turns and is 0 within this part of
 // their values there and of the gap beside. The turn is found by a central
 // difference over this part of the samples' bracket, halved as closely as
 // doubles allow.
 constexpr double TouchingGapTolerance = 1e-10;
 constexpr double TouchingTurnDifference = 1e-4;
-constexpr int TouchingTurnHalvings = 64;
+constexpr int TouchingTurnHalvings = TurningHalvings;
 
 const RyPoint NoCrossing(SoftUndefinedNumber, SoftUndefinedNumber);
 
@@ -75,8 +75,8 @@ RyPoint RyPlaneCurve::RefineIntersection(
     const double u0 = thisInY ? start.y : start.x;
     const double f0 = f._value(u0);
     const double g0 = other->_value(u0);
-    const double fSlope0 = f._slopeFrom(u0, f0);
-    const double gSlope0 = other->_slopeFrom(u0, g0);
+    const double fSlope0 = RyNumericAnalysis(f).SlopeFrom(u0, f0);
+    const double gSlope0 = RyNumericAnalysis(*other).SlopeFrom(u0, g0);
     if (f0 == g0 || fSlope0 == gSlope0)
         return NoCrossing;
     // 1.1 times the Newton step, so that u0 and u1 usually lie either side.
@@ -89,10 +89,10 @@ RyPoint RyPlaneCurve::RefineIntersection(
     double gu = fromU1 ? g1 : g0;
     // Both functions' values are read to a part of their size there.
     const double tolerance = CrossingTolerance
-        * std::max({ std::abs(f0), std::abs(g0), f._valueSizeAbout(u0), other->_valueSizeAbout(u0) });
+        * std::max({ std::abs(f0), std::abs(g0), RyNumericAnalysis(f).ValueSizeAbout(u0), RyNumericAnalysis(*other).ValueSizeAbout(u0) });
     for (int i = 0; i < 30; ++i) {
-        const double fSlope = f._slopeFrom(u, fu);
-        const double gSlope = other->_slopeFrom(u, gu);
+        const double fSlope = RyNumericAnalysis(f).SlopeFrom(u, fu);
+        const double gSlope = RyNumericAnalysis(*other).SlopeFrom(u, gu);
         u = ((gu - u * gSlope) - (fu - u * fSlope)) / (fSlope - gSlope);
         if (!std::isfinite(u))
             return NoCrossing;
@@ -225,14 +225,14 @@ RyPoint RyPlaneCurve::_crossingWithInverse(
     const double x0 = start.x;
     const double y0 = start.y;
     const double gy0 = g._value(y0);
-    const double gSlope = g._slopeFrom(y0, gy0);
+    const double gSlope = RyNumericAnalysis(g).SlopeFrom(y0, gy0);
     if (gSlope == 0) {
         // x = g(y) runs vertically there: a line x = g(y0) meets y = f(x) at
         // f(g(y0)). Where g only turns (x = -y^2 at its vertex) that point
         // need not lie on it.
         const RyPoint crossing(gy0, f._value(gy0));
         if (std::abs(g._value(crossing.y) - crossing.x)
-            < CrossingTolerance * std::max(std::abs(gy0), g._valueSizeAbout(y0)))
+            < CrossingTolerance * std::max(std::abs(gy0), RyNumericAnalysis(g).ValueSizeAbout(y0)))
             return crossing;
         return NoCrossing;
     }
@@ -241,13 +241,13 @@ RyPoint RyPlaneCurve::_crossingWithInverse(
     // x = u, searched from f(u).
     const auto gap = [&f, &g](double u) {
         const double fu = f._value(u);
-        return fu - g.Inverse(fu, u);
+        return fu - RyNumericAnalysis(g).Inverse(fu, u);
     };
     const double fx0 = f._value(x0);
-    const double e0 = fx0 - g.Inverse(fx0, x0);
-    const double x1 = x0 - 1.1 * e0 / (f._slopeFrom(x0, fx0) - 1 / gSlope);
+    const double e0 = fx0 - RyNumericAnalysis(g).Inverse(fx0, x0);
+    const double x1 = x0 - 1.1 * e0 / (RyNumericAnalysis(f).SlopeFrom(x0, fx0) - 1 / gSlope);
     const Bisection b = bisect(x0, e0, x1, gap(x1), 0, gap);
-    if (!(std::abs(b.middleValue) < CrossingTolerance * std::max(std::abs(fx0), f._valueSizeAbout(x0))))
+    if (!(std::abs(b.middleValue) < CrossingTolerance * std::max(std::abs(fx0), RyNumericAnalysis(f).ValueSizeAbout(x0))))
         return NoCrossing;
     return RyPoint(b.middle, f._value(b.middle));
 }

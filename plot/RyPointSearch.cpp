@@ -94,6 +94,7 @@ bool endsAtZero(double end, double near)
 RyPointSearch::RyPointSearch(
     const RyFunction5& function, const RyDisplayList* samples, QVector<RyPointOfInterest> known)
     : function(function)
+    , analysis(function)
     , currentPoints(samples)
     , options(function.options)
     , domain(function.domain)
@@ -156,7 +157,7 @@ void RyPointSearch::_refine(int first)
             break;
         }
     }
-    function.RefineSecondDerivs(pointsOfInterest, inflections, 0);
+    analysis.RefineSecondDerivs(pointsOfInterest, inflections, 0);
     // A root or a turning point of a curve read from its samples lies
     // between the sample it was found at and the one before.
     const auto from
@@ -164,10 +165,10 @@ void RyPointSearch::_refine(int first)
     for (const int i : qAsConst(refined)) {
         switch (pointsOfInterest.at(i).type) {
         case POI_X_INTERCEPT:
-            function.RefineX(pointsOfInterest[i], 0, from(i));
+            analysis.RefineX(pointsOfInterest[i], 0, from(i));
             break;
         case POI_HORIZONTAL:
-            function.RefineSlope(pointsOfInterest[i], 0, from(i));
+            analysis.RefineSlope(pointsOfInterest[i], 0, from(i));
             break;
         default:
             break;
@@ -187,7 +188,7 @@ void RyPointSearch::_refine(int first)
         RyPointOfInterest& poi = pointsOfInterest[i];
         if (poi.type != POI_INFLECTION && poi.type != POI_HORIZONTAL_INFLECTION)
             continue;
-        poi.point.x = function.InflectionNear(poi.point.x);
+        poi.point.x = analysis.InflectionNear(poi.point.x);
         poi.point.y = _value(poi.point.x);
         placedAgain = true;
     }
@@ -201,7 +202,7 @@ void RyPointSearch::_refine(int first)
         RyPointOfInterest& poi = pointsOfInterest[i];
         double place = 0;
         if (explicitCurve && poi.type == POI_INFLECTION
-            && function.VerticalInflectionNear(poi.point.x, place)) {
+            && analysis.VerticalInflectionNear(poi.point.x, place)) {
             poi.type = POI_VERTICAL_INFLECTION;
             poi.point = RyPoint(place, _value(place));
             placedVertical = true;
@@ -221,7 +222,7 @@ void RyPointSearch::_refine(int first)
         RyPointOfInterest& poi = pointsOfInterest[i];
         switch (poi.type) {
         case POI_X_INTERCEPT:
-            if (!function.HasValueAtPlace(poi.point.x))
+            if (!analysis.HasValueAtPlace(poi.point.x))
                 poi.type = POI_NOT_FOUND;
             break;
         case POI_HORIZONTAL_INFLECTION:
@@ -230,13 +231,13 @@ void RyPointSearch::_refine(int first)
             // The curve bends on both sides of an inflection: not where it
             // is flat to the last bit on one (its values underflow to 0
             // there, or it is a constant piece).
-            if (!function.BendsOnBothSides(poi.point.x))
+            if (!analysis.BendsOnBothSides(poi.point.x))
                 poi.type = POI_NOT_FOUND;
             Q_FALLTHROUGH();
         case POI_LOCAL_MAXIMUM:
         case POI_LOCAL_MINIMUM:
-            if (!function.HasValueAtPlace(poi.point.x)
-                || (explicitCurve && !function.HasValuesAround(poi.point.x)))
+            if (!analysis.HasValueAtPlace(poi.point.x)
+                || (explicitCurve && !analysis.HasValuesAround(poi.point.x)))
                 poi.type = POI_NOT_FOUND;
             break;
         default:
@@ -250,7 +251,7 @@ void RyPointSearch::_refine(int first)
     if (explicitCurve)
         for (int i = 0; i < pointsOfInterest.size(); ++i)
             if (i >= first || pointsOfInterest.at(i).type == POI_VERTICAL_ASYMPTOTE)
-                pointsOfInterest[i].knownTo = function.PlaceKnownTo(pointsOfInterest.at(i));
+                pointsOfInterest[i].knownTo = analysis.PlaceKnownTo(pointsOfInterest.at(i));
 }
 
 void RyPointSearch::_drawToTurns(int first)
@@ -356,7 +357,7 @@ void RyPointSearch::_addRootsWithoutSignChange(int first)
         const RyPointOfInterest& poi = pointsOfInterest.at(i);
         if ((poi.type == POI_LOCAL_MINIMUM || poi.type == POI_LOCAL_MAXIMUM)
             && meetsZero(value, poi.point.x, poi.point.y, spacing))
-            add(function.RootToShownPlaces(poi.point.x, 0));
+            add(analysis.RootToShownPlaces(poi.point.x, 0));
     }
 
     // Where the curve ends on the axis: at the edge of its defined part
@@ -429,7 +430,7 @@ void RyPointSearch::_searchCurve()
     // parametric curve is read at a plane x here).
     if (!options.PlotAsPoints) {
         const double v = _value(0);
-        const bool hasValue = kind == FT_PARAMETRIC ? HasValue(v) : function.HasValueAt(0);
+        const bool hasValue = kind == FT_PARAMETRIC ? HasValue(v) : analysis.HasValueAt(0);
         _appendPointOfInterest(RyPoint(0, v), hasValue ? POI_Y_INTERCEPT : POI_NOT_FOUND);
     }
 

@@ -8,6 +8,7 @@
 // a value, which the function takes into its points of interest and its
 // point list (RyFunction5::GeneratePOIDispatcher).
 
+#include "function/RyNumericAnalysis.h"
 #include "plot/RyDisplayList.h"
 #include "plot/RyPointOfInterest.h"
 
@@ -121,6 +122,8 @@ private:
     // What the search reads of the function; named as the function names
     // them.
     const RyFunction5& function;
+    // The refinements and the place tests of the points found.
+    const RyNumericAnalysis analysis;
     const RyDisplayList* currentPoints;
     const RyOptionFunction4& options;
     const RyFunctionDomain& domain;

@@ -1,6 +1,7 @@
 #include "HandCompiledFunctions.h"
 #include "RyTestSupport.h"
 
+#include "function/RyNumericAnalysis.h"
 #include "function/RyQuadratic.h"
 #include "plot/RyPlaneCurve.h"
 
@@ -74,25 +75,26 @@ void TestNumericAnalysis::init()
 void TestNumericAnalysis::slopeAndSecondDifference()
 {
     RyFunction5 square = m_make->make(QStringLiteral("X^2"));
-    QVERIFY(std::abs(square.SlopeAt(3) - 6) < 1e-10);
-    QVERIFY(std::abs(square.SecondDerivAt(3) - 2) < 1e-3);
+    QVERIFY(std::abs(RyNumericAnalysis(square).SlopeAt(3) - 6) < 1e-10);
+    QVERIFY(std::abs(RyNumericAnalysis(square).SecondDerivAt(3) - 2) < 1e-3);
     // The second difference uses the function's own steps, centred on x.
     RyFunction5 cube = m_make->make(QStringLiteral("X^3"));
     cube.diffStep = 0.5;
     cube.diffStep2 = 1;
     cube.diffStepSquared = 0.25;
     // (3.375 - 2 * 1 + 0.125) / 0.25
-    QCOMPARE(cube.SecondDerivAt(1), 6.0);
+    QCOMPARE(RyNumericAnalysis(cube).SecondDerivAt(1), 6.0);
     // No slope where the tangent would be vertical: at the end of the root's
     // domain, and where the cube root climbs through 0, whose tangent is
     // the vertical line there.
     bool vertical = true;
-    QCOMPARE(m_make->make(QStringLiteral("SQRT(X)")).SlopeAt(0, &vertical), UndefinedNumber);
+    QCOMPARE(
+        RyNumericAnalysis(m_make->make(QStringLiteral("SQRT(X)"))).SlopeAt(0, &vertical), UndefinedNumber);
     QVERIFY(!vertical);
     RyFunction5 cubeRoot = m_make->make(QStringLiteral("X^(1/3)"));
-    QCOMPARE(cubeRoot.SlopeAt(0, &vertical), UndefinedNumber);
+    QCOMPARE(RyNumericAnalysis(cubeRoot).SlopeAt(0, &vertical), UndefinedNumber);
     QVERIFY(vertical);
-    QVERIFY(std::abs(cubeRoot.SlopeAt(8, &vertical) - 1.0 / 12) < 1e-11);
+    QVERIFY(std::abs(RyNumericAnalysis(cubeRoot).SlopeAt(8, &vertical) - 1.0 / 12) < 1e-11);
     QVERIFY(!vertical);
 }
 
@@ -128,7 +130,7 @@ void TestNumericAnalysis::inverse()
     QFETCH(double, target);
     QFETCH(double, expected);
     const RyFunction5 f = m_make->make(function);
-    const double x = f.Inverse(start, target);
+    const double x = RyNumericAnalysis(f).Inverse(start, target);
     if (expected == SoftUndefinedNumber)
         QCOMPARE(x, SoftUndefinedNumber);
     else
@@ -374,8 +376,8 @@ void TestNumericAnalysis::overflowIsUndefined()
     QFETCH(double, x);
     const RyFunction5 f = m_make->make(text);
     QCOMPARE(f.Gety(x), UndefinedNumber);
-    QVERIFY(std::isfinite(f.SlopeAt(x)));
-    QVERIFY(std::isfinite(f.SecondDerivAt(x)));
+    QVERIFY(std::isfinite(RyNumericAnalysis(f).SlopeAt(x)));
+    QVERIFY(std::isfinite(RyNumericAnalysis(f).SecondDerivAt(x)));
     QVERIFY(std::isfinite(f.Gety(x / 2)));
 }
 

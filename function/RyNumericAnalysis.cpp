@@ -1,10 +1,7 @@
-// Numeric analysis of a function of one variable: slopes, second differences,
-// inverse values and the refinement of points of interest.
-//
-// These run for every point of interest of every curve at every repaint, so
-// they evaluate through Fox and allocate nothing.
+// The numeric analysis of a function of one variable: slopes, second
+// differences, inverse values and the refinement of points of interest.
 
-#include "function/RyFunction5.h"
+#include "function/RyNumericAnalysis.h"
 
 #include "core/BracketedSearch.h"
 #include "core/NumberText.h"
@@ -21,12 +18,6 @@ namespace
 
 // Step of the backward difference that the searches use for the slope.
 constexpr double SlopeStep = 1e-10;
-// How close a value must come to its target to count as found: this part of
-// the larger of the values where the search starts and those a little way
-// either side (RyFunction5::_sizesAbout), so that a function of large
-// values (x^2 - 10^6, 10^6 (x - 5.01)) has roots as its tenth part has, and a
-// function and every multiple of it have the same.
-constexpr double ValueTolerance = 1e-8;
 // A slope counts as 0 within this part of the slopes a little way either
 // side: SizeSteps difference steps and two and three times as far (the
 // sixty-second part of a sample spacing and more, nearer than a feature the
@@ -38,10 +29,7 @@ constexpr double SizeSteps = 16;
 constexpr double SecondDifferenceRounding = 32 * std::numeric_limits<double>::epsilon();
 // A refined x intercept may move at most this fraction of the drawn x range.
 constexpr double LargestMove = 0.005;
-constexpr int Halvings = 30;
 
-// Halvings that place a turning point as closely as doubles allow.
-constexpr int TurningHalvings = 64;
 // A root is taken to be of higher order where the next Newton step is more
 // than this part of the last (a half for x^2, near 0 at a simple root) and
 // larger than this part of the root (at least of 1); the root is then
@@ -120,34 +108,13 @@ constexpr double SteepRootShare = 1e-3;
 // slope step, by which the sampled slope reaches back).
 constexpr double BracketReach = 1e-6;
 
-// Halves the bracket from `near` to `far`, whose ends lie on the two sides of
-// a zero (side(u) gives +1 or -1 for the side u lies on, 0 where it cannot
-// tell), down to two neighbouring doubles, or to `width` when that is wider;
-// each end stays on its side. The halving ends early at a place whose side
-// cannot be told.
-template <typename Side>
-void narrowToSignChange(const Side& side, double& near, double& far, int nearSide, double width = 0)
-{
-    for (int i = 0; i < TurningHalvings; ++i) {
-        if (std::abs(far - near) <= width)
-            break;
-        const double middle = near + (far - near) / 2;
-        if (middle == near || middle == far)
-            break;
-        const int s = side(middle);
-        if (s == 0)
-            break;
-        (s == nearSide ? near : far) = middle;
-    }
-}
-
 } // namespace
 
 // The derivatives _plainDerivatives reads about a place, and the size of
 // the values they were made of, and of those at the ends of the difference
 // reach: the evaluator rounds a value to the size of what it is made of
 // (tanh x near 0 is read through e^(2x), of about 1), which those show.
-struct RyFunction5::PlainDerivatives {
+struct RyNumericAnalysis::PlainDerivatives {
     double first = 0;
     double second = 0;
     double third = 0;
@@ -156,12 +123,13 @@ struct RyFunction5::PlainDerivatives {
     double reach = 0;
 };
 
-double RyFunction5::_sizeSpacing() const
+double RyNumericAnalysis::_sizeSpacing() const
 {
-    return SizeSteps * std::abs(diffStep);
+    return SizeSteps * std::abs(function.diffStep);
 }
 
-RyFunction5::SizesAbout RyFunction5::_sizesFrom(const double (&values)[SizeReadings], double spacing)
+RyNumericAnalysis::SizesAbout RyNumericAnalysis::_sizesFrom(
+    const double (&values)[SizeReadings], double spacing)
 {
     // The values at x - 3s, x - 2s, x - s, x + s, x + 2s and x + 3s: f's
     // own value at x is left out, which may be a pole's.
@@ -182,17 +150,17 @@ RyFunction5::SizesAbout RyFunction5::_sizesFrom(const double (&values)[SizeReadi
     return sizes;
 }
 
-RyFunction5::SizesAbout RyFunction5::_sizesAbout(double x) const
+RyNumericAnalysis::SizesAbout RyNumericAnalysis::_sizesAbout(double x) const
 {
     const double spacing = _sizeSpacing();
     double values[SizeReadings];
     for (int k = 0; k < SizeReadings; ++k)
         values[k] = x + SizeReadingSteps[k] * spacing;
-    Fox(values, SizeReadings, SoftUndefinedNumber, values);
+    function.Fox(values, SizeReadings, SoftUndefinedNumber, values);
     return _sizesFrom(values, spacing);
 }
 
-RyFunction5::SizesAbout RyFunction5::_sizesAbout(double x, double below, double above) const
+RyNumericAnalysis::SizesAbout RyNumericAnalysis::_sizesAbout(double x, double below, double above) const
 {
     const double spacing = _sizeSpacing();
     double values[SizeReadings];
@@ -200,7 +168,7 @@ RyFunction5::SizesAbout RyFunction5::_sizesAbout(double x, double below, double 
         values[k] = x + SizeReadingSteps[k] * spacing;
     // Those a step either side are known; the others are read at once.
     double farther[SizeReadings - 2] = { values[0], values[1], values[4], values[5] };
-    Fox(farther, SizeReadings - 2, SoftUndefinedNumber, farther);
+    function.Fox(farther, SizeReadings - 2, SoftUndefinedNumber, farther);
     values[0] = farther[0];
     values[1] = farther[1];
     values[2] = below;
@@ -210,7 +178,7 @@ RyFunction5::SizesAbout RyFunction5::_sizesAbout(double x, double below, double 
     return _sizesFrom(values, spacing);
 }
 
-double RyFunction5::_valueSizeAbout(double x) const
+double RyNumericAnalysis::ValueSizeAbout(double x) const
 {
     // As _sizesFrom reads it, from the values a step either side alone.
     const double spacing = _sizeSpacing();
@@ -222,12 +190,12 @@ double RyFunction5::_valueSizeAbout(double x) const
     return size;
 }
 
-double RyFunction5::_slopeFrom(double x, double valueAtX) const
+double RyNumericAnalysis::SlopeFrom(double x, double valueAtX) const
 {
     return (valueAtX - _value(x - SlopeStep)) / SlopeStep;
 }
 
-double RyFunction5::SlopeAt(double x, bool* vertical) const
+double RyNumericAnalysis::SlopeAt(double x, bool* vertical) const
 {
     double slope = 0;
     const auto value = [this](double at) { return _value(at); };
@@ -238,22 +206,23 @@ double RyFunction5::SlopeAt(double x, bool* vertical) const
     return found == RefinedDerivative::Slope ? slope : UndefinedNumber;
 }
 
-double RyFunction5::_centralSlope(double x) const
+double RyNumericAnalysis::_centralSlope(double x) const
 {
-    const double above = x + diffStep;
-    const double below = x - diffStep;
+    const double above = x + function.diffStep;
+    const double below = x - function.diffStep;
     return (_value(above) - _value(below)) / (above - below);
 }
 
-double RyFunction5::SecondDerivAt(double x) const
+double RyNumericAnalysis::SecondDerivAt(double x) const
 {
-    return (_value(x + diffStep) - 2 * _value(x) + _value(x - diffStep)) / diffStepSquared;
+    return (_value(x + function.diffStep) - 2 * _value(x) + _value(x - function.diffStep))
+        / function.diffStepSquared;
 }
 
-double RyFunction5::Inverse(double x0, double target) const
+double RyNumericAnalysis::Inverse(double x0, double target) const
 {
     const double y0 = _value(x0);
-    double slope = _slopeFrom(x0, y0);
+    double slope = SlopeFrom(x0, y0);
     if (slope == 0)
         slope = 0.001;
     // Three Newton steps' length away: far enough to bracket the target.
@@ -262,13 +231,13 @@ double RyFunction5::Inverse(double x0, double target) const
     const Bisection b = bisect(x0, y0, x1, y1, target, [this](double x) { return _value(x); });
     // Within a part of the target and of the values a sample spacing about
     // the place found.
-    const double tolerance = ValueTolerance * std::max(std::abs(target), _valueSizeAbout(b.middle));
+    const double tolerance = ValueTolerance * std::max(std::abs(target), ValueSizeAbout(b.middle));
     if (std::isfinite(b.middle) && std::abs(target - b.middleValue) < tolerance)
         return b.middle;
     return SoftUndefinedNumber;
 }
 
-double RyFunction5::_edgeOfDefinedPart(double x, double step) const
+double RyNumericAnalysis::_edgeOfDefinedPart(double x, double step) const
 {
     for (int i = 0; i < 100; ++i) {
         if (HasValue(_value(x + step)))
@@ -279,16 +248,16 @@ double RyFunction5::_edgeOfDefinedPart(double x, double step) const
     return x;
 }
 
-bool RyFunction5::HasValueAt(double x) const
+bool RyNumericAnalysis::HasValueAt(double x) const
 {
-    return domain.Contains(x) && HasValue(RyPoint(x, _value(x)));
+    return function.domain.Contains(x) && HasValue(RyPoint(x, _value(x)));
 }
 
-bool RyFunction5::HasValueAtPlace(double x) const
+bool RyNumericAnalysis::HasValueAtPlace(double x) const
 {
     if (!HasValueAt(x))
         return false;
-    const double reach = PlaceReach * std::abs(sampleStep);
+    const double reach = PlaceReach * std::abs(function.sampleStep);
     double low = x - reach;
     double high = x + reach;
     const bool below = HasValueAt(low);
@@ -308,15 +277,15 @@ bool RyFunction5::HasValueAtPlace(double x) const
     return std::isnan(place) || HasValueAt(place);
 }
 
-bool RyFunction5::HasValuesAround(double x) const
+bool RyNumericAnalysis::HasValuesAround(double x) const
 {
-    const double reach = PlaceReach * std::abs(sampleStep);
+    const double reach = PlaceReach * std::abs(function.sampleStep);
     return HasValueAt(x - reach) && HasValueAt(x + reach);
 }
 
-bool RyFunction5::BendsOnBothSides(double x) const
+bool RyNumericAnalysis::BendsOnBothSides(double x) const
 {
-    const double h = std::abs(diffStep);
+    const double h = std::abs(function.diffStep);
     for (const double side : { -1.0, 1.0 }) {
         const double u = x + side * BendReach * h;
         const double at = _value(u);
@@ -326,11 +295,11 @@ bool RyFunction5::BendsOnBothSides(double x) const
     return true;
 }
 
-double RyFunction5::_shownWidth(double slope) const
+double RyNumericAnalysis::_shownWidth(double slope) const
 {
     // The last places shown of x and of y on this page's scales; y moves by
     // the slope times x's move.
-    const RyPoint finest = plane ? plane->valueResolution() : RyPoint(0, 0);
+    const RyPoint finest = function.plane ? function.plane->valueResolution() : RyPoint(0, 0);
     const auto lastPlace = [](double finestOnAxis) {
         return powerOfTen(
             -RyPointOfInterest::PlacesOnScale(RyPointOfInterest::MostShownPlaces, finestOnAxis));
@@ -341,16 +310,16 @@ double RyFunction5::_shownWidth(double slope) const
     return ShownPart * width;
 }
 
-double RyFunction5::_differenceReach(double x) const
+double RyNumericAnalysis::_differenceReach(double x) const
 {
-    const double spacing = std::abs(sampleStep);
+    const double spacing = std::abs(function.sampleStep);
     double h = InflectionStep * std::max(1.0, std::abs(x));
     if (spacing > 0)
         h = std::min(h, InflectionSpacings * spacing);
     return std::isfinite(x) ? h : 0;
 }
 
-bool RyFunction5::_sevenValues(double u, double h, double (&values)[7]) const
+bool RyNumericAnalysis::_sevenValues(double u, double h, double (&values)[7]) const
 {
     const double at[7] = { u - h, u - h / 2, u - h / 4, u, u + h / 4, u + h / 2, u + h };
     for (int i = 0; i < 7; ++i) {
@@ -362,7 +331,7 @@ bool RyFunction5::_sevenValues(double u, double h, double (&values)[7]) const
 }
 
 template <typename Side, typename Width>
-double RyFunction5::_signChangeNear(
+double RyNumericAnalysis::_signChangeNear(
     double x, double h, int sideBefore, const Side& side, const Width& width) const
 {
     for (double reach = InflectionReach * h; reach <= h; reach *= InflectionWidening) {
@@ -386,7 +355,7 @@ double RyFunction5::_signChangeNear(
     return x;
 }
 
-double RyFunction5::InflectionNear(double x) const
+double RyNumericAnalysis::InflectionNear(double x) const
 {
     const double h = _differenceReach(x);
     if (!(h > 0))
@@ -412,14 +381,14 @@ double RyFunction5::InflectionNear(double x) const
     const double placed = _signChangeNear(x, h, 0, side, [this, &slope] { return _shownWidth(slope); });
     if (placed == x)
         return x;
-    // At the inflection the second difference over diffStep is its
+    // At the inflection the second difference over function.diffStep is its
     // truncation, h² f''''/12, within its rounding: where it is not that at
     // the place the extrapolation found, the extrapolation reached beyond
     // where f is like a polynomial, and x stands.
     PlainDerivatives d;
     if (!_plainDerivatives(x, d))
         return placed;
-    const double step = std::abs(diffStep);
+    const double step = std::abs(function.diffStep);
     const double truncation = step * step * d.fourth / 12;
     const double second
         = (_value(placed + step) - 2 * _value(placed) + _value(placed - step)) / (step * step);
@@ -430,11 +399,11 @@ double RyFunction5::InflectionNear(double x) const
     return std::abs(second - truncation) <= slack ? placed : x;
 }
 
-bool RyFunction5::VerticalInflectionNear(double x, double& place) const
+bool RyNumericAnalysis::VerticalInflectionNear(double x, double& place) const
 {
     // Toward a vertical tangent the slope grows without bound: at x the
     // central slope is many times those a little way off.
-    const double step = std::abs(diffStep);
+    const double step = std::abs(function.diffStep);
     const double rise = _value(x + step) - _value(x - step);
     // And the curve goes on through x: it rises less across the difference
     // step than across the spacing the sizes are read at. Across a pole (of
@@ -464,14 +433,14 @@ bool RyFunction5::VerticalInflectionNear(double x, double& place) const
     return vertical;
 }
 
-double RyFunction5::_placeSlack(double x, double width) const
+double RyNumericAnalysis::_placeSlack(double x, double width) const
 {
     // The search stops within `width` of the place, and a place is read to
     // a few roundings of x.
     return std::abs(width) + PlacesOff * std::numeric_limits<double>::epsilon() * std::max(1.0, std::abs(x));
 }
 
-double RyFunction5::_turnToShownPlaces(double x, bool minimum) const
+double RyNumericAnalysis::_turnToShownPlaces(double x, bool minimum) const
 {
     const double h = _differenceReach(x);
     if (!(h > 0))
@@ -493,7 +462,7 @@ double RyFunction5::_turnToShownPlaces(double x, bool minimum) const
     const double placed = _signChangeNear(x, h, minimum ? -1 : 1, side, [this] { return _shownWidth(0); });
     if (placed == x)
         return x;
-    // At the turn the central slope over diffStep is its truncation,
+    // At the turn the central slope over function.diffStep is its truncation,
     // h² f'''/6, within its rounding: where it is not that at the place the
     // extrapolation found, the extrapolation reached beyond where f is like
     // a polynomial, and the central slope's own place, moved by that
@@ -501,7 +470,7 @@ double RyFunction5::_turnToShownPlaces(double x, bool minimum) const
     PlainDerivatives d;
     if (!_plainDerivatives(x, d))
         return placed;
-    const double step = std::abs(diffStep);
+    const double step = std::abs(function.diffStep);
     const double truncation = step * step * d.third / 6;
     const double slope = (_value(placed + step) - _value(placed - step)) / (2 * step);
     const double rounding = 4 * std::numeric_limits<double>::epsilon() * std::max(d.reach, d.size) / step;
@@ -513,9 +482,9 @@ double RyFunction5::_turnToShownPlaces(double x, bool minimum) const
     return std::isfinite(plain) ? plain : x;
 }
 
-bool RyFunction5::_plainDerivatives(double x, PlainDerivatives& d) const
+bool RyNumericAnalysis::_plainDerivatives(double x, PlainDerivatives& d) const
 {
-    const double s = BandSteps * std::abs(diffStep);
+    const double s = BandSteps * std::abs(function.diffStep);
     double v[5];
     d.size = 0;
     for (int k = 0; k < 5; ++k) {
@@ -541,17 +510,11 @@ bool RyFunction5::_plainDerivatives(double x, PlainDerivatives& d) const
         && std::isfinite(d.fourth);
 }
 
-void RyFunction5::RefineX(int n, double target)
-{
-    if (n >= 0 && n < pointsOfInterest.size())
-        RefineX(pointsOfInterest[n], target);
-}
-
-void RyFunction5::RefineX(RyPointOfInterest& poi, double target, double from) const
+void RyNumericAnalysis::RefineX(RyPointOfInterest& poi, double target, double from) const
 {
     const double x0 = poi.point.x;
     const double y0 = _value(x0);
-    double slope = _slopeFrom(x0, y0);
+    double slope = SlopeFrom(x0, y0);
     if (slope == 0)
         slope = 0.001;
 
@@ -569,7 +532,7 @@ void RyFunction5::RefineX(RyPointOfInterest& poi, double target, double from) co
     // Of the values the search starts from, those there are.
     const double tolerance = ValueTolerance
         * std::max(
-            { HasValue(y0) ? std::abs(y0) : 0.0, HasValue(y1) ? std::abs(y1) : 0.0, _valueSizeAbout(x0) });
+            { HasValue(y0) ? std::abs(y0) : 0.0, HasValue(y1) ? std::abs(y1) : 0.0, ValueSizeAbout(x0) });
 
     double x;
     if (!HasValue(y0) || !HasValue(y1)) {
@@ -580,7 +543,7 @@ void RyFunction5::RefineX(RyPointOfInterest& poi, double target, double from) co
         double y = y0;
         double step = 0;
         for (int i = 0; i < 30 && std::isfinite(x); ++i) {
-            step = (y - target) / _slopeFrom(x, y);
+            step = (y - target) / SlopeFrom(x, y);
             x -= step;
             y = _value(x);
             if (std::abs(target - y) <= tolerance)
@@ -596,13 +559,14 @@ void RyFunction5::RefineX(RyPointOfInterest& poi, double target, double from) co
     poi.point.x = x;
     poi.point.y = _value(x);
     bool movedTooFar = false;
-    if (plane && plane->xAxis)
-        movedTooFar = std::abs(x - x0) > LargestMove * (plane->xAxis->drawMax() - plane->xMin());
+    if (function.plane && function.plane->xAxis)
+        movedTooFar
+            = std::abs(x - x0) > LargestMove * (function.plane->xAxis->drawMax() - function.plane->xMin());
     if (!(std::abs(target - poi.point.y) < tolerance || steep) || movedTooFar || !HasValue(poi.point))
         poi.type = POI_NOT_FOUND;
 }
 
-double RyFunction5::_rootInBracket(
+double RyNumericAnalysis::_rootInBracket(
     double x, double x0, double y0, double from, double target, double tolerance, bool& steep) const
 {
     steep = false;
@@ -641,12 +605,12 @@ double RyFunction5::_rootInBracket(
     return steep ? root : x;
 }
 
-double RyFunction5::RootToShownPlaces(double x, double target) const
+double RyNumericAnalysis::RootToShownPlaces(double x, double target) const
 {
-    return _rootToShownPlaces(x, target, ValueTolerance * _valueSizeAbout(x));
+    return _rootToShownPlaces(x, target, ValueTolerance * ValueSizeAbout(x));
 }
 
-double RyFunction5::_rootToShownPlaces(double x, double target, double tolerance) const
+double RyNumericAnalysis::_rootToShownPlaces(double x, double target, double tolerance) const
 {
     const auto offset = [this, target](double u) {
         const double value = _value(u);
@@ -655,7 +619,7 @@ double RyFunction5::_rootToShownPlaces(double x, double target, double tolerance
     const double y = offset(x);
     if (!std::isfinite(x) || !(std::abs(y) <= tolerance) || y == 0)
         return x;
-    const double slope = _slopeFrom(x, y + target);
+    const double slope = SlopeFrom(x, y + target);
     const double step = y / slope;
     if (!std::isfinite(step) || step == 0)
         return x;
@@ -709,7 +673,8 @@ double RyFunction5::_rootToShownPlaces(double x, double target, double tolerance
     return near + (far - near) / 2;
 }
 
-double RyFunction5::_rootOfHigherOrder(double x, double y, double step, double target, double tolerance) const
+double RyNumericAnalysis::_rootOfHigherOrder(
+    double x, double y, double step, double target, double tolerance) const
 {
     // Near a root of higher order (x^3 at 0) the value meets the tolerance
     // far from the root, where each Newton step still goes only a part of
@@ -718,7 +683,7 @@ double RyFunction5::_rootOfHigherOrder(double x, double y, double step, double t
     // changes sign, within a few such steps.
     if (!std::isfinite(x) || !(std::abs(target - y) <= tolerance))
         return x;
-    const double next = (y - target) / _slopeFrom(x, y);
+    const double next = (y - target) / SlopeFrom(x, y);
     if (!(std::abs(next) > HigherOrderStep * std::abs(step))
         || !(std::abs(next) > RootResolution * std::max(1.0, std::abs(x))))
         return x;
@@ -732,13 +697,7 @@ double RyFunction5::_rootOfHigherOrder(double x, double y, double step, double t
     return std::abs(_value(far) - target) < std::abs(_value(near) - target) ? far : near;
 }
 
-void RyFunction5::RefineSlope(int n, double target)
-{
-    if (n >= 0 && n < pointsOfInterest.size())
-        RefineSlope(pointsOfInterest[n], target);
-}
-
-void RyFunction5::RefineSlope(RyPointOfInterest& poi, double target, double from) const
+void RyNumericAnalysis::RefineSlope(RyPointOfInterest& poi, double target, double from) const
 {
     const double x0 = poi.point.x;
     _refineSlope(poi, target);
@@ -755,21 +714,22 @@ void RyFunction5::RefineSlope(RyPointOfInterest& poi, double target, double from
     // to the same side (1/cos²x, ln|x|): no turning point stands there. It
     // is read well inside the sample spacing, which may reach past poles
     // beside a turn (ln|x² - 0.0001| at 0).
-    const double spacing = TurnPoleReach * (std::isnan(from) ? std::abs(sampleStep) : std::abs(x0 - from));
+    const double spacing
+        = TurnPoleReach * (std::isnan(from) ? std::abs(function.sampleStep) : std::abs(x0 - from));
     if (!bracketed
         || (spacing > 0 && Poles::poleAt([this](double u) { return _value(u); }, poi.point.x, spacing)))
         poi.type = POI_NOT_FOUND;
 }
 
-void RyFunction5::_turnBetween(RyPointOfInterest& poi, double target, double x0, double from) const
+void RyNumericAnalysis::_turnBetween(RyPointOfInterest& poi, double target, double x0, double from) const
 {
     // The slope changed sign between the samples at `from` and x0, as the
     // sampler read it: falling to rising at a minimum. The turn found must
     // be that one, of that kind and between them.
     const double low = std::min(x0, from);
     const double high = std::max(x0, from);
-    const double lowSlope = _slopeFrom(low, _value(low)) - target;
-    const double highSlope = _slopeFrom(high, _value(high)) - target;
+    const double lowSlope = SlopeFrom(low, _value(low)) - target;
+    const double highSlope = SlopeFrom(high, _value(high)) - target;
     if ((lowSlope >= 0) == (highSlope >= 0))
         return;
     const bool minimum = lowSlope < 0;
@@ -782,11 +742,11 @@ void RyFunction5::_turnBetween(RyPointOfInterest& poi, double target, double x0,
     // search found stands. The central slope less the target, and its
     // rounding; NaN where f has no value at either end of it.
     const auto slopeAt = [this, target](double u, double& rounding) {
-        const double above = _value(u + diffStep);
-        const double below = _value(u - diffStep);
+        const double above = _value(u + function.diffStep);
+        const double below = _value(u - function.diffStep);
         rounding = 4 * std::numeric_limits<double>::epsilon() * (std::abs(above) + std::abs(below))
-            / std::abs(2 * diffStep);
-        return HasValue(above) && HasValue(below) ? (above - below) / (2 * diffStep) - target
+            / std::abs(2 * function.diffStep);
+        return HasValue(above) && HasValue(below) ? (above - below) / (2 * function.diffStep) - target
                                                   : std::numeric_limits<double>::quiet_NaN();
     };
     const auto side = [&slopeAt](double u) {
@@ -810,7 +770,7 @@ void RyFunction5::_turnBetween(RyPointOfInterest& poi, double target, double x0,
     // off to one side (ln|x|, 1/cos²x), whose central slope changes sign
     // where it reaches across the pole, it is far steeper than at the
     // samples.
-    const double beside = PoleSteepReach * std::abs(diffStep);
+    const double beside = PoleSteepReach * std::abs(function.diffStep);
     const double at = _value(x);
     const double steepest
         = std::max(std::abs(_value(x + beside) - at), std::abs(at - _value(x - beside))) / beside;
@@ -823,61 +783,79 @@ void RyFunction5::_turnBetween(RyPointOfInterest& poi, double target, double x0,
     poi.type = HasValue(poi.point) ? kind : POI_NOT_FOUND;
 }
 
-void RyFunction5::_refineSlope(RyPointOfInterest& poi, double target) const
+double RyNumericAnalysis::_slopeProbe(double x0, double slope0, double target, double& slope) const
 {
-    const double x0 = poi.point.x;
-    const auto slopeAt = [this](double x) { return _centralSlope(x); };
-    const double slope0 = slopeAt(x0);
+    // Four Newton steps' length back, to lower x, whatever the sign of the
+    // curvature: the sampler reports a turn at the first sample past it.
     double curvature = SecondDerivAt(x0);
     if (curvature == 0)
         curvature = 0.001;
     if ((slope0 > target && curvature < 0) || (slope0 < target && curvature > 0))
         curvature = -curvature;
     double x1 = x0 + 4 * (target - slope0) / curvature;
-    double slope1 = slopeAt(x1);
-    if ((slope0 >= 0) == (slope1 >= 0)) {
+    slope = _centralSlope(x1);
+    if ((slope0 >= 0) == (slope >= 0)) {
         // The probe looks back for the turn; a sample taken for one just
         // before it (where the sampled slope is mostly rounding) has it
         // ahead.
         const double ahead = 2 * x0 - x1;
-        const double slopeAhead = slopeAt(ahead);
+        const double slopeAhead = _centralSlope(ahead);
         if ((slope0 >= 0) != (slopeAhead >= 0)) {
             x1 = ahead;
-            slope1 = slopeAhead;
+            slope = slopeAhead;
         }
     }
-    poi.point.x = x1;
+    return x1;
+}
 
+void RyNumericAnalysis::_refineFlatTurn(RyPointOfInterest& poi, double x0) const
+{
+    // No turning point but a flat inflection, unless the sampled turn is a
+    // corner, which the probe, sent off by a curvature of 0, missed.
+    if (_cornerAt(poi, x0))
+        return;
+    // Only where the second difference changes sign beyond its rounding, as
+    // at every inflection: a turn of the sampled slope that rounding alone
+    // made, on a curve flat to its last bits, is none.
+    _refineSecondDerivs({ &poi }, 0);
+    if (poi.type == POI_NOT_FOUND || !HasValue(poi.point))
+        poi.type = POI_NOT_FOUND;
+    else if (poi.type != POI_VERTICAL_INFLECTION)
+        poi.type = POI_HORIZONTAL_INFLECTION;
+}
+
+double RyNumericAnalysis::_newtonOnSlope(double x, double target, double tolerance, double& residual) const
+{
+    residual = 0;
+    for (int i = 0; i < 50; ++i) {
+        residual = _centralSlope(x) - target;
+        if (std::abs(residual) <= tolerance)
+            break;
+        x -= residual / SecondDerivAt(x);
+        if (!std::isfinite(x))
+            break;
+    }
+    return x;
+}
+
+void RyNumericAnalysis::_refineSlope(RyPointOfInterest& poi, double target) const
+{
+    const double x0 = poi.point.x;
+    const double slope0 = _centralSlope(x0);
+    double slope1 = 0;
+    const double x1 = _slopeProbe(x0, slope0, target, slope1);
+    poi.point.x = x1;
     if ((slope0 >= 0) == (slope1 >= 0)) {
-        // The slope keeps its sign: no turning point, a flat inflection,
-        // unless the sampled turn is a corner, which the probe, sent off by
-        // a curvature of 0, missed.
-        if (_cornerAt(poi, x0))
-            return;
-        // Only where the second difference changes sign beyond its
-        // rounding, as at every inflection: a turn of the sampled slope that
-        // rounding alone made, on a curve flat to its last bits, is none.
-        _refineSecondDerivs({ &poi }, 0);
-        if (poi.type == POI_NOT_FOUND || !HasValue(poi.point))
-            poi.type = POI_NOT_FOUND;
-        else if (poi.type != POI_VERTICAL_INFLECTION)
-            poi.type = POI_HORIZONTAL_INFLECTION;
+        // The slope keeps its sign between the sample and the probe.
+        _refineFlatTurn(poi, x0);
         return;
     }
 
     // Newton on the slope from the end where it is larger, to a part of the
     // slopes beside the sampled turn.
     const double slopeTolerance = SlopeTolerance * _sizesAbout(x0).slope;
-    double x = slope1 > slope0 ? x1 : x0;
     double residual = 0;
-    for (int i = 0; i < 50; ++i) {
-        residual = slopeAt(x) - target;
-        if (std::abs(residual) <= slopeTolerance)
-            break;
-        x -= residual / SecondDerivAt(x);
-        if (!std::isfinite(x))
-            break;
-    }
+    double x = _newtonOnSlope(slope1 > slope0 ? x1 : x0, target, slopeTolerance, residual);
     // Classified by the curvature at the probe, which lies near the point.
     const double probeCurvature = SecondDerivAt(poi.point.x);
     if (probeCurvature > 0)
@@ -897,7 +875,7 @@ void RyFunction5::_refineSlope(RyPointOfInterest& poi, double target) const
     // The sampled turn lies within a sample spacing before the candidate;
     // Newton that went further, as it does from beside a corner (whose
     // slope never passes through 0), reached some other turn.
-    if (std::abs(x - x0) > CornerReach * std::abs(sampleStep) && _cornerAt(poi, x0))
+    if (std::abs(x - x0) > CornerReach * std::abs(function.sampleStep) && _cornerAt(poi, x0))
         return;
     // Newton stops where the slope is small, which on a flat turn can lie
     // far from it: the turn is where the slope changes sign.
@@ -912,11 +890,11 @@ void RyFunction5::_refineSlope(RyPointOfInterest& poi, double target) const
 }
 
 template <typename Side>
-bool RyFunction5::_sidesAbout(double x, double reach, const Side& side, int (&sides)[2]) const
+bool RyNumericAnalysis::_sidesAbout(double x, double reach, const Side& side, int (&sides)[2]) const
 {
     // Out from `reach` to about two sample spacings, until the sides read
     // at both distances can be told.
-    for (; reach <= TurnReach * std::abs(diffStep); reach *= 2) {
+    for (; reach <= TurnReach * std::abs(function.diffStep); reach *= 2) {
         sides[0] = side(x - reach);
         sides[1] = side(x + reach);
         if (sides[0] != 0 && sides[1] != 0)
@@ -925,11 +903,11 @@ bool RyFunction5::_sidesAbout(double x, double reach, const Side& side, int (&si
     return false;
 }
 
-bool RyFunction5::_turnsAt(double x, bool minimum) const
+bool RyNumericAnalysis::_turnsAt(double x, bool minimum) const
 {
     // Out from a few difference steps, until the central slopes on both
     // sides are more than their rounding.
-    const double step = std::abs(diffStep);
+    const double step = std::abs(function.diffStep);
     const auto side = [this, step](double u) {
         const double above = _value(u + step);
         const double below = _value(u - step);
@@ -943,19 +921,19 @@ bool RyFunction5::_turnsAt(double x, bool minimum) const
         && sides[1] == (minimum ? 1 : -1);
 }
 
-int RyFunction5::_bendSide(double v, double target, double rounding)
+int RyNumericAnalysis::_bendSide(double v, double target, double rounding)
 {
     return !HasValue(v) || !std::isfinite(v) || !(std::abs(v - target) > rounding) ? 0 : v > target ? 1 : -1;
 }
 
-void RyFunction5::_bendsChangeAt(const std::vector<double>& ends, const std::vector<int>& which,
+void RyNumericAnalysis::_bendsChangeAt(const std::vector<double>& ends, const std::vector<int>& which,
     double target, double reach, std::vector<char>& changes) const
 {
     // The second difference's side at x - r and x + r for each end x still
     // read, r from `reach` doubling out to about two sample spacings, until
     // both can be told: the walk of _sidesAbout, all ends at each
     // distance at once.
-    const double step = std::abs(diffStep);
+    const double step = std::abs(function.diffStep);
     std::vector<int> pending = which;
     std::vector<double> values;
     for (; reach <= TurnReach * step && !pending.empty(); reach *= 2) {
@@ -966,7 +944,7 @@ void RyFunction5::_bendsChangeAt(const std::vector<double>& ends, const std::vec
                 values.push_back(u);
                 values.push_back(u - step);
             }
-        Fox(values.data(), int(values.size()), SoftUndefinedNumber, values.data());
+        function.Fox(values.data(), int(values.size()), SoftUndefinedNumber, values.data());
         size_t kept = 0;
         for (size_t j = 0; j < pending.size(); ++j) {
             int sides[2];
@@ -990,7 +968,7 @@ void RyFunction5::_bendsChangeAt(const std::vector<double>& ends, const std::vec
         changes[size_t(i)] = 0;
 }
 
-bool RyFunction5::_cornerAt(RyPointOfInterest& poi, double x) const
+bool RyNumericAnalysis::_cornerAt(RyPointOfInterest& poi, double x) const
 {
     for (const bool minimum : { true, false }) {
         bool bracketed = false;
@@ -1004,7 +982,7 @@ bool RyFunction5::_cornerAt(RyPointOfInterest& poi, double x) const
         // where its central slope changes sign: its slope a step beside it
         // is a small part of the slope a few steps out, at a corner about
         // as large.
-        const double step = std::abs(diffStep);
+        const double step = std::abs(function.diffStep);
         const double reach = 2 * step;
         const double here = _value(turn);
         const double beside
@@ -1024,13 +1002,13 @@ bool RyFunction5::_cornerAt(RyPointOfInterest& poi, double x) const
     return false;
 }
 
-double RyFunction5::_turningPointNear(double x, bool minimum, bool* bracketedThere) const
+double RyNumericAnalysis::_turningPointNear(double x, bool minimum, bool* bracketedThere) const
 {
     // Falling before a minimum and rising after it; the other way round at
     // a maximum.
     const auto before = [&](double slope) { return minimum ? slope < 0 : slope > 0; };
     const auto after = [&](double slope) { return minimum ? slope > 0 : slope < 0; };
-    double reach = 4 * std::abs(diffStep);
+    double reach = 4 * std::abs(function.diffStep);
     double low = x - reach;
     double high = x + reach;
     bool bracketed = false;
@@ -1062,18 +1040,7 @@ double RyFunction5::_turningPointNear(double x, bool minimum, bool* bracketedThe
     return (low + high) / 2;
 }
 
-void RyFunction5::RefineSecondDeriv(int n, double target)
-{
-    // One search of the shared walk: a point alone takes the same steps.
-    RefineSecondDerivs(QVector<int> { n }, target);
-}
-
-void RyFunction5::RefineSecondDerivs(const QVector<int>& points, double target)
-{
-    RefineSecondDerivs(pointsOfInterest, points, target);
-}
-
-void RyFunction5::RefineSecondDerivs(
+void RyNumericAnalysis::RefineSecondDerivs(
     QVector<RyPointOfInterest>& list, const QVector<int>& indices, double target) const
 {
     QVector<RyPointOfInterest*> records;
@@ -1084,38 +1051,40 @@ void RyFunction5::RefineSecondDerivs(
     _refineSecondDerivs(records, target);
 }
 
-void RyFunction5::_refineSecondDerivs(const QVector<RyPointOfInterest*>& records, double target) const
+// One search of RefineSecondDerivs: where it started, the second difference
+// there and how it changes to the right, the probe, and the bracket the
+// halvings narrow.
+struct RyNumericAnalysis::InflectionSearch {
+    RyPointOfInterest* poi;
+    double x0;
+    double d0 = 0;
+    double change = 0;
+    double x1 = 0;
+    double d1 = 0;
+    double high = 0;
+    double low = 0;
+    // The second difference crosses the target between x0 and x1 by
+    // more than its rounding at both.
+    bool crosses = false;
+    double rounding0 = 0;
+};
+
+// The second differences of the searches at one place each, read as one
+// block of evaluations per step of the searches.
+class RyNumericAnalysis::SecondDifferences
 {
-    // The steps of RefineSecondDeriv, each taken for every point still
-    // searched before the next: what a point reads and writes is its own,
-    // so the order of the evaluations changes no result.
-    struct Search {
-        RyPointOfInterest* poi;
-        double x0;
-        double d0 = 0;
-        double change = 0;
-        double x1 = 0;
-        double d1 = 0;
-        double high = 0;
-        double low = 0;
-        // The second difference crosses the target between x0 and x1 by
-        // more than its rounding at both.
-        bool crosses = false;
-        double rounding0 = 0;
-    };
-    std::vector<Search> live;
-    live.reserve(size_t(records.size()));
-    for (RyPointOfInterest* poi : records)
-        live.push_back({ poi, poi->point.x });
-    if (live.empty())
-        return;
+public:
+    explicit SecondDifferences(const RyFunction5& function)
+        : function(function)
+    {
+    }
 
     // The second differences at `at`, into `second`, as SecondDerivAt
     // computes them, and into `rounding` how far rounding alone may move
     // each: the three values' rounding over h². The values at `at` and a
     // step above and below stay in `middle`, `above` and `below`.
-    std::vector<double> at, second, rounding, middle, above, below;
-    const auto secondDerivs = [&]() {
+    void read()
+    {
         const int count = int(at.size());
         above.resize(at.size());
         below.resize(at.size());
@@ -1123,103 +1092,176 @@ void RyFunction5::_refineSecondDerivs(const QVector<RyPointOfInterest*>& records
         second.resize(at.size());
         rounding.resize(at.size());
         for (int i = 0; i < count; ++i) {
-            above[i] = at[i] + diffStep;
-            below[i] = at[i] - diffStep;
+            above[i] = at[i] + function.diffStep;
+            below[i] = at[i] - function.diffStep;
         }
-        Fox(above.data(), count, SoftUndefinedNumber, above.data());
-        Fox(below.data(), count, SoftUndefinedNumber, below.data());
-        Fox(at.data(), count, SoftUndefinedNumber, middle.data());
+        function.Fox(above.data(), count, SoftUndefinedNumber, above.data());
+        function.Fox(below.data(), count, SoftUndefinedNumber, below.data());
+        function.Fox(at.data(), count, SoftUndefinedNumber, middle.data());
         for (int i = 0; i < count; ++i) {
             rounding[i] = SecondDifferenceRounding
-                * (std::abs(above[i]) + 2 * std::abs(middle[i]) + std::abs(below[i])) / diffStepSquared;
-            second[i] = (above[i] - 2 * middle[i] + below[i]) / diffStepSquared;
+                * (std::abs(above[i]) + 2 * std::abs(middle[i]) + std::abs(below[i]))
+                / function.diffStepSquared;
+            second[i] = (above[i] - 2 * middle[i] + below[i]) / function.diffStepSquared;
         }
-    };
-    // The second differences at place(s) for each search s that `which`
-    // selects, passed on to take(s, value, rounding).
-    const auto step = [&](const auto& which, const auto& place, const auto& take) {
+    }
+
+    // The second differences at place(s) for each search s of `live` that
+    // `which` selects, passed on to take(s, value, rounding).
+    template <typename Which, typename Place, typename Take>
+    void step(std::vector<InflectionSearch>& live, const Which& which, const Place& place, const Take& take)
+    {
         at.clear();
-        for (const Search& s : live)
+        for (const InflectionSearch& s : live)
             if (which(s))
                 at.push_back(place(s));
         if (at.empty())
             return;
-        secondDerivs();
+        read();
         size_t k = 0;
-        for (Search& s : live) {
+        for (InflectionSearch& s : live) {
             if (which(s)) {
                 take(s, second[k], rounding[k]);
                 ++k;
             }
         }
-    };
-    const auto all = [](const Search&) { return true; };
+    }
 
-    step(
-        all, [](const Search& s) { return s.x0; },
-        [](Search& s, double d, double r) {
+    std::vector<double> at, second, rounding, middle, above, below;
+
+private:
+    const RyFunction5& function;
+};
+
+// Where the searches ended, the middle of each last bracket, what was read
+// there, and what kind of point each end is.
+struct RyNumericAnalysis::InflectionEnds {
+    // The places, and there the second difference, the value and the
+    // values a difference step above and below.
+    std::vector<double> x, second, value, above, below;
+    // Whether each end is an inflection so far, and one through which the
+    // curve stands vertical, at verticalPlace[i].
+    std::vector<char> inflects, vertical;
+    std::vector<double> verticalPlace;
+};
+
+void RyNumericAnalysis::_refineSecondDerivs(const QVector<RyPointOfInterest*>& records, double target) const
+{
+    // The steps of RefineSecondDeriv, each taken for every point still
+    // searched before the next: what a point reads and writes is its own,
+    // so the order of the evaluations changes no result.
+    std::vector<InflectionSearch> live;
+    live.reserve(size_t(records.size()));
+    for (RyPointOfInterest* poi : records)
+        live.push_back({ poi, poi->point.x });
+    if (live.empty())
+        return;
+    SecondDifferences differences(function);
+    _startInflectionSearches(live, differences);
+    _bracketInflections(live, differences, target);
+    InflectionEnds ends = _readInflectionEnds(live, differences);
+    _tellInflections(live, differences, target, ends);
+    _placeInflections(live, ends);
+    _markHorizontalInflections(live, ends);
+}
+
+void RyNumericAnalysis::_startInflectionSearches(
+    std::vector<InflectionSearch>& live, SecondDifferences& differences) const
+{
+    const auto all = [](const InflectionSearch&) { return true; };
+    differences.step(
+        live, all, [](const InflectionSearch& s) { return s.x0; },
+        [](InflectionSearch& s, double d, double r) {
             s.d0 = d;
             s.rounding0 = r;
         });
-    step(
-        all, [](const Search& s) { return s.x0 + 0.001; },
-        [](Search& s, double d, double) { s.change = (d - s.d0) / 0.001; });
-    const auto flat = [](const Search& s) { return s.change == 0; };
-    step(
-        flat, [](const Search& s) { return s.x0 + 0.01; },
-        [](Search& s, double d, double) { s.change = (d - s.d0) / 0.01; });
-    for (const Search& s : live)
+    differences.step(
+        live, all, [](const InflectionSearch& s) { return s.x0 + 0.001; },
+        [](InflectionSearch& s, double d, double) { s.change = (d - s.d0) / 0.001; });
+    // A second difference that shows no change over a thousandth is read
+    // again over a hundredth: one still flat gives no direction to search.
+    const auto flat = [](const InflectionSearch& s) { return s.change == 0; };
+    differences.step(
+        live, flat, [](const InflectionSearch& s) { return s.x0 + 0.01; },
+        [](InflectionSearch& s, double d, double) { s.change = (d - s.d0) / 0.01; });
+    for (const InflectionSearch& s : live)
         if (s.change == 0)
             s.poi->type = POI_NOT_FOUND;
     live.erase(std::remove_if(live.begin(), live.end(), flat), live.end());
+}
 
+void RyNumericAnalysis::_bracketInflections(
+    std::vector<InflectionSearch>& live, SecondDifferences& differences, double target) const
+{
+    const auto all = [](const InflectionSearch&) { return true; };
     // The probe must land on the other side of the target.
-    const auto probe = [target](Search& s, double x1, double d, double r) {
+    const auto probe = [target](InflectionSearch& s, double x1, double d, double r) {
         s.x1 = x1;
         s.d1 = d;
         s.crosses = std::min(std::abs(s.d0 - target) - s.rounding0, std::abs(d - target) - r) > 0
             && (s.d0 > target) != (d > target);
     };
-    step(
-        all, [target](const Search& s) { return s.x0 - 4 * (target - s.d0) / s.change; },
-        [&probe, target](
-            Search& s, double d, double r) { probe(s, s.x0 - 4 * (target - s.d0) / s.change, d, r); });
-    step(
-        [target](const Search& s) {
+    differences.step(
+        live, all, [target](const InflectionSearch& s) { return s.x0 - 4 * (target - s.d0) / s.change; },
+        [&probe, target](InflectionSearch& s, double d, double r) {
+            probe(s, s.x0 - 4 * (target - s.d0) / s.change, d, r);
+        });
+    differences.step(
+        live,
+        [target](const InflectionSearch& s) {
             return (s.d1 > target && s.d0 > target) || (s.d1 < target && s.d0 < target) || s.d1 == target;
         },
-        [target](const Search& s) { return s.x0 + 4 * (target - s.d0) / s.change; },
-        [&probe, target](
-            Search& s, double d, double r) { probe(s, s.x0 + 4 * (target - s.d0) / s.change, d, r); });
+        [target](const InflectionSearch& s) { return s.x0 + 4 * (target - s.d0) / s.change; },
+        [&probe, target](InflectionSearch& s, double d, double r) {
+            probe(s, s.x0 + 4 * (target - s.d0) / s.change, d, r);
+        });
 
     // The halvings of bisect.
-    for (Search& s : live) {
+    for (InflectionSearch& s : live) {
         s.high = s.d1 > s.d0 ? s.x1 : s.x0;
         s.low = s.d1 > s.d0 ? s.x0 : s.x1;
     }
-    for (int i = 0; i < Halvings; ++i) {
-        step(
-            all, [](const Search& s) { return (s.high + s.low) / 2; },
-            [target](Search& s, double d, double) { (d > target ? s.high : s.low) = (s.high + s.low) / 2; });
+    for (int i = 0; i < BisectionHalvings; ++i) {
+        differences.step(
+            live, all, [](const InflectionSearch& s) { return (s.high + s.low) / 2; },
+            [target](InflectionSearch& s, double d, double) {
+                (d > target ? s.high : s.low) = (s.high + s.low) / 2;
+            });
     }
+}
 
+RyNumericAnalysis::InflectionEnds RyNumericAnalysis::_readInflectionEnds(
+    const std::vector<InflectionSearch>& live, SecondDifferences& differences) const
+{
     // The end, at the middle of the last bracket: its value, second
     // difference and slope.
-    const int count = int(live.size());
-    at.clear();
-    for (const Search& s : live)
-        at.push_back((s.high + s.low) / 2);
-    secondDerivs();
-    const std::vector<double> ends = at, endSecond = second, endValue = middle, endAbove = above,
-                              endBelow = below;
+    differences.at.clear();
+    for (const InflectionSearch& s : live)
+        differences.at.push_back((s.high + s.low) / 2);
+    differences.read();
+    InflectionEnds ends;
+    ends.x = differences.at;
+    ends.second = differences.second;
+    ends.value = differences.middle;
+    ends.above = differences.above;
+    ends.below = differences.below;
+    return ends;
+}
+
+void RyNumericAnalysis::_tellInflections(const std::vector<InflectionSearch>& live,
+    SecondDifferences& differences, double target, InflectionEnds& ends) const
+{
     // The second differences BendReach difference steps either side.
-    const double reach = BendReach * std::abs(diffStep);
-    at.clear();
-    for (const double end : ends) {
-        at.push_back(end - reach);
-        at.push_back(end + reach);
+    const int count = int(live.size());
+    const double reach = BendReach * std::abs(function.diffStep);
+    differences.at.clear();
+    for (const double end : ends.x) {
+        differences.at.push_back(end - reach);
+        differences.at.push_back(end + reach);
     }
-    secondDerivs();
+    differences.read();
+    const std::vector<double>& second = differences.second;
+    const std::vector<double>& rounding = differences.rounding;
     // The second difference changes sign about the inflection beyond its
     // rounding, read a few difference steps either side and out to about
     // two sample spacings: not where the search ended on a place where the
@@ -1232,45 +1274,50 @@ void RyFunction5::_refineSecondDerivs(const QVector<RyPointOfInterest*>& records
     // point's kind or place depends on it: a point that is none either way
     // (the rounding of a curve's straight parts, which ends a search by the
     // hundred) costs no more.
-    // Whether each end is an inflection so far, and one through which the
-    // curve stands vertical, at places[i].
-    std::vector<char> inflects(size_t(count), 0), vertical(size_t(count), 0);
-    std::vector<double> places(size_t(count), 0.0);
+    ends.inflects.assign(size_t(count), 0);
+    ends.vertical.assign(size_t(count), 0);
+    ends.verticalPlace.assign(size_t(count), 0.0);
     std::vector<int> farther;
     for (int i = 0; i < count; ++i) {
         const int below = _bendSide(second[2 * size_t(i)], target, rounding[2 * size_t(i)]);
         const int above = _bendSide(second[2 * size_t(i) + 1], target, rounding[2 * size_t(i) + 1]);
-        const double off = std::abs(endSecond[i] - target);
+        const double off = std::abs(ends.second[i] - target);
         const bool smallest = off <= std::abs(second[2 * size_t(i)] - target)
             && off <= std::abs(second[2 * size_t(i) + 1] - target);
         if (below != 0 && above != 0) {
             const bool change = below == -above;
-            vertical[i] = change && !smallest && VerticalInflectionNear(ends[i], places[i]);
-            inflects[i] = change && (smallest || vertical[i]);
+            ends.vertical[i]
+                = change && !smallest && VerticalInflectionNear(ends.x[i], ends.verticalPlace[i]);
+            ends.inflects[i] = change && (smallest || ends.vertical[i]);
         } else if (smallest) {
             // Kept at its end, an inflection only where the search crossed
             // the target there.
-            if (live[i].crosses && HasValue(RyPoint(ends[i], endValue[i])))
+            if (live[i].crosses && HasValue(RyPoint(ends.x[i], ends.value[i])))
                 farther.push_back(i);
-        } else if (VerticalInflectionNear(ends[i], places[i])) {
+        } else if (VerticalInflectionNear(ends.x[i], ends.verticalPlace[i])) {
             // None unless the curve stands vertical there and the second
             // difference changes sign about it.
-            vertical[i] = 1;
+            ends.vertical[i] = 1;
             farther.push_back(i);
         }
     }
-    _bendsChangeAt(ends, farther, target, 2 * reach, inflects);
+    _bendsChangeAt(ends.x, farther, target, 2 * reach, ends.inflects);
     for (const int i : farther)
-        vertical[i] = vertical[i] && inflects[i];
-    for (int i = 0; i < count; ++i) {
+        ends.vertical[i] = ends.vertical[i] && ends.inflects[i];
+}
+
+void RyNumericAnalysis::_placeInflections(
+    const std::vector<InflectionSearch>& live, const InflectionEnds& ends) const
+{
+    for (size_t i = 0; i < live.size(); ++i) {
         RyPointOfInterest& poi = *live[i].poi;
-        poi.point.x = ends[i];
-        poi.point.y = endValue[i];
-        if (!inflects[i])
+        poi.point.x = ends.x[i];
+        poi.point.y = ends.value[i];
+        if (!ends.inflects[i])
             poi.type = POI_NOT_FOUND;
-        else if (vertical[i]) {
+        else if (ends.vertical[i]) {
             poi.type = POI_VERTICAL_INFLECTION;
-            poi.point = RyPoint(places[i], _value(places[i]));
+            poi.point = RyPoint(ends.verticalPlace[i], _value(ends.verticalPlace[i]));
         }
         // Only a second difference that changes sign makes an inflection:
         // one that stays on one side (ln x, the bottom of x^4) or moves by
@@ -1278,29 +1325,35 @@ void RyFunction5::_refineSecondDerivs(const QVector<RyPointOfInterest*>& records
         if (!live[i].crosses || !HasValue(poi.point))
             poi.type = POI_NOT_FOUND;
     }
+}
+
+void RyNumericAnalysis::_markHorizontalInflections(
+    const std::vector<InflectionSearch>& live, const InflectionEnds& ends) const
+{
     // The central slope parts from f' by its truncation, h^2 f'''/6, and by
     // its rounding: at a flat inflection it is no more than those and a
     // small part of the slopes a little way off, read where an inflection
     // was found.
     std::vector<int> found;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < int(live.size()); ++i)
         if (live[i].poi->type == POI_INFLECTION)
             found.push_back(i);
     const double spacing = _sizeSpacing();
     std::vector<double> beside(SizeReadings * found.size());
     for (size_t j = 0; j < found.size(); ++j)
         for (int k = 0; k < SizeReadings; ++k)
-            beside[SizeReadings * j + size_t(k)] = ends[found[j]] + SizeReadingSteps[k] * spacing;
-    Fox(beside.data(), int(beside.size()), SoftUndefinedNumber, beside.data());
+            beside[SizeReadings * j + size_t(k)] = ends.x[found[j]] + SizeReadingSteps[k] * spacing;
+    function.Fox(beside.data(), int(beside.size()), SoftUndefinedNumber, beside.data());
+    const double step = function.diffStep;
     for (size_t j = 0; j < found.size(); ++j) {
         const int i = found[j];
         double around[SizeReadings];
         std::copy_n(beside.data() + SizeReadings * j, SizeReadings, around);
         const SizesAbout sizes = _sizesFrom(around, spacing);
-        const double slope = (endAbove[i] - endBelow[i]) / ((ends[i] + diffStep) - (ends[i] - diffStep));
-        const double slopeError = diffStepSquared * sizes.third / 6
-            + 4 * std::numeric_limits<double>::epsilon() * (std::abs(endAbove[i]) + std::abs(endBelow[i]))
-                / std::abs(2 * diffStep);
+        const double slope = (ends.above[i] - ends.below[i]) / ((ends.x[i] + step) - (ends.x[i] - step));
+        const double slopeError = function.diffStepSquared * sizes.third / 6
+            + 4 * std::numeric_limits<double>::epsilon() * (std::abs(ends.above[i]) + std::abs(ends.below[i]))
+                / std::abs(2 * step);
         if (std::abs(slope) <= SlopeTolerance * sizes.slope + slopeError)
             live[i].poi->type = POI_HORIZONTAL_INFLECTION;
     }
@@ -1336,7 +1389,7 @@ template <typename Departs> double flatReach(const Departs& departs, double x, d
 
 } // namespace
 
-RyPoint RyFunction5::PlaceKnownTo(const RyPointOfInterest& poi) const
+RyPoint RyNumericAnalysis::PlaceKnownTo(const RyPointOfInterest& poi) const
 {
     switch (poi.type) {
     case POI_X_INTERCEPT:
@@ -1350,8 +1403,8 @@ RyPoint RyFunction5::PlaceKnownTo(const RyPointOfInterest& poi) const
         return poi.knownTo;
     }
     const double x = poi.point.x;
-    const double least = std::abs(diffStep);
-    const double reach = std::abs(sampleStep);
+    const double least = std::abs(function.diffStep);
+    const double reach = std::abs(function.sampleStep);
     const auto value = [this](double u) { return _value(u); };
     // The rounding of the values about x: of their size and of terms that
     // cancel in them.
