@@ -89,7 +89,8 @@ RyPoint RyPlaneCurve::RefineIntersection(
     double gu = fromU1 ? g1 : g0;
     // Both functions' values are read to a part of their size there.
     const double tolerance = CrossingTolerance
-        * std::max({ std::abs(f0), std::abs(g0), RyNumericAnalysis(f).ValueSizeAbout(u0), RyNumericAnalysis(*other).ValueSizeAbout(u0) });
+        * std::max({ std::abs(f0), std::abs(g0), RyNumericAnalysis(f).ValueSizeAbout(u0),
+            RyNumericAnalysis(*other).ValueSizeAbout(u0) });
     for (int i = 0; i < 30; ++i) {
         const double fSlope = RyNumericAnalysis(f).SlopeFrom(u, fu);
         const double gSlope = RyNumericAnalysis(*other).SlopeFrom(u, gu);
@@ -247,7 +248,8 @@ RyPoint RyPlaneCurve::_crossingWithInverse(
     const double e0 = fx0 - RyNumericAnalysis(g).Inverse(fx0, x0);
     const double x1 = x0 - 1.1 * e0 / (RyNumericAnalysis(f).SlopeFrom(x0, fx0) - 1 / gSlope);
     const Bisection b = bisect(x0, e0, x1, gap(x1), 0, gap);
-    if (!(std::abs(b.middleValue) < CrossingTolerance * std::max(std::abs(fx0), RyNumericAnalysis(f).ValueSizeAbout(x0))))
+    if (!(std::abs(b.middleValue)
+            < CrossingTolerance * std::max(std::abs(fx0), RyNumericAnalysis(f).ValueSizeAbout(x0))))
         return NoCrossing;
     return RyPoint(b.middle, f._value(b.middle));
 }
