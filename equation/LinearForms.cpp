@@ -1252,6 +1252,12 @@ RyExecuteText RyEquation6::GetExecuteText(bool expandMinus) const
     RyExecuteText reading = flatReading(rootList, sourceText.size(), true);
     rewriteFunctionPowers(reading.text);
     rewriteLogarithmBases(reading.text);
+    // A subscript mark left over is a logarithm's base with no argument
+    // after it: its group was never closed and holds the rest of the line
+    // ("log_(x + 1"). No evaluator reads the mark, and without it the base
+    // would be read as the argument.
+    if (reading.text.contains(QLatin1Char('\\')))
+        reading.whole = false;
     if (expandMinus)
         expandMinusSigns(reading.text);
     return reading;

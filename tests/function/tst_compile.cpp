@@ -604,6 +604,13 @@ void TestCompile::notDrawn_data()
     QTest::newRow("a coordinate of x") << "x = t; y = x";
     QTest::newRow("polar, unsolved") << "r = θ + sin(r)";
     QTest::newRow("mixed polar and x") << "r=x";
+    // A logarithm's base whose group is never closed holds the rest of the
+    // line: it has no argument, as log_(2) typed alone has none.
+    QTest::newRow("a base never closed") << "y = log_(x + 1";
+    QTest::newRow("a base never closed after a sum") << "y = log_3 x + log_(2";
+    QTest::newRow("a base never closed holding a factorial") << "y=log_(3(4)!";
+    QTest::newRow("a base never closed holding a decimal sign") << "y=log_(0.(x)";
+    QTest::newRow("a base closed alone") << "y = log_(2)";
     // Printed forms the program does not read (the README says what to
     // type): the dot of a derivative in time, a path of z in t.
     QTest::newRow("ẏ = y") << QStringLiteral("ẏ = y");
