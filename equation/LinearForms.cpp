@@ -371,6 +371,24 @@ private:
     // exponent ends no operand.
     static bool _raisesFunction(const Frame& frame);
     void _fixRootIndex(int mark);
+    // A group typed open and never closed holds the rest of the text; the
+    // display form closes it with the mark that answers its opening one, so
+    // that what is written after it (a root's power, the closing marks of
+    // the groups around it) stays outside it, as the typed text reads. A
+    // mark without a counterpart is left open, and the closing marks after
+    // it are not written (displayText): a square bracket, since "x[0]"
+    // would be read as an index, not as the product "x[0" is, and a bar,
+    // whose reading as a modulus depends on what follows it.
+    void _closeNeverClosed(QChar opening)
+    {
+        static const char pairs[][2] = { { '(', ')' }, { '{', '}' } };
+        for (const auto& pair : pairs)
+            if (opening == QLatin1Char(pair[0])) {
+                m_out += QLatin1Char(pair[1]);
+                return;
+            }
+        m_unclosedEnd = m_out.size();
+    }
     // Made at most once per text, so that a change of the system locale
     // shows in the next text written.
     const RyLocaleInfo& _locale()
@@ -957,7 +975,7 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
         else if (typedMarks && (!display || marks.at(marks.size() - 1) != QLatin1Char(',')))
             m_out += marks.at(marks.size() - 1);
         else if (typedMarks)
-            m_unclosedEnd = m_out.size();
+            _closeNeverClosed(marks.at(0));
         return nullptr;
     }
     case TK_CODEDRAW2:

@@ -369,6 +369,14 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     row("y=a sqrt(x+a");
     row("y=x/(x+a");
     row("y=x/|x");
+    row("y∛(x(x-11)");
+    row("y=2*∛{{{y{{(2)");
+    row("y=(x+1");
+    row("y=sqrt(x+1");
+    row("y=√(x+1");
+    row("y=x^(2");
+    row("y=[x");
+    row("y=|x+1");
     // A line end typed last stands for nothing, also after such a group.
     row("y=∛(x\r");
     row("y=a sqrt(x+a\t");
