@@ -1613,9 +1613,12 @@ void TestWindowFlows::windowWritesNoDebugLinesByDefault()
 
 // A seeded random walk over the window's commands with the invariants
 // checked after each step. RY_WALK_STEPS and RY_WALK_SEED choose a longer
-// or another walk.
+// or another walk; RY_WALK_OWN_ENTRY leaves it to a run of its own (the
+// test entry app_tst_windowflows_walk).
 void TestWindowFlows::randomWalk()
 {
+    if (qEnvironmentVariableIsSet("RY_WALK_OWN_ENTRY"))
+        QSKIP("the random walk runs as a test entry of its own, app_tst_windowflows_walk");
     const int steps
         = qEnvironmentVariableIsSet("RY_WALK_STEPS") ? qEnvironmentVariableIntValue("RY_WALK_STEPS") : 300;
     const quint32 seed = qEnvironmentVariableIsSet("RY_WALK_SEED")
