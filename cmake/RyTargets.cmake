@@ -88,10 +88,11 @@ endfunction()
 
 # A test whose initTestCase skips (QSKIP) runs no case at all: CTest lists
 # it as skipped, and its output gives the reason, where the test library's
-# exit status alone would count it as passed.
+# exit status alone would count it as passed. Arguments after the locale go
+# to the test executable (test function names: only those run).
 function(ry_register_test name target locale)
   add_test(NAME ${name}
-           COMMAND ${CMAKE_SOURCE_DIR}/cmake/run-test.sh $<TARGET_FILE:${target}>)
+           COMMAND ${CMAKE_SOURCE_DIR}/cmake/run-test.sh $<TARGET_FILE:${target}> ${ARGN})
   set_tests_properties(${name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=${locale};LANG=${locale}"
       SKIP_REGULAR_EXPRESSION "SKIP   : [A-Za-z0-9_]+::initTestCase\\(\\)"

@@ -47,6 +47,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSet>
@@ -217,7 +218,9 @@ private:
     // first page is the window's blank page when it has one.
     void saveNumberedPages(int count, const QString& name);
     // The first page whose next paint differs from the paint after it, ""
-    // when every page paints the same twice.
+    // when every page paints the same twice. A page whose record, rectangle
+    // and resolution are those of its last check is painted once and
+    // compared with the picture of that check.
     QString firstPaintMismatch();
     // Types the entries into the selected page through the function editor
     // hook, as the graph editor does, replacing what the page had when
@@ -325,6 +328,14 @@ private:
     QString m_menuChoice;
     // Whether the document should count as modified now.
     bool m_expectModified = false;
+    // A page's picture at its last first-paint check, under everything it
+    // was painted from; the page is null once it has been deleted.
+    struct CheckedPaint {
+        QPointer<RyGraphicBase> page;
+        QByteArray key;
+        QImage picture;
+    };
+    QHash<const RyGraphicBase*, CheckedPaint> m_checkedPaints;
 };
 
 void TestWindowFlows::initTestCase()
@@ -343,6 +354,7 @@ void TestWindowFlows::init()
     m_menus.clear();
     m_menuChoice.clear();
     m_expectModified = false;
+    m_checkedPaints.clear();
 }
 
 void TestWindowFlows::answer(RyGraph5& window)
@@ -1601,9 +1613,12 @@ void TestWindowFlows::windowWritesNoDebugLinesByDefault()
 
 // A seeded random walk over the window's commands with the invariants
 // checked after each step. RY_WALK_STEPS and RY_WALK_SEED choose a longer
-// or another walk.
+// or another walk; RY_WALK_OWN_ENTRY leaves it to a run of its own (the
+// test entry app_tst_windowflows_walk).
 void TestWindowFlows::randomWalk()
 {
+    if (qEnvironmentVariableIsSet("RY_WALK_OWN_ENTRY"))
+        QSKIP("the random walk runs as a test entry of its own, app_tst_windowflows_walk");
     const int steps
         = qEnvironmentVariableIsSet("RY_WALK_STEPS") ? qEnvironmentVariableIntValue("RY_WALK_STEPS") : 300;
     const quint32 seed = qEnvironmentVariableIsSet("RY_WALK_SEED")
@@ -3300,6 +3315,8 @@ void TestWindowFlows::reopenedDocumentKeepsItsMarkedPointsOnTheirCurves()
 QString TestWindowFlows::firstPaintMismatch()
 {
     const RyGraphicCollection* document = m_window->document();
+    for (auto kept = m_checkedPaints.begin(); kept != m_checkedPaints.end();)
+        kept = kept->page ? std::next(kept) : m_checkedPaints.erase(kept);
     for (int i = 0; i < document->pages().size(); ++i) {
         RyGraphicBase* page = document->pages().at(i);
         // Where the page was last drawn; a page never drawn as the window
@@ -3314,11 +3331,35 @@ QString TestWindowFlows::firstPaintMismatch()
             page->paint(&painter, rect);
             return picture;
         };
+        // Everything the picture is made from: the page's record (entries,
+        // options, overlays, annotations, constants, rectangles), the
+        // rectangle drawn and the screen resolution.
+        const auto key = [&] {
+            const auto* graph = qobject_cast<const RyGraphWidget*>(page);
+            return graph ? (RecordBytes() << rect << reportedDPI() << *graph).bytes() : QByteArray();
+        };
+        CheckedPaint& checked = m_checkedPaints[page];
+        const QByteArray before = key();
         const QImage first = paint();
-        if (first != paint()) {
+        if (checked.page == page && !before.isEmpty() && before == checked.key) {
+            // Nothing the page is painted from changed since its last
+            // check: its first paint now is the picture of that check.
+            if (first != checked.picture) {
+                first.save(ryTestOutputPath(QStringLiteral("windowflows-first-paint.png")));
+                checked.picture.save(ryTestOutputPath(QStringLiteral("windowflows-checked-paint.png")));
+                return QStringLiteral("the first paint of page %1 differs from its paint before this step, "
+                                      "which nothing it is painted from changed")
+                    .arg(i + 1);
+            }
+            continue;
+        }
+        QImage second = paint();
+        if (first != second) {
             first.save(ryTestOutputPath(QStringLiteral("windowflows-first-paint.png")));
             return QStringLiteral("the first paint of page %1 differs from the second").arg(i + 1);
         }
+        // Painting may lay the page out afresh: the key of the page at rest.
+        checked = { page, key(), std::move(second) };
     }
     return QString();
 }
