@@ -8,7 +8,6 @@
 #include "function/RyMathomaticSession.h"
 #include "plot/RyPlane5.h"
 
-#include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -404,13 +403,13 @@ void TestRelations::zMagnitudeWithoutProgram()
 {
     RyWithoutAlgebraProgram absent;
     QString text = "(abs(z-3))=2";
-    QElapsedTimer clock;
-    clock.start();
+    // Without the program the rewrite fails at once, as a failed start: it
+    // never waits out the time limit of an exchange.
+    const int timeoutsBefore = RyMathomaticSession::instance().timeouts();
     const bool rewritten = ReplaceZMagnitude(CAS, text);
-    const qint64 elapsed = clock.elapsed();
     QCOMPARE(text, QString("(abs(z-3))=2"));
     QVERIFY(!rewritten);
-    QVERIFY(elapsed < 1000);
+    QCOMPARE(RyMathomaticSession::instance().timeouts(), timeoutsBefore);
 }
 
 QTEST_GUILESS_MAIN(TestRelations)
