@@ -530,9 +530,9 @@ void RyNumericAnalysis::RefineX(RyPointOfInterest& poi, double target, double fr
     }
     const double y1 = _value(x1);
     // Of the values the search starts from, those there are.
+    const double sizeAboutStart = ValueSizeAbout(x0);
     const double tolerance = ValueTolerance
-        * std::max(
-            { HasValue(y0) ? std::abs(y0) : 0.0, HasValue(y1) ? std::abs(y1) : 0.0, ValueSizeAbout(x0) });
+        * std::max({ HasValue(y0) ? std::abs(y0) : 0.0, HasValue(y1) ? std::abs(y1) : 0.0, sizeAboutStart });
 
     double x;
     if (!HasValue(y0) || !HasValue(y1)) {
@@ -562,7 +562,13 @@ void RyNumericAnalysis::RefineX(RyPointOfInterest& poi, double target, double fr
     if (function.plane && function.plane->xAxis)
         movedTooFar
             = std::abs(x - x0) > LargestMove * (function.plane->xAxis->drawMax() - function.plane->xMin());
-    if (!(std::abs(target - poi.point.y) < tolerance || steep) || movedTooFar || !HasValue(poi.point))
+    // A sample a rounding from a pole starts the search with a value of
+    // 10^13 beside values of hundreds, whose part lets a value of thousands
+    // pass for the target: a root ends no farther from the target than the
+    // values a step either side of where it started.
+    const double off = std::abs(target - poi.point.y);
+    const bool nearerThanStart = off <= sizeAboutStart;
+    if (!((off < tolerance && nearerThanStart) || steep) || movedTooFar || !HasValue(poi.point))
         poi.type = POI_NOT_FOUND;
 }
 

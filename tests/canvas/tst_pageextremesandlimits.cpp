@@ -642,7 +642,8 @@ void TestPageExtremesAndLimits::interceptsAmongLargeValues_data()
         << "-2000000 2000000 -4000000000000 4000000000000" << QVector<double> { -1000000, 1000000 };
     // Curves that never meet the axis, sampled near their poles, where the
     // values beside run to 10¹⁵ and more: no root at a pole.
-    for (const char* entry : { "y = 2/sin(x)^2", "y = sec x", "y = 1/(x − 2)" }) {
+    for (const char* entry :
+        { "y = 2/sin(x)^2", "y = sec x", "y = 1/(x − 2)", "m(x) = 6 cosec((π/3)x + π)" }) {
         for (const char* ranges : { "", "-100 100 -1000 1000", "-100 100 -100 100" })
             QTest::addRow("%s on %s: none", entry, *ranges ? ranges : "the page's own ranges")
                 << QString::fromUtf8(entry) << QString::fromLatin1(ranges) << QVector<double> {};
