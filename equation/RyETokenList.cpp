@@ -71,6 +71,17 @@ const RyEToken* nameOfHead(
     return ::beginsWithFunctionName(head.GetFlatString(true)) ? head.tokens.at(0) : nullptr;
 }
 
+// Where an entry's text begins in `list`: after its blanks, and in the
+// whole text (`whole`) after the separators typed before its first part too,
+// which the entry's reading passes over as empty parts (";;m(x) = x").
+int firstTokenOfEntry(const RyETokenList& list, bool whole)
+{
+    int j = 0;
+    while (j < list.count() && (isBlank(list.TokenAt(j)) || (whole && list.TokenAt(j) == TK_SEPARATOR)))
+        ++j;
+    return j;
+}
+
 } // namespace
 
 RyETokenList::RyETokenList(const RyETokenList& other)
@@ -315,7 +326,7 @@ void RyETokenList::Substitute(RyConstantSet* constants, RyETokenFactory* factory
                 if (const RyEToken* name = nameOfHead(token->thirdList, first, &list, index + 1, constantOf))
                     names.append(name);
             }
-            if (skipBlanks(list, 0) == index) {
+            if (firstTokenOfEntry(list, &list == this) == index) {
                 if (const RyEToken* name = nameOfHead(list, index, nullptr, 0, constantOf))
                     names.append(name);
             }

@@ -369,6 +369,8 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     row("y=a sqrt(x+a");
     row("y=x/(x+a");
     row("y=x/|x");
+    row(";;;;m(x)=x^(1)");
+    row(";m(x) = x + m");
     row("y∛(x(x-11)");
     row("y=2*∛{{{y{{(2)");
     row("y=(x+1");
