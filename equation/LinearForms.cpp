@@ -317,9 +317,6 @@ public:
     // Whether numbers stood side by side in what was written in the flat
     // form (the blank between them is written, and marks nothing).
     bool numbersSideBySide() const { return m_numbersSideBySide; }
-    // Where the display form's last group never closed ends in the text
-    // written; -1 where every group is closed.
-    int unclosedEnd() const { return m_unclosedEnd; }
 
 private:
     struct Frame {
@@ -371,24 +368,6 @@ private:
     // exponent ends no operand.
     static bool _raisesFunction(const Frame& frame);
     void _fixRootIndex(int mark);
-    // A group typed open and never closed holds the rest of the text; the
-    // display form closes it with the mark that answers its opening one, so
-    // that what is written after it (a root's power, the closing marks of
-    // the groups around it) stays outside it, as the typed text reads. A
-    // mark without a counterpart is left open, and the closing marks after
-    // it are not written (displayText): a square bracket, since "x[0]"
-    // would be read as an index, not as the product "x[0" is, and a bar,
-    // whose reading as a modulus depends on what follows it.
-    void _closeNeverClosed(QChar opening)
-    {
-        static const char pairs[][2] = { { '(', ')' }, { '{', '}' } };
-        for (const auto& pair : pairs)
-            if (opening == QLatin1Char(pair[0])) {
-                m_out += QLatin1Char(pair[1]);
-                return;
-            }
-        m_unclosedEnd = m_out.size();
-    }
     // Made at most once per text, so that a change of the system locale
     // shows in the next text written.
     const RyLocaleInfo& _locale()
@@ -407,7 +386,6 @@ private:
     bool m_numbersSideBySide = false;
     // Where the last number begun in the flat form is written in m_out.
     int m_numberStart = -1;
-    int m_unclosedEnd = -1;
     QVarLengthArray<Frame, 32> m_stack;
 };
 
@@ -943,10 +921,17 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
         const bool wholePart = kind == BracketKind::DoubleSquare;
         // The marks drawn are the text's own characters; a logical pair has
         // none, but the display form writes one that a factorial sign
-        // follows, whose operand it is: "x²!" is shown (x^(2))!. A group
-        // never closed ("(," for "((x)") has no closing mark to write, nor
-        // one never opened an opening mark.
+        // follows, whose operand it is: "x²!" is shown (x^(2))!.
         const bool typedMarks = kind == BracketKind::Typed && !marks.isEmpty();
+        // Marks that are no pair, a group typed open and never closed ("(,"
+        // for "((x"), one closed and never opened, or a bar against a
+        // bracket ("|,)"), group what they hold and nothing more, as round
+        // brackets do: the display form writes them so, closed, so that what
+        // is written after the group (a root's power, the closing marks of
+        // the groups around it) stays outside it, as the typed text reads.
+        const bool unpaired = typedMarks
+            && (marks.front() == QLatin1Char(',') || marks.back() == QLatin1Char(',')
+                || marks.front() == QLatin1Char('|') || marks.back() == QLatin1Char('|'));
         const bool factorialOperand = kind == BracketKind::Logical && frame.list
             && frame.next < frame.list->count() && isFactorialSign(frame.list->tokens.at(frame.next))
             && needsBracketsAsBase(token.firstList);
@@ -960,9 +945,9 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
                 m_out += QLatin1String(display ? "|[" : "(abs(");
             else if (wholePart)
                 m_out += QLatin1String(display ? "[|" : "(gint(");
-            else if (!display || factorialOperand || argument)
+            else if (!display || factorialOperand || argument || unpaired)
                 m_out += QLatin1Char('(');
-            else if (typedMarks && (!display || marks.at(0) != QLatin1Char(',')))
+            else if (typedMarks)
                 m_out += marks.at(0);
             return &token.firstList;
         }
@@ -970,12 +955,10 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
             m_out += QLatin1String(display ? "]|" : "))");
         else if (wholePart)
             m_out += QLatin1String(display ? "|]" : "))");
-        else if (!display || factorialOperand || argument)
+        else if (!display || factorialOperand || argument || unpaired)
             m_out += QLatin1Char(')');
-        else if (typedMarks && (!display || marks.at(marks.size() - 1) != QLatin1Char(',')))
-            m_out += marks.at(marks.size() - 1);
         else if (typedMarks)
-            _closeNeverClosed(marks.at(0));
+            m_out += marks.at(marks.size() - 1);
         return nullptr;
     }
     case TK_CODEDRAW2:
@@ -1086,13 +1069,6 @@ QString displayText(const Node& node, int sourceLength, bool symbolText, bool hi
     out.reserve(expectedLength(sourceLength));
     LinearWriter writer(out, LinearWriter::Display, symbolText, hideMultiply);
     writer.write(node, false);
-    // A group never closed holds the rest of the text: the closing marks of
-    // the groups around it, which the typed text lacks too, would close it
-    // ("sqrt(x[0" is no sqrt(x[0)).
-    const int unclosed = writer.unclosedEnd();
-    if (unclosed >= 0
-        && std::all_of(out.cbegin() + unclosed, out.cend(), [](QChar c) { return c == QLatin1Char(')'); }))
-        out.truncate(unclosed);
     return out;
 }
 

@@ -370,6 +370,8 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     row("y=x/(x+a");
     row("y=x/|x");
     row(";;;;m(x)=x^(1)");
+    row("y=xx/||2");
+    row("y=|x-(1|/x^221)");
     row(";m(x) = x + m");
     row("y∛(x(x-11)");
     row("y=2*∛{{{y{{(2)");
