@@ -77,8 +77,10 @@ public:
     // the search starts and those a little way either side, a slope is 0
     // within 1e-4 of the slopes a little way off (and the central slope's
     // own error). RefineX also gives up, kind 5, on a point that moved more
-    // than half a percent of the drawn x range; a root through which the
-    // curve stands vertical is found where the value changes sign.
+    // than half a percent of the drawn x range, or whose value lies farther
+    // from the target than the values a little way either side of where it
+    // started (a search started a rounding from a pole); a root through
+    // which the curve stands vertical is found where the value changes sign.
     // RefineSlope reads the central slope and places a maximum or minimum
     // where that changes sign, and names it one only where it changes sign
     // about it beyond its rounding, the way its kind says, and no pole
