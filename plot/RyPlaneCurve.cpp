@@ -75,8 +75,10 @@ RyPoint RyPlaneCurve::RefineIntersection(
     const double u0 = thisInY ? start.y : start.x;
     const double f0 = f._value(u0);
     const double g0 = other->_value(u0);
-    const double fSlope0 = RyNumericAnalysis(f).SlopeFrom(u0, f0);
-    const double gSlope0 = RyNumericAnalysis(*other).SlopeFrom(u0, g0);
+    const RyNumericAnalysis fAnalysis(f);
+    const RyNumericAnalysis gAnalysis(*other);
+    const double fSlope0 = fAnalysis.SlopeFrom(u0, f0);
+    const double gSlope0 = gAnalysis.SlopeFrom(u0, g0);
     if (f0 == g0 || fSlope0 == gSlope0)
         return NoCrossing;
     // 1.1 times the Newton step, so that u0 and u1 usually lie either side.
@@ -89,11 +91,11 @@ RyPoint RyPlaneCurve::RefineIntersection(
     double gu = fromU1 ? g1 : g0;
     // Both functions' values are read to a part of their size there.
     const double tolerance = CrossingTolerance
-        * std::max({ std::abs(f0), std::abs(g0), RyNumericAnalysis(f).ValueSizeAbout(u0),
-            RyNumericAnalysis(*other).ValueSizeAbout(u0) });
+        * std::max(
+            { std::abs(f0), std::abs(g0), fAnalysis.ValueSizeAbout(u0), gAnalysis.ValueSizeAbout(u0) });
     for (int i = 0; i < 30; ++i) {
-        const double fSlope = RyNumericAnalysis(f).SlopeFrom(u, fu);
-        const double gSlope = RyNumericAnalysis(*other).SlopeFrom(u, gu);
+        const double fSlope = fAnalysis.SlopeFrom(u, fu);
+        const double gSlope = gAnalysis.SlopeFrom(u, gu);
         u = ((gu - u * gSlope) - (fu - u * fSlope)) / (fSlope - gSlope);
         if (!std::isfinite(u))
             return NoCrossing;
@@ -226,30 +228,32 @@ RyPoint RyPlaneCurve::_crossingWithInverse(
     const double x0 = start.x;
     const double y0 = start.y;
     const double gy0 = g._value(y0);
-    const double gSlope = RyNumericAnalysis(g).SlopeFrom(y0, gy0);
+    const RyNumericAnalysis fAnalysis(f);
+    const RyNumericAnalysis gAnalysis(g);
+    const double gSlope = gAnalysis.SlopeFrom(y0, gy0);
     if (gSlope == 0) {
         // x = g(y) runs vertically there: a line x = g(y0) meets y = f(x) at
         // f(g(y0)). Where g only turns (x = -y^2 at its vertex) that point
         // need not lie on it.
         const RyPoint crossing(gy0, f._value(gy0));
         if (std::abs(g._value(crossing.y) - crossing.x)
-            < CrossingTolerance * std::max(std::abs(gy0), RyNumericAnalysis(g).ValueSizeAbout(y0)))
+            < CrossingTolerance * std::max(std::abs(gy0), gAnalysis.ValueSizeAbout(y0)))
             return crossing;
         return NoCrossing;
     }
 
     // The gap between y = f(u) and the height at which x = g(y) reaches
     // x = u, searched from f(u).
-    const auto gap = [&f, &g](double u) {
+    const auto gap = [&f, &gAnalysis](double u) {
         const double fu = f._value(u);
-        return fu - RyNumericAnalysis(g).Inverse(fu, u);
+        return fu - gAnalysis.Inverse(fu, u);
     };
     const double fx0 = f._value(x0);
-    const double e0 = fx0 - RyNumericAnalysis(g).Inverse(fx0, x0);
-    const double x1 = x0 - 1.1 * e0 / (RyNumericAnalysis(f).SlopeFrom(x0, fx0) - 1 / gSlope);
+    const double e0 = fx0 - gAnalysis.Inverse(fx0, x0);
+    const double x1 = x0 - 1.1 * e0 / (fAnalysis.SlopeFrom(x0, fx0) - 1 / gSlope);
     const Bisection b = bisect(x0, e0, x1, gap(x1), 0, gap);
     if (!(std::abs(b.middleValue)
-            < CrossingTolerance * std::max(std::abs(fx0), RyNumericAnalysis(f).ValueSizeAbout(x0))))
+            < CrossingTolerance * std::max(std::abs(fx0), fAnalysis.ValueSizeAbout(x0))))
         return NoCrossing;
     return RyPoint(b.middle, f._value(b.middle));
 }
