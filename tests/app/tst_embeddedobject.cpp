@@ -322,6 +322,7 @@ void TestEmbeddedObject::greenTickFailingPartWayKeepsTheEarlierPicture()
     embeddedDocument({ QStringLiteral("y=x^2") });
     auto window = started(QStringLiteral("OLEEDIT"));
     window->selectedPage()->setReferenceRect(QRect(0, 0, 400, 300));
+    window->document()->setExportResolution(96);
     QVERIFY(window->writeBitmap());
     const QString picturePath = RyMainWindow::embeddedPicturePath(QStringLiteral("obj"));
     const QByteArray before = fileContents(picturePath);
@@ -329,6 +330,9 @@ void TestEmbeddedObject::greenTickFailingPartWayKeepsTheEarlierPicture()
     QVERIFY(writeFile(RyMainWindow::oleStatusPath(), "UP"));
     const QStringList files = place.files();
 
+    // A larger picture this time, so that it cannot take the place of the
+    // earlier one either.
+    window->document()->setExportResolution(150);
     QVERIFY(place.arm(fault == RyWriteFault::SizeLimit ? before.size() / 2 : 0));
     window->greenTick();
     place.disarm();
