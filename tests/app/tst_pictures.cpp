@@ -274,6 +274,8 @@ private slots:
     void sheetTransformFitsAndCentres_data();
     void sheetTransformFitsAndCentres();
     void printToPdf();
+    void printKeepsTheColourMode_data();
+    void printKeepsTheColourMode();
     void printShowsThePageOnly_data();
     void printShowsThePageOnly();
     void printFailsOnUnwritableFile();
@@ -1187,6 +1189,48 @@ void TestPictures::printToPdf()
         qPrintable(QStringLiteral("%1 %2").arg(ink.center().y()).arg(centreY)));
     QVERIFY(ink.width() > 0.8 * page.width() * scale);
     QVERIFY(ink.height() < 0.7 * page.height() * scale);
+}
+
+// A PDF printed in the dialog's grey mode holds no colour; in colour mode
+// the curves keep theirs.
+void TestPictures::printKeepsTheColourMode_data()
+{
+    QTest::addColumn<bool>("grey");
+    QTest::newRow("colour") << false;
+    QTest::newRow("grey") << true;
+}
+
+void TestPictures::printKeepsTheColourMode()
+{
+    QFETCH(bool, grey);
+    const QString renderer = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (renderer.isEmpty())
+        QSKIP("pdftoppm is not installed");
+    auto window = windowWithGraph();
+    const QString path = m_folder->filePath(QStringLiteral("sheet.pdf"));
+    QPrinter printer(QPrinter::ScreenResolution);
+    printToPdfFile(printer, path, QPageLayout::Landscape);
+    printer.setColorMode(grey ? QPrinter::GrayScale : QPrinter::Color);
+    QVERIFY(window->printDocument(printer));
+    const QString stem = m_folder->filePath(QStringLiteral("sheet"));
+    QCOMPARE(QProcess::execute(renderer,
+                 { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("48"),
+                     QStringLiteral("-singlefile"), path, stem }),
+        0);
+    const QImage sheet = QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!sheet.isNull());
+    int coloured = 0;
+    for (int y = 0; y < sheet.height(); ++y)
+        for (int x = 0; x < sheet.width(); ++x) {
+            const QRgb pixel = sheet.pixel(x, y);
+            const int spread = std::max({ qRed(pixel), qGreen(pixel), qBlue(pixel) })
+                - std::min({ qRed(pixel), qGreen(pixel), qBlue(pixel) });
+            coloured += spread > 24;
+        }
+    if (grey)
+        QCOMPARE(coloured, 0);
+    else
+        QVERIFY(coloured > 100);
 }
 
 // A printed sheet holds the page and nothing else: no rule or frame of the
