@@ -11,14 +11,13 @@
 #include "core/DebugLog.h"
 #include "core/LoadingGeneration.h"
 #include "core/PlatformUtilities.h"
+#include "core/RyWholeFile.h"
 
 #include <QApplication>
 #include <QDataStream>
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QToolBar>
 
 #include <memory>
@@ -93,7 +92,7 @@ bool RyGraph5::saveFile(const QString& fileName)
     const auto* document = qobject_cast<const RyGraphCollection*>(m_document);
     // The file is replaced only when everything was written: a failed save
     // keeps the file that was there before.
-    QSaveFile file(fileName);
+    RyWholeFile file(fileName);
     bool written = document && file.open(QIODevice::WriteOnly);
     if (written) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -103,18 +102,14 @@ bool RyGraph5::saveFile(const QString& fileName)
                << qint8(DocumentBuild) << qint8(m_connectedProduct) << m_associatedDocument;
         stream << *document;
         stream << saveGeometry() << saveState(0);
-        written = stream.status() == QDataStream::Ok && file.commit();
-        if (!written)
-            file.cancelWriting();
+        // A page the record cannot hold fails the stream, not the file.
+        if (stream.status() != QDataStream::Ok)
+            file.discard(tr("the document could not be written completely"));
+        written = file.commit();
         QApplication::restoreOverrideCursor();
     }
     if (!written) {
-        // A page the record cannot hold fails the stream, not the file.
-        const QString reason = file.error() != QFileDevice::NoError
-            ? file.errorString()
-            : tr("the document could not be written completely");
-        askUser(this, QMessageBox::Warning, QLatin1String(ProductName),
-            tr("Cannot write file %1:\n%2.").arg(QDir::toNativeSeparators(fileName), reason));
+        tellCannotWrite(fileName, file.reason());
         return false;
     }
     setCurrentFile(fileName);

@@ -10,14 +10,13 @@
 #include "canvas/RyGraphWidget.h"
 #include "core/DebugLog.h"
 #include "core/PlatformUtilities.h"
+#include "core/RyWholeFile.h"
 #include "core/RyXmlStreamReader.h"
 #include "core/RyXmlStreamWriter.h"
 
 #include <QApplication>
 #include <QDebug>
-#include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QSignalBlocker>
 
 namespace
@@ -48,7 +47,7 @@ bool RyGraph5::saveXML(const QString& path)
 {
     qCDebug(ryDebug) << "saveXML" << path;
     // Written beside the old file and put in its place only when complete.
-    QSaveFile file(path);
+    RyWholeFile file(path);
     bool written = file.open(QIODevice::WriteOnly);
     if (written) {
         WaitCursor wait;
@@ -67,11 +66,12 @@ bool RyGraph5::saveXML(const QString& path)
         writer.writeElement(QStringLiteral("associatedFile"), m_associatedDocument);
         writer.writeEndElement();
         writer.writeEndDocument();
-        written = !writer.hasError() && file.commit();
+        if (writer.hasError())
+            file.discard(tr("the document could not be written completely"));
+        written = file.commit();
     }
     if (!written) {
-        askUser(this, QMessageBox::Warning, QLatin1String(ProductName),
-            tr("Cannot write file %1:\n%2.").arg(QDir::toNativeSeparators(path), file.errorString()));
+        tellCannotWrite(path, file.reason());
         return false;
     }
     // The file holds no pages: it never becomes the current file, and the

@@ -199,11 +199,17 @@ public:
     // install one that plays the office program's part.
     void setOfficeHandler(RyOfficeHandler office) { m_officeHandler = std::move(office); }
 
+    // Tells that the file could not be written, and why: a warning "Cannot
+    // write file <path>:\n<reason>." under the product's name.
+    void tellCannotWrite(const QString& path, const QString& reason);
+
     // Pictures of the document (app/RyMainWindowPictures.cpp). Prints the
     // whole document widget on the printer's sheet, as large as fits and
     // centred on its printable area; false when the printer cannot be
-    // painted on or the widget has no area.
-    bool printDocument(QPrinter& printer);
+    // painted on or the widget has no area. A printer with an output file
+    // name writes the sheet as a PDF file whole or not at all
+    // (core/RyWholeFile.h); `reason` (when given) then says why it failed.
+    bool printDocument(QPrinter& printer, QString* reason = nullptr);
     // Maps the document widget of size `widget` (pixels) onto the printable
     // area `page` of the sheet `paper` (device pixels of the printer, as the
     // printer reports them): the smaller scale that fits both sides, the

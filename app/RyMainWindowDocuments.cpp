@@ -63,6 +63,12 @@ void RyMainWindow::setFileNameQuestion(FileNameQuestion question)
     m_fileNameQuestion = question ? std::move(question) : FileNameQuestion(showFileDialog);
 }
 
+void RyMainWindow::tellCannotWrite(const QString& path, const QString& reason)
+{
+    askUser(this, QMessageBox::Warning, QLatin1String(ProductName),
+        tr("Cannot write file %1:\n%2.").arg(QDir::toNativeSeparators(path), reason));
+}
+
 QMessageBox::StandardButton RyMainWindow::askUser(QWidget* parent, QMessageBox::Icon icon,
     const QString& title, const QString& text, QMessageBox::StandardButtons buttons) const
 {

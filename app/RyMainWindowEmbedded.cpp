@@ -8,6 +8,7 @@
 #include "canvas/RyGraphicBase.h"
 #include "canvas/RyGraphicCollection.h"
 #include "core/PlatformUtilities.h"
+#include "core/RyWholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,10 +103,9 @@ bool RyMainWindow::writeBitmap()
 
 void RyMainWindow::writeOLEStatus(bool updated)
 {
-    QFile file(oleStatusPath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return;
-    file.write(updated ? "UP" : "NO");
+    // Whole or not at all, without a word: the office program then finds
+    // the earlier status or none.
+    RyWholeFile::writeFile(oleStatusPath(), updated ? QByteArrayLiteral("UP") : QByteArrayLiteral("NO"));
 }
 
 void RyMainWindow::_endProcess(int status)

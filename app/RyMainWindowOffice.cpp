@@ -12,6 +12,7 @@
 #include "canvas/RyGraphicBase.h"
 #include "canvas/RyGraphicCollection.h"
 #include "core/DebugLog.h"
+#include "core/ImageUtilities.h"
 #include "core/PlatformServices.h"
 #include "core/PlatformUtilities.h"
 
@@ -350,11 +351,13 @@ void RyMainWindow::greenTickCopy()
     if (m_connectedProduct == ProductWord) {
         const QString path = wordReturnPicturePath();
         qCDebug(ryDebug) << path;
-        // Word inserts nothing rather than a picture of an earlier return.
+        // Word inserts nothing rather than a picture of an earlier return,
+        // or a picture cut short.
         QFile::remove(path);
         QDir().mkpath(QFileInfo(path).absolutePath());
-        if (!picture.save(path))
-            qCWarning(ryOffice) << "cannot write the picture for Word" << path;
+        QString reason;
+        if (!writePictureFile(picture, path, QStringLiteral("png"), &reason))
+            tellCannotWrite(path, reason);
     } else {
         QGuiApplication::clipboard()->setImage(picture);
     }

@@ -6,29 +6,21 @@
 #include "canvas/RyGraphicCollection.h"
 #include "core/ImageUtilities.h"
 #include "core/PlatformUtilities.h"
+#include "core/RyWholeFile.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
-#include <QDir>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTransform>
 
 #include <algorithm>
-
-namespace
-{
-void warnCannotWrite(RyMainWindow* window, const QString& path)
-{
-    window->askUser(window, QMessageBox::Warning, QLatin1String(ProductName),
-        RyMainWindow::tr("Cannot write file %1").arg(QDir::toNativeSeparators(path)));
-}
-}
 
 void RyMainWindow::editCopy()
 {
@@ -71,8 +63,10 @@ bool RyMainWindow::fileSaveAsSVG()
     if (m_connected)
         fileSave();
     storeLastDirectory(path);
-    if (!m_document || !m_document->saveSvg(path)) {
-        warnCannotWrite(this, path);
+    if (!m_document)
+        return false;
+    if (!m_document->saveSvg(path)) {
+        tellCannotWrite(path, m_document->writeError());
         return false;
     }
     return true;
@@ -99,7 +93,7 @@ void RyMainWindow::fileExport()
     const bool png = imageFormatWritten(path, format) == QLatin1String("png");
     const bool white = !(png && m_document->transparentPNG());
     if (!m_document->exportFile(path, format, white, m_cropPictures))
-        warnCannotWrite(this, path);
+        tellCannotWrite(path, m_document->writeError());
 }
 
 void RyMainWindow::filePrint()
@@ -109,12 +103,13 @@ void RyMainWindow::filePrint()
     dialog.setWindowTitle(tr("Print Document"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!printDocument(printer)) {
-        if (!printer.outputFileName().isEmpty())
-            warnCannotWrite(this, printer.outputFileName());
-        else
-            askUser(this, QMessageBox::Warning, QLatin1String(ProductName), tr("Cannot print the document."));
-    }
+    QString reason;
+    if (printDocument(printer, &reason))
+        return;
+    if (!printer.outputFileName().isEmpty())
+        tellCannotWrite(printer.outputFileName(), reason);
+    else
+        askUser(this, QMessageBox::Warning, QLatin1String(ProductName), tr("Cannot print the document."));
 }
 
 QTransform RyMainWindow::sheetTransform(const QRect& page, const QRect& paper, const QSize& widget)
@@ -130,10 +125,15 @@ QTransform RyMainWindow::sheetTransform(const QRect& page, const QRect& paper, c
     return transform;
 }
 
-bool RyMainWindow::printDocument(QPrinter& printer)
+bool RyMainWindow::printDocument(QPrinter& printer, QString* reason)
 {
-    if (!m_document || m_document->size().isEmpty())
+    const auto failed = [reason](const QString& why) {
+        if (reason)
+            *reason = why;
         return false;
+    };
+    if (!m_document || m_document->size().isEmpty())
+        return failed(tr("the document has no area to print"));
     // The page lays its texts out in points at its device's resolution and
     // everything else in its pixels: on a printer of another resolution than
     // the screen's, tables of values and annotations would come out larger
@@ -145,10 +145,39 @@ bool RyMainWindow::printDocument(QPrinter& printer)
     // widget on the printable area.
     const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
     const QRect paper = printer.paperRect(QPrinter::DevicePixel).toRect();
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    painter.setTransform(sheetTransform(page, paper, m_document->size()));
-    m_document->renderForPrint(&painter);
-    return painter.end();
+    const QTransform toSheet = sheetTransform(page, paper, m_document->size());
+    const QString fileName = printer.outputFileName();
+    if (fileName.isEmpty()) {
+        QPainter painter;
+        if (!painter.begin(&printer))
+            return failed(tr("the printer cannot be used"));
+        painter.setTransform(toSheet);
+        m_document->renderForPrint(&painter);
+        return painter.end() || failed(tr("the printer cannot be used"));
+    }
+
+    // A print file is the printer's PDF, written by the same PDF writer with
+    // the sheet, resolution and names the dialog left on the printer; the
+    // printer's own file would be cut short on a full disk without a word.
+    RyWholeFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(file.reason());
+    {
+        QPdfWriter sheet(&file);
+        sheet.setPdfVersion(printer.pdfVersion());
+        sheet.setTitle(printer.docName());
+        sheet.setCreator(printer.creator());
+        sheet.setResolution(printer.resolution());
+        sheet.setPageLayout(printer.pageLayout());
+        QPainter painter;
+        bool painted = painter.begin(&sheet);
+        if (painted) {
+            painter.setTransform(toSheet);
+            m_document->renderForPrint(&painter, printer.colorMode() == QPrinter::GrayScale);
+            painted = painter.end();
+        }
+        if (!painted)
+            file.discard(tr("the sheet could not be drawn"));
+    }
+    return file.commit() || failed(file.reason());
 }

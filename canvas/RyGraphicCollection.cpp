@@ -6,13 +6,12 @@
 #include "core/Painting.h"
 #include "core/PlatformUtilities.h"
 #include "core/RyClipCuttingDevice.h"
+#include "core/RyWholeFile.h"
 #include "core/SettingsClamp.h"
 #include "equation/DisplayFactor.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QImage>
-#include <QImageWriter>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -196,29 +195,32 @@ QRect RyGraphicCollection::getSelectedRawRect() const
 
 bool RyGraphicCollection::exportFile(QString fileName, QString format, bool whiteBackground, bool crop)
 {
-    if (fileName.isEmpty() || !selected())
+    m_writeError.clear();
+    if (fileName.isEmpty() || !selected()) {
+        m_writeError = tr("there is no graph to write");
         return false;
-    QImage picture = getSelectedQImage(m_exportResolution, whiteBackground, crop, false);
+    }
+    const QImage picture = getSelectedQImage(m_exportResolution, whiteBackground, crop, false);
     // The suffix decides, as users expect of a name they typed; the format
     // chosen in the menu only where the suffix names none the writer knows.
-    const QString written = imageFormatWritten(fileName, format);
-    // An opaque picture (on white, as office pictures are) is written as
-    // BMP without the toolkit's writer, which would first load every
-    // image-format plugin and, for a premultiplied picture, start a pool of
-    // threads to convert it. The file is the same, byte for byte.
-    if (written == QLatin1String("bmp") && writeOpaqueBmp(picture, fileName))
-        return true;
-    QImageWriter writer(fileName, written.toLatin1());
-    return writer.write(picture);
+    return writePictureFile(picture, fileName, imageFormatWritten(fileName, format), &m_writeError);
 }
 
 bool RyGraphicCollection::saveSvg(QString fileName)
 {
+    m_writeError.clear();
     RyGraphicBase* page = selected();
-    if (fileName.isEmpty() || !page)
+    if (fileName.isEmpty() || !page) {
+        m_writeError = tr("there is no graph to write");
         return false;
+    }
+    RyWholeFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_writeError = file.reason();
+        return false;
+    }
     QSvgGenerator generator;
-    generator.setFileName(fileName);
+    generator.setOutputDevice(&file);
     const QRect reference = page->referenceRect();
     generator.setSize(reference.size());
     generator.setViewBox(reference);
@@ -233,16 +235,23 @@ bool RyGraphicCollection::saveSvg(QString fileName)
     // what the screen and every other picture show.
     RyClipCuttingDevice cutting(&generator);
     QPainter painter;
-    // The generator opens its file when painting begins.
-    if (!painter.begin(&cutting))
+    bool drawn = painter.begin(&cutting);
+    if (drawn) {
+        page->paint(&painter, reference);
+        drawn = painter.end();
+    }
+    if (!drawn)
+        file.discard(tr("the picture could not be drawn"));
+    if (!file.commit()) {
+        m_writeError = file.reason();
         return false;
-    page->paint(&painter, reference);
-    return painter.end();
+    }
+    return true;
 }
 
 void RyGraphicCollection::saveAsEMF(QString) { }
 
-void RyGraphicCollection::renderForPrint(QPainter* painter)
+void RyGraphicCollection::renderForPrint(QPainter* painter, bool grey)
 {
     if (!painter || !painter->device())
         return;
@@ -271,6 +280,10 @@ void RyGraphicCollection::renderForPrint(QPainter* painter)
         onPicture.setTransform(toSheet * QTransform::fromTranslate(-area.left(), -area.top()));
         render(&onPicture, QPoint(0, 0), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
+    // A sheet printed in grey as the printer's own grey mode prints one: a
+    // grey of each colour's brightness.
+    if (grey)
+        picture = picture.convertToFormat(QImage::Format_Grayscale8);
     painter->save();
     painter->resetTransform();
     painter->drawImage(area.topLeft(), picture);

@@ -39,15 +39,19 @@ public:
     virtual bool exportFile(QString fileName, QString format, bool whiteBackground, bool crop);
     // The selected page as an SVG file titled "Malvor" with the page's
     // reference rectangle as its view box; false for an empty name, without
-    // a selected page or when the file cannot be opened.
+    // a selected page or when the file cannot be written.
     virtual bool saveSvg(QString fileName);
+    // Both write the file whole or not at all: a failure leaves the earlier
+    // file as it was. Why the last of them wrote nothing (the system's
+    // reason where the file system refused); empty after a success.
+    QString writeError() const { return m_writeError; }
     // Does nothing.
     virtual void saveAsEMF(QString fileName);
     // The widget rendered as a printer receives it (its background and
     // children at (0, 0), unclipped): the selected page alone on its paper,
     // without the pointer's tip and the marks of what is selected, and
-    // nothing of the window around it.
-    void renderForPrint(QPainter* painter);
+    // nothing of the window around it; in shades of grey when `grey`.
+    void renderForPrint(QPainter* painter, bool grey = false);
     // Stores the zoom and gives it to every page.
     virtual void setZoom(double zoom);
     // Stores the factor (1.0 instead while keepDisplayFactorAtOne is set),
@@ -170,6 +174,7 @@ private:
     void _leftWhenHidden(RyGraphicBase* before);
 
     int m_selected = -1;
+    QString m_writeError;
     // Painting for the printer: the pointer's tip is left out.
     bool m_printing = false;
     int m_cropMargin = 5;

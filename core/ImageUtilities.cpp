@@ -1,7 +1,8 @@
 #include "core/ImageUtilities.h"
 
+#include "core/RyWholeFile.h"
+
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QRegularExpression>
@@ -542,7 +543,7 @@ char* putBmp32(char* out, quint32 value)
 
 } // namespace
 
-bool writeOpaqueBmp(const QImage& picture, const QString& fileName)
+bool writeOpaqueBmp(const QImage& picture, QIODevice& device)
 {
     if (picture.isNull() || !isRgb32(picture))
         return false;
@@ -557,10 +558,6 @@ bool writeOpaqueBmp(const QImage& picture, const QString& fileName)
     constexpr qint64 headerBytes = 14 + 40;
     if (headerBytes + rowBytes * height > INT_MAX)
         return false;
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-
     // Resolutions of 0 mean "not set", written as 72 dots per inch.
     const auto perMeter = [](int dots) { return quint32(dots ? dots : 2834); };
     char header[headerBytes];
@@ -581,7 +578,7 @@ bool writeOpaqueBmp(const QImage& picture, const QString& fileName)
     out = putBmp32(out, perMeter(picture.dotsPerMeterY()));
     out = putBmp32(out, 0);
     putBmp32(out, 0);
-    if (file.write(header, headerBytes) != headerBytes)
+    if (device.write(header, headerBytes) != headerBytes)
         return false;
 
     // Whole rows are gathered into writes of up to 64 kilobytes: few calls
@@ -608,8 +605,31 @@ bool writeOpaqueBmp(const QImage& picture, const QString& fileName)
             if (check && alpha != 0xFF000000u)
                 return false;
         }
-        if (file.write(chunk.data(), rows * rowBytes) != rows * rowBytes)
+        if (device.write(chunk.data(), rows * rowBytes) != rows * rowBytes)
             return false;
     }
     return true;
+}
+
+bool writePictureFile(const QImage& picture, const QString& fileName, const QString& format, QString* reason)
+{
+    RyWholeFile file(fileName);
+    bool written = false;
+    if (file.open(QIODevice::WriteOnly)) {
+        // An opaque picture (on white, as office pictures are) is written as
+        // BMP without the toolkit's writer, which would first load every
+        // image-format plugin and, for a premultiplied picture, start a pool
+        // of threads to convert it. The file is the same, byte for byte.
+        written = format == QLatin1String("bmp") && writeOpaqueBmp(picture, file);
+        if (!written && file.restart()) {
+            QImageWriter writer(&file, format.toLatin1());
+            written = writer.write(picture);
+            if (!written)
+                file.discard(writer.errorString());
+        }
+        written = written && file.commit();
+    }
+    if (!written && reason)
+        *reason = file.reason();
+    return written;
 }

@@ -10,6 +10,7 @@
 // that write pixels turn such a picture into Format_ARGB32 first.
 
 #include <QColor>
+#include <QIODevice>
 #include <QImage>
 #include <QList>
 #include <QLoggingCategory>
@@ -133,6 +134,12 @@ QImage newPicture(int width, int height, QImage::Format format);
 // pixels are all opaque as the 24-bit BMP file the toolkit's image writer
 // makes of it, byte for byte, without loading the toolkit's image-format
 // plugins. False for a null picture, another format, a pixel that is not
-// opaque or a file that cannot be written: the file may then hold part of
-// the picture, and the toolkit's writer is the one to ask.
-bool writeOpaqueBmp(const QImage& picture, const QString& fileName);
+// opaque or a device that refuses a write: the device may then hold part
+// of the picture, and the toolkit's writer is the one to ask.
+bool writeOpaqueBmp(const QImage& picture, QIODevice& device);
+
+// Writes the picture to the file in `format` (lower case, as
+// imageFormatWritten gives it) whole or not at all (core/RyWholeFile.h):
+// a failure leaves the earlier file as it was. False with `reason` set to
+// why, the system's reason where the file system refused.
+bool writePictureFile(const QImage& picture, const QString& fileName, const QString& format, QString* reason);

@@ -1,4 +1,5 @@
 #include "RyTestSupport.h"
+#include "WriteFaults.h"
 #include "canvas/GraphPageSupport.h"
 #include "canvas/OldGraphOptionBytes.h"
 #include "function/OldFunctionBytes.h"
@@ -168,6 +169,8 @@ private slots:
     void familyFadeOutOfRangeIsBounded();
     void failingSaveKeepsDocumentAndFile_data();
     void failingSaveKeepsDocumentAndFile();
+    void savingPartWayKeepsTheEarlierFile_data();
+    void savingPartWayKeepsTheEarlierFile();
     void mergeAppendsPages();
     void mergeEndingWithoutPageCreatesOneAndSaves();
 
@@ -682,6 +685,53 @@ void TestDocuments::failingSaveKeepsDocumentAndFile()
     QCOMPARE(window->windowTitle(), title);
     QCOMPARE(fileBytes(previous), before);
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files).size(), 2);
+}
+
+// A save the system stops part way (a full disk) keeps the earlier file
+// whole, leaves no file under a new name, and tells the system's reason.
+void TestDocuments::savingPartWayKeepsTheEarlierFile_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<bool>("newName");
+    for (const int fault : { RyWriteFault::SizeLimit, RyWriteFault::FullDisk })
+        for (const bool newName : { false, true })
+            QTest::addRow("%s, %s", RyWriteFault::name(fault), newName ? "Save As under a new name" : "Save")
+                << fault << newName;
+}
+
+void TestDocuments::savingPartWayKeepsTheEarlierFile()
+{
+    QFETCH(int, fault);
+    QFETCH(bool, newName);
+    RyWriteFault place { RyWriteFault::Kind(fault) };
+    if (!place.unavailable().isEmpty())
+        QSKIP(qPrintable(place.unavailable()));
+    auto window = threePageWindow();
+    const QString previous = place.filePath(QStringLiteral("document.ryg"));
+    QVERIFY(window->saveFile(previous));
+    const QByteArray before = fileBytes(previous);
+    const QStringList files = place.files();
+    window->selectedPage()->setModified(true);
+    const QString title = window->windowTitle();
+
+    const QString target = newName ? place.filePath(QStringLiteral("renamed.ryg")) : previous;
+    QVERIFY(place.arm(fault == RyWriteFault::SizeLimit ? before.size() / 2 : 0));
+    if (newName) {
+        m_fileAnswers << target;
+        QVERIFY(!window->fileSaveAs());
+    } else {
+        QVERIFY(!window->fileSave());
+    }
+    place.disarm();
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.first().text,
+        QStringLiteral("Cannot write file ") + target + QStringLiteral(":\n") + place.reason()
+            + QLatin1Char('.'));
+    QCOMPARE(fileBytes(previous), before);
+    QCOMPARE(place.files(), files);
+    QCOMPARE(window->currentFile(), previous);
+    QCOMPARE(window->windowTitle(), title);
+    QVERIFY(window->document()->isModified());
 }
 
 void TestDocuments::mergeAppendsPages()

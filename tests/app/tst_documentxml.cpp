@@ -1,4 +1,5 @@
 #include "RyTestSupport.h"
+#include "WriteFaults.h"
 #include "canvas/GraphPageSupport.h"
 
 #include "app/RyFilmStrip.h"
@@ -64,6 +65,8 @@ private slots:
     void unknownProductCodeIsKept();
     void unreadableFileChangesNothing();
     void failedSaveWarns();
+    void savingPartWayKeepsTheEarlierFile_data();
+    void savingPartWayKeepsTheEarlierFile();
 
 private:
     std::unique_ptr<RyGraph5> startedWindow();
@@ -277,6 +280,38 @@ void TestDocumentXml::failedSaveWarns()
         qPrintable(m_messages.first()));
     QVERIFY(m_messages.first().endsWith(QLatin1Char('.')));
     QVERIFY(!QFile::exists(path));
+}
+
+// A save the system stops part way (a full disk) keeps the earlier file
+// and tells the system's reason.
+void TestDocumentXml::savingPartWayKeepsTheEarlierFile_data()
+{
+    QTest::addColumn<int>("fault");
+    for (const int fault : { RyWriteFault::SizeLimit, RyWriteFault::FullDisk })
+        QTest::newRow(RyWriteFault::name(fault)) << fault;
+}
+
+void TestDocumentXml::savingPartWayKeepsTheEarlierFile()
+{
+    QFETCH(int, fault);
+    RyWriteFault place { RyWriteFault::Kind(fault) };
+    if (!place.unavailable().isEmpty())
+        QSKIP(qPrintable(place.unavailable()));
+    auto window = startedWindow();
+    const QString path = place.filePath(QStringLiteral("document.xml"));
+    QVERIFY(window->saveXML(path));
+    const QByteArray before = contentOf(path);
+    const QStringList files = place.files();
+
+    window->setAssociatedDocument(QStringLiteral("/a folder/of the office document.pptx"));
+    QVERIFY(place.arm(fault == RyWriteFault::SizeLimit ? before.size() / 2 : 0));
+    QVERIFY(!window->saveXML(path));
+    place.disarm();
+    QCOMPARE(contentOf(path), before);
+    QCOMPARE(place.files(), files);
+    QCOMPARE(m_messages,
+        QStringList { QStringLiteral("Ry Graph|Cannot write file ") + QDir::toNativeSeparators(path)
+            + QStringLiteral(":\n") + place.reason() + QLatin1Char('.') });
 }
 
 QTEST_MAIN(TestDocumentXml)

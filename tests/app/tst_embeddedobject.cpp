@@ -1,5 +1,6 @@
 #include "RyTestSupport.h"
 #include "StartModeSupport.h"
+#include "WriteFaults.h"
 #include "canvas/GraphPageSupport.h"
 
 #include "app/RyGraph5.h"
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -39,6 +41,10 @@ private slots:
     void greenTickSavesWritesThePictureAndEnds();
     void greenTickWithoutPageSaysNo();
     void redCrossLeavesThePictureAlone();
+    void greenTickFailingPartWayKeepsTheEarlierPicture_data();
+    void greenTickFailingPartWayKeepsTheEarlierPicture();
+    void statusFailingPartWayKeepsTheEarlierStatus_data();
+    void statusFailingPartWayKeepsTheEarlierStatus();
     void updateWritesThePictureWithoutWindow();
     void updateOfARefusedDocumentEndsWithOne();
     void refusedNamesTouchNothing_data();
@@ -293,6 +299,82 @@ void TestEmbeddedObject::redCrossLeavesThePictureAlone()
     QCOMPARE(fileContents(RyMainWindow::oleStatusPath()), QByteArray("NO"));
     QCOMPARE(fileContents(picturePath), QByteArray("earlier picture"));
     QCOMPARE(fileContents(window->currentFile()), stored);
+}
+
+// Finishing on a full disk: the office program finds the earlier picture
+// whole, never part of one, and the status says "NO" where it finds room.
+void TestEmbeddedObject::greenTickFailingPartWayKeepsTheEarlierPicture_data()
+{
+    QTest::addColumn<int>("fault");
+    for (const int fault : { RyWriteFault::SizeLimit, RyWriteFault::FullDisk })
+        QTest::newRow(RyWriteFault::name(fault)) << fault;
+}
+
+void TestEmbeddedObject::greenTickFailingPartWayKeepsTheEarlierPicture()
+{
+    QFETCH(int, fault);
+    RyWriteFault place { RyWriteFault::Kind(fault) };
+    if (!place.unavailable().isEmpty())
+        QSKIP(qPrintable(place.unavailable()));
+    const QByteArray temporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(place.filePath(QString())));
+    const auto restore = qScopeGuard([&temporary] { qputenv("TMPDIR", temporary); });
+    embeddedDocument({ QStringLiteral("y=x^2") });
+    auto window = started(QStringLiteral("OLEEDIT"));
+    window->selectedPage()->setReferenceRect(QRect(0, 0, 400, 300));
+    window->document()->setExportResolution(96);
+    QVERIFY(window->writeBitmap());
+    const QString picturePath = RyMainWindow::embeddedPicturePath(QStringLiteral("obj"));
+    const QByteArray before = fileContents(picturePath);
+    QVERIFY(before.startsWith("BM"));
+    QVERIFY(writeFile(RyMainWindow::oleStatusPath(), "UP"));
+    const QStringList files = place.files();
+
+    // A larger picture this time, so that it cannot take the place of the
+    // earlier one either.
+    window->document()->setExportResolution(150);
+    QVERIFY(place.arm(fault == RyWriteFault::SizeLimit ? before.size() / 2 : 0));
+    window->greenTick();
+    place.disarm();
+    QCOMPARE(window->ends, QVector<int>({ 0 }));
+    QVERIFY(fileContents(picturePath) == before);
+    QCOMPARE(place.files(), files);
+    QCOMPARE(fileContents(RyMainWindow::oleStatusPath()),
+        QByteArray(fault == RyWriteFault::SizeLimit ? "NO" : "UP"));
+}
+
+// A status the system stops part way is the earlier one, or none.
+void TestEmbeddedObject::statusFailingPartWayKeepsTheEarlierStatus_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QByteArray>("earlier");
+    QTest::newRow("file size limit, over UP") << int(RyWriteFault::SizeLimit) << QByteArray("UP");
+    QTest::newRow("file size limit, new file") << int(RyWriteFault::SizeLimit) << QByteArray();
+    QTest::newRow("full disk, new file") << int(RyWriteFault::FullDisk) << QByteArray();
+}
+
+void TestEmbeddedObject::statusFailingPartWayKeepsTheEarlierStatus()
+{
+    QFETCH(int, fault);
+    QFETCH(QByteArray, earlier);
+    RyWriteFault place { RyWriteFault::Kind(fault) };
+    if (!place.unavailable().isEmpty())
+        QSKIP(qPrintable(place.unavailable()));
+    const QByteArray temporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(place.filePath(QString())));
+    const auto restore = qScopeGuard([&temporary] { qputenv("TMPDIR", temporary); });
+    embeddedDocument({ QStringLiteral("y=x^2") });
+    auto window = started(QStringLiteral("OLEEDIT"));
+    if (!earlier.isEmpty())
+        QVERIFY(writeFile(RyMainWindow::oleStatusPath(), earlier));
+    const QStringList files = place.files();
+
+    QVERIFY(place.arm(fault == RyWriteFault::SizeLimit ? 1 : 0));
+    window->redCross();
+    place.disarm();
+    QCOMPARE(window->ends, QVector<int>({ 0 }));
+    QCOMPARE(place.files(), files);
+    QCOMPARE(fileContents(RyMainWindow::oleStatusPath()), earlier);
 }
 
 void TestEmbeddedObject::updateWritesThePictureWithoutWindow()

@@ -1,5 +1,6 @@
 #include "RyFakeOffice.h"
 #include "RyTestSupport.h"
+#include "WriteFaults.h"
 #include "canvas/GraphPageSupport.h"
 
 #include "app/RyFilmStrip.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -131,6 +133,8 @@ private slots:
     void greenTickHandsThePictureBack_data();
     void greenTickHandsThePictureBack();
     void greenTickWithoutPageOnlyBeeps();
+    void greenTickFailingPartWayLeavesNoPictureForWord_data();
+    void greenTickFailingPartWayLeavesNoPictureForWord();
     void redCrossSendsTheWindowBack();
 
     void focusStepAfterMoreThanOneSecond_data();
@@ -666,6 +670,48 @@ void TestOfficeLink::greenTickWithoutPageOnlyBeeps()
     QCOMPARE(m_beeps, 1);
     QVERIFY(office.calls().isEmpty());
     QCOMPARE(window->lowered, 0);
+}
+
+// A picture for Word that the system stops part way (a full disk) is not
+// left for Word to insert, and the window says why.
+void TestOfficeLink::greenTickFailingPartWayLeavesNoPictureForWord_data()
+{
+    QTest::addColumn<int>("fault");
+    for (const int fault : { RyWriteFault::SizeLimit, RyWriteFault::FullDisk })
+        QTest::newRow(RyWriteFault::name(fault)) << fault;
+}
+
+void TestOfficeLink::greenTickFailingPartWayLeavesNoPictureForWord()
+{
+    QFETCH(int, fault);
+    RyWriteFault place { RyWriteFault::Kind(fault) };
+    if (!place.unavailable().isEmpty())
+        QSKIP(qPrintable(place.unavailable()));
+    const QByteArray temporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(place.filePath(QString())));
+    const auto restore = qScopeGuard([&temporary] { qputenv("TMPDIR", temporary); });
+    RyFakeOffice office;
+    auto window = twoPageWindow();
+    window->setOfficeHandler(office.handler());
+    window->setConnectedProduct(1);
+    const QString wordPicture = wordReturnPicturePath();
+    window->greenTick();
+    const qint64 size = QFileInfo(wordPicture).size();
+    QVERIFY(size > 0);
+    QVERIFY(m_messages.isEmpty());
+
+    // A larger picture this time, so that it cannot take the place of the
+    // earlier one either.
+    addEntries(*window->selectedPage(), { QStringLiteral("y=sin(5x)"), QStringLiteral("y=x^3/10-2") });
+    QVERIFY(place.arm(fault == RyWriteFault::SizeLimit ? size / 2 : 0));
+    window->greenTick();
+    place.disarm();
+    QCOMPARE(
+        QDir(QFileInfo(wordPicture).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.at(0).text,
+        QStringLiteral("Cannot write file ") + wordPicture + QStringLiteral(":\n") + place.reason()
+            + QLatin1Char('.'));
 }
 
 void TestOfficeLink::redCrossSendsTheWindowBack()

@@ -1,4 +1,5 @@
 #include "RyTestSupport.h"
+#include "WriteFaults.h"
 #include "canvas/GraphPageSupport.h"
 
 #include "annotation/RyAnnotationList.h"
@@ -26,6 +27,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QSettings>
@@ -36,6 +38,8 @@
 #include <QTransform>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace
@@ -211,6 +215,19 @@ void printToPdfFile(QPrinter& printer, const QString& path, QPageLayout::Orienta
     printer.setPageOrientation(orientation);
 }
 
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The message a failed write of `path` shows, the system's reason in it.
+QString cannotWrite(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Ry Graph|Cannot write file ") + QDir::toNativeSeparators(path)
+        + QStringLiteral(":\n") + reason + QLatin1Char('.');
+}
+
 // Whether the picture's corner is transparent, or else opaque white (JPEG
 // may shift white by a step or two).
 bool hasBackground(const QImage& picture, bool transparent)
@@ -244,6 +261,8 @@ private slots:
     void exportBackgroundAndDialog();
     void exportCancelledChangesNothing();
     void exportFailureIsReported();
+    void exportFailingPartWayKeepsTheEarlierFile_data();
+    void exportFailingPartWayKeepsTheEarlierFile();
     void namesWithoutSuffix_data();
     void namesWithoutSuffix();
     void suffixAddedAsksBeforeReplacing_data();
@@ -255,9 +274,13 @@ private slots:
     void sheetTransformFitsAndCentres_data();
     void sheetTransformFitsAndCentres();
     void printToPdf();
+    void printKeepsTheColourMode_data();
+    void printKeepsTheColourMode();
     void printShowsThePageOnly_data();
     void printShowsThePageOnly();
     void printFailsOnUnwritableFile();
+    void printFailingPartWayKeepsTheEarlierFile_data();
+    void printFailingPartWayKeepsTheEarlierFile();
     void printDialogCancelledPrintsNothing();
     void overlaysKeepTheirPlaceInEveryOutput_data();
     void overlaysKeepTheirPlaceInEveryOutput();
@@ -823,8 +846,7 @@ void TestPictures::exportFailureIsReported()
     auto window = windowWithGraph();
     answerSaveQuestion(*window, path);
     window->saveAsActions().at(4)->trigger();
-    QCOMPARE(m_messages,
-        QStringList({ QStringLiteral("Ry Graph|Cannot write file ") + QDir::toNativeSeparators(path) }));
+    QCOMPARE(m_messages, QStringList({ cannotWrite(path, QString::fromLocal8Bit(std::strerror(ENOTDIR))) }));
 
     // Without a page nothing can be written either.
     window->document()->deleteAll();
@@ -832,7 +854,67 @@ void TestPictures::exportFailureIsReported()
     answerSaveQuestion(*window, other);
     window->saveAsActions().at(4)->trigger();
     QCOMPARE(m_messages.size(), 2);
+    QCOMPARE(m_messages.at(1), cannotWrite(other, QStringLiteral("there is no graph to write")));
     QVERIFY(!QFile::exists(other));
+}
+
+// An export the system stops part way (a full disk) keeps the earlier file
+// byte for byte, leaves no file where there was none, and tells the
+// system's reason, in every format.
+void TestPictures::exportFailingPartWayKeepsTheEarlierFile_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("earlier");
+    // The entries of the Save As menu: 1 SVG, 2 BMP, 3 JPG, 4 PNG, 5 TIF; a
+    // typed suffix of another format the image writer knows decides the
+    // format written.
+    const std::pair<int, const char*> exports[] = { { 1, "graph.svg" }, { 2, "graph.bmp" },
+        { 3, "graph.jpg" }, { 4, "graph.png" }, { 5, "graph.tif" }, { 4, "graph.ppm" } };
+    for (const int fault : { RyWriteFault::SizeLimit, RyWriteFault::FullDisk })
+        for (const auto& [entry, name] : exports)
+            for (const bool earlier : { true, false })
+                QTest::addRow("%s, %s, %s", RyWriteFault::name(fault), name,
+                    earlier ? "over an earlier file" : "new file")
+                    << fault << entry << QString::fromLatin1(name) << earlier;
+}
+
+void TestPictures::exportFailingPartWayKeepsTheEarlierFile()
+{
+    QFETCH(int, fault);
+    QFETCH(int, entry);
+    QFETCH(QString, name);
+    QFETCH(bool, earlier);
+    RyWriteFault place { RyWriteFault::Kind(fault) };
+    if (!place.unavailable().isEmpty())
+        QSKIP(qPrintable(place.unavailable()));
+    auto window = windowWithGraph();
+    window->document()->setExportResolution(96);
+    const auto exportTo = [&](const QString& path) {
+        answerSaveQuestion(*window, path);
+        window->saveAsActions().at(entry)->trigger();
+    };
+    // A whole export first: the earlier file, or one beside that tells how
+    // long the file is.
+    const QString path = place.filePath(name);
+    const QString first = earlier ? path : place.filePath(QStringLiteral("first-") + name);
+    exportTo(first);
+    QCOMPARE(m_messages, QStringList());
+    const QByteArray before = fileBytes(first);
+    QVERIFY(!before.isEmpty());
+    const QStringList files = place.files();
+
+    // A larger picture this time, so that it cannot take the place of
+    // the earlier file either.
+    window->document()->setExportResolution(120);
+    addEntries(*window->selectedPage(), { QStringLiteral("y=sin(5x)"), QStringLiteral("y=x^3/10-2") });
+    QVERIFY(place.arm(fault == RyWriteFault::SizeLimit ? before.size() / 2 : 0));
+    exportTo(path);
+    place.disarm();
+    QVERIFY(fileBytes(first) == before);
+    QCOMPARE(place.files(), files);
+    QCOMPARE(m_messages, QStringList { cannotWrite(path, place.reason()) });
 }
 
 void TestPictures::namesWithoutSuffix_data()
@@ -1005,9 +1087,8 @@ void TestPictures::saveAsSvg()
     const QString unwritable = m_folder->filePath(QStringLiteral("missing/graph.svg"));
     answerSaveQuestion(*window, unwritable);
     QVERIFY(!window->fileSaveAsSVG());
-    QCOMPARE(m_messages,
-        QStringList(
-            { QStringLiteral("Ry Graph|Cannot write file ") + QDir::toNativeSeparators(unwritable) }));
+    QCOMPARE(
+        m_messages, QStringList({ cannotWrite(unwritable, QString::fromLocal8Bit(std::strerror(ENOENT))) }));
 }
 
 void TestPictures::connectedDocumentSavesAfterPictureCommands()
@@ -1108,6 +1189,48 @@ void TestPictures::printToPdf()
         qPrintable(QStringLiteral("%1 %2").arg(ink.center().y()).arg(centreY)));
     QVERIFY(ink.width() > 0.8 * page.width() * scale);
     QVERIFY(ink.height() < 0.7 * page.height() * scale);
+}
+
+// A PDF printed in the dialog's grey mode holds no colour; in colour mode
+// the curves keep theirs.
+void TestPictures::printKeepsTheColourMode_data()
+{
+    QTest::addColumn<bool>("grey");
+    QTest::newRow("colour") << false;
+    QTest::newRow("grey") << true;
+}
+
+void TestPictures::printKeepsTheColourMode()
+{
+    QFETCH(bool, grey);
+    const QString renderer = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (renderer.isEmpty())
+        QSKIP("pdftoppm is not installed");
+    auto window = windowWithGraph();
+    const QString path = m_folder->filePath(QStringLiteral("sheet.pdf"));
+    QPrinter printer(QPrinter::ScreenResolution);
+    printToPdfFile(printer, path, QPageLayout::Landscape);
+    printer.setColorMode(grey ? QPrinter::GrayScale : QPrinter::Color);
+    QVERIFY(window->printDocument(printer));
+    const QString stem = m_folder->filePath(QStringLiteral("sheet"));
+    QCOMPARE(QProcess::execute(renderer,
+                 { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("48"),
+                     QStringLiteral("-singlefile"), path, stem }),
+        0);
+    const QImage sheet = QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!sheet.isNull());
+    int coloured = 0;
+    for (int y = 0; y < sheet.height(); ++y)
+        for (int x = 0; x < sheet.width(); ++x) {
+            const QRgb pixel = sheet.pixel(x, y);
+            const int spread = std::max({ qRed(pixel), qGreen(pixel), qBlue(pixel) })
+                - std::min({ qRed(pixel), qGreen(pixel), qBlue(pixel) });
+            coloured += spread > 24;
+        }
+    if (grey)
+        QCOMPARE(coloured, 0);
+    else
+        QVERIFY(coloured > 100);
 }
 
 // A printed sheet holds the page and nothing else: no rule or frame of the
@@ -1226,6 +1349,64 @@ void TestPictures::printFailsOnUnwritableFile()
     printer.setOutputFileName(m_folder->filePath(QStringLiteral("missing/print.pdf")));
     RyQuietMessages quiet;
     QVERIFY(!window->printDocument(printer));
+}
+
+// A print file the system stops part way (a full disk) keeps the earlier
+// file byte for byte, leaves no file where there was none, and the window
+// tells the system's reason.
+void TestPictures::printFailingPartWayKeepsTheEarlierFile_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<bool>("earlier");
+    for (const int fault : { RyWriteFault::SizeLimit, RyWriteFault::FullDisk })
+        for (const bool earlier : { true, false })
+            QTest::addRow("%s, %s", RyWriteFault::name(fault), earlier ? "over an earlier file" : "new file")
+                << fault << earlier;
+}
+
+void TestPictures::printFailingPartWayKeepsTheEarlierFile()
+{
+    QFETCH(int, fault);
+    QFETCH(bool, earlier);
+    RyWriteFault place { RyWriteFault::Kind(fault) };
+    if (!place.unavailable().isEmpty())
+        QSKIP(qPrintable(place.unavailable()));
+    auto window = windowWithGraph();
+    // Print, with the dialog left as choosing "Print to File (PDF)" and a
+    // file name leaves it.
+    const auto printTo = [&window](const QString& path) {
+        auto* timer = new QTimer;
+        timer->setInterval(0);
+        QObject::connect(timer, &QTimer::timeout, [path, timer] {
+            if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                dialog->printer()->setOutputFileName(path);
+                dialog->done(QDialog::Accepted);
+                timer->stop();
+                timer->deleteLater();
+            }
+        });
+        timer->start();
+        window->printAction()->trigger();
+    };
+    const QString path = place.filePath(QStringLiteral("print.pdf"));
+    const QString first = earlier ? path : place.filePath(QStringLiteral("first.pdf"));
+    printTo(first);
+    QCOMPARE(m_messages, QStringList());
+    const QByteArray before = fileBytes(first);
+    QVERIFY(before.startsWith("%PDF"));
+    QVERIFY(before.trimmed().endsWith("%%EOF"));
+    const QStringList files = place.files();
+
+    // A larger sheet this time, so that it cannot take the place of the
+    // earlier file either.
+    addEntries(*window->selectedPage(),
+        { QStringLiteral("y=sin(5x)"), QStringLiteral("y=x^3/10-2"), QStringLiteral("y=cos(3x)+1") });
+    QVERIFY(place.arm(fault == RyWriteFault::SizeLimit ? before.size() / 2 : 0));
+    printTo(path);
+    place.disarm();
+    QVERIFY(fileBytes(first) == before);
+    QCOMPARE(place.files(), files);
+    QCOMPARE(m_messages, QStringList { cannotWrite(path, place.reason()) });
 }
 
 void TestPictures::printDialogCancelledPrintsNothing()

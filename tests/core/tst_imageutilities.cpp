@@ -2,13 +2,16 @@
 
 #include "RyTestSupport.h"
 
+#include <QBuffer>
 #include <QImageWriter>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
 
 static QImage filled(int width, int height, QRgb value, QImage::Format format = QImage::Format_ARGB32)
 {
@@ -542,43 +545,67 @@ void TestImageUtilities::opaqueBmpAsTheImageWriter()
     picture.setDotsPerMeterX(dotsPerMeter);
     picture.setDotsPerMeterY(dotsPerMeter + 1);
 
+    QBuffer written;
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    QVERIFY(writeOpaqueBmp(picture, written));
+    QBuffer expected;
+    QVERIFY(expected.open(QIODevice::WriteOnly));
+    QVERIFY(QImageWriter(&expected, "bmp").write(picture));
+    QCOMPARE(written.data().size(), 54 + (3 * width + 3) / 4 * 4 * height);
+    QVERIFY(written.data() == expected.data());
+
+    // An older, longer file of the same name is replaced whole.
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString ours = folder.filePath(QStringLiteral("ours.bmp"));
-    const QString reference = folder.filePath(QStringLiteral("reference.bmp"));
-    // An older, longer file of the same name is replaced whole.
     QFile old(ours);
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write(QByteArray(4 * width * height + 1000, 'x'));
     old.close();
-    QVERIFY(writeOpaqueBmp(picture, ours));
-    QVERIFY(QImageWriter(reference, "bmp").write(picture));
-    QFile written(ours);
-    QFile expected(reference);
-    QVERIFY(written.open(QIODevice::ReadOnly));
-    QVERIFY(expected.open(QIODevice::ReadOnly));
-    const QByteArray bytes = written.readAll();
-    QCOMPARE(bytes.size(), 54 + (3 * width + 3) / 4 * 4 * height);
-    QVERIFY(bytes == expected.readAll());
+    QString reason;
+    QVERIFY(writePictureFile(picture, ours, QStringLiteral("bmp"), &reason));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QVERIFY(old.readAll() == expected.data());
 }
 
 void TestImageUtilities::opaqueBmpRefused()
 {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString name = folder.filePath(QStringLiteral("picture.bmp"));
-    QVERIFY(!writeOpaqueBmp(QImage(), name));
-    QVERIFY(!writeOpaqueBmp(filled(4, 4, 0xFF102030u, QImage::Format_RGB888), name));
+    QBuffer device;
+    QVERIFY(device.open(QIODevice::WriteOnly));
+    QVERIFY(!writeOpaqueBmp(QImage(), device));
+    QVERIFY(!writeOpaqueBmp(filled(4, 4, 0xFF102030u, QImage::Format_RGB888), device));
     // Translucent in the top row, written last: a premultiplied colour the
     // toolkit's writer turns straight first.
     QImage translucent = filled(4, 4, 0xFF102030u, QImage::Format_ARGB32_Premultiplied);
     translucent.setPixel(2, 0, 0x80102030u);
-    QVERIFY(!writeOpaqueBmp(translucent, name));
+    QVERIFY(!writeOpaqueBmp(translucent, device));
     QImage straight = filled(4, 4, 0xFF102030u, QImage::Format_ARGB32);
     straight.setPixel(0, 3, 0x00FFFFFFu);
-    QVERIFY(!writeOpaqueBmp(straight, name));
-    QVERIFY(!writeOpaqueBmp(filled(4, 4, 0xFF102030u, QImage::Format_RGB32),
-        folder.filePath(QStringLiteral("none/picture.bmp"))));
+    QVERIFY(!writeOpaqueBmp(straight, device));
+    QBuffer closed;
+    QVERIFY(!writeOpaqueBmp(filled(4, 4, 0xFF102030u, QImage::Format_RGB32), closed));
+
+    // The file then holds the toolkit writer's picture, which keeps what
+    // the fast path cannot.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString name = folder.filePath(QStringLiteral("picture.bmp"));
+    QString reason;
+    QVERIFY(writePictureFile(translucent, name, QStringLiteral("bmp"), &reason));
+    QBuffer expected;
+    QVERIFY(expected.open(QIODevice::WriteOnly));
+    QVERIFY(QImageWriter(&expected, "bmp").write(translucent));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll() == expected.data());
+
+    // A folder that does not exist: nothing is written, and the system
+    // says why.
+    const QString missing = folder.filePath(QStringLiteral("none/picture.bmp"));
+    QVERIFY(!writePictureFile(
+        filled(4, 4, 0xFF102030u, QImage::Format_RGB32), missing, QStringLiteral("bmp"), &reason));
+    QCOMPARE(reason, QString::fromLocal8Bit(std::strerror(ENOENT)));
+    QVERIFY(!QFile::exists(missing));
 }
 
 void TestImageUtilities::newPictureAsQImage_data()
