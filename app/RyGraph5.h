@@ -199,8 +199,6 @@ private:
     void _pageDrawn();
     void _checkPageState(RyGraphicBase* drawn);
     quint32 m_shownPageState = 0;
-    // The window geometry a document stored, at the position it was saved.
-    void _restoreStoredGeometry(const QByteArray& geometry);
     // The bars of the window as the document read last stored them (the
     // toolkit's window state block; empty for older generations and after
     // a merge), taken by the wiring that follows the read.

@@ -17,11 +17,9 @@
 #include <QDataStream>
 #include <QDebug>
 #include <QFile>
-#include <QGuiApplication>
 #include <QToolBar>
 
 #include <memory>
-#include <optional>
 #include <utility>
 
 namespace
@@ -32,43 +30,7 @@ constexpr QDataStream::Version DocumentStreamVersion = QDataStream::Qt_4_6;
 // A merged page remembers the window this much taller, in pixels.
 constexpr int MergedPageExtraHeight = 75;
 
-// The window's position in a block of the toolkit's saved geometry (a
-// number 0x1D9D0CB, two 16-bit version numbers, the frame rectangle, the
-// normal rectangle, the screen, the maximised and full-screen bytes):
-// the frame's top-left corner, or no position for another block or a
-// maximised or full-screen window.
-std::optional<QPoint> storedFramePosition(const QByteArray& geometry)
-{
-    QDataStream stream(geometry);
-    stream.setVersion(QDataStream::Qt_4_0);
-    quint32 mark = 0;
-    quint16 major = 0;
-    quint16 minor = 0;
-    QRect frame;
-    QRect normal;
-    qint32 screen = 0;
-    quint8 maximised = 0;
-    quint8 fullScreen = 0;
-    stream >> mark >> major >> minor >> frame >> normal >> screen >> maximised >> fullScreen;
-    if (stream.status() != QDataStream::Ok || mark != 0x1D9D0CB || major < 1 || maximised || fullScreen
-        || !frame.isValid())
-        return std::nullopt;
-    return frame.topLeft();
-}
-
 } // namespace
-
-void RyGraph5::_restoreStoredGeometry(const QByteArray& geometry)
-{
-    restoreGeometry(geometry);
-    // The toolkit moves a window whose top lies less than a title bar's
-    // height below the top of the screen down by that height, even where
-    // no frame is drawn: each opening would move it further from where it
-    // was saved. A position on a screen is taken as it was saved.
-    const std::optional<QPoint> saved = storedFramePosition(geometry);
-    if (saved && QGuiApplication::screenAt(*saved) && pos() != *saved)
-        move(*saved);
-}
 
 bool RyGraph5::_restoreStoredBars()
 {
@@ -225,7 +187,7 @@ void RyGraph5::postLoadFileHelper(QByteArray& geometry)
         m_filmStrip->setSelection(m_document->selected());
     }
     if (!geometry.isEmpty())
-        _restoreStoredGeometry(geometry);
+        _restoreGeometry(geometry);
     setWindowState(windowState() | Qt::WindowActive);
     updateStatusBar();
 }

@@ -219,7 +219,8 @@ QByteArray RyGraphicThumbnails::_pictureKey(int i) const
     RyGraphicBase* page = m_pages.at(i);
     QByteArray key;
     QDataStream stream(&key, QIODevice::WriteOnly);
-    stream << cellBackground(i) << page->referenceRect();
+    // A picture is drawn for the pixels of the screen the row stands on.
+    stream << cellBackground(i) << page->referenceRect() << devicePixelRatioF();
     if (const auto* graph = qobject_cast<const RyGraphWidget*>(page))
         stream << *graph;
     return key;
@@ -229,8 +230,12 @@ QImage RyGraphicThumbnails::drawnPicture(int i)
 {
     // A pixel more on every side: the antialiased outline of the cell
     // reaches half a pixel beyond it, as it does when drawn straight into
-    // the row.
-    QImage picture(CellWidth + 2, CellHeight + 2, QImage::Format_ARGB32_Premultiplied);
+    // the row. As many pixels as the row's screen shows there (two for each
+    // on a screen scaled two times), so that the cell is as sharp as
+    // everything around it.
+    const qreal ratio = devicePixelRatioF();
+    QImage picture(QSize(CellWidth + 2, CellHeight + 2) * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     // The page lays itself out for the device it draws on: give the picture
     // the row's own resolution.

@@ -11,9 +11,11 @@
 #include "core/NumberText.h"
 #include "core/PlatformUtilities.h"
 #include "function/RyMathomaticSession.h"
+#include "widgets/ScreenFit.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDataStream>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +29,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 RyMainWindow::RyMainWindow(QWidget* parent, Qt::WindowFlags flags, bool useScrollArea)
     : QMainWindow(parent, flags)
@@ -140,7 +143,7 @@ void RyMainWindow::_processParameters()
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings settings;
     if (m_arguments.size() < 2) {
-        if (!restoreGeometry(settings.value(QStringLiteral("mainWindowGeometry")).toByteArray()))
+        if (!_restoreGeometry(settings.value(QStringLiteral("mainWindowGeometry")).toByteArray()))
             _firstStartSize();
         setWindowState(Qt::WindowStates(settings.value(QStringLiteral("mainWindowState2"), 0).toInt())
             & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
@@ -169,31 +172,57 @@ void RyMainWindow::_firstStartSize()
     resize(size);
 }
 
+namespace
+{
+
+// The window's position in a block of the toolkit's saved geometry (a
+// number 0x1D9D0CB, two 16-bit version numbers, the frame rectangle, the
+// normal rectangle, the screen, the maximised and full-screen bytes):
+// the frame's top-left corner, or no position for another block or a
+// maximised or full-screen window.
+std::optional<QPoint> storedFramePosition(const QByteArray& geometry)
+{
+    QDataStream stream(geometry);
+    stream.setVersion(QDataStream::Qt_4_0);
+    quint32 mark = 0;
+    quint16 major = 0;
+    quint16 minor = 0;
+    QRect frame;
+    QRect normal;
+    qint32 screen = 0;
+    quint8 maximised = 0;
+    quint8 fullScreen = 0;
+    stream >> mark >> major >> minor >> frame >> normal >> screen >> maximised >> fullScreen;
+    if (stream.status() != QDataStream::Ok || mark != 0x1D9D0CB || major < 1 || maximised || fullScreen
+        || !frame.isValid())
+        return std::nullopt;
+    return frame.topLeft();
+}
+
+} // namespace
+
+bool RyMainWindow::_restoreGeometry(const QByteArray& geometry)
+{
+    // A window not shown yet has no size the user gave it.
+    const QSize before = isVisible() ? size() : QSize();
+    if (!restoreGeometry(geometry))
+        return false;
+    // The toolkit moves a window whose top lies less than a title bar's
+    // height below the top of the screen down by that height, even where
+    // no frame is drawn: each opening would move it further from where it
+    // was saved. A position on a screen is taken as it was saved.
+    const std::optional<QPoint> saved = storedFramePosition(geometry);
+    if (saved && QGuiApplication::screenAt(*saved) && pos() != *saved)
+        move(*saved);
+    // Saved beside another screen, larger or placed elsewhere, the window
+    // would reach past this one's edges.
+    keepOnScreen(this, size(), before);
+    return true;
+}
+
 void RyMainWindow::_takePageSize(QSize size)
 {
-    const QScreen* shown = screen();
-    if (!shown) {
-        resize(size);
-        return;
-    }
-    const QRect available = shown->availableGeometry();
-    const QRect frame = frameGeometry();
-    const QSize frameExtra = frame.size() - geometry().size();
-    // Larger than the screen has room for only as far as the window is
-    // already (a window the user made so).
-    const QSize most = (available.size() - frameExtra).expandedTo(this->size());
-    size = size.boundedTo(most).expandedTo(minimumSize());
-    // The frame's corner, moved back in across an edge the window would
-    // pass where it fits between the two edges.
-    const QSize outer = size + frameExtra;
-    QPoint corner = frame.topLeft();
-    if (outer.width() <= available.width())
-        corner.setX(std::clamp(corner.x(), available.left(), available.right() + 1 - outer.width()));
-    if (outer.height() <= available.height())
-        corner.setY(std::clamp(corner.y(), available.top(), available.bottom() + 1 - outer.height()));
-    resize(size);
-    if (corner != frame.topLeft())
-        move(corner);
+    keepOnScreen(this, size, this->size());
 }
 
 void RyMainWindow::editSelectAll()

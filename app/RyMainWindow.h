@@ -552,11 +552,18 @@ protected:
     // create().
     void _processParameters();
     void _firstStartSize();
+    // Restores a block of the toolkit's saved geometry (the settings' or a
+    // document's): the window where it was saved, where that is on a
+    // screen, and kept whole on the screen it opens on (keepOnScreen),
+    // moved and, where it must be, shrunk (never below the size the window
+    // had). False, with the window left as it was, for a block the toolkit
+    // does not take (none, or one stored beside a screen of another width).
+    bool _restoreGeometry(const QByteArray& geometry);
     // Takes the window's size (without its frame) a page remembers, but
     // never grows beyond the available area of the window's screen, frame
     // included: no larger than that area leaves room for (or than the
     // window is already), and moved back inside it where it would reach
-    // past an edge. The top-left corner stays where the window fits.
+    // past an edge (keepOnScreen).
     void _takePageSize(QSize size);
 
     // Lets go of the document before it closes (the product window's

@@ -50,7 +50,7 @@ void RyMainWindow::openOLEFile()
         fileNew();
         setCurrentFile(path);
         fileSave();
-        restoreGeometry(QSettings().value(QStringLiteral("mainWindowGeometry")).toByteArray());
+        _restoreGeometry(QSettings().value(QStringLiteral("mainWindowGeometry")).toByteArray());
     }
     m_connected = true;
 }

@@ -66,6 +66,10 @@ bool RyG5UiInterface::LMouseButtonDown(QMouseEvent* event, RyGraphWidget* page, 
     if (!event || !page)
         return false;
     const RyAllFormatPoint point = pointerAt(event->localPos(), event->screenPos(), page);
+    // The tools act on the tip of the point pressed, before the button
+    // counts as held (a tip built while a curve length is drawn differs).
+    const bool tipShown = tip.Visible;
+    const bool tipChanged = _pointTo(point, page, tip) && (tipShown || tip.Visible);
     m_buttonHeld = true;
     m_axisGrabbed = false;
     m_dragRecorded = false;
@@ -87,19 +91,45 @@ bool RyG5UiInterface::LMouseButtonDown(QMouseEvent* event, RyGraphWidget* page, 
     m_bandActive = false;
 
     RyInputTool* tool = _tool();
-    return tool && tool->press(page, tip, selected);
+    const bool pressed = tool && tool->press(page, tip, selected);
+    return pressed || tipChanged;
+}
+
+bool RyG5UiInterface::_pointerElsewhere(const RyAllFormatPoint& point) const
+{
+    return point.globalPosition != m_lastScreenPosition
+        || point.pixelPosition != m_currentPoint.pixelPosition;
+}
+
+bool RyG5UiInterface::_pointTo(const RyAllFormatPoint& point, RyGraphWidget* page, RyAnnotation& tip)
+{
+    // Only pages that follow the pointer (those with an undo stack) have a
+    // hover tip.
+    if (!page->undoStack() || !_pointerElsewhere(point))
+        return false;
+    m_lastScreenPosition = point.globalPosition;
+    m_currentPoint = point;
+    m_moved = true;
+    tip = _hoverTip(page, point, &page->annotationOptions());
+    return true;
 }
 
 bool RyG5UiInterface::LMouseButtonUp(QMouseEvent* event, RyGraphWidget* page, RyUndo* undo, RyAnnotation& tip)
 {
     m_page = page;
     m_undo = undo;
-    m_buttonHeld = false;
     bool result = false;
     if (event && page) {
         const RyAllFormatPoint point = pointerAt(event->localPos(), event->screenPos(), page);
-        result = page->in3DMode() ? _release3D(page, tip) : _release2D(point, page, undo, tip);
+        // A release where no move brought the pointer ends the drag there,
+        // as that move would have.
+        const bool tipShown = tip.Visible;
+        if (_pointTo(point, page, tip))
+            result = _drag(page, undo, tipShown || tip.Visible);
+        m_buttonHeld = false;
+        result = (page->in3DMode() ? _release3D(page, tip) : _release2D(point, page, undo, tip)) || result;
     }
+    m_buttonHeld = false;
     m_bandActive = false;
     return result;
 }
@@ -184,6 +214,8 @@ bool RyG5UiInterface::RMouseButtonUp(QMouseEvent* event, RyGraphWidget* page, Ry
     if (!event || !page)
         return true;
     const RyAllFormatPoint point = pointerAt(event->localPos(), event->screenPos(), page);
+    // The menu is that of what lies where the button was released.
+    _pointTo(point, page, tip);
     m_rightClickPosition = point.graphPosition;
     const double zoom = m_zoom > 0 ? m_zoom : 1.0;
     m_rightClickAnchor = QPoint(int(point.pixelPosition.x() / zoom), int(point.pixelPosition.y() / zoom));
@@ -298,7 +330,11 @@ bool RyG5UiInterface::MouseMove(QMouseEvent* event, RyGraphWidget* page, RyUndo*
         tip = _hoverTip(page, m_currentPoint, annotationOptions);
         result = true;
     }
+    return _drag(page, undo, result);
+}
 
+bool RyG5UiInterface::_drag(RyGraphWidget* page, RyUndo* undo, bool result)
+{
     if (page->in3DMode()) {
         if (!m_buttonHeld)
             return result;

@@ -275,6 +275,21 @@ private:
     // One drag step of the pick to the current point: one undo group with
     // the moved overlay's previous state (annotations record nothing).
     void _moveselection(RyGraphWidget* page, RyUndo* undo);
+    // A press or release that no move brought the pointer to (a touch
+    // screen's or a board pen's, a press right after a dialog closed) is
+    // taken there as a move would take it first: the current point, and the
+    // hover tip the tools act on built afresh for what lies there. True when
+    // the pointer was elsewhere; pages without an undo stack follow no
+    // pointer and are left alone.
+    bool _pointTo(const RyAllFormatPoint& point, RyGraphWidget* page, RyAnnotation& tip);
+    // Whether `point` is not where the last move over the page left the
+    // pointer (on the screen or on the page).
+    bool _pointerElsewhere(const RyAllFormatPoint& point) const;
+    // What a move to the current point does with the button held, after
+    // the hover tip: the pick dragged, the provisional overlay following,
+    // the band grown, the 3D view panned. `result` is what the move answers
+    // where it does nothing more.
+    bool _drag(RyGraphWidget* page, RyUndo* undo, bool result);
     // The band's second corner at the current pixel while a band is active
     // (then true); otherwise `result`.
     bool _moveBand(bool result);

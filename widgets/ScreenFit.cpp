@@ -11,7 +11,7 @@ namespace
 {
 
 // The screen a window opens on: its parent's, else the one under its
-// centre, else the first.
+// centre, else the one the window system put it on, else the first.
 QScreen* screenOf(const QWidget* window)
 {
     if (const QWidget* parent = window->parentWidget())
@@ -19,7 +19,19 @@ QScreen* screenOf(const QWidget* window)
             return screen;
     if (QScreen* screen = QGuiApplication::screenAt(window->frameGeometry().center()))
         return screen;
+    if (QScreen* screen = window->screen())
+        return screen;
     return QGuiApplication::primaryScreen();
+}
+
+// The frame the window manager drew around a shown window: none where it
+// draws none.
+QMargins shownFrame(const QWidget* window)
+{
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+        outer.bottom() - inner.bottom());
 }
 
 // What the window manager adds around the window: known once the window is
@@ -27,15 +39,32 @@ QScreen* screenOf(const QWidget* window)
 // style draws them.
 QMargins frameAround(const QWidget* window)
 {
-    const QRect outer = window->frameGeometry();
-    const QRect inner = window->geometry();
-    if (window->isVisible() && outer != inner)
-        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom());
+    if (window->isVisible() && window->frameGeometry() != window->geometry())
+        return shownFrame(window);
     const QStyle* style = window->style();
     const int border = std::max(style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window), 4);
     const int title = std::max(style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window), 24);
     return QMargins(border, title + border, border, border);
+}
+
+// Gives the window `size` and moves it, as near as it can stand to where it
+// was placed, so that its whole frame lies within `free`. Along a side where
+// the frame is larger than `free`, its top-left corner goes to the area's
+// corner, or with `stayWhereLarger` the window stays where it is there.
+void placeWithin(QWidget* window, const QRect& free, const QMargins& frame, QSize size, bool stayWhereLarger)
+{
+    if (size != window->size())
+        window->resize(size);
+    const QRect outer(window->pos(), size.grownBy(frame));
+    const auto within = [stayWhereLarger](int start, int length, int freeStart, int freeLength) {
+        if (length > freeLength)
+            return stayWhereLarger ? start : freeStart;
+        return std::clamp(start, freeStart, freeStart + freeLength - length);
+    };
+    const int left = within(outer.left(), outer.width(), free.left(), free.width());
+    const int top = within(outer.top(), outer.height(), free.top(), free.height());
+    if (left != outer.left() || top != outer.top())
+        window->move(left, top);
 }
 
 } // namespace
@@ -55,18 +84,24 @@ void fitToScreen(QWidget* window)
     // it, or the page would scroll sideways too.
     if (wanted.height() > room.height())
         wanted.rwidth() += window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
-    const QSize size = wanted.boundedTo(room);
-    if (size != window->size())
-        window->resize(size);
-    // The whole frame within the free area, as near as it can stand to
-    // where it was placed.
-    const QRect outer(window->pos(), size.grownBy(frame));
-    const int left
-        = std::clamp(outer.left(), free.left(), std::max(free.left(), free.right() + 1 - outer.width()));
-    const int top
-        = std::clamp(outer.top(), free.top(), std::max(free.top(), free.bottom() + 1 - outer.height()));
-    if (left != outer.left() || top != outer.top())
-        window->move(left, top);
+    placeWithin(window, free, frame, wanted.boundedTo(room), false);
+}
+
+void keepOnScreen(QWidget* window, QSize wanted, QSize kept)
+{
+    if (!window || window->isMaximized() || window->isFullScreen())
+        return;
+    const QScreen* screen = screenOf(window);
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    // A shown window has the frame it has, none on a screen without a
+    // window manager.
+    const QMargins frame = window->isVisible() ? shownFrame(window) : frameAround(window);
+    const QSize most = free.size().shrunkBy(frame).expandedTo(kept);
+    // Still larger than the area only where the user made it so: it stays
+    // where the user has it.
+    placeWithin(window, free, frame, wanted.boundedTo(most).expandedTo(window->minimumSize()), true);
 }
 
 RyPageScroller::RyPageScroller(QWidget* parent)

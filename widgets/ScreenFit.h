@@ -15,6 +15,16 @@ class QWidget;
 // is left to the window's scroll areas (RyPageScroller).
 void fitToScreen(QWidget* window);
 
+// Gives a window the size `wanted` (without its frame) and keeps it whole
+// on the free area of its screen: no larger than that area leaves room for
+// (or than `kept`, a size the user gave it), and moved back in across each
+// edge it would pass (where it is still larger than the area, it stays
+// where it is along that side). For a window restored to where and how
+// large it was beside
+// another screen: a document saved on a 4K screen, opened on a projector.
+// A maximised or full-screen window is left as it is.
+void keepOnScreen(QWidget* window, QSize wanted, QSize kept);
+
 // A scroll area for the pages of a dialog: it asks for the room its page
 // asks for, so that the dialog opens at its full size where the screen has
 // room and scrolls the page only where it has not.

@@ -253,7 +253,9 @@ std::unique_ptr<RyGraph5> TestDocuments::startedWindow()
 std::unique_ptr<RyGraph5> TestDocuments::threePageWindow()
 {
     auto window = startedWindow();
-    window->resize(900, 700);
+    // Within the smallest screen the tests run on (the offscreen one of
+    // 800 x 600), frame included: a window read back takes it whole.
+    window->resize(760, 540);
     RyGraphWidget* first = window->selectedPage();
     addEntries(*first, { QStringLiteral("y>x^2-4"), QStringLiteral("y<4-x") });
     // Regenerated: the boundary relations join the entries.
@@ -340,7 +342,7 @@ void TestDocuments::roundTripOfThreePages()
     QCOMPARE(read->document()->selectedIndex(), 1);
     QCOMPARE(read->connectedProduct(), 2);
     QCOMPARE(read->associatedDocument(), QStringLiteral("/x/y.pptx"));
-    QCOMPARE(read->size(), QSize(900, 700));
+    QCOMPARE(read->size(), QSize(760, 540));
     for (int i = 0; i < 3; ++i) {
         const RyGraphWidget* was = graphPage(*window, i);
         const RyGraphWidget* is = graphPage(*read, i);

@@ -38,6 +38,7 @@ private slots:
     void setSelectedScrollsToPage();
     void addedPageScrollsIntoView();
     void keptPicturesShowTheSame();
+    void keptPicturesAtTheScreensPixelRatio();
     void keptPictureFollowsPageChange();
     void deleteCrossClickDeletes();
 
@@ -356,6 +357,31 @@ void TestFilmStrip::keptPicturesShowTheSame()
         for (int x = 0; x < RyGraphicThumbnails::CellWidth && !found; ++x)
             found = colourNear(drawn, QPointF(x, y), pen, 0, 30);
     QVERIFY(found);
+}
+
+// On a screen scaled two times (QT_SCALE_FACTOR=2 or automatic scaling at
+// 192 dpi; CTest runs this test so too) a kept picture has the screen's
+// pixels, as sharp as the row drawn straight onto the screen, not half as
+// many enlarged.
+void TestFilmStrip::keptPicturesAtTheScreensPixelRatio()
+{
+    addPages(2);
+    m_row->setScrollOffset(0);
+    const qreal ratio = m_row->devicePixelRatioF();
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2"))
+        QCOMPARE(ratio, 2.0);
+    m_row->setKeepPictures(false);
+    const QImage drawn = m_row->grab().toImage();
+    m_row->setKeepPictures(true);
+    const QImage kept = m_row->grab().toImage();
+    QCOMPARE(kept.devicePixelRatio(), ratio);
+    const QImage picture = m_row->keptPicture(m_pages.at(0).get());
+    QCOMPARE(picture.devicePixelRatio(), ratio);
+    QCOMPARE(picture.size(),
+        QSize(qRound((RyGraphicThumbnails::CellWidth + 2) * ratio),
+            qRound((RyGraphicThumbnails::CellHeight + 2) * ratio)));
+    kept.save(ryTestOutputPath(QStringLiteral("film-strip-kept-at-%1x.png").arg(ratio)));
+    QCOMPARE(kept, drawn);
 }
 
 void TestFilmStrip::keptPictureFollowsPageChange()

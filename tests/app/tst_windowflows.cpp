@@ -65,6 +65,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace
@@ -175,6 +176,8 @@ private slots:
     void tangentToolOnARelation();
     void tangentToolSnapsToThePointPressed_data();
     void tangentToolSnapsToThePointPressed();
+    void pressesWithoutAMoveActWhereTheyPress_data();
+    void pressesWithoutAMoveActWhereTheyPress();
     void creationToolsSayWhyACurveTakesNone_data();
     void creationToolsSayWhyACurveTakesNone();
     void sumWithoutAStripCountStaysReachable();
@@ -3964,6 +3967,139 @@ void TestWindowFlows::tangentToolSnapsToThePointPressed()
         QCOMPARE(tangent->tangentLineText + where, line + where);
     }
     QCOMPARE(brokenInvariant(), QString());
+}
+
+void TestWindowFlows::pressesWithoutAMoveActWhereTheyPress_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1600x1000") << QSize(1600, 1000);
+    QTest::newRow("800x600") << QSize(800, 600);
+}
+
+// A touch screen, a board's pen or a press right after a dialog closed
+// sends a press with no move before it: each of the six creation tools acts
+// on the point pressed, never on the point the pointer last hovered over.
+void TestWindowFlows::pressesWithoutAMoveActWhereTheyPress()
+{
+    QFETCH(QSize, size);
+    start();
+    m_window->resize(size);
+    paintAll();
+    RyGraphWidget* page = pageInRadians(QStringLiteral("y = x² − 4"));
+    typeEntries({ QStringLiteral("y = sin(x)") });
+    paintAll();
+    QCOMPARE(page->functions().size(), 2);
+    const QString where = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
+    QWidget* document = m_window->document();
+    const auto send = [document](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, document->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(document, &event);
+    };
+    // The number of overlays of each kind, in the order of AllOverlayKinds;
+    // `added` counts one more of that kind.
+    const auto counts = [page](std::optional<RyOverlayKind> added = std::nullopt) {
+        QStringList all;
+        for (const RyOverlayKind kind : AllOverlayKinds)
+            all << QString::number(page->overlayList(kind).count() + (added == kind ? 1 : 0));
+        return all.join(QLatin1Char(' '));
+    };
+    // A press alone at `from`, the pen drawn on to `to` (none when they
+    // are the same point) and lifted there, making one overlay of `kind`.
+    const auto pressAlone = [&](RyOverlayKind kind, QPointF from, QPointF to) {
+        const QString expected = counts(kind);
+        const QPoint start = documentPosition(from);
+        const QPoint end = documentPosition(to);
+        send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+        if (end != start) {
+            send(QEvent::MouseMove, (start + end) / 2, Qt::LeftButton);
+            send(QEvent::MouseMove, end, Qt::LeftButton);
+        }
+        send(QEvent::MouseButtonRelease, end, Qt::NoButton);
+        paintAll();
+        m_expectModified = true;
+        QCOMPARE(counts() + where, expected + where);
+    };
+    const auto number = [](const QString& text) { return text.toDouble(); };
+    const auto sine = [](double x) { return QPointF(x, std::sin(x)); };
+
+    // The pointer last hovered over the parabola's lowest point.
+    hoverOnPage(QPointF(0, -4));
+    paintAll();
+    QVERIFY(page->tip().Visible);
+
+    const QVector<FlowStep> steps {
+        { QStringLiteral("a marked point pressed at (-3.5, 8.25)"),
+            [&] {
+                m_window->pointsModeAction()->trigger();
+                pressAlone(RyOverlayKind::MarkedPoint, QPointF(-3.5, 8.25), QPointF(-3.5, 8.25));
+                const auto* point = dynamic_cast<const RyMarkedPoint*>(page->markedPoints().at(0));
+                QVERIFY(point);
+                QCOMPARE(point->functionIndex, 0);
+                QCOMPARE(point->xText + where, QStringLiteral("-3.5") + where);
+                QCOMPARE(point->yText + where, QStringLiteral("8.25") + where);
+            } },
+        { QStringLiteral("a table pressed on the sine at x = -5"),
+            [&] {
+                m_window->tableModeAction()->trigger();
+                pressAlone(RyOverlayKind::TableOfValues, sine(-5), sine(-5));
+                const auto* table = dynamic_cast<const RyTableOfValues*>(page->tablesOfValues().at(0));
+                QVERIFY(table);
+                QCOMPARE(table->functionIndex, 1);
+                // The corner at the pixel pressed.
+                QCOMPARE(table->origin, page->controller()->pressPoint().pixelPosition);
+                const QPoint pressed = documentPosition(sine(-5));
+                QVERIFY2((table->origin * m_window->document()->zoom() - pressed).manhattanLength() <= 2,
+                    qPrintable(where));
+            } },
+        { QStringLiteral("a tangent pressed at (3, 5)"),
+            [&] {
+                m_window->tangentModeAction()->trigger();
+                pressAlone(RyOverlayKind::Tangent, QPointF(3, 5), QPointF(3, 5));
+                const auto* tangent = dynamic_cast<const RyTangentLine*>(page->tangents().at(0));
+                QVERIFY(tangent);
+                QCOMPARE(tangent->functionIndex, 0);
+                QCOMPARE(tangent->kind, 0);
+                QCOMPARE(tangent->touchingPoint.x, 3.0);
+                QVERIFY2(
+                    std::abs(tangent->slope - 6) < 1e-9, qPrintable(QString::number(tangent->slope) + where));
+            } },
+        { QStringLiteral("a curve length pressed on the sine at x = 7, drawn to x = 4"),
+            [&] {
+                m_window->arcLengthModeAction()->trigger();
+                pressAlone(RyOverlayKind::ArcLength, sine(7), sine(4));
+                const auto* arc = dynamic_cast<const RyArcLength*>(page->arcLengths().at(0));
+                QVERIFY(arc);
+                QCOMPARE(arc->functionIndex, 1);
+                QCOMPARE(number(arc->startText), 7.0);
+                QCOMPARE(number(arc->stopText), 4.0);
+            } },
+        { QStringLiteral("an integral pressed at (-1, -3), drawn to (1, -3)"),
+            [&] {
+                m_window->integralModeAction()->trigger();
+                pressAlone(RyOverlayKind::Integral, QPointF(-1, -3), QPointF(1, -3));
+                const auto* integral = dynamic_cast<const RyIntegralFunction*>(page->integrals().at(0));
+                QVERIFY(integral);
+                QCOMPARE(integral->functionIndex, 0);
+                QCOMPARE(number(integral->fromText), -1.0);
+                QCOMPARE(number(integral->toText), 1.0);
+            } },
+        { QStringLiteral("a ruler pressed at (-3, 5), drawn to the sine at x = -7"),
+            [&] {
+                m_window->rulerModeAction()->trigger();
+                pressAlone(RyOverlayKind::Ruler, QPointF(-3, 5), sine(-7));
+                const auto* ruler = dynamic_cast<const RyGraphRuler*>(page->rulers().at(0));
+                QVERIFY(ruler);
+                QCOMPARE(ruler->functionIndex, 0);
+                QCOMPARE(ruler->finishFunction, 1);
+                QCOMPARE(QPointF(number(ruler->startXText), number(ruler->startYText)), QPointF(-3, 5));
+                QCOMPARE(number(ruler->finishXText), -7.0);
+            } },
+    };
+    QCOMPARE(runSteps(steps), QString());
+    m_window->selectModeAction()->trigger();
+    m_window->document()->grab().save(ryTestOutputPath(
+        QStringLiteral("windowflows-presses-alone-%1x%2.png").arg(size.width()).arg(size.height())));
 }
 
 void TestWindowFlows::creationToolsSayWhyACurveTakesNone_data()

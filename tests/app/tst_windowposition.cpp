@@ -4,12 +4,17 @@
 #include "canvas/RyGraphCollection.h"
 #include "canvas/RyGraphicBase.h"
 
+#include <QDataStream>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
 
 namespace
 {
@@ -44,6 +49,8 @@ private slots:
     void openingKeepsTheSavedPosition_data();
     void openingKeepsTheSavedPosition();
     void mergedPagesKeepTheWindowOnTheScreen();
+    void restoredWindowStaysWholeOnItsScreen_data();
+    void restoredWindowStaysWholeOnItsScreen();
 };
 
 void TestWindowPosition::initTestCase()
@@ -60,6 +67,34 @@ void answerNo(RyMainWindow& window)
 {
     window.setMessageQuestion([](QWidget*, QMessageBox::Icon, const QString&, const QString&,
                                   QMessageBox::StandardButtons) { return QMessageBox::No; });
+}
+
+// A block of the toolkit's saved geometry (its format 3.0) of a window
+// whose frame and inside were both `rect` on the first screen, that screen
+// `screenWidth` pixels wide. The toolkit takes no block of a screen 0.8
+// times as wide as the window's or less, or 1.25 times or more.
+QByteArray savedGeometry(const QRect& rect, int screenWidth)
+{
+    QByteArray block;
+    QDataStream stream(&block, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_0);
+    stream << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << rect << rect << qint32(0) << quint8(0)
+           << quint8(0) << qint32(screenWidth) << rect;
+    return block;
+}
+
+// A byte array as a document stores it: its length, then its bytes.
+QByteArray stored(const QByteArray& bytes)
+{
+    QByteArray record;
+    QDataStream stream(&record, QIODevice::WriteOnly);
+    stream << bytes;
+    return record;
+}
+
+QString describe(const QRect& r)
+{
+    return QStringLiteral("%1, %2, %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 } // namespace
@@ -81,7 +116,8 @@ void TestWindowPosition::openingKeepsTheSavedPosition()
     answerNo(*window);
     window->setArguments({ QStringLiteral("rygraph") });
     window->create();
-    window->resize(800, 600);
+    // As large as it fits its screen, with room to be moved.
+    window->resize(QSize(800, 600).boundedTo(window->screen()->availableSize() * 0.7));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     if (moved) {
@@ -147,6 +183,106 @@ void TestWindowPosition::mergedPagesKeepTheWindowOnTheScreen()
                            .arg(available.y())
                            .arg(available.width())
                            .arg(available.height())));
+    }
+}
+
+void TestWindowPosition::restoredWindowStaysWholeOnItsScreen_data()
+{
+    // Where and how large the window was stored, in parts of the free area
+    // of the screen it opens on (x, y, width, height); how wide the screen
+    // it was stored on was, as a part of this one's width; whether the
+    // settings stored it at the last quit rather than a document.
+    QTest::addColumn<QRectF>("part");
+    QTest::addColumn<double>("screenWidth");
+    QTest::addColumn<bool>("atStart");
+    QTest::newRow("past the right and bottom edges") << QRectF(0.45, 0.22, 0.9, 0.9) << 1.0 << false;
+    QTest::newRow("larger than the screen") << QRectF(0.3, 0.25, 1.9, 1.8) << 1.0 << false;
+    QTest::newRow("above and left of the screen") << QRectF(-0.25, -0.25, 0.5, 0.5) << 1.0 << false;
+    QTest::newRow("on a screen no longer there") << QRectF(2, 1.5, 0.5, 0.5) << 1.0 << false;
+    // A laptop's lesson on a projector a fifth narrower.
+    QTest::newRow("from a wider screen") << QRectF(0.5, 0.3, 1.1, 0.9) << 1.25 << false;
+    // A lesson saved beside a 4K screen: the toolkit does not take its
+    // geometry, and the window stays as it is.
+    QTest::newRow("from a 4K screen") << QRectF(0.45, 0.22, 0.9, 0.9) << 4.8 << false;
+    QTest::newRow("at start, past the right and bottom edges") << QRectF(0.45, 0.22, 0.9, 0.9) << 1.0 << true;
+    QTest::newRow("at start, larger than the screen") << QRectF(0.3, 0.25, 1.9, 1.8) << 1.0 << true;
+}
+
+// A window restored where and as large as it stood on another screen keeps
+// its whole frame on the screen it opens on: moved back in, and shrunk only
+// where it is larger than that screen.
+void TestWindowPosition::restoredWindowStaysWholeOnItsScreen()
+{
+    QFETCH(QRectF, part);
+    QFETCH(double, screenWidth);
+    QFETCH(bool, atStart);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    const QRect storedRect(available.x() + qRound(part.x() * available.width()),
+        available.y() + qRound(part.y() * available.height()), qRound(part.width() * available.width()),
+        qRound(part.height() * available.height()));
+    const QByteArray geometry = savedGeometry(storedRect, qRound(screenWidth * screen->geometry().width()));
+    const bool taken = screenWidth < 1.25 + 1e-9;
+
+    std::unique_ptr<RyGraph5> window;
+    QSize before;
+    if (atStart) {
+        QSettings().setValue(QStringLiteral("mainWindowGeometry"), geometry);
+        window = std::make_unique<RyGraph5>();
+        answerNo(*window);
+        window->setArguments({ QStringLiteral("rygraph") });
+        window->create();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QSettings().remove(QStringLiteral("mainWindowGeometry"));
+    } else {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString document = folder.filePath(QStringLiteral("lesson.ryg"));
+        window = std::make_unique<RyGraph5>();
+        answerNo(*window);
+        window->setArguments({ QStringLiteral("rygraph") });
+        window->create();
+        // Nearly as large as the screen, as a teacher keeps it.
+        window->resize(available.size() * 0.85);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(settled(*window));
+        before = window->size();
+        // Saved here, then given the geometry the other screen stored.
+        QVERIFY(window->saveFile(document));
+        QFile file(document);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        const QByteArray here = stored(window->saveGeometry());
+        QCOMPARE(bytes.count(here), 1);
+        bytes.replace(here, stored(geometry));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        file.close();
+        QVERIFY(window->loadFile(document));
+    }
+    QVERIFY(settled(*window));
+    const QRect frame = window->frameGeometry();
+    const QString where = QStringLiteral("stored at %1, now at %2 on a screen of %3")
+                              .arg(describe(storedRect), describe(frame), describe(available));
+    QVERIFY2(available.contains(frame), qPrintable(where));
+    if (!taken) {
+        QCOMPARE(window->size(), before);
+        return;
+    }
+    // Shrunk only where it must be: a window that fits keeps its size, one
+    // that does not fills the screen (give or take a title bar at start,
+    // when its frame is not drawn yet).
+    const QSize room = available.size() - (frame.size() - window->size());
+    const int slack = atStart ? 40 : 0;
+    for (const auto& [shown, wanted, most] : { std::tuple(window->width(), storedRect.width(), room.width()),
+             std::tuple(window->height(), storedRect.height(), room.height()) }) {
+        if (wanted <= most)
+            QCOMPARE(shown, wanted);
+        else
+            QVERIFY2(shown <= most && shown >= most - slack, qPrintable(where));
     }
 }
 

@@ -53,6 +53,7 @@ private slots:
     void rightReleaseZoomsOut();
     void rightReleaseOverACurve();
     void rightReleaseOn3DPage();
+    void releasesWithoutAMoveActWhereTheyAre();
     void selectAll();
 };
 
@@ -249,9 +250,17 @@ void TestPointerEvents::pressSelectsTheFirstPick()
     QVERIFY(!p.press(p.pixelOf(0, 0)));
     QVERIFY(point->selected);
 
-    // A press elsewhere finds nothing and clears the current index.
+    // A press elsewhere finds nothing and clears the current index. Moved
+    // there first, the pointer left the point's tip before the press.
+    p.move(p.pixelOf(5, 5));
     QVERIFY(!p.press(p.pixelOf(5, 5)));
     QCOMPARE(p.page.currentMarkedPoint, -1);
+    // A press with no move before it shows or hides the tip of the point
+    // pressed, and answers true for that.
+    QVERIFY(p.press(p.pixelOf(0, 0)));
+    QVERIFY(p.page.tip().Visible);
+    QVERIFY(p.press(p.pixelOf(5, -5)));
+    QVERIFY(!p.page.tip().Visible);
 }
 
 void TestPointerEvents::pickPrecedence_data()
@@ -825,12 +834,51 @@ void TestPointerEvents::rightReleaseOn3DPage()
     p.relayout();
     p.page.setMouseMode(3);
     const RyPoint scale = p.page.graphOptions().spaceOptions.screenScale;
-    QVERIFY(p.rightRelease(QPoint(300, 200)));
+    // Beside the surface, where no tip shows.
+    QVERIFY(p.rightRelease(QPoint(5, 5)));
+    QVERIFY(!p.page.tip().Visible);
     const RyPoint zoomed = p.page.graphOptions().spaceOptions.screenScale;
     QCOMPARE(zoomed.x, scale.x * 1.2);
     QCOMPARE(zoomed.y, scale.y * 1.2);
     QCOMPARE(p.undoGroups(), 0);
     QVERIFY(p.editorKeys.isEmpty());
+}
+
+// A release that no move brought the pointer to (a touch screen, a board's
+// pen) acts where it is, as if the pointer had moved there first: the right
+// button's menu is that of what lies there, and a drag ends there.
+void TestPointerEvents::releasesWithoutAMoveActWhereTheyAre()
+{
+    PointerPage p({ "y=x^2-1" });
+    const QPoint onCurve = p.pixelOf(2, 3);
+    const QPoint empty = p.pixelOf(5, -5);
+
+    // Last seen over nothing, released over the curve: the curve's menu.
+    p.move(empty);
+    QVERIFY(p.rightRelease(onCurve));
+    QCOMPARE(p.menus.size(), 1);
+    QVERIFY(p.editorKeys.isEmpty());
+
+    // Last seen over the curve, released over nothing: the function editor.
+    p.move(onCurve);
+    QVERIFY(p.page.tip().Visible);
+    QVERIFY(p.rightRelease(empty));
+    QCOMPARE(p.menus.size(), 1);
+    QCOMPARE(p.editorKeys.size(), 1);
+
+    // A tangent pressed at its root, released at x = 2 with no move
+    // between: a secant to x = 2.
+    p.page.setMouseMode(4);
+    const QPoint root = p.pixelOf(1, 0);
+    p.move(root);
+    QVERIFY(p.press(root));
+    QVERIFY(p.release(onCurve));
+    QCOMPARE(p.page.tangents().count(), 1);
+    const auto* secant = dynamic_cast<const RyTangentLine*>(p.page.tangents().at(0));
+    QVERIFY(secant);
+    QCOMPARE(secant->kind, 1);
+    QCOMPARE(secant->touchingPoint.x, 1.0);
+    QCOMPARE(secant->deltaText, RyC(p.page.plane().L(QPointF(onCurve)).x - 1, -1));
 }
 
 void TestPointerEvents::selectAll()
