@@ -281,6 +281,14 @@ OperandEnd operandEnd(const RyEToken* token)
     return OperandEnd::Other;
 }
 
+// The marks a bracket group is written with, before and after what it holds.
+struct GroupMarks {
+    QLatin1String open;
+    QLatin1String close;
+    QChar typedOpen; // written in place of `open` where not null
+    QChar typedClose;
+};
+
 // Writes the flat or the display form of a token tree into one text.
 //
 // The tree is walked with a stack of its own rather than by recursion, so
@@ -347,6 +355,18 @@ private:
     bool _needsProductSign(const Frame& frame);
     void _writeTypedSign(Frame& frame);
     const RyETokenList* _resume(Frame& frame);
+    void _writeLeaf(const Frame& frame, const RyEToken& token);
+    void _writeNumber(const RyEToken& token);
+    void _writeName(const RyEToken& token);
+    void _writeSymbol(const Frame& frame, const RyEToken& token);
+    void _writeTypedMark(const Frame& frame, const RyEToken& token);
+    const RyETokenList* _resumePower(const RyEToken& token, int step);
+    const RyETokenList* _resumeSquareRoot(const RyEToken& token, int step);
+    const RyETokenList* _resumeRootAsPower(Frame& frame, int step);
+    const RyETokenList* _resumeSubscript(const RyEToken& token, int step);
+    const RyETokenList* _resumeQuotient(const RyEToken& token, int step);
+    GroupMarks _groupMarks(const Frame& frame, const RyEToken& token);
+    const RyETokenList* _resumeGroup(Frame& frame, int step);
     const RyETokenList* _resumeCodeDraw(Frame& frame);
     const RyETokenList* _resumePermComb(Frame& frame, QLatin1String name);
 
@@ -707,36 +727,112 @@ void LinearWriter::_fixRootIndex(int mark)
         m_out.insert(mark + 1, QLatin1Char('2'));
 }
 
+// Which token is written how: a token without child lists is written at
+// once (_writeLeaf); a token with child lists is resumed after each of them
+// by the step that says its rule.
 const RyETokenList* LinearWriter::_resume(Frame& frame)
 {
     const RyEToken& token = *frame.token;
-    const bool display = m_form == Display;
     const int step = frame.step++;
     switch (token.type) {
-    case TK_ERROR:
-    case TK_NOSPACE:
-    case TK_TAB:
-    case TK_MATRIX:
-    case TK_DELTA:
-    case TK_EQUATIONMARKER:
+    case TK_POWER:
+        return _resumePower(token, step);
+    case TK_SQRT:
+        return _resumeSquareRoot(token, step);
+    case TK_ROOT:
+        return _resumeRootAsPower(frame, step);
+    case TK_SUBSCRIPT:
+        return _resumeSubscript(token, step);
+    case TK_ARC:
+        return step == 0 ? _into(QLatin1String("arc"), token.firstList) : nullptr;
+    case TK_PARAMETER:
+        return step == 0 ? &token.firstList : nullptr;
+    case TK_COLUMN: // the first row only
+        return step == 0 ? _into(QLatin1String("("), token.firstList) : _done(QLatin1String(")"));
+    case TK_LONGDIV:
+    case TK_FRACTION:
+    case TK_SMALLFRACTION:
+        return _resumeQuotient(token, step);
+    case TK_BRACKETS:
+        return _resumeGroup(frame, step);
+    case TK_CODEDRAW2:
+        frame.step = step;
+        return _resumeCodeDraw(frame);
+    case TK_PERMUTATION:
+        frame.step = step;
+        return _resumePermComb(frame, QLatin1String("permutation"));
+    case TK_COMBINATION:
+        frame.step = step;
+        return _resumePermComb(frame, QLatin1String("combination"));
+    default:
+        _writeLeaf(frame, token);
         return nullptr;
+    }
+}
+
+// The tokens that are written as a text of their own, the same wherever they
+// stand; null where a token is no such sign.
+struct SignText {
+    RyETokenTypes type;
+    const char* flat;
+    const char* display;
+};
+
+constexpr SignText SignTexts[] = {
+    // Written as nothing: an empty token, marks that lay the line out, a
+    // matrix's and a delta's marks.
+    { TK_ERROR, "", "" },
+    { TK_NOSPACE, "", "" },
+    { TK_TAB, "", "" },
+    { TK_MATRIX, "", "" },
+    { TK_DELTA, "", "" },
+    { TK_EQUATIONMARKER, "", "" },
+    // The logical brackets group for the flat form's readers alone.
+    { TK_OPENLOGICAL, "(", "" },
+    { TK_CLOSELOGICAL, ")", "" },
+    { TK_OPEN, "(", "(" },
+    { TK_CLOSE, ")", ")" },
+    { TK_ADD, "+", "+" },
+    { TK_SUBTRACT, "-", "-" },
+    { TK_MULTIPLY, "*", "*" },
+    { TK_EQUAL, "=", "=" },
+    { TK_GREATER, ">", ">" },
+    { TK_LESS, "<", "<" },
+    { TK_ABS, "|", "|" },
+    { TK_ROOTBASE, "TK_ROOTBASE", "TK_ROOTBASE" },
+    { TK_MODIFIER, "TK_MODIFIER", "TK_MODIFIER" },
+};
+
+constexpr std::array<const SignText*, RyETokenTypeCount> signTextsByType()
+{
+    std::array<const SignText*, RyETokenTypeCount> byType {};
+    for (const SignText& sign : SignTexts)
+        byType[sign.type] = &sign;
+    return byType;
+}
+
+constexpr std::array<const SignText*, RyETokenTypeCount> signTexts = signTextsByType();
+
+void LinearWriter::_writeLeaf(const Frame& frame, const RyEToken& token)
+{
+    const bool display = m_form == Display;
+    if (isValidType(token.type)) {
+        if (const SignText* sign = signTexts[token.type]) {
+            m_out += QLatin1String(display ? sign->display : sign->flat);
+            return;
+        }
+    }
+    switch (token.type) {
     case TK_NUMBER:
-        if (display)
-            _appendNumber(token.text);
-        else
-            m_out += token.text;
-        return nullptr;
+        _writeNumber(token);
+        return;
     case TK_FUNCTION:
     case TK_UNIT:
     case TK_RAW:
-        // A division sign left without one reading is written as "÷", which
-        // no evaluator reads: as a "/" it would be read.
-        if (!display && isUnreadDivisionSign(token)) {
-            m_out += QChar(DivisionSignCharacter);
-            return nullptr;
-        }
-        m_out += token.text;
-        return nullptr;
+    case TK_ARCSINCOSTAN:
+    case TK_GREEK:
+        _writeName(token);
+        return;
     case TK_VARIABLE:
     case TK_ABVECTOR:
     case TK_LCVECTOR:
@@ -745,88 +841,45 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
     case TK_IVBOTH:
     case TK_WHOLENUMBER:
         m_out += token.text;
-        return nullptr;
+        return;
     case TK_DEGREE:
-        // A degree mark that no table gave a sign ("`" under the function
-        // preset) is written as typed: dropped, "sin 90`" would be the sine
-        // of 90 radians.
-        m_out += token.secondText.isEmpty() ? token.text : token.secondText;
-        return nullptr;
     case TK_SYMBOL:
     case TK_WDSYMBOL:
     case TK_UNBOLDSYMBOL:
     case TK_DOUBLESTRUCK:
     case TK_MTEXTRASYMBOL:
     case TK_EQUATIONNUMBER:
-        m_out += token.secondText;
-        return nullptr;
     case TK_SPACEDSYMBOL:
-        m_out += (display ? m_symbolText : frame.forExecution) ? token.text : token.secondText;
-        return nullptr;
-    case TK_GREEK:
-        if (token.text == QLatin1String("p") && display)
-            m_out += QLatin1String("pi");
-        else if (token.text == QLatin1String("p"))
-            m_out += QChar(0x03C0);
-        else if (display && token.text == QLatin1String("q"))
-            m_out += QLatin1String("th");
-        else
-            m_out += token.text;
-        return nullptr;
+        _writeSymbol(frame, token);
+        return;
     case TK_QUOTED:
-        // The parser keeps the quotation marks in the text. A full stop
-        // beside a number ("0.5.", "1..2") is written as itself, which no
-        // evaluator reads after a number with a decimal point: left out,
-        // "1..2" would read as 1.2.
-        if (display || !frame.forExecution || token.text == QLatin1String("."))
-            m_out += token.text;
-        return nullptr;
     case TK_SPACEDCOLON:
-        // The execute text keeps the spaced colon as typed, which no
-        // evaluator reads: left out, "x :2" would read as x2.
-        if (display || !frame.forExecution)
-            m_out += QLatin1Char('"');
-        m_out += token.text;
-        if (display || !frame.forExecution)
-            m_out += QLatin1Char('"');
-        return nullptr;
     case TK_SPACE:
-        if (display)
-            m_out += QLatin1Char(' ');
-        return nullptr;
-    case TK_OPENLOGICAL:
-        return _done(QLatin1String(display ? "" : "("));
-    case TK_CLOSELOGICAL:
-        return _done(QLatin1String(display ? "" : ")"));
-    case TK_OPEN:
-        return _done(QLatin1String("("));
-    case TK_CLOSE:
-        return _done(QLatin1String(")"));
-    case TK_ADD:
-        return _done(QLatin1String("+"));
-    case TK_SUBTRACT:
-        return _done(QLatin1String("-"));
-    case TK_DIVIDE:
-        // The display form keeps a "÷" as typed: read again as "/" it would
-        // build a fraction.
-        if (display && isDivisionSign(&token)) {
-            m_out += token.text;
-            return nullptr;
-        }
-        return _done(QLatin1String("/"));
-    case TK_MULTIPLY:
-        return _done(QLatin1String("*"));
-    case TK_EQUAL:
-        return _done(QLatin1String("="));
-    case TK_GREATER:
-        return _done(QLatin1String(">"));
-    case TK_LESS:
-        return _done(QLatin1String("<"));
-    case TK_ABS:
-        return _done(QLatin1String("|"));
     case TK_SEPARATOR:
-        m_out += _locale().argumentSeparator;
-        return nullptr;
+    case TK_DIVIDE:
+        _writeTypedMark(frame, token);
+        return;
+    default:
+        m_out += QLatin1String("TK_CONFUSED");
+        return;
+    }
+}
+
+// A number as typed; the display form writes it with the locale's decimal
+// sign.
+void LinearWriter::_writeNumber(const RyEToken& token)
+{
+    if (m_form == Display)
+        _appendNumber(token.text);
+    else
+        m_out += token.text;
+}
+
+// The names of functions, units and Greek letters, and raw text.
+void LinearWriter::_writeName(const RyEToken& token)
+{
+    const bool display = m_form == Display;
+    switch (token.type) {
     case TK_ARCSINCOSTAN: {
         const QString name = token.InverseOf();
         const char* inverse = inverseFunctionName(name);
@@ -842,139 +895,229 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
             m_out += name;
             m_out += QStringLiteral("\u207B\u00B9");
         }
-        return nullptr;
+        return;
     }
-    case TK_ROOTBASE:
-        return _done(QLatin1String("TK_ROOTBASE"));
-    case TK_MODIFIER:
-        return _done(QLatin1String("TK_MODIFIER"));
-
-    case TK_POWER:
-        if (step == 0)
-            return _into(QLatin1String(display ? "^(" : "^"), token.firstList);
-        return _done(QLatin1String(display ? ")" : ""));
-    case TK_SQRT:
-        // A power on the root sign itself ("sqrt^2 x") took the place of the
-        // radicand: the flat form writes the sign as itself, which no
-        // evaluator reads, rather than a root of the power.
-        if (step == 0 && !display && token.firstList.TokenAt(0) == TK_POWER) {
-            m_out += QChar(0x221A);
-            return &token.firstList;
-        }
-        if (step == 0)
-            return _into(QLatin1String(display ? "sqrt(" : "sqrt"), token.firstList);
-        return _done(QLatin1String(display ? ")" : ""));
-    case TK_SUBSCRIPT:
-        // The display form's subscripts follow their base directly (the
-        // backslashes go): a base of more than one number or letter is
-        // lowered with "_" and kept whole in brackets, log_((1)/(3))(x), as
-        // it is typed.
-        if (display && needsBracketsAsBase(token.firstList))
-            return step == 0 ? _into(QLatin1String("_("), token.firstList) : _done(QLatin1String(")"));
-        if (step == 0)
-            return _into(QLatin1String("\\"), token.firstList);
-        return nullptr;
-    case TK_ARC:
-        if (step == 0)
-            return _into(QLatin1String("arc"), token.firstList);
-        return nullptr;
-    case TK_PARAMETER:
-        return step == 0 ? &token.firstList : nullptr;
-    case TK_COLUMN: // the first row only
-        if (step == 0)
-            return _into(QLatin1String("("), token.firstList);
-        return _done(QLatin1String(")"));
-    case TK_ROOT:
-        // The display form writes the root as the power of its radicand,
-        // which a bracket keeps whole: "∛(x − 1)" is (x - 1)^((1)/(3)),
-        // never x - 1^((1)/(3)). Logical brackets are not written there.
-        if (step == 0)
-            return display && needsBracketsAsBase(token.firstList)
-                ? _into(QLatin1String("("), token.firstList)
-                : &token.firstList;
-        if (step == 1) {
-            if (display && needsBracketsAsBase(token.firstList))
-                m_out += QLatin1Char(')');
-            m_out += QLatin1String("^((1)/");
-            frame.mark = m_out.size();
-            return &token.secondList;
-        }
-        _fixRootIndex(frame.mark);
-        return _done(QLatin1String(")"));
-    case TK_LONGDIV:
-        if (step == 0)
-            return &token.firstList;
-        if (step == 1)
-            return _into(QLatin1String("/"), token.secondList);
-        return nullptr;
-    case TK_FRACTION:
-    case TK_SMALLFRACTION:
-        if (step == 0)
-            return token.firstList.isEmpty() ? nullptr : _into(QLatin1String("("), token.firstList);
-        if (step == 1)
-            return _into(QLatin1String(display ? ")/(" : "/"), token.secondList);
-        return _done(QLatin1String(")"));
-    case TK_BRACKETS: {
-        const QString& marks = token.text;
-        const BracketKind kind = bracketKind(marks);
-        const bool absolute = kind == BracketKind::Bars;
-        const bool wholePart = kind == BracketKind::DoubleSquare;
-        // The marks drawn are the text's own characters; a logical pair has
-        // none, but the display form writes one that a factorial sign
-        // follows, whose operand it is: "x²!" is shown (x^(2))!.
-        const bool typedMarks = kind == BracketKind::Typed && !marks.isEmpty();
-        // Marks that are no pair, a group typed open and never closed ("(,"
-        // for "((x"), one closed and never opened, or a bar against a
-        // bracket ("|,)"), group what they hold and nothing more, as round
-        // brackets do: the display form writes them so, closed, so that what
-        // is written after the group (a root's power, the closing marks of
-        // the groups around it) stays outside it, as the typed text reads.
-        const bool unpaired = typedMarks
-            && (marks.front() == QLatin1Char(',') || marks.back() == QLatin1Char(',')
-                || marks.front() == QLatin1Char('|') || marks.back() == QLatin1Char('|'));
-        const bool factorialOperand = kind == BracketKind::Logical && frame.list
-            && frame.next < frame.list->count() && isFactorialSign(frame.list->tokens.at(frame.next))
-            && needsBracketsAsBase(token.firstList);
-        // So does a function's argument, unless it reads back whole without
-        // them ("sin 2x").
-        const bool argument = display && kind == BracketKind::Logical && frame.list
-            && isFunctionArgument(*frame.list, frame.next - 1)
-            && !writtenBareArgument(*frame.list, frame.next - 1);
-        if (step == 0) {
-            if (absolute)
-                m_out += QLatin1String(display ? "|[" : "(abs(");
-            else if (wholePart)
-                m_out += QLatin1String(display ? "[|" : "(gint(");
-            else if (!display || factorialOperand || argument || unpaired)
-                m_out += QLatin1Char('(');
-            else if (typedMarks)
-                m_out += marks.at(0);
-            return &token.firstList;
-        }
-        if (absolute)
-            m_out += QLatin1String(display ? "]|" : "))");
-        else if (wholePart)
-            m_out += QLatin1String(display ? "|]" : "))");
-        else if (!display || factorialOperand || argument || unpaired)
-            m_out += QLatin1Char(')');
-        else if (typedMarks)
-            m_out += marks.at(marks.size() - 1);
-        return nullptr;
-    }
-    case TK_CODEDRAW2:
-        frame.step = step;
-        return _resumeCodeDraw(frame);
-    case TK_PERMUTATION:
-        frame.step = step;
-        return _resumePermComb(frame, QLatin1String("permutation"));
-    case TK_COMBINATION:
-        frame.step = step;
-        return _resumePermComb(frame, QLatin1String("combination"));
-
-    case TK_COLUMNBREAK:
+    case TK_GREEK:
+        if (token.text == QLatin1String("p") && display)
+            m_out += QLatin1String("pi");
+        else if (token.text == QLatin1String("p"))
+            m_out += QChar(0x03C0);
+        else if (display && token.text == QLatin1String("q"))
+            m_out += QLatin1String("th");
+        else
+            m_out += token.text;
+        return;
     default:
-        return _done(QLatin1String("TK_CONFUSED"));
+        // A division sign left without one reading is written as "÷", which
+        // no evaluator reads: as a "/" it would be read.
+        if (!display && isUnreadDivisionSign(token)) {
+            m_out += QChar(DivisionSignCharacter);
+            return;
+        }
+        m_out += token.text;
+        return;
     }
+}
+
+// Symbols, written by the character a table gave them.
+void LinearWriter::_writeSymbol(const Frame& frame, const RyEToken& token)
+{
+    switch (token.type) {
+    case TK_DEGREE:
+        // A degree mark that no table gave a sign ("`" under the function
+        // preset) is written as typed: dropped, "sin 90`" would be the sine
+        // of 90 radians.
+        m_out += token.secondText.isEmpty() ? token.text : token.secondText;
+        return;
+    case TK_SPACEDSYMBOL:
+        m_out += (m_form == Display ? m_symbolText : frame.forExecution) ? token.text : token.secondText;
+        return;
+    default:
+        m_out += token.secondText;
+        return;
+    }
+}
+
+// Marks typed between operands that the readers of the two forms take
+// differently: quoted text, a spaced colon, a blank, the separator of
+// arguments and a division sign.
+void LinearWriter::_writeTypedMark(const Frame& frame, const RyEToken& token)
+{
+    const bool display = m_form == Display;
+    switch (token.type) {
+    case TK_QUOTED:
+        // The parser keeps the quotation marks in the text. A full stop
+        // beside a number ("0.5.", "1..2") is written as itself, which no
+        // evaluator reads after a number with a decimal point: left out,
+        // "1..2" would read as 1.2.
+        if (display || !frame.forExecution || token.text == QLatin1String("."))
+            m_out += token.text;
+        return;
+    case TK_SPACEDCOLON:
+        // The execute text keeps the spaced colon as typed, which no
+        // evaluator reads: left out, "x :2" would read as x2.
+        if (display || !frame.forExecution)
+            m_out += QLatin1Char('"');
+        m_out += token.text;
+        if (display || !frame.forExecution)
+            m_out += QLatin1Char('"');
+        return;
+    case TK_SPACE:
+        if (display)
+            m_out += QLatin1Char(' ');
+        return;
+    case TK_SEPARATOR:
+        m_out += _locale().argumentSeparator;
+        return;
+    default: // TK_DIVIDE
+        // The display form keeps a "÷" as typed: read again as "/" it would
+        // build a fraction.
+        if (display && isDivisionSign(&token))
+            m_out += token.text;
+        else
+            m_out += QLatin1Char('/');
+        return;
+    }
+}
+
+// A power: the display form writes its exponent in brackets, which the
+// reader takes whole.
+const RyETokenList* LinearWriter::_resumePower(const RyEToken& token, int step)
+{
+    const bool display = m_form == Display;
+    if (step == 0)
+        return _into(QLatin1String(display ? "^(" : "^"), token.firstList);
+    return _done(QLatin1String(display ? ")" : ""));
+}
+
+// A square root, its radicand in brackets in the display form.
+const RyETokenList* LinearWriter::_resumeSquareRoot(const RyEToken& token, int step)
+{
+    const bool display = m_form == Display;
+    // A power on the root sign itself ("sqrt^2 x") took the place of the
+    // radicand: the flat form writes the sign as itself, which no evaluator
+    // reads, rather than a root of the power.
+    if (step == 0 && !display && token.firstList.TokenAt(0) == TK_POWER) {
+        m_out += QChar(0x221A);
+        return &token.firstList;
+    }
+    if (step == 0)
+        return _into(QLatin1String(display ? "sqrt(" : "sqrt"), token.firstList);
+    return _done(QLatin1String(display ? ")" : ""));
+}
+
+// A root of an index, written as the power of its radicand: the display form
+// keeps the radicand whole in brackets, "∛(x − 1)" is (x - 1)^((1)/(3)),
+// never x - 1^((1)/(3)). Logical brackets are not written there.
+const RyETokenList* LinearWriter::_resumeRootAsPower(Frame& frame, int step)
+{
+    const RyEToken& token = *frame.token;
+    const bool bracketed = m_form == Display && needsBracketsAsBase(token.firstList);
+    if (step == 0)
+        return bracketed ? _into(QLatin1String("("), token.firstList) : &token.firstList;
+    if (step == 1) {
+        if (bracketed)
+            m_out += QLatin1Char(')');
+        m_out += QLatin1String("^((1)/");
+        frame.mark = m_out.size();
+        return &token.secondList;
+    }
+    _fixRootIndex(frame.mark);
+    return _done(QLatin1String(")"));
+}
+
+// A subscript: the display form's subscripts follow their base directly (the
+// backslashes go): a base of more than one number or letter is lowered with
+// "_" and kept whole in brackets, log_((1)/(3))(x), as it is typed.
+const RyETokenList* LinearWriter::_resumeSubscript(const RyEToken& token, int step)
+{
+    if (m_form == Display && needsBracketsAsBase(token.firstList))
+        return step == 0 ? _into(QLatin1String("_("), token.firstList) : _done(QLatin1String(")"));
+    if (step == 0)
+        return _into(QLatin1String("\\"), token.firstList);
+    return nullptr;
+}
+
+// A fraction, as the quotient of its two parts; in the display form each
+// part in brackets. A long division is written as its quotient.
+const RyETokenList* LinearWriter::_resumeQuotient(const RyEToken& token, int step)
+{
+    if (token.type == TK_LONGDIV) {
+        if (step == 0)
+            return &token.firstList;
+        return step == 1 ? _into(QLatin1String("/"), token.secondList) : nullptr;
+    }
+    if (step == 0)
+        return token.firstList.isEmpty() ? nullptr : _into(QLatin1String("("), token.firstList);
+    if (step == 1)
+        return _into(QLatin1String(m_form == Display ? ")/(" : "/"), token.secondList);
+    return _done(QLatin1String(")"));
+}
+
+// The marks of a bracket group: bars and whole-part brackets as the form's
+// readers take them, typed brackets as typed, and brackets where a reading
+// needs a group that none were typed for: around a function's argument that
+// does not read back whole without them, around the operand of a factorial,
+// and around marks that are no pair.
+GroupMarks LinearWriter::_groupMarks(const Frame& frame, const RyEToken& token)
+{
+    const bool display = m_form == Display;
+    const QString& marks = token.text;
+    const BracketKind kind = bracketKind(marks);
+    if (kind == BracketKind::Bars)
+        return display ? GroupMarks { QLatin1String("|["), QLatin1String("]|"), {}, {} }
+                       : GroupMarks { QLatin1String("(abs("), QLatin1String("))"), {}, {} };
+    if (kind == BracketKind::DoubleSquare)
+        return display ? GroupMarks { QLatin1String("[|"), QLatin1String("|]"), {}, {} }
+                       : GroupMarks { QLatin1String("(gint("), QLatin1String("))"), {}, {} };
+    const GroupMarks round { QLatin1String("("), QLatin1String(")"), {}, {} };
+    if (!display)
+        return round;
+    // The marks drawn are the text's own characters; a logical pair has
+    // none, but the display form writes one that a factorial sign follows,
+    // whose operand it is: "x²!" is shown (x^(2))!.
+    const bool typedMarks = kind == BracketKind::Typed && !marks.isEmpty();
+    // Marks that are no pair, a group typed open and never closed ("(,"
+    // for "((x"), one closed and never opened, or a bar against a bracket
+    // ("|,)"), group what they hold and nothing more, as round brackets do:
+    // the display form writes them so, closed, so that what is written after
+    // the group (a root's power, the closing marks of the groups around it)
+    // stays outside it, as the typed text reads.
+    const bool unpaired = typedMarks
+        && (marks.front() == QLatin1Char(',') || marks.back() == QLatin1Char(',')
+            || marks.front() == QLatin1Char('|') || marks.back() == QLatin1Char('|'));
+    const bool factorialOperand = kind == BracketKind::Logical && frame.list
+        && frame.next < frame.list->count() && isFactorialSign(frame.list->tokens.at(frame.next))
+        && needsBracketsAsBase(token.firstList);
+    // So does a function's argument, unless it reads back whole without them
+    // ("sin 2x").
+    const bool argument = kind == BracketKind::Logical && frame.list
+        && isFunctionArgument(*frame.list, frame.next - 1)
+        && !writtenBareArgument(*frame.list, frame.next - 1);
+    if (factorialOperand || argument || unpaired)
+        return round;
+    if (typedMarks)
+        return GroupMarks { QLatin1String(""), QLatin1String(""), marks.at(0), marks.at(marks.size() - 1) };
+    return GroupMarks { QLatin1String(""), QLatin1String(""), {}, {} };
+}
+
+// A bracket group, with the marks _groupMarks gives it.
+const RyETokenList* LinearWriter::_resumeGroup(Frame& frame, int step)
+{
+    const RyEToken& token = *frame.token;
+    const GroupMarks marks = _groupMarks(frame, token);
+    if (step == 0) {
+        if (marks.typedOpen.isNull())
+            m_out += marks.open;
+        else
+            m_out += marks.typedOpen;
+        return &token.firstList;
+    }
+    if (marks.typedClose.isNull())
+        m_out += marks.close;
+    else
+        m_out += marks.typedClose;
+    return nullptr;
 }
 
 // text ( lower , upper ) operand: the limits only when there is a lower one,
