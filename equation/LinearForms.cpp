@@ -51,6 +51,29 @@ const RyEToken* writtenEnd(const RyETokenList& list, bool last)
     return nullptr;
 }
 
+// Whether a number token holds a constant's value put in for its letter
+// (RyETokenList::Substitute keeps the letter as the characters it replaced).
+bool holdsConstantValue(const RyEToken* token)
+{
+    return token && token->type == TK_NUMBER && !token->secondText.isEmpty();
+}
+
+// Whether a token holds a constant's value that is more than one plain
+// number, as the value's own text gives it ("1/3", "sqrt(2)", "pi/4"): it
+// is written in brackets, which keep it one operand wherever it stands.
+bool isCompoundValue(const RyEToken* token)
+{
+    if (!holdsConstantValue(token))
+        return false;
+    const QString& text = token->text;
+    for (int i = text.startsWith(QLatin1Char('-')) ? 1 : 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!c.isDigit() && c != QLatin1Char('.'))
+            return true;
+    }
+    return false;
+}
+
 // The number a token, as a textbook prints it, begins (or, with `last`,
 // ends) with, or null: a number, a fraction whose numerator begins with one
 // or whose denominator ends with one, a power whose exponent or a root whose
@@ -86,6 +109,42 @@ const RyEToken* endNumber(const RyEToken* token, bool last)
     return nullptr;
 }
 
+// The number the display form of a token ends with, or null: as endNumber
+// gives the last, where a root, written as the power of its radicand, ends
+// with its index (the index 2 of a root without one is written too).
+const RyEToken* displayedEndNumber(const RyEToken* token)
+{
+    for (int depth = 0; token && depth < 64; ++depth) {
+        switch (token->type) {
+        case TK_NUMBER:
+            return token;
+        case TK_ROOT: {
+            const RyEToken* index = writtenEnd(token->secondList, true);
+            if (!index)
+                return token;
+            token = index;
+            break;
+        }
+        case TK_FRACTION:
+        case TK_SMALLFRACTION:
+            token = writtenEnd(token->secondList, true);
+            break;
+        case TK_POWER:
+        case TK_SQRT:
+            token = writtenEnd(token->firstList, true);
+            break;
+        case TK_BRACKETS:
+            if (bracketKind(token->text) != BracketKind::Logical)
+                return nullptr;
+            token = writtenEnd(token->firstList, true);
+            break;
+        default:
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
 bool numberAtEnd(const RyEToken* token, bool last)
 {
     return endNumber(token, last) != nullptr;
@@ -102,7 +161,7 @@ bool needsBracketsAsBase(const RyETokenList& list)
             return true;
         switch (only->type) {
         case TK_NUMBER:
-            return only->text.startsWith(QLatin1Char('-'));
+            return isCompoundValue(only) || only->text.startsWith(QLatin1Char('-'));
         case TK_VARIABLE:
         case TK_GREEK:
             return false;
@@ -117,13 +176,6 @@ bool needsBracketsAsBase(const RyETokenList& list)
         }
     }
     return true;
-}
-
-// Whether a number token holds a constant's value put in for its letter
-// (RyETokenList::Substitute keeps the letter as the characters it replaced).
-bool holdsConstantValue(const RyEToken* token)
-{
-    return token && token->type == TK_NUMBER && !token->secondText.isEmpty();
 }
 
 // The token whose text a token's display form begins with, through
@@ -144,7 +196,7 @@ const RyEToken* firstWritten(const RyEToken* token)
 // (-2)^(2) and never -(2^(2)), as a typed -2^2 is.
 bool negativeValueBefore(const RyEToken* token, const RyEToken* next)
 {
-    return holdsConstantValue(token) && token->text.startsWith(QLatin1Char('-'))
+    return holdsConstantValue(token) && token->text.startsWith(QLatin1Char('-')) && !isCompoundValue(token)
         && ((next && next->type == TK_POWER) || isFactorialSign(next));
 }
 
@@ -160,7 +212,8 @@ bool writtenAsBase(const RyEToken* token)
     for (int depth = 0; token && depth < 64; ++depth) {
         switch (token->type) {
         case TK_NUMBER:
-            return !holdsConstantValue(token) || !token->text.startsWith(QLatin1Char('-'));
+            return !holdsConstantValue(token) || !token->text.startsWith(QLatin1Char('-'))
+                || isCompoundValue(token);
         case TK_VARIABLE:
         case TK_GREEK:
         case TK_SQRT:
@@ -219,7 +272,7 @@ bool writtenBareArgument(const RyETokenList& list, int index)
     if (!first)
         return false;
     if (first->type == TK_NUMBER) {
-        if (first->text.startsWith(QLatin1Char('-')) || !blankBefore)
+        if (first->text.startsWith(QLatin1Char('-')) || !blankBefore || isCompoundValue(first))
             return false;
         ++i;
     }
@@ -365,7 +418,7 @@ private:
     const RyETokenList* _resumeRootAsPower(Frame& frame, int step);
     const RyETokenList* _resumeSubscript(const RyEToken& token, int step);
     const RyETokenList* _resumeQuotient(const RyEToken& token, int step);
-    GroupMarks _groupMarks(const Frame& frame, const RyEToken& token);
+    GroupMarks _groupMarks(const Frame& frame, const RyEToken& token) const;
     const RyETokenList* _resumeGroup(Frame& frame, int step);
     const RyETokenList* _resumeCodeDraw(Frame& frame);
     const RyETokenList* _resumePermComb(Frame& frame, QLatin1String name);
@@ -387,6 +440,16 @@ private:
     // ("sin^2 10" is (sin 10)²), which raises the function's value: its
     // exponent ends no operand.
     static bool _raisesFunction(const Frame& frame);
+    // Whether the last token written is the divisor of a division sign
+    // ("x ÷ 2").
+    static bool _isDivisor(const Frame& frame);
+    // The token written before the last one, passing over blanks; null
+    // where there is none.
+    static const RyEToken* _writtenBeforePrevious(const Frame& frame);
+    // Whether a lone token of the list being written stands in brackets the
+    // token around the list writes (an exponent, a part of a fraction, a
+    // radicand, a typed round bracket).
+    bool _bracketedAlone(const RyEToken& token) const;
     void _fixRootIndex(int mark);
     // Made at most once per text, so that a change of the system locale
     // shows in the next text written.
@@ -560,9 +623,11 @@ void LinearWriter::_beginDisplayToken(Frame& frame, const RyEToken& token)
     }
     frame.tokenStart = m_out.size();
     // The display form writes the numeral as typed: its fraction in
-    // brackets would make the product "2 (3)/(4)" is.
-    const RyEToken* mixedFraction
-        = type == TK_NUMBER && frame.list ? frame.list->MixedNumeralFraction(frame.next - 1) : nullptr;
+    // brackets would make the product "2 (3)/(4)" is. A constant's value
+    // before a fraction is no numeral: "a 3/4" is a times 3/4.
+    const RyEToken* mixedFraction = type == TK_NUMBER && frame.list && !holdsConstantValue(&token)
+        ? frame.list->MixedNumeralFraction(frame.next - 1)
+        : nullptr;
     if (mixedFraction) {
         _appendNumber(token.text);
         m_out += QLatin1Char(' ');
@@ -649,11 +714,25 @@ bool LinearWriter::_needsProductSign(const Frame& frame)
     const RyEToken* endAfter = endNumber(token, false);
     if (endBefore && endAfter && (holdsConstantValue(endBefore) || holdsConstantValue(endAfter)))
         return true;
-    // A mixed numeral is written as typed, "2 3/4": a factor right after it
-    // would be its denominator's.
-    if (frame.previousMixed)
-        return !blank;
+    // So is a number that ends a group written in brackets (an exponent, a
+    // radicand, a denominator) or a division sign's divisor, and one that
+    // begins the factor typed after its product sign: without the sign
+    // "x^((1)/3)(3)/(4)", "(x)/(2)(3)/(4)" and "x ÷ 2(3)/(4)" have no
+    // reading.
+    if (frame.typedSign >= 0 && endAfter && !frame.previousMixed) {
+        if (displayedEndNumber(frame.previous) && (frame.previous->type != TK_NUMBER || _isDivisor(frame)))
+            return true;
+    }
     const QChar c = m_out.at(first);
+    // A mixed numeral is written as typed, "2 3/4": a factor right after it
+    // would be its denominator's, and a number typed after its product sign
+    // or a constant's value would stand beside it after a blank ("2 3/4 2"
+    // has no reading, as typed so).
+    if (frame.previousMixed) {
+        const bool number
+            = c.isDigit() || c == QLatin1Char('.') || c == _locale().decimalSign || c == QLatin1Char('-');
+        return !blank || (number && (frame.typedSign >= 0 || holdsConstantValue(endAfter)));
+    }
     // Digits after a number join it or stand beside it, after a letter or a
     // bracket they are its power ("x2" is x²); a minus would subtract.
     if (c.isDigit() || c == QLatin1Char('.') || c == _locale().decimalSign || c == QLatin1Char('-'))
@@ -691,10 +770,10 @@ bool LinearWriter::_needsProductSign(const Frame& frame)
     return false;
 }
 
-bool LinearWriter::_raisesFunction(const Frame& frame)
+const RyEToken* LinearWriter::_writtenBeforePrevious(const Frame& frame)
 {
-    if (!frame.list || !frame.previous || frame.previous->type != TK_POWER)
-        return false;
+    if (!frame.list || !frame.previous)
+        return nullptr;
     // The token being begun is at next - 1; blanks are never written.
     const RyETokenList& list = *frame.list;
     int i = frame.next - 2;
@@ -703,7 +782,20 @@ bool LinearWriter::_raisesFunction(const Frame& frame)
     do
         --i;
     while (i >= 0 && list.tokens.at(i) && isBlank(list.tokens.at(i)->type));
-    return i >= 0 && list.tokens.at(i) && list.tokens.at(i)->type == TK_FUNCTION;
+    return i >= 0 ? list.tokens.at(i) : nullptr;
+}
+
+bool LinearWriter::_isDivisor(const Frame& frame)
+{
+    return isDivisionSign(_writtenBeforePrevious(frame));
+}
+
+bool LinearWriter::_raisesFunction(const Frame& frame)
+{
+    if (!frame.previous || frame.previous->type != TK_POWER)
+        return false;
+    const RyEToken* before = _writtenBeforePrevious(frame);
+    return before && before->type == TK_FUNCTION;
 }
 
 void LinearWriter::_appendNumber(const QString& text)
@@ -866,13 +958,64 @@ void LinearWriter::_writeLeaf(const Frame& frame, const RyEToken& token)
 }
 
 // A number as typed; the display form writes it with the locale's decimal
-// sign.
+// sign. A constant's value is written as it reads back: a value that is more
+// than one number in brackets of its own ("x + (sqrt(2))^(2)"), unless it
+// stands alone where brackets are written around it ("x^(1/3)").
 void LinearWriter::_writeNumber(const RyEToken& token)
 {
-    if (m_form == Display)
-        _appendNumber(token.text);
-    else
+    if (m_form != Display) {
         m_out += token.text;
+        return;
+    }
+    const bool bracketed = isCompoundValue(&token) && !_bracketedAlone(token);
+    if (bracketed)
+        m_out += QLatin1Char('(');
+    _appendNumber(token.text);
+    if (bracketed)
+        m_out += QLatin1Char(')');
+}
+
+bool LinearWriter::_bracketedAlone(const RyEToken& token) const
+{
+    // Up through the logical groups that hold the token alone and write no
+    // marks, to the token whose list it stands alone in.
+    const RyEToken* alone = &token;
+    for (int level = m_stack.size() - 1; level >= 1; --level) {
+        const RyETokenList* list = m_stack.at(level).list;
+        const Frame& outer = m_stack.at(level - 1);
+        const RyEToken* around = outer.token;
+        if (!list || !around || writtenEnd(*list, false) != alone || writtenEnd(*list, true) != alone)
+            return false;
+        const bool first = list == &around->firstList;
+        switch (around->type) {
+        case TK_POWER:
+        case TK_SQRT:
+        case TK_COLUMN:
+            return first;
+        case TK_FRACTION:
+        case TK_SMALLFRACTION:
+            return first || list == &around->secondList;
+        case TK_ROOT:
+        case TK_SUBSCRIPT:
+            // A constant's value more than a number needs brackets as a
+            // base, which these write around it.
+            return first;
+        case TK_BRACKETS: {
+            const GroupMarks marks = _groupMarks(outer, *around);
+            if (!marks.typedOpen.isNull())
+                return marks.typedOpen == QLatin1Char('(') && marks.typedClose == QLatin1Char(')');
+            if (marks.open == QLatin1String("("))
+                return true;
+            if (!marks.open.isEmpty() || !marks.close.isEmpty())
+                return false;
+            alone = around; // a group written as what it holds
+            break;
+        }
+        default:
+            return false;
+        }
+    }
+    return false;
 }
 
 // The names of functions, units and Greek letters, and raw text.
@@ -1059,7 +1202,7 @@ const RyETokenList* LinearWriter::_resumeQuotient(const RyEToken& token, int ste
 // needs a group that none were typed for: around a function's argument that
 // does not read back whole without them, around the operand of a factorial,
 // and around marks that are no pair.
-GroupMarks LinearWriter::_groupMarks(const Frame& frame, const RyEToken& token)
+GroupMarks LinearWriter::_groupMarks(const Frame& frame, const RyEToken& token) const
 {
     const bool display = m_form == Display;
     const QString& marks = token.text;
