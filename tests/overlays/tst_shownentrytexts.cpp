@@ -45,6 +45,8 @@ private slots:
     void typedConstantsReadBack();
     void shownNumbersReadBack_data();
     void shownNumbersReadBack();
+    void examplesOfTheGuide_data();
+    void examplesOfTheGuide();
     void randomEntriesReadBack();
     void slopeFieldsKeepTheirDerivative_data();
     void slopeFieldsKeepTheirDerivative();
@@ -698,6 +700,48 @@ void TestShownEntryTexts::shownNumbersReadBack()
             .arg(typed, shown)
             .arg(shownValue, 0, 'g', 17)
             .arg(value, 0, 'g', 17));
+}
+
+// The shown texts the user's guide gives as examples are the texts shown:
+// with a = 2, b = 3 (−3 where its value is negative) and d = 0.5, or with
+// the typed constants (a = 1/3).
+void TestShownEntryTexts::examplesOfTheGuide_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("typedConstants");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<QString>("shown");
+    const auto row = [](const char* entry, bool typed, double b, const char* shown) {
+        QTest::newRow(entry) << QString::fromUtf8(entry) << typed << b
+                             << ryLocalised(QString::fromUtf8(shown));
+    };
+    row("y = x/|x", false, 3, "y = (x)/((x))");
+    row("y = a b", false, 3, "y = 2 * 3");
+    row("y = cos(a)x", false, 3, "y = cos(2)*x");
+    row("y = x + b²", false, -3, "y = x + (-3)^(2)");
+    row("y = x²d/x", false, 3, "y = x^(2)*(0.5)/(x)");
+    row("y = ∛(x)^2", false, 3, "y = (x^((1)/3))^(2)");
+    row("z = im(z)", false, 3, "z = Im(z)");
+    row("y = ∛(x)*3/4", false, 3, "y = x^((1)/3)*(3)/(4)");
+    row("y = x/2*3/4", false, 3, "y = (x)/(2)*(3)/(4)");
+    row("y = 2 3/4 * 2", false, 3, "y = 2 3/4 * 2");
+    row("y = a 3/4", false, 3, "y = 2 * (3)/(4)");
+    row("y = x^a", true, 0, "y = x^(1/3)");
+    row("y = a x", true, 0, "y = (1/3) x");
+}
+
+void TestShownEntryTexts::examplesOfTheGuide()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, typedConstants);
+    QFETCH(double, b);
+    QFETCH(QString, shown);
+    RyConstantSet constants;
+    if (typedConstants)
+        setTypedPageConstants(&constants);
+    else
+        setPageConstants(&constants, b);
+    QCOMPARE(ShownEntryText(entry, &constants), shown);
 }
 
 // Entries made at random in every notation the program reads
