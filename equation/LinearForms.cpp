@@ -58,6 +58,18 @@ bool holdsConstantValue(const RyEToken* token)
     return token && token->type == TK_NUMBER && !token->secondText.isEmpty();
 }
 
+// Whether a list of numbers and brackets of numbers, as a mixed numeral's
+// fraction is made of, holds a constant's value put in.
+bool holdsValueOfConstant(const RyETokenList& list, int depth = 0)
+{
+    for (const RyEToken* token : list.tokens) {
+        if (holdsConstantValue(token)
+            || (token && depth < 8 && holdsValueOfConstant(token->firstList, depth + 1)))
+            return true;
+    }
+    return false;
+}
+
 // Whether a token holds a constant's value that is more than one plain
 // number, as the value's own text gives it ("1/3", "sqrt(2)", "pi/4"): it
 // is written in brackets, which keep it one operand wherever it stands.
@@ -245,11 +257,19 @@ bool writtenAsBase(const RyEToken* token)
 // name stands before it, with its power or its logarithm's base between.
 bool isFunctionArgument(const RyETokenList& list, int index)
 {
-    int j = index - 1;
-    while (j >= 0
-        && (isBlank(list.TokenAt(j)) || list.TokenAt(j) == TK_POWER || list.TokenAt(j) == TK_SUBSCRIPT))
-        --j;
-    return j >= 0 && (list.TokenAt(j) == TK_FUNCTION || list.TokenAt(j) == TK_ARCSINCOSTAN);
+    // Asked of every group the display form writes: the list's tokens are
+    // read directly, `index` lying within it or one past its end.
+    if (index > list.count())
+        return false;
+    for (int j = index - 1; j >= 0; --j) {
+        const RyEToken* token = list.tokens.at(j);
+        const RyETokenTypes type = token ? token->type : TK_ERROR;
+        if (type == TK_FUNCTION || type == TK_ARCSINCOSTAN)
+            return true;
+        if (!isBlank(type) && type != TK_POWER && type != TK_SUBSCRIPT)
+            return false;
+    }
+    return false;
 }
 
 // Whether the function's argument at `index`, a logical group, is written
@@ -399,6 +419,10 @@ private:
         bool factor = false;
         int tokenStart = 0;
         bool previousMixed = false; // `previous` is the fraction of a mixed numeral
+        // What `token` decided before its first child list and writes after
+        // its last: a group's marks, whether a root's radicand is bracketed.
+        GroupMarks marks {};
+        bool bracketed = false;
     };
 
     void _run();
@@ -416,7 +440,7 @@ private:
     const RyETokenList* _resumePower(const RyEToken& token, int step);
     const RyETokenList* _resumeSquareRoot(const RyEToken& token, int step);
     const RyETokenList* _resumeRootAsPower(Frame& frame, int step);
-    const RyETokenList* _resumeSubscript(const RyEToken& token, int step);
+    const RyETokenList* _resumeSubscript(Frame& frame, int step);
     const RyETokenList* _resumeQuotient(const RyEToken& token, int step);
     GroupMarks _groupMarks(const Frame& frame, const RyEToken& token) const;
     const RyETokenList* _resumeGroup(Frame& frame, int step);
@@ -426,16 +450,31 @@ private:
     // Writes `before` and hands back the list to write next.
     const RyETokenList* _into(QLatin1String before, const RyETokenList& list)
     {
-        m_out += before;
+        _write(before);
         return &list;
     }
     // Writes `after`; the token is complete.
     const RyETokenList* _done(QLatin1String after)
     {
-        m_out += after;
+        _write(after);
         return nullptr;
     }
+    // Many of the texts written are empty (logical brackets, blanks of the
+    // flat form): they cost nothing.
+    void _write(QLatin1String text)
+    {
+        if (!text.isEmpty())
+            m_out += text;
+    }
     void _appendNumber(const QString& text);
+    // Whether the token at `index` is a blank or the empty token a mixed
+    // numeral leaves for its blank: the one a mixed numeral's whole number
+    // is followed by.
+    static bool _blankOrEmptyAt(const RyETokenList& list, int index)
+    {
+        const RyEToken* token = list.GetAt(index);
+        return token && (isBlank(token->type) || token->type == TK_ERROR);
+    }
     // Whether the last token written is a power of a function's name
     // ("sin^2 10" is (sin 10)²), which raises the function's value: its
     // exponent ends no operand.
@@ -626,8 +665,15 @@ void LinearWriter::_beginDisplayToken(Frame& frame, const RyEToken& token)
     // brackets would make the product "2 (3)/(4)" is. A constant's value
     // before a fraction is no numeral: "a 3/4" is a times 3/4.
     const RyEToken* mixedFraction = type == TK_NUMBER && frame.list && !holdsConstantValue(&token)
+            && _blankOrEmptyAt(*frame.list, frame.next)
         ? frame.list->MixedNumeralFraction(frame.next - 1)
         : nullptr;
+    // Nor is a fraction that holds a constant's value: "2 a/4" is 2 times
+    // a/4.
+    if (mixedFraction
+        && (holdsValueOfConstant(mixedFraction->firstList)
+            || holdsValueOfConstant(mixedFraction->secondList)))
+        mixedFraction = nullptr;
     if (mixedFraction) {
         _appendNumber(token.text);
         m_out += QLatin1Char(' ');
@@ -801,8 +847,15 @@ bool LinearWriter::_raisesFunction(const Frame& frame)
 void LinearWriter::_appendNumber(const QString& text)
 {
     const QChar decimalSign = _locale().decimalSign;
-    for (const QChar c : text)
-        m_out += c == QLatin1Char('.') ? decimalSign : c;
+    const int start = m_out.size();
+    m_out += text;
+    if (decimalSign != QLatin1Char('.')) {
+        QChar* written = m_out.data() + start;
+        for (int i = 0; i < text.size(); ++i) {
+            if (written[i] == QLatin1Char('.'))
+                written[i] = decimalSign;
+        }
+    }
 }
 
 // A root whose index came out empty or as "()" is a square root. In the
@@ -834,7 +887,7 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
     case TK_ROOT:
         return _resumeRootAsPower(frame, step);
     case TK_SUBSCRIPT:
-        return _resumeSubscript(token, step);
+        return _resumeSubscript(frame, step);
     case TK_ARC:
         return step == 0 ? _into(QLatin1String("arc"), token.firstList) : nullptr;
     case TK_PARAMETER:
@@ -910,7 +963,7 @@ void LinearWriter::_writeLeaf(const Frame& frame, const RyEToken& token)
     const bool display = m_form == Display;
     if (isValidType(token.type)) {
         if (const SignText* sign = signTexts[token.type]) {
-            m_out += QLatin1String(display ? sign->display : sign->flat);
+            _write(QLatin1String(display ? sign->display : sign->flat));
             return;
         }
     }
@@ -1001,7 +1054,8 @@ bool LinearWriter::_bracketedAlone(const RyEToken& token) const
             // base, which these write around it.
             return first;
         case TK_BRACKETS: {
-            const GroupMarks marks = _groupMarks(outer, *around);
+            // Decided when the group began.
+            const GroupMarks& marks = outer.marks;
             if (!marks.typedOpen.isNull())
                 return marks.typedOpen == QLatin1Char('(') && marks.typedClose == QLatin1Char(')');
             if (marks.open == QLatin1String("("))
@@ -1155,11 +1209,12 @@ const RyETokenList* LinearWriter::_resumeSquareRoot(const RyEToken& token, int s
 const RyETokenList* LinearWriter::_resumeRootAsPower(Frame& frame, int step)
 {
     const RyEToken& token = *frame.token;
-    const bool bracketed = m_form == Display && needsBracketsAsBase(token.firstList);
-    if (step == 0)
-        return bracketed ? _into(QLatin1String("("), token.firstList) : &token.firstList;
+    if (step == 0) {
+        frame.bracketed = m_form == Display && needsBracketsAsBase(token.firstList);
+        return frame.bracketed ? _into(QLatin1String("("), token.firstList) : &token.firstList;
+    }
     if (step == 1) {
-        if (bracketed)
+        if (frame.bracketed)
             m_out += QLatin1Char(')');
         m_out += QLatin1String("^((1)/");
         frame.mark = m_out.size();
@@ -1172,9 +1227,12 @@ const RyETokenList* LinearWriter::_resumeRootAsPower(Frame& frame, int step)
 // A subscript: the display form's subscripts follow their base directly (the
 // backslashes go): a base of more than one number or letter is lowered with
 // "_" and kept whole in brackets, log_((1)/(3))(x), as it is typed.
-const RyETokenList* LinearWriter::_resumeSubscript(const RyEToken& token, int step)
+const RyETokenList* LinearWriter::_resumeSubscript(Frame& frame, int step)
 {
-    if (m_form == Display && needsBracketsAsBase(token.firstList))
+    const RyEToken& token = *frame.token;
+    if (step == 0)
+        frame.bracketed = m_form == Display && needsBracketsAsBase(token.firstList);
+    if (frame.bracketed)
         return step == 0 ? _into(QLatin1String("_("), token.firstList) : _done(QLatin1String(")"));
     if (step == 0)
         return _into(QLatin1String("\\"), token.firstList);
@@ -1248,16 +1306,17 @@ GroupMarks LinearWriter::_groupMarks(const Frame& frame, const RyEToken& token) 
 const RyETokenList* LinearWriter::_resumeGroup(Frame& frame, int step)
 {
     const RyEToken& token = *frame.token;
-    const GroupMarks marks = _groupMarks(frame, token);
     if (step == 0) {
-        if (marks.typedOpen.isNull())
-            m_out += marks.open;
+        frame.marks = _groupMarks(frame, token);
+        if (frame.marks.typedOpen.isNull())
+            _write(frame.marks.open);
         else
-            m_out += marks.typedOpen;
+            m_out += frame.marks.typedOpen;
         return &token.firstList;
     }
+    const GroupMarks& marks = frame.marks;
     if (marks.typedClose.isNull())
-        m_out += marks.close;
+        _write(marks.close);
     else
         m_out += marks.typedClose;
     return nullptr;
@@ -1548,7 +1607,8 @@ QString RyEquation6::GetDisplayString(bool symbolText, bool hideMultiply) const
     QString out = displayText(rootList, sourceText.size(), symbolText, hideMultiply);
     // Under the function preset a subscript follows its base directly.
     if (equationOptions.Subscripts)
-        out.remove(QLatin1Char('\\'));
+        if (out.contains(QLatin1Char('\\')))
+            out.remove(QLatin1Char('\\'));
     return out;
 }
 

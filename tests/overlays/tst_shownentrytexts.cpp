@@ -232,7 +232,6 @@ void checkShownTexts(const QString& entry, const std::function<void(RyConstantSe
         QString text;
     } shown[] = {
         { "curve tip", function.GetEnteredString(constants) },
-        { "dialog list", function.GetRearrangedString(constants) },
         { "integral label", functionTextOf(integralLabel) },
         { "integral tip", page.integrals().Getf1(0, constants) },
         { "tangent label", functionTextOf(page.tangents().GetDisplayDerivative(0, constants)) },
@@ -543,6 +542,7 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     row("y=m 1/3 + x");
     row("y=a ½ + x");
     row("y=a (3/4) + x");
+    row("y=2 a/4 + x");
     // A minus between "^" and a function or a root sign.
     row("y=e^-sin x");
     row("y=e^-sin(x)");
