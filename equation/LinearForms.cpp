@@ -39,6 +39,12 @@ bool isValidType(RyETokenTypes type)
     return static_cast<unsigned>(type) < static_cast<unsigned>(RyETokenTypeCount);
 }
 
+// isImplicitProduct, asked of every pair of neighbours the writers meet.
+inline bool impliesProduct(RyETokenTypes previous, RyETokenTypes current)
+{
+    return isValidType(previous) && isValidType(current) && ((implicitProducts[previous] >> current) & 1);
+}
+
 // The first or last token of a list that is written, passing over blanks.
 const RyEToken* writtenEnd(const RyETokenList& list, bool last)
 {
@@ -355,12 +361,10 @@ OperandEnd operandEnd(const RyEToken* token)
 }
 
 // The marks a bracket group is written with, before and after what it holds.
-struct GroupMarks {
-    QLatin1String open;
-    QLatin1String close;
-    QChar typedOpen; // written in place of `open` where not null
-    QChar typedClose;
-};
+// How a bracket group's marks are written: none, round brackets, the
+// group's typed marks, or the form's marks of bars and of whole-part
+// brackets.
+enum class GroupMarks : quint8 { None, Round, Typed, Bars, DoubleSquare };
 
 // Writes the flat or the display form of a token tree into one text.
 //
@@ -421,7 +425,7 @@ private:
         bool previousMixed = false; // `previous` is the fraction of a mixed numeral
         // What `token` decided before its first child list and writes after
         // its last: a group's marks, whether a root's radicand is bracketed.
-        GroupMarks marks {};
+        GroupMarks marks = GroupMarks::None;
         bool bracketed = false;
     };
 
@@ -562,7 +566,7 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
         // is written as any neighbours are; the answer alone refuses it.
         if (numberAtEnd(frame.previous, true) && !_raisesFunction(frame) && numberAtEnd(&token, false))
             m_numbersSideBySide = true;
-        if (isImplicitProduct(previousType, type))
+        if (impliesProduct(previousType, type))
             m_out += QLatin1Char('*');
         // A negative number before a power is minus one times the power, and
         // a number with a minus before a factorial sign minus the factorial:
@@ -647,7 +651,7 @@ void LinearWriter::_beginDisplayToken(Frame& frame, const RyEToken& token)
     // A function's argument after its power ("sin^(2) 5") is no factor.
     frame.factor = previous
         && (afterSign ? type == TK_NUMBER || type == TK_VARIABLE || type == TK_GREEK || type == TK_BRACKETS
-                      : isImplicitProduct(previousType, type)
+                      : impliesProduct(previousType, type)
                     || (holdsConstantValue(&token) && isFactorialSign(previous)))
         && !(type == TK_BRACKETS && frame.list && isFunctionArgument(*frame.list, frame.next - 1));
     if (!frame.factor)
@@ -756,17 +760,25 @@ bool LinearWriter::_needsProductSign(const Frame& frame)
     // A constant's value that meets a number across the operands' ends
     // ("x²/m 4y²/9" with m = 1.5) is a product, written with its sign:
     // "(x^(2))/(1.5) (4y^(2))/(9)" would be numbers side by side.
-    const RyEToken* endBefore = frame.previousMixed ? nullptr : endNumber(frame.previous, true);
     const RyEToken* endAfter = endNumber(token, false);
+    const RyEToken* endBefore = frame.previousMixed || !endAfter ? nullptr : endNumber(frame.previous, true);
     if (endBefore && endAfter && (holdsConstantValue(endBefore) || holdsConstantValue(endAfter)))
         return true;
     // So is a number that ends a group written in brackets (an exponent, a
-    // radicand, a denominator) or a division sign's divisor, and one that
-    // begins the factor typed after its product sign: without the sign
+    // radicand, a denominator), a division sign's divisor or a factorial,
+    // and one that begins the factor typed after its product sign: without
+    // the sign
     // "x^((1)/3)(3)/(4)", "(x)/(2)(3)/(4)" and "x ÷ 2(3)/(4)" have no
     // reading.
     if (frame.typedSign >= 0 && endAfter && !frame.previousMixed) {
         if (displayedEndNumber(frame.previous) && (frame.previous->type != TK_NUMBER || _isDivisor(frame)))
+            return true;
+        // So does a factorial sign: "x ÷ 2!(3)/(4)" has no reading.
+        const RyEToken* last = frame.previous;
+        for (int depth = 0; last && last->type == TK_BRACKETS && depth < 64; ++depth)
+            last = bracketKind(last->text) == BracketKind::Logical ? writtenEnd(last->firstList, true)
+                                                                   : nullptr;
+        if (isFactorialSign(last))
             return true;
     }
     const QChar c = m_out.at(first);
@@ -1055,14 +1067,17 @@ bool LinearWriter::_bracketedAlone(const RyEToken& token) const
             return first;
         case TK_BRACKETS: {
             // Decided when the group began.
-            const GroupMarks& marks = outer.marks;
-            if (!marks.typedOpen.isNull())
-                return marks.typedOpen == QLatin1Char('(') && marks.typedClose == QLatin1Char(')');
-            if (marks.open == QLatin1String("("))
+            switch (outer.marks) {
+            case GroupMarks::Round:
                 return true;
-            if (!marks.open.isEmpty() || !marks.close.isEmpty())
+            case GroupMarks::Typed:
+                return around->text.front() == QLatin1Char('(') && around->text.back() == QLatin1Char(')');
+            case GroupMarks::None:
+                alone = around; // a group written as what it holds
+                break;
+            default:
                 return false;
-            alone = around; // a group written as what it holds
+            }
             break;
         }
         default:
@@ -1266,14 +1281,11 @@ GroupMarks LinearWriter::_groupMarks(const Frame& frame, const RyEToken& token) 
     const QString& marks = token.text;
     const BracketKind kind = bracketKind(marks);
     if (kind == BracketKind::Bars)
-        return display ? GroupMarks { QLatin1String("|["), QLatin1String("]|"), {}, {} }
-                       : GroupMarks { QLatin1String("(abs("), QLatin1String("))"), {}, {} };
+        return GroupMarks::Bars;
     if (kind == BracketKind::DoubleSquare)
-        return display ? GroupMarks { QLatin1String("[|"), QLatin1String("|]"), {}, {} }
-                       : GroupMarks { QLatin1String("(gint("), QLatin1String("))"), {}, {} };
-    const GroupMarks round { QLatin1String("("), QLatin1String(")"), {}, {} };
+        return GroupMarks::DoubleSquare;
     if (!display)
-        return round;
+        return GroupMarks::Round;
     // The marks drawn are the text's own characters; a logical pair has
     // none, but the display form writes one that a factorial sign follows,
     // whose operand it is: "x²!" is shown (x^(2))!.
@@ -1296,30 +1308,35 @@ GroupMarks LinearWriter::_groupMarks(const Frame& frame, const RyEToken& token) 
         && isFunctionArgument(*frame.list, frame.next - 1)
         && !writtenBareArgument(*frame.list, frame.next - 1);
     if (factorialOperand || argument || unpaired)
-        return round;
-    if (typedMarks)
-        return GroupMarks { QLatin1String(""), QLatin1String(""), marks.at(0), marks.at(marks.size() - 1) };
-    return GroupMarks { QLatin1String(""), QLatin1String(""), {}, {} };
+        return GroupMarks::Round;
+    return typedMarks ? GroupMarks::Typed : GroupMarks::None;
 }
 
 // A bracket group, with the marks _groupMarks gives it.
 const RyETokenList* LinearWriter::_resumeGroup(Frame& frame, int step)
 {
     const RyEToken& token = *frame.token;
-    if (step == 0) {
+    const bool display = m_form == Display;
+    if (step == 0)
         frame.marks = _groupMarks(frame, token);
-        if (frame.marks.typedOpen.isNull())
-            _write(frame.marks.open);
-        else
-            m_out += frame.marks.typedOpen;
-        return &token.firstList;
+    const bool opening = step == 0;
+    switch (frame.marks) {
+    case GroupMarks::None:
+        break;
+    case GroupMarks::Round:
+        m_out += QLatin1Char(opening ? '(' : ')');
+        break;
+    case GroupMarks::Typed:
+        m_out += opening ? token.text.front() : token.text.back();
+        break;
+    case GroupMarks::Bars:
+        m_out += display ? QLatin1String(opening ? "|[" : "]|") : QLatin1String(opening ? "(abs(" : "))");
+        break;
+    case GroupMarks::DoubleSquare:
+        m_out += display ? QLatin1String(opening ? "[|" : "|]") : QLatin1String(opening ? "(gint(" : "))");
+        break;
     }
-    const GroupMarks& marks = frame.marks;
-    if (marks.typedClose.isNull())
-        _write(marks.close);
-    else
-        m_out += marks.typedClose;
-    return nullptr;
+    return opening ? &token.firstList : nullptr;
 }
 
 // text ( lower , upper ) operand: the limits only when there is a lower one,
@@ -1539,9 +1556,7 @@ void expandMinusSigns(QString& text)
 
 bool isImplicitProduct(RyETokenTypes previous, RyETokenTypes current)
 {
-    if (!isValidType(previous) || !isValidType(current))
-        return false;
-    return (implicitProducts[previous] >> current) & 1;
+    return impliesProduct(previous, current);
 }
 
 int FindClosingBracket(const QString& text, int position)

@@ -522,6 +522,8 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     row("y=2/x*3/4");
     row("y=∛(x)/2*3/4");
     row("y=∛(x)*(x+1)/2");
+    row("y=x ÷ 2!*3/4");
+    row("y=x/3!*3/4");
     // A mixed numeral keeps the product sign after it before a number, and
     // a constant's value before a fraction of numbers is no mixed numeral.
     row("y=2 3/4 * 2 + x");
