@@ -152,8 +152,7 @@ QString RyIntegralList::integrandText(
     const RyFunction5& first, const RyFunction5* second, RyConstantSet* constants)
 {
     const QString f1 = first.GetEnteredString(constants);
-    return second ? f1 + QStringLiteral(" - [") + second->GetEnteredString(constants) + QLatin1Char(']')
-                  : f1;
+    return second ? f1 + QStringLiteral(" - [") + second->GetEnteredString(constants) + QLatin1Char(']') : f1;
 }
 
 QString RyIntegralList::_onefunceqnstr(int i, QChar separator, RyConstantSet* constants, int places)
