@@ -471,6 +471,13 @@ private:
             m_out += text;
     }
     void _appendNumber(const QString& text);
+    // Writes a mixed numeral's fraction by a writer of its own, in this
+    // writer's form: the group (flat form), or the numerator, "/" and the
+    // denominator (display form). Whether numbers stood side by side in it.
+    // Kept out of line: the writer's stack is large, and the walk of every
+    // token would carry it.
+    Q_NEVER_INLINE bool _writeApart(const RyEToken& group);
+    Q_NEVER_INLINE bool _writeApart(const RyETokenList& numerator, const RyETokenList* denominator);
     // Whether the token at `index` is a blank or the empty token a mixed
     // numeral leaves for its blank: the one a mixed numeral's whole number
     // is followed by.
@@ -607,9 +614,8 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
             m_out += QLatin1Char('(');
             m_out += token.text;
             m_out += token.text.startsWith(QLatin1Char('-')) ? QLatin1Char('-') : QLatin1Char('+');
-            LinearWriter fractionWriter(m_out, Flat);
-            fractionWriter.write(*group, false);
-            m_numbersSideBySide = m_numbersSideBySide || fractionWriter.numbersSideBySide();
+            if (_writeApart(*group))
+                m_numbersSideBySide = true;
             m_out += QLatin1Char(')');
             frame.next += 2;
             frame.previous = group;
@@ -681,10 +687,7 @@ void LinearWriter::_beginDisplayToken(Frame& frame, const RyEToken& token)
     if (mixedFraction) {
         _appendNumber(token.text);
         m_out += QLatin1Char(' ');
-        LinearWriter part(m_out, Display, m_symbolText, m_hideMultiply);
-        part.write(mixedFraction->firstList, false);
-        m_out += QLatin1Char('/');
-        part.write(mixedFraction->secondList, false);
+        _writeApart(mixedFraction->firstList, &mixedFraction->secondList);
         frame.token = frame.list->GetAt(frame.next + 1);
         frame.next += 2;
         _endDisplayToken(frame);
@@ -854,6 +857,24 @@ bool LinearWriter::_raisesFunction(const Frame& frame)
         return false;
     const RyEToken* before = _writtenBeforePrevious(frame);
     return before && before->type == TK_FUNCTION;
+}
+
+bool LinearWriter::_writeApart(const RyEToken& group)
+{
+    LinearWriter part(m_out, m_form, m_symbolText, m_hideMultiply);
+    part.write(group, false);
+    return part.numbersSideBySide();
+}
+
+bool LinearWriter::_writeApart(const RyETokenList& numerator, const RyETokenList* denominator)
+{
+    LinearWriter part(m_out, m_form, m_symbolText, m_hideMultiply);
+    part.write(numerator, false);
+    if (denominator) {
+        m_out += QLatin1Char('/');
+        part.write(*denominator, false);
+    }
+    return part.numbersSideBySide();
 }
 
 void LinearWriter::_appendNumber(const QString& text)
