@@ -7,6 +7,9 @@
 #include "core/RyEExtendedFraction.h"
 
 #include <QDataStream>
+#include <QRegularExpression>
+
+#include <cmath>
 
 #include <limits>
 
@@ -81,6 +84,90 @@ double RyConstant::value() const
         m_parsed = true;
     }
     return m_parsedValue;
+}
+
+namespace
+{
+
+// Whether a typed text is one term of numbers alone, read alike on every
+// page and with any constants: digits, decimal signs, pi, square roots,
+// products, quotients and brackets, a minus only first. Letters of
+// constants or functions that depend on the page's angles are none.
+bool isTermOfNumbers(QStringView text)
+{
+    if (text.startsWith(QLatin1Char('-')))
+        text = text.mid(1);
+    if (text.isEmpty())
+        return false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(',') || c == QLatin1Char('/')
+            || c == QLatin1Char('*') || c == QLatin1Char('(') || c == QLatin1Char(')')
+            || c == QLatin1Char(' ') || c == QChar(0x03C0) || c == QChar(0x221A))
+            continue;
+        if (text.mid(i).startsWith(QLatin1String("pi"))) {
+            ++i;
+            continue;
+        }
+        if (text.mid(i).startsWith(QLatin1String("sqrt"))) {
+            i += 3;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+// The value an entry gives a number text the program wrote, a whole or
+// decimal number, optionally times pi or e, optionally over a whole
+// denominator ("3pi/4"), computed as the evaluator computes it, from left
+// to right in doubles; NaN for any other text.
+double entryValueOfNumberText(const QString& text)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^(-?)(\\d*(?:[.,]\\d+)?|\\d+[.,])(pi|e)?(?:/(\\d+))?$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return std::nan("");
+    QString number = match.captured(2);
+    number.replace(QLatin1Char(','), QLatin1Char('.'));
+    const QString factor = match.captured(3);
+    if (number.isEmpty() && factor.isEmpty())
+        return std::nan("");
+    bool read = true;
+    double value = number.isEmpty() ? 1.0 : number.toDouble(&read);
+    if (!read)
+        return std::nan("");
+    if (!match.captured(1).isEmpty())
+        value = -value;
+    if (factor == QLatin1String("pi"))
+        value = number.isEmpty() ? (value < 0 ? -RyPi : RyPi) : value * RyPi;
+    else if (factor == QLatin1String("e"))
+        value = number.isEmpty() ? (value < 0 ? -RyE : RyE) : value * RyE;
+    if (!match.captured(4).isEmpty())
+        value /= match.captured(4).toDouble();
+    return value;
+}
+
+} // namespace
+
+QString RyConstant::readBackText() const
+{
+    // The field keeps the typed text while the value text is the one the
+    // typing gave; the value is then that text's reading.
+    QString text;
+    if (!m_typedValue.typed().isEmpty() && m_typedValue.stored() == m_valueText) {
+        text = m_typedValue.typed().trimmed();
+        text.replace(QChar(0x2212), QLatin1Char('-'));
+        if (!isTermOfNumbers(text))
+            text.clear();
+    }
+    if (text.isEmpty() && entryValueOfNumberText(m_valueText) == value())
+        text = m_valueText;
+    if (text.isEmpty())
+        text = ShortestText(value());
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    return text;
 }
 
 double RyConstant::savedValue() const

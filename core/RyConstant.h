@@ -66,6 +66,14 @@ public:
     void setTypedDelta(const RyTypedText& typed) { m_typedDelta = typed; }
     // The texts the value and step fields show.
     const QString& valueFieldText() const { return m_typedValue.shownFor(m_valueText); }
+    // The value as a text that an entry reads back as the value itself, to
+    // the last bit, with "." as its decimal sign: the text typed into the
+    // value's field while the field keeps it, where that is one term of
+    // numbers alone ("sqrt(2)", "pi/4", "-2/3"), which every page reads
+    // alike; else the value text where it is a number or a quotient the
+    // program wrote ("1/3", "3pi/4", "0.5"); else the fewest digits that
+    // give the value back ("1.4142135623730951").
+    QString readBackText() const;
     const QString& deltaFieldText() const { return m_typedDelta.shownFor(m_deltaText); }
 
     // One-shot flag of the substitution of constant values into equations,

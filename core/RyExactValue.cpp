@@ -296,6 +296,13 @@ bool RyExactValue::findExact(RyRational& result, double x, double knownTo)
             found.pi = true;
         if (search.e)
             found.e = true;
+        // The table's order may find a multiple of the fraction first (8/11
+        // at 33 as 24/33): the form is kept in lowest terms, the same value.
+        if (found.denominator > 1) {
+            const int common = HCF(found.numerator, found.denominator);
+            found.numerator /= common;
+            found.denominator /= common;
+        }
         if (x < 0)
             found.numerator = -found.numerator;
         result = found;

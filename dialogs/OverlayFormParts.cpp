@@ -114,7 +114,7 @@ bool listsTangentCurve(const RyFunction5& function)
 
 QString listedFunctionText(const RyFunction5& function)
 {
-    return function.GetRearrangedString(nullptr).trimmed();
+    return function.GetEnteredString(nullptr).trimmed();
 }
 
 void showBrush(const QBrush& brush, RyShadeStyleCombo* style, RyColorButton* colour, QSlider* opacity)

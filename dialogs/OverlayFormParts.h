@@ -65,7 +65,7 @@ bool listsIntegralCurve(const RyFunction5& function);
 // show.
 bool listsTangentCurve(const RyFunction5& function);
 // The text a function list names the function by: the entry as the page
-// shows it (RyFunction5::GetRearrangedString), as typed.
+// shows it (RyFunction5::GetEnteredString), as typed.
 QString listedFunctionText(const RyFunction5& function);
 
 // A brush shown by a style combo, a colour button and an opacity slider

@@ -154,7 +154,7 @@ QString RyDerivativeProperties::previewLabel() const
     const QVector<RyFunction5>* functions = m_page ? &m_page->functions() : nullptr;
     const int index = ui.firstFunction->currentIndex() >= 0 ? ui.firstFunction->currentData().toInt() : -1;
     const QString function = functions && index >= 0 && index < functions->size()
-        ? functions->at(index).GetRearrangedString(m_page->constants())
+        ? functions->at(index).GetEnteredString(m_page->constants())
         : QString();
     if (ui.secant->isChecked())
         return QStringLiteral("(tri)/(trix) ") + function + QStringLiteral(" @(x = ") + ui.at->text()

@@ -134,7 +134,7 @@ void RyFunctionEntryPage::paintEquationPreview(QPainter* painter)
     m_equationRect = placeRect(m_equationPlace);
     if (m_graph && m_selected >= 0 && m_selected < m_graph->functions().size())
         drawFunctionPreview(
-            painter, m_equationRect, m_graph->functions().at(m_selected).GetRearrangedString(nullptr));
+            painter, m_equationRect, m_graph->functions().at(m_selected).GetEnteredString(nullptr));
 }
 
 void RyFunctionEntryPage::repaintEquation()

@@ -2,11 +2,22 @@
 
 BracketKind bracketKind(const QString& text)
 {
-    if (text == QLatin1String("|,|") || text == QLatin1String("|[,]|"))
-        return BracketKind::Bars;
-    if (text == QLatin1String("[|,|]"))
-        return BracketKind::DoubleSquare;
-    if (text == QLatin1String(","))
-        return BracketKind::Logical;
-    return BracketKind::Typed;
+    // Asked of every bracket token each time a writer or a typesetter meets
+    // it: the length tells the few texts apart before any character is
+    // compared.
+    const QChar* c = text.constData();
+    switch (text.size()) {
+    case 1:
+        return c[0] == QLatin1Char(',') ? BracketKind::Logical : BracketKind::Typed;
+    case 3:
+        return c[0] == QLatin1Char('|') && c[1] == QLatin1Char(',') && c[2] == QLatin1Char('|')
+            ? BracketKind::Bars
+            : BracketKind::Typed;
+    case 5:
+        if (text == QLatin1String("|[,]|"))
+            return BracketKind::Bars;
+        return text == QLatin1String("[|,|]") ? BracketKind::DoubleSquare : BracketKind::Typed;
+    default:
+        return BracketKind::Typed;
+    }
 }

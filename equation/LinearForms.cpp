@@ -39,6 +39,12 @@ bool isValidType(RyETokenTypes type)
     return static_cast<unsigned>(type) < static_cast<unsigned>(RyETokenTypeCount);
 }
 
+// isImplicitProduct, asked of every pair of neighbours the writers meet.
+inline bool impliesProduct(RyETokenTypes previous, RyETokenTypes current)
+{
+    return isValidType(previous) && isValidType(current) && ((implicitProducts[previous] >> current) & 1);
+}
+
 // The first or last token of a list that is written, passing over blanks.
 const RyEToken* writtenEnd(const RyETokenList& list, bool last)
 {
@@ -49,6 +55,41 @@ const RyEToken* writtenEnd(const RyETokenList& list, bool last)
             return token;
     }
     return nullptr;
+}
+
+// Whether a number token holds a constant's value put in for its letter
+// (RyETokenList::Substitute keeps the letter as the characters it replaced).
+bool holdsConstantValue(const RyEToken* token)
+{
+    return token && token->type == TK_NUMBER && !token->secondText.isEmpty();
+}
+
+// Whether a list of numbers and brackets of numbers, as a mixed numeral's
+// fraction is made of, holds a constant's value put in.
+bool holdsValueOfConstant(const RyETokenList& list, int depth = 0)
+{
+    for (const RyEToken* token : list.tokens) {
+        if (holdsConstantValue(token)
+            || (token && depth < 8 && holdsValueOfConstant(token->firstList, depth + 1)))
+            return true;
+    }
+    return false;
+}
+
+// Whether a token holds a constant's value that is more than one plain
+// number, as the value's own text gives it ("1/3", "sqrt(2)", "pi/4"): it
+// is written in brackets, which keep it one operand wherever it stands.
+bool isCompoundValue(const RyEToken* token)
+{
+    if (!holdsConstantValue(token))
+        return false;
+    const QString& text = token->text;
+    for (int i = text.startsWith(QLatin1Char('-')) ? 1 : 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!c.isDigit() && c != QLatin1Char('.'))
+            return true;
+    }
+    return false;
 }
 
 // The number a token, as a textbook prints it, begins (or, with `last`,
@@ -86,6 +127,42 @@ const RyEToken* endNumber(const RyEToken* token, bool last)
     return nullptr;
 }
 
+// The number the display form of a token ends with, or null: as endNumber
+// gives the last, where a root, written as the power of its radicand, ends
+// with its index (the index 2 of a root without one is written too).
+const RyEToken* displayedEndNumber(const RyEToken* token)
+{
+    for (int depth = 0; token && depth < 64; ++depth) {
+        switch (token->type) {
+        case TK_NUMBER:
+            return token;
+        case TK_ROOT: {
+            const RyEToken* index = writtenEnd(token->secondList, true);
+            if (!index)
+                return token;
+            token = index;
+            break;
+        }
+        case TK_FRACTION:
+        case TK_SMALLFRACTION:
+            token = writtenEnd(token->secondList, true);
+            break;
+        case TK_POWER:
+        case TK_SQRT:
+            token = writtenEnd(token->firstList, true);
+            break;
+        case TK_BRACKETS:
+            if (bracketKind(token->text) != BracketKind::Logical)
+                return nullptr;
+            token = writtenEnd(token->firstList, true);
+            break;
+        default:
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
 bool numberAtEnd(const RyEToken* token, bool last)
 {
     return endNumber(token, last) != nullptr;
@@ -102,7 +179,7 @@ bool needsBracketsAsBase(const RyETokenList& list)
             return true;
         switch (only->type) {
         case TK_NUMBER:
-            return only->text.startsWith(QLatin1Char('-'));
+            return isCompoundValue(only) || only->text.startsWith(QLatin1Char('-'));
         case TK_VARIABLE:
         case TK_GREEK:
             return false;
@@ -117,13 +194,6 @@ bool needsBracketsAsBase(const RyETokenList& list)
         }
     }
     return true;
-}
-
-// Whether a number token holds a constant's value put in for its letter
-// (RyETokenList::Substitute keeps the letter as the characters it replaced).
-bool holdsConstantValue(const RyEToken* token)
-{
-    return token && token->type == TK_NUMBER && !token->secondText.isEmpty();
 }
 
 // The token whose text a token's display form begins with, through
@@ -144,7 +214,7 @@ const RyEToken* firstWritten(const RyEToken* token)
 // (-2)^(2) and never -(2^(2)), as a typed -2^2 is.
 bool negativeValueBefore(const RyEToken* token, const RyEToken* next)
 {
-    return holdsConstantValue(token) && token->text.startsWith(QLatin1Char('-'))
+    return holdsConstantValue(token) && token->text.startsWith(QLatin1Char('-')) && !isCompoundValue(token)
         && ((next && next->type == TK_POWER) || isFactorialSign(next));
 }
 
@@ -160,7 +230,8 @@ bool writtenAsBase(const RyEToken* token)
     for (int depth = 0; token && depth < 64; ++depth) {
         switch (token->type) {
         case TK_NUMBER:
-            return !holdsConstantValue(token) || !token->text.startsWith(QLatin1Char('-'));
+            return !holdsConstantValue(token) || !token->text.startsWith(QLatin1Char('-'))
+                || isCompoundValue(token);
         case TK_VARIABLE:
         case TK_GREEK:
         case TK_SQRT:
@@ -192,11 +263,19 @@ bool writtenAsBase(const RyEToken* token)
 // name stands before it, with its power or its logarithm's base between.
 bool isFunctionArgument(const RyETokenList& list, int index)
 {
-    int j = index - 1;
-    while (j >= 0
-        && (isBlank(list.TokenAt(j)) || list.TokenAt(j) == TK_POWER || list.TokenAt(j) == TK_SUBSCRIPT))
-        --j;
-    return j >= 0 && (list.TokenAt(j) == TK_FUNCTION || list.TokenAt(j) == TK_ARCSINCOSTAN);
+    // Asked of every group the display form writes: the list's tokens are
+    // read directly, `index` lying within it or one past its end.
+    if (index > list.count())
+        return false;
+    for (int j = index - 1; j >= 0; --j) {
+        const RyEToken* token = list.tokens.at(j);
+        const RyETokenTypes type = token ? token->type : TK_ERROR;
+        if (type == TK_FUNCTION || type == TK_ARCSINCOSTAN)
+            return true;
+        if (!isBlank(type) && type != TK_POWER && type != TK_SUBSCRIPT)
+            return false;
+    }
+    return false;
 }
 
 // Whether the function's argument at `index`, a logical group, is written
@@ -219,7 +298,7 @@ bool writtenBareArgument(const RyETokenList& list, int index)
     if (!first)
         return false;
     if (first->type == TK_NUMBER) {
-        if (first->text.startsWith(QLatin1Char('-')) || !blankBefore)
+        if (first->text.startsWith(QLatin1Char('-')) || !blankBefore || isCompoundValue(first))
             return false;
         ++i;
     }
@@ -281,6 +360,12 @@ OperandEnd operandEnd(const RyEToken* token)
     return OperandEnd::Other;
 }
 
+// The marks a bracket group is written with, before and after what it holds.
+// How a bracket group's marks are written: none, round brackets, the
+// group's typed marks, or the form's marks of bars and of whole-part
+// brackets.
+enum class GroupMarks : quint8 { None, Round, Typed, Bars, DoubleSquare };
+
 // Writes the flat or the display form of a token tree into one text.
 //
 // The tree is walked with a stack of its own rather than by recursion, so
@@ -338,6 +423,10 @@ private:
         bool factor = false;
         int tokenStart = 0;
         bool previousMixed = false; // `previous` is the fraction of a mixed numeral
+        // What `token` decided before its first child list and writes after
+        // its last: a group's marks, whether a root's radicand is bracketed.
+        GroupMarks marks = GroupMarks::None;
+        bool bracketed = false;
     };
 
     void _run();
@@ -347,26 +436,70 @@ private:
     bool _needsProductSign(const Frame& frame);
     void _writeTypedSign(Frame& frame);
     const RyETokenList* _resume(Frame& frame);
+    void _writeLeaf(const Frame& frame, const RyEToken& token);
+    void _writeNumber(const RyEToken& token);
+    void _writeName(const RyEToken& token);
+    void _writeSymbol(const Frame& frame, const RyEToken& token);
+    void _writeTypedMark(const Frame& frame, const RyEToken& token);
+    const RyETokenList* _resumePower(const RyEToken& token, int step);
+    const RyETokenList* _resumeSquareRoot(const RyEToken& token, int step);
+    const RyETokenList* _resumeRootAsPower(Frame& frame, int step);
+    const RyETokenList* _resumeSubscript(Frame& frame, int step);
+    const RyETokenList* _resumeQuotient(const RyEToken& token, int step);
+    GroupMarks _groupMarks(const Frame& frame, const RyEToken& token) const;
+    const RyETokenList* _resumeGroup(Frame& frame, int step);
     const RyETokenList* _resumeCodeDraw(Frame& frame);
     const RyETokenList* _resumePermComb(Frame& frame, QLatin1String name);
 
     // Writes `before` and hands back the list to write next.
     const RyETokenList* _into(QLatin1String before, const RyETokenList& list)
     {
-        m_out += before;
+        _write(before);
         return &list;
     }
     // Writes `after`; the token is complete.
     const RyETokenList* _done(QLatin1String after)
     {
-        m_out += after;
+        _write(after);
         return nullptr;
     }
+    // Many of the texts written are empty (logical brackets, blanks of the
+    // flat form): they cost nothing.
+    void _write(QLatin1String text)
+    {
+        if (!text.isEmpty())
+            m_out += text;
+    }
     void _appendNumber(const QString& text);
+    // Writes a mixed numeral's fraction by a writer of its own, in this
+    // writer's form: the group (flat form), or the numerator, "/" and the
+    // denominator (display form). Whether numbers stood side by side in it.
+    // Kept out of line: the writer's stack is large, and the walk of every
+    // token would carry it.
+    Q_NEVER_INLINE bool _writeApart(const RyEToken& group);
+    Q_NEVER_INLINE bool _writeApart(const RyETokenList& numerator, const RyETokenList* denominator);
+    // Whether the token at `index` is a blank or the empty token a mixed
+    // numeral leaves for its blank: the one a mixed numeral's whole number
+    // is followed by.
+    static bool _blankOrEmptyAt(const RyETokenList& list, int index)
+    {
+        const RyEToken* token = list.GetAt(index);
+        return token && (isBlank(token->type) || token->type == TK_ERROR);
+    }
     // Whether the last token written is a power of a function's name
     // ("sin^2 10" is (sin 10)²), which raises the function's value: its
     // exponent ends no operand.
     static bool _raisesFunction(const Frame& frame);
+    // Whether the last token written is the divisor of a division sign
+    // ("x ÷ 2").
+    static bool _isDivisor(const Frame& frame);
+    // The token written before the last one, passing over blanks; null
+    // where there is none.
+    static const RyEToken* _writtenBeforePrevious(const Frame& frame);
+    // Whether a lone token of the list being written stands in brackets the
+    // token around the list writes (an exponent, a part of a fraction, a
+    // radicand, a typed round bracket).
+    bool _bracketedAlone(const RyEToken& token) const;
     void _fixRootIndex(int mark);
     // Made at most once per text, so that a change of the system locale
     // shows in the next text written.
@@ -440,7 +573,7 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
         // is written as any neighbours are; the answer alone refuses it.
         if (numberAtEnd(frame.previous, true) && !_raisesFunction(frame) && numberAtEnd(&token, false))
             m_numbersSideBySide = true;
-        if (isImplicitProduct(previousType, type))
+        if (impliesProduct(previousType, type))
             m_out += QLatin1Char('*');
         // A negative number before a power is minus one times the power, and
         // a number with a minus before a factorial sign minus the factorial:
@@ -481,9 +614,8 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
             m_out += QLatin1Char('(');
             m_out += token.text;
             m_out += token.text.startsWith(QLatin1Char('-')) ? QLatin1Char('-') : QLatin1Char('+');
-            LinearWriter fractionWriter(m_out, Flat);
-            fractionWriter.write(*group, false);
-            m_numbersSideBySide = m_numbersSideBySide || fractionWriter.numbersSideBySide();
+            if (_writeApart(*group))
+                m_numbersSideBySide = true;
             m_out += QLatin1Char(')');
             frame.next += 2;
             frame.previous = group;
@@ -525,7 +657,7 @@ void LinearWriter::_beginDisplayToken(Frame& frame, const RyEToken& token)
     // A function's argument after its power ("sin^(2) 5") is no factor.
     frame.factor = previous
         && (afterSign ? type == TK_NUMBER || type == TK_VARIABLE || type == TK_GREEK || type == TK_BRACKETS
-                      : isImplicitProduct(previousType, type)
+                      : impliesProduct(previousType, type)
                     || (holdsConstantValue(&token) && isFactorialSign(previous)))
         && !(type == TK_BRACKETS && frame.list && isFunctionArgument(*frame.list, frame.next - 1));
     if (!frame.factor)
@@ -540,16 +672,22 @@ void LinearWriter::_beginDisplayToken(Frame& frame, const RyEToken& token)
     }
     frame.tokenStart = m_out.size();
     // The display form writes the numeral as typed: its fraction in
-    // brackets would make the product "2 (3)/(4)" is.
-    const RyEToken* mixedFraction
-        = type == TK_NUMBER && frame.list ? frame.list->MixedNumeralFraction(frame.next - 1) : nullptr;
+    // brackets would make the product "2 (3)/(4)" is. A constant's value
+    // before a fraction is no numeral: "a 3/4" is a times 3/4.
+    const RyEToken* mixedFraction = type == TK_NUMBER && frame.list && !holdsConstantValue(&token)
+            && _blankOrEmptyAt(*frame.list, frame.next)
+        ? frame.list->MixedNumeralFraction(frame.next - 1)
+        : nullptr;
+    // Nor is a fraction that holds a constant's value: "2 a/4" is 2 times
+    // a/4.
+    if (mixedFraction
+        && (holdsValueOfConstant(mixedFraction->firstList)
+            || holdsValueOfConstant(mixedFraction->secondList)))
+        mixedFraction = nullptr;
     if (mixedFraction) {
         _appendNumber(token.text);
         m_out += QLatin1Char(' ');
-        LinearWriter part(m_out, Display, m_symbolText, m_hideMultiply);
-        part.write(mixedFraction->firstList, false);
-        m_out += QLatin1Char('/');
-        part.write(mixedFraction->secondList, false);
+        _writeApart(mixedFraction->firstList, &mixedFraction->secondList);
         frame.token = frame.list->GetAt(frame.next + 1);
         frame.next += 2;
         _endDisplayToken(frame);
@@ -625,15 +763,37 @@ bool LinearWriter::_needsProductSign(const Frame& frame)
     // A constant's value that meets a number across the operands' ends
     // ("x²/m 4y²/9" with m = 1.5) is a product, written with its sign:
     // "(x^(2))/(1.5) (4y^(2))/(9)" would be numbers side by side.
-    const RyEToken* endBefore = frame.previousMixed ? nullptr : endNumber(frame.previous, true);
     const RyEToken* endAfter = endNumber(token, false);
+    const RyEToken* endBefore = frame.previousMixed || !endAfter ? nullptr : endNumber(frame.previous, true);
     if (endBefore && endAfter && (holdsConstantValue(endBefore) || holdsConstantValue(endAfter)))
         return true;
-    // A mixed numeral is written as typed, "2 3/4": a factor right after it
-    // would be its denominator's.
-    if (frame.previousMixed)
-        return !blank;
+    // So is a number that ends a group written in brackets (an exponent, a
+    // radicand, a denominator), a division sign's divisor or a factorial,
+    // and one that begins the factor typed after its product sign: without
+    // the sign
+    // "x^((1)/3)(3)/(4)", "(x)/(2)(3)/(4)" and "x ÷ 2(3)/(4)" have no
+    // reading.
+    if (frame.typedSign >= 0 && endAfter && !frame.previousMixed) {
+        if (displayedEndNumber(frame.previous) && (frame.previous->type != TK_NUMBER || _isDivisor(frame)))
+            return true;
+        // So does a factorial sign: "x ÷ 2!(3)/(4)" has no reading.
+        const RyEToken* last = frame.previous;
+        for (int depth = 0; last && last->type == TK_BRACKETS && depth < 64; ++depth)
+            last = bracketKind(last->text) == BracketKind::Logical ? writtenEnd(last->firstList, true)
+                                                                   : nullptr;
+        if (isFactorialSign(last))
+            return true;
+    }
     const QChar c = m_out.at(first);
+    // A mixed numeral is written as typed, "2 3/4": a factor right after it
+    // would be its denominator's, and a number typed after its product sign
+    // or a constant's value would stand beside it after a blank ("2 3/4 2"
+    // has no reading, as typed so).
+    if (frame.previousMixed) {
+        const bool number
+            = c.isDigit() || c == QLatin1Char('.') || c == _locale().decimalSign || c == QLatin1Char('-');
+        return !blank || (number && (frame.typedSign >= 0 || holdsConstantValue(endAfter)));
+    }
     // Digits after a number join it or stand beside it, after a letter or a
     // bracket they are its power ("x2" is x²); a minus would subtract.
     if (c.isDigit() || c == QLatin1Char('.') || c == _locale().decimalSign || c == QLatin1Char('-'))
@@ -671,10 +831,10 @@ bool LinearWriter::_needsProductSign(const Frame& frame)
     return false;
 }
 
-bool LinearWriter::_raisesFunction(const Frame& frame)
+const RyEToken* LinearWriter::_writtenBeforePrevious(const Frame& frame)
 {
-    if (!frame.list || !frame.previous || frame.previous->type != TK_POWER)
-        return false;
+    if (!frame.list || !frame.previous)
+        return nullptr;
     // The token being begun is at next - 1; blanks are never written.
     const RyETokenList& list = *frame.list;
     int i = frame.next - 2;
@@ -683,14 +843,52 @@ bool LinearWriter::_raisesFunction(const Frame& frame)
     do
         --i;
     while (i >= 0 && list.tokens.at(i) && isBlank(list.tokens.at(i)->type));
-    return i >= 0 && list.tokens.at(i) && list.tokens.at(i)->type == TK_FUNCTION;
+    return i >= 0 ? list.tokens.at(i) : nullptr;
+}
+
+bool LinearWriter::_isDivisor(const Frame& frame)
+{
+    return isDivisionSign(_writtenBeforePrevious(frame));
+}
+
+bool LinearWriter::_raisesFunction(const Frame& frame)
+{
+    if (!frame.previous || frame.previous->type != TK_POWER)
+        return false;
+    const RyEToken* before = _writtenBeforePrevious(frame);
+    return before && before->type == TK_FUNCTION;
+}
+
+bool LinearWriter::_writeApart(const RyEToken& group)
+{
+    LinearWriter part(m_out, m_form, m_symbolText, m_hideMultiply);
+    part.write(group, false);
+    return part.numbersSideBySide();
+}
+
+bool LinearWriter::_writeApart(const RyETokenList& numerator, const RyETokenList* denominator)
+{
+    LinearWriter part(m_out, m_form, m_symbolText, m_hideMultiply);
+    part.write(numerator, false);
+    if (denominator) {
+        m_out += QLatin1Char('/');
+        part.write(*denominator, false);
+    }
+    return part.numbersSideBySide();
 }
 
 void LinearWriter::_appendNumber(const QString& text)
 {
     const QChar decimalSign = _locale().decimalSign;
-    for (const QChar c : text)
-        m_out += c == QLatin1Char('.') ? decimalSign : c;
+    const int start = m_out.size();
+    m_out += text;
+    if (decimalSign != QLatin1Char('.')) {
+        QChar* written = m_out.data() + start;
+        for (int i = 0; i < text.size(); ++i) {
+            if (written[i] == QLatin1Char('.'))
+                written[i] = decimalSign;
+        }
+    }
 }
 
 // A root whose index came out empty or as "()" is a square root. In the
@@ -707,36 +905,112 @@ void LinearWriter::_fixRootIndex(int mark)
         m_out.insert(mark + 1, QLatin1Char('2'));
 }
 
+// Which token is written how: a token without child lists is written at
+// once (_writeLeaf); a token with child lists is resumed after each of them
+// by the step that says its rule.
 const RyETokenList* LinearWriter::_resume(Frame& frame)
 {
     const RyEToken& token = *frame.token;
-    const bool display = m_form == Display;
     const int step = frame.step++;
     switch (token.type) {
-    case TK_ERROR:
-    case TK_NOSPACE:
-    case TK_TAB:
-    case TK_MATRIX:
-    case TK_DELTA:
-    case TK_EQUATIONMARKER:
+    case TK_POWER:
+        return _resumePower(token, step);
+    case TK_SQRT:
+        return _resumeSquareRoot(token, step);
+    case TK_ROOT:
+        return _resumeRootAsPower(frame, step);
+    case TK_SUBSCRIPT:
+        return _resumeSubscript(frame, step);
+    case TK_ARC:
+        return step == 0 ? _into(QLatin1String("arc"), token.firstList) : nullptr;
+    case TK_PARAMETER:
+        return step == 0 ? &token.firstList : nullptr;
+    case TK_COLUMN: // the first row only
+        return step == 0 ? _into(QLatin1String("("), token.firstList) : _done(QLatin1String(")"));
+    case TK_LONGDIV:
+    case TK_FRACTION:
+    case TK_SMALLFRACTION:
+        return _resumeQuotient(token, step);
+    case TK_BRACKETS:
+        return _resumeGroup(frame, step);
+    case TK_CODEDRAW2:
+        frame.step = step;
+        return _resumeCodeDraw(frame);
+    case TK_PERMUTATION:
+        frame.step = step;
+        return _resumePermComb(frame, QLatin1String("permutation"));
+    case TK_COMBINATION:
+        frame.step = step;
+        return _resumePermComb(frame, QLatin1String("combination"));
+    default:
+        _writeLeaf(frame, token);
         return nullptr;
+    }
+}
+
+// The tokens that are written as a text of their own, the same wherever they
+// stand; null where a token is no such sign.
+struct SignText {
+    RyETokenTypes type;
+    const char* flat;
+    const char* display;
+};
+
+constexpr SignText SignTexts[] = {
+    // Written as nothing: an empty token, marks that lay the line out, a
+    // matrix's and a delta's marks.
+    { TK_ERROR, "", "" },
+    { TK_NOSPACE, "", "" },
+    { TK_TAB, "", "" },
+    { TK_MATRIX, "", "" },
+    { TK_DELTA, "", "" },
+    { TK_EQUATIONMARKER, "", "" },
+    // The logical brackets group for the flat form's readers alone.
+    { TK_OPENLOGICAL, "(", "" },
+    { TK_CLOSELOGICAL, ")", "" },
+    { TK_OPEN, "(", "(" },
+    { TK_CLOSE, ")", ")" },
+    { TK_ADD, "+", "+" },
+    { TK_SUBTRACT, "-", "-" },
+    { TK_MULTIPLY, "*", "*" },
+    { TK_EQUAL, "=", "=" },
+    { TK_GREATER, ">", ">" },
+    { TK_LESS, "<", "<" },
+    { TK_ABS, "|", "|" },
+    { TK_ROOTBASE, "TK_ROOTBASE", "TK_ROOTBASE" },
+    { TK_MODIFIER, "TK_MODIFIER", "TK_MODIFIER" },
+};
+
+constexpr std::array<const SignText*, RyETokenTypeCount> signTextsByType()
+{
+    std::array<const SignText*, RyETokenTypeCount> byType {};
+    for (const SignText& sign : SignTexts)
+        byType[sign.type] = &sign;
+    return byType;
+}
+
+constexpr std::array<const SignText*, RyETokenTypeCount> signTexts = signTextsByType();
+
+void LinearWriter::_writeLeaf(const Frame& frame, const RyEToken& token)
+{
+    const bool display = m_form == Display;
+    if (isValidType(token.type)) {
+        if (const SignText* sign = signTexts[token.type]) {
+            _write(QLatin1String(display ? sign->display : sign->flat));
+            return;
+        }
+    }
+    switch (token.type) {
     case TK_NUMBER:
-        if (display)
-            _appendNumber(token.text);
-        else
-            m_out += token.text;
-        return nullptr;
+        _writeNumber(token);
+        return;
     case TK_FUNCTION:
     case TK_UNIT:
     case TK_RAW:
-        // A division sign left without one reading is written as "÷", which
-        // no evaluator reads: as a "/" it would be read.
-        if (!display && isUnreadDivisionSign(token)) {
-            m_out += QChar(DivisionSignCharacter);
-            return nullptr;
-        }
-        m_out += token.text;
-        return nullptr;
+    case TK_ARCSINCOSTAN:
+    case TK_GREEK:
+        _writeName(token);
+        return;
     case TK_VARIABLE:
     case TK_ABVECTOR:
     case TK_LCVECTOR:
@@ -745,88 +1019,100 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
     case TK_IVBOTH:
     case TK_WHOLENUMBER:
         m_out += token.text;
-        return nullptr;
+        return;
     case TK_DEGREE:
-        // A degree mark that no table gave a sign ("`" under the function
-        // preset) is written as typed: dropped, "sin 90`" would be the sine
-        // of 90 radians.
-        m_out += token.secondText.isEmpty() ? token.text : token.secondText;
-        return nullptr;
     case TK_SYMBOL:
     case TK_WDSYMBOL:
     case TK_UNBOLDSYMBOL:
     case TK_DOUBLESTRUCK:
     case TK_MTEXTRASYMBOL:
     case TK_EQUATIONNUMBER:
-        m_out += token.secondText;
-        return nullptr;
     case TK_SPACEDSYMBOL:
-        m_out += (display ? m_symbolText : frame.forExecution) ? token.text : token.secondText;
-        return nullptr;
-    case TK_GREEK:
-        if (token.text == QLatin1String("p") && display)
-            m_out += QLatin1String("pi");
-        else if (token.text == QLatin1String("p"))
-            m_out += QChar(0x03C0);
-        else if (display && token.text == QLatin1String("q"))
-            m_out += QLatin1String("th");
-        else
-            m_out += token.text;
-        return nullptr;
+        _writeSymbol(frame, token);
+        return;
     case TK_QUOTED:
-        // The parser keeps the quotation marks in the text. A full stop
-        // beside a number ("0.5.", "1..2") is written as itself, which no
-        // evaluator reads after a number with a decimal point: left out,
-        // "1..2" would read as 1.2.
-        if (display || !frame.forExecution || token.text == QLatin1String("."))
-            m_out += token.text;
-        return nullptr;
     case TK_SPACEDCOLON:
-        // The execute text keeps the spaced colon as typed, which no
-        // evaluator reads: left out, "x :2" would read as x2.
-        if (display || !frame.forExecution)
-            m_out += QLatin1Char('"');
-        m_out += token.text;
-        if (display || !frame.forExecution)
-            m_out += QLatin1Char('"');
-        return nullptr;
     case TK_SPACE:
-        if (display)
-            m_out += QLatin1Char(' ');
-        return nullptr;
-    case TK_OPENLOGICAL:
-        return _done(QLatin1String(display ? "" : "("));
-    case TK_CLOSELOGICAL:
-        return _done(QLatin1String(display ? "" : ")"));
-    case TK_OPEN:
-        return _done(QLatin1String("("));
-    case TK_CLOSE:
-        return _done(QLatin1String(")"));
-    case TK_ADD:
-        return _done(QLatin1String("+"));
-    case TK_SUBTRACT:
-        return _done(QLatin1String("-"));
-    case TK_DIVIDE:
-        // The display form keeps a "÷" as typed: read again as "/" it would
-        // build a fraction.
-        if (display && isDivisionSign(&token)) {
-            m_out += token.text;
-            return nullptr;
-        }
-        return _done(QLatin1String("/"));
-    case TK_MULTIPLY:
-        return _done(QLatin1String("*"));
-    case TK_EQUAL:
-        return _done(QLatin1String("="));
-    case TK_GREATER:
-        return _done(QLatin1String(">"));
-    case TK_LESS:
-        return _done(QLatin1String("<"));
-    case TK_ABS:
-        return _done(QLatin1String("|"));
     case TK_SEPARATOR:
-        m_out += _locale().argumentSeparator;
-        return nullptr;
+    case TK_DIVIDE:
+        _writeTypedMark(frame, token);
+        return;
+    default:
+        m_out += QLatin1String("TK_CONFUSED");
+        return;
+    }
+}
+
+// A number as typed; the display form writes it with the locale's decimal
+// sign. A constant's value is written as it reads back: a value that is more
+// than one number in brackets of its own ("x + (sqrt(2))^(2)"), unless it
+// stands alone where brackets are written around it ("x^(1/3)").
+void LinearWriter::_writeNumber(const RyEToken& token)
+{
+    if (m_form != Display) {
+        m_out += token.text;
+        return;
+    }
+    const bool bracketed = isCompoundValue(&token) && !_bracketedAlone(token);
+    if (bracketed)
+        m_out += QLatin1Char('(');
+    _appendNumber(token.text);
+    if (bracketed)
+        m_out += QLatin1Char(')');
+}
+
+bool LinearWriter::_bracketedAlone(const RyEToken& token) const
+{
+    // Up through the logical groups that hold the token alone and write no
+    // marks, to the token whose list it stands alone in.
+    const RyEToken* alone = &token;
+    for (int level = m_stack.size() - 1; level >= 1; --level) {
+        const RyETokenList* list = m_stack.at(level).list;
+        const Frame& outer = m_stack.at(level - 1);
+        const RyEToken* around = outer.token;
+        if (!list || !around || writtenEnd(*list, false) != alone || writtenEnd(*list, true) != alone)
+            return false;
+        const bool first = list == &around->firstList;
+        switch (around->type) {
+        case TK_POWER:
+        case TK_SQRT:
+        case TK_COLUMN:
+            return first;
+        case TK_FRACTION:
+        case TK_SMALLFRACTION:
+            return first || list == &around->secondList;
+        case TK_ROOT:
+        case TK_SUBSCRIPT:
+            // A constant's value more than a number needs brackets as a
+            // base, which these write around it.
+            return first;
+        case TK_BRACKETS: {
+            // Decided when the group began.
+            switch (outer.marks) {
+            case GroupMarks::Round:
+                return true;
+            case GroupMarks::Typed:
+                return around->text.front() == QLatin1Char('(') && around->text.back() == QLatin1Char(')');
+            case GroupMarks::None:
+                alone = around; // a group written as what it holds
+                break;
+            default:
+                return false;
+            }
+            break;
+        }
+        default:
+            return false;
+        }
+    }
+    return false;
+}
+
+// The names of functions, units and Greek letters, and raw text.
+void LinearWriter::_writeName(const RyEToken& token)
+{
+    const bool display = m_form == Display;
+    switch (token.type) {
     case TK_ARCSINCOSTAN: {
         const QString name = token.InverseOf();
         const char* inverse = inverseFunctionName(name);
@@ -842,139 +1128,236 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
             m_out += name;
             m_out += QStringLiteral("\u207B\u00B9");
         }
-        return nullptr;
+        return;
     }
-    case TK_ROOTBASE:
-        return _done(QLatin1String("TK_ROOTBASE"));
-    case TK_MODIFIER:
-        return _done(QLatin1String("TK_MODIFIER"));
-
-    case TK_POWER:
-        if (step == 0)
-            return _into(QLatin1String(display ? "^(" : "^"), token.firstList);
-        return _done(QLatin1String(display ? ")" : ""));
-    case TK_SQRT:
-        // A power on the root sign itself ("sqrt^2 x") took the place of the
-        // radicand: the flat form writes the sign as itself, which no
-        // evaluator reads, rather than a root of the power.
-        if (step == 0 && !display && token.firstList.TokenAt(0) == TK_POWER) {
-            m_out += QChar(0x221A);
-            return &token.firstList;
-        }
-        if (step == 0)
-            return _into(QLatin1String(display ? "sqrt(" : "sqrt"), token.firstList);
-        return _done(QLatin1String(display ? ")" : ""));
-    case TK_SUBSCRIPT:
-        // The display form's subscripts follow their base directly (the
-        // backslashes go): a base of more than one number or letter is
-        // lowered with "_" and kept whole in brackets, log_((1)/(3))(x), as
-        // it is typed.
-        if (display && needsBracketsAsBase(token.firstList))
-            return step == 0 ? _into(QLatin1String("_("), token.firstList) : _done(QLatin1String(")"));
-        if (step == 0)
-            return _into(QLatin1String("\\"), token.firstList);
-        return nullptr;
-    case TK_ARC:
-        if (step == 0)
-            return _into(QLatin1String("arc"), token.firstList);
-        return nullptr;
-    case TK_PARAMETER:
-        return step == 0 ? &token.firstList : nullptr;
-    case TK_COLUMN: // the first row only
-        if (step == 0)
-            return _into(QLatin1String("("), token.firstList);
-        return _done(QLatin1String(")"));
-    case TK_ROOT:
-        // The display form writes the root as the power of its radicand,
-        // which a bracket keeps whole: "∛(x − 1)" is (x - 1)^((1)/(3)),
-        // never x - 1^((1)/(3)). Logical brackets are not written there.
-        if (step == 0)
-            return display && needsBracketsAsBase(token.firstList)
-                ? _into(QLatin1String("("), token.firstList)
-                : &token.firstList;
-        if (step == 1) {
-            if (display && needsBracketsAsBase(token.firstList))
-                m_out += QLatin1Char(')');
-            m_out += QLatin1String("^((1)/");
-            frame.mark = m_out.size();
-            return &token.secondList;
-        }
-        _fixRootIndex(frame.mark);
-        return _done(QLatin1String(")"));
-    case TK_LONGDIV:
-        if (step == 0)
-            return &token.firstList;
-        if (step == 1)
-            return _into(QLatin1String("/"), token.secondList);
-        return nullptr;
-    case TK_FRACTION:
-    case TK_SMALLFRACTION:
-        if (step == 0)
-            return token.firstList.isEmpty() ? nullptr : _into(QLatin1String("("), token.firstList);
-        if (step == 1)
-            return _into(QLatin1String(display ? ")/(" : "/"), token.secondList);
-        return _done(QLatin1String(")"));
-    case TK_BRACKETS: {
-        const QString& marks = token.text;
-        const BracketKind kind = bracketKind(marks);
-        const bool absolute = kind == BracketKind::Bars;
-        const bool wholePart = kind == BracketKind::DoubleSquare;
-        // The marks drawn are the text's own characters; a logical pair has
-        // none, but the display form writes one that a factorial sign
-        // follows, whose operand it is: "x²!" is shown (x^(2))!.
-        const bool typedMarks = kind == BracketKind::Typed && !marks.isEmpty();
-        // Marks that are no pair, a group typed open and never closed ("(,"
-        // for "((x"), one closed and never opened, or a bar against a
-        // bracket ("|,)"), group what they hold and nothing more, as round
-        // brackets do: the display form writes them so, closed, so that what
-        // is written after the group (a root's power, the closing marks of
-        // the groups around it) stays outside it, as the typed text reads.
-        const bool unpaired = typedMarks
-            && (marks.front() == QLatin1Char(',') || marks.back() == QLatin1Char(',')
-                || marks.front() == QLatin1Char('|') || marks.back() == QLatin1Char('|'));
-        const bool factorialOperand = kind == BracketKind::Logical && frame.list
-            && frame.next < frame.list->count() && isFactorialSign(frame.list->tokens.at(frame.next))
-            && needsBracketsAsBase(token.firstList);
-        // So does a function's argument, unless it reads back whole without
-        // them ("sin 2x").
-        const bool argument = display && kind == BracketKind::Logical && frame.list
-            && isFunctionArgument(*frame.list, frame.next - 1)
-            && !writtenBareArgument(*frame.list, frame.next - 1);
-        if (step == 0) {
-            if (absolute)
-                m_out += QLatin1String(display ? "|[" : "(abs(");
-            else if (wholePart)
-                m_out += QLatin1String(display ? "[|" : "(gint(");
-            else if (!display || factorialOperand || argument || unpaired)
-                m_out += QLatin1Char('(');
-            else if (typedMarks)
-                m_out += marks.at(0);
-            return &token.firstList;
-        }
-        if (absolute)
-            m_out += QLatin1String(display ? "]|" : "))");
-        else if (wholePart)
-            m_out += QLatin1String(display ? "|]" : "))");
-        else if (!display || factorialOperand || argument || unpaired)
-            m_out += QLatin1Char(')');
-        else if (typedMarks)
-            m_out += marks.at(marks.size() - 1);
-        return nullptr;
-    }
-    case TK_CODEDRAW2:
-        frame.step = step;
-        return _resumeCodeDraw(frame);
-    case TK_PERMUTATION:
-        frame.step = step;
-        return _resumePermComb(frame, QLatin1String("permutation"));
-    case TK_COMBINATION:
-        frame.step = step;
-        return _resumePermComb(frame, QLatin1String("combination"));
-
-    case TK_COLUMNBREAK:
+    case TK_GREEK:
+        if (token.text == QLatin1String("p") && display)
+            m_out += QLatin1String("pi");
+        else if (token.text == QLatin1String("p"))
+            m_out += QChar(0x03C0);
+        else if (display && token.text == QLatin1String("q"))
+            m_out += QLatin1String("th");
+        else
+            m_out += token.text;
+        return;
     default:
-        return _done(QLatin1String("TK_CONFUSED"));
+        // A division sign left without one reading is written as "÷", which
+        // no evaluator reads: as a "/" it would be read.
+        if (!display && isUnreadDivisionSign(token)) {
+            m_out += QChar(DivisionSignCharacter);
+            return;
+        }
+        m_out += token.text;
+        return;
     }
+}
+
+// Symbols, written by the character a table gave them.
+void LinearWriter::_writeSymbol(const Frame& frame, const RyEToken& token)
+{
+    switch (token.type) {
+    case TK_DEGREE:
+        // A degree mark that no table gave a sign ("`" under the function
+        // preset) is written as typed: dropped, "sin 90`" would be the sine
+        // of 90 radians.
+        m_out += token.secondText.isEmpty() ? token.text : token.secondText;
+        return;
+    case TK_SPACEDSYMBOL:
+        m_out += (m_form == Display ? m_symbolText : frame.forExecution) ? token.text : token.secondText;
+        return;
+    default:
+        m_out += token.secondText;
+        return;
+    }
+}
+
+// Marks typed between operands that the readers of the two forms take
+// differently: quoted text, a spaced colon, a blank, the separator of
+// arguments and a division sign.
+void LinearWriter::_writeTypedMark(const Frame& frame, const RyEToken& token)
+{
+    const bool display = m_form == Display;
+    switch (token.type) {
+    case TK_QUOTED:
+        // The parser keeps the quotation marks in the text. A full stop
+        // beside a number ("0.5.", "1..2") is written as itself, which no
+        // evaluator reads after a number with a decimal point: left out,
+        // "1..2" would read as 1.2.
+        if (display || !frame.forExecution || token.text == QLatin1String("."))
+            m_out += token.text;
+        return;
+    case TK_SPACEDCOLON:
+        // The execute text keeps the spaced colon as typed, which no
+        // evaluator reads: left out, "x :2" would read as x2.
+        if (display || !frame.forExecution)
+            m_out += QLatin1Char('"');
+        m_out += token.text;
+        if (display || !frame.forExecution)
+            m_out += QLatin1Char('"');
+        return;
+    case TK_SPACE:
+        if (display)
+            m_out += QLatin1Char(' ');
+        return;
+    case TK_SEPARATOR:
+        m_out += _locale().argumentSeparator;
+        return;
+    default: // TK_DIVIDE
+        // The display form keeps a "÷" as typed: read again as "/" it would
+        // build a fraction.
+        if (display && isDivisionSign(&token))
+            m_out += token.text;
+        else
+            m_out += QLatin1Char('/');
+        return;
+    }
+}
+
+// A power: the display form writes its exponent in brackets, which the
+// reader takes whole.
+const RyETokenList* LinearWriter::_resumePower(const RyEToken& token, int step)
+{
+    const bool display = m_form == Display;
+    if (step == 0)
+        return _into(QLatin1String(display ? "^(" : "^"), token.firstList);
+    return _done(QLatin1String(display ? ")" : ""));
+}
+
+// A square root, its radicand in brackets in the display form.
+const RyETokenList* LinearWriter::_resumeSquareRoot(const RyEToken& token, int step)
+{
+    const bool display = m_form == Display;
+    // A power on the root sign itself ("sqrt^2 x") took the place of the
+    // radicand: the flat form writes the sign as itself, which no evaluator
+    // reads, rather than a root of the power.
+    if (step == 0 && !display && token.firstList.TokenAt(0) == TK_POWER) {
+        m_out += QChar(0x221A);
+        return &token.firstList;
+    }
+    if (step == 0)
+        return _into(QLatin1String(display ? "sqrt(" : "sqrt"), token.firstList);
+    return _done(QLatin1String(display ? ")" : ""));
+}
+
+// A root of an index, written as the power of its radicand: the display form
+// keeps the radicand whole in brackets, "∛(x − 1)" is (x - 1)^((1)/(3)),
+// never x - 1^((1)/(3)). Logical brackets are not written there.
+const RyETokenList* LinearWriter::_resumeRootAsPower(Frame& frame, int step)
+{
+    const RyEToken& token = *frame.token;
+    if (step == 0) {
+        frame.bracketed = m_form == Display && needsBracketsAsBase(token.firstList);
+        return frame.bracketed ? _into(QLatin1String("("), token.firstList) : &token.firstList;
+    }
+    if (step == 1) {
+        if (frame.bracketed)
+            m_out += QLatin1Char(')');
+        m_out += QLatin1String("^((1)/");
+        frame.mark = m_out.size();
+        return &token.secondList;
+    }
+    _fixRootIndex(frame.mark);
+    return _done(QLatin1String(")"));
+}
+
+// A subscript: the display form's subscripts follow their base directly (the
+// backslashes go): a base of more than one number or letter is lowered with
+// "_" and kept whole in brackets, log_((1)/(3))(x), as it is typed.
+const RyETokenList* LinearWriter::_resumeSubscript(Frame& frame, int step)
+{
+    const RyEToken& token = *frame.token;
+    if (step == 0)
+        frame.bracketed = m_form == Display && needsBracketsAsBase(token.firstList);
+    if (frame.bracketed)
+        return step == 0 ? _into(QLatin1String("_("), token.firstList) : _done(QLatin1String(")"));
+    if (step == 0)
+        return _into(QLatin1String("\\"), token.firstList);
+    return nullptr;
+}
+
+// A fraction, as the quotient of its two parts; in the display form each
+// part in brackets. A long division is written as its quotient.
+const RyETokenList* LinearWriter::_resumeQuotient(const RyEToken& token, int step)
+{
+    if (token.type == TK_LONGDIV) {
+        if (step == 0)
+            return &token.firstList;
+        return step == 1 ? _into(QLatin1String("/"), token.secondList) : nullptr;
+    }
+    if (step == 0)
+        return token.firstList.isEmpty() ? nullptr : _into(QLatin1String("("), token.firstList);
+    if (step == 1)
+        return _into(QLatin1String(m_form == Display ? ")/(" : "/"), token.secondList);
+    return _done(QLatin1String(")"));
+}
+
+// The marks of a bracket group: bars and whole-part brackets as the form's
+// readers take them, typed brackets as typed, and brackets where a reading
+// needs a group that none were typed for: around a function's argument that
+// does not read back whole without them, around the operand of a factorial,
+// and around marks that are no pair.
+GroupMarks LinearWriter::_groupMarks(const Frame& frame, const RyEToken& token) const
+{
+    const bool display = m_form == Display;
+    const QString& marks = token.text;
+    const BracketKind kind = bracketKind(marks);
+    if (kind == BracketKind::Bars)
+        return GroupMarks::Bars;
+    if (kind == BracketKind::DoubleSquare)
+        return GroupMarks::DoubleSquare;
+    if (!display)
+        return GroupMarks::Round;
+    // The marks drawn are the text's own characters; a logical pair has
+    // none, but the display form writes one that a factorial sign follows,
+    // whose operand it is: "x²!" is shown (x^(2))!.
+    const bool typedMarks = kind == BracketKind::Typed && !marks.isEmpty();
+    // Marks that are no pair, a group typed open and never closed ("(,"
+    // for "((x"), one closed and never opened, or a bar against a bracket
+    // ("|,)"), group what they hold and nothing more, as round brackets do:
+    // the display form writes them so, closed, so that what is written after
+    // the group (a root's power, the closing marks of the groups around it)
+    // stays outside it, as the typed text reads.
+    const bool unpaired = typedMarks
+        && (marks.front() == QLatin1Char(',') || marks.back() == QLatin1Char(',')
+            || marks.front() == QLatin1Char('|') || marks.back() == QLatin1Char('|'));
+    const bool factorialOperand = kind == BracketKind::Logical && frame.list
+        && frame.next < frame.list->count() && isFactorialSign(frame.list->tokens.at(frame.next))
+        && needsBracketsAsBase(token.firstList);
+    // So does a function's argument, unless it reads back whole without them
+    // ("sin 2x").
+    const bool argument = kind == BracketKind::Logical && frame.list
+        && isFunctionArgument(*frame.list, frame.next - 1)
+        && !writtenBareArgument(*frame.list, frame.next - 1);
+    if (factorialOperand || argument || unpaired)
+        return GroupMarks::Round;
+    return typedMarks ? GroupMarks::Typed : GroupMarks::None;
+}
+
+// A bracket group, with the marks _groupMarks gives it.
+const RyETokenList* LinearWriter::_resumeGroup(Frame& frame, int step)
+{
+    const RyEToken& token = *frame.token;
+    const bool display = m_form == Display;
+    if (step == 0)
+        frame.marks = _groupMarks(frame, token);
+    const bool opening = step == 0;
+    switch (frame.marks) {
+    case GroupMarks::None:
+        break;
+    case GroupMarks::Round:
+        m_out += QLatin1Char(opening ? '(' : ')');
+        break;
+    case GroupMarks::Typed:
+        m_out += opening ? token.text.front() : token.text.back();
+        break;
+    case GroupMarks::Bars:
+        m_out += display ? QLatin1String(opening ? "|[" : "]|") : QLatin1String(opening ? "(abs(" : "))");
+        break;
+    case GroupMarks::DoubleSquare:
+        m_out += display ? QLatin1String(opening ? "[|" : "|]") : QLatin1String(opening ? "(gint(" : "))");
+        break;
+    }
+    return opening ? &token.firstList : nullptr;
 }
 
 // text ( lower , upper ) operand: the limits only when there is a lower one,
@@ -1194,9 +1577,7 @@ void expandMinusSigns(QString& text)
 
 bool isImplicitProduct(RyETokenTypes previous, RyETokenTypes current)
 {
-    if (!isValidType(previous) || !isValidType(current))
-        return false;
-    return (implicitProducts[previous] >> current) & 1;
+    return impliesProduct(previous, current);
 }
 
 int FindClosingBracket(const QString& text, int position)
@@ -1262,7 +1643,8 @@ QString RyEquation6::GetDisplayString(bool symbolText, bool hideMultiply) const
     QString out = displayText(rootList, sourceText.size(), symbolText, hideMultiply);
     // Under the function preset a subscript follows its base directly.
     if (equationOptions.Subscripts)
-        out.remove(QLatin1Char('\\'));
+        if (out.contains(QLatin1Char('\\')))
+            out.remove(QLatin1Char('\\'));
     return out;
 }
 

@@ -341,22 +341,24 @@ void RyETokenList::Substitute(RyConstantSet* constants, RyETokenFactory* factory
             if (!substitute)
                 return token;
 
-            double value = constant->value();
+            // The value as a text that reads back as the value to the last
+            // bit ("1/3", "sqrt(2)", never 0.333333).
+            QString value = constant->readBackText();
             // "x + a" with a = -2 is written x - 2; a value that a power or a
             // factorial takes keeps its sign, which the display form puts in
             // brackets with it: "x + a²" is x + (-2)^(2).
             RyEToken* before = list.GetAt(index - 1);
             const RyEToken* after = list.GetAt(skipBlanks(list, index + 1));
             const bool operand = (after && after->type == TK_POWER) || isFactorialSign(after);
-            if (value < 0 && before && before->type == TK_ADD && !operand) {
+            if (value.startsWith(QLatin1Char('-')) && before && before->type == TK_ADD && !operand) {
                 before->Reassign(TK_SUBTRACT, QString(), QString());
-                value = -value;
+                value.remove(0, 1);
             }
             // The constant's letter is kept as the characters the number
             // stands for: the display form knows a value put in from a
             // number typed.
             RyEToken* number = factory->Create(TK_NUMBER);
-            number->text = RyC(value, -1);
+            number->text = value;
             number->secondText = token->text;
             list.tokens[index] = number; // the variable stays in the factory
             return number;

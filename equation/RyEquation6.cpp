@@ -616,10 +616,14 @@ void RyEquation6::FixPowerAndSubBrackets()
             continue;
         }
         // A function or a root sign right after a power sign is the exponent
-        // with its argument, as books print e^sin x, 2^sin(x) and 2^√x.
-        if (sign == TK_POWER && isPrefixHead(rootList.TokenAt(i + 1)) && rootList.TokenAt(i + 1) != TK_ARC) {
-            const int end = prefixConstructEnd(rootList, i + 1);
-            if (end > i + 2) {
+        // with its argument, as books print e^sin x, 2^sin(x) and 2^√x, and
+        // so with a minus before it, its sign: e^-sin x is e^(-sin x). A
+        // power after such a signed call ("e^-sin(x)^2") would take the
+        // minus with it or not: that has no one reading, and is not read.
+        const int head = rootList.TokenAt(i + 1) == TK_SUBTRACT ? i + 2 : i + 1;
+        if (sign == TK_POWER && isPrefixHead(rootList.TokenAt(head)) && rootList.TokenAt(head) != TK_ARC) {
+            const int end = prefixConstructEnd(rootList, head);
+            if (end > head + 1 && (head == i + 1 || rootList.TokenAt(end) != TK_POWER)) {
                 rootList.InsertCopyAt(end, TK_CLOSE, &factory);
                 rootList.InsertCopyAt(i + 1, TK_OPEN, &factory);
                 continue;

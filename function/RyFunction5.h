@@ -673,13 +673,10 @@ public:
     // x, within 0.1, found by ten Newton steps from 0. NoYFound for other
     // kinds, when not valid and when the search fails.
     double Gety(double x) const;
-    // The entered text as the page shows it, with the current values of a,
-    // b, c, d and m put in (ShownEntryText); unchanged without a constant
-    // set.
+    // The entered text as the page shows it, in its labels and tips and in
+    // the dialogs' lists and previews, with the current values of a, b, c, d
+    // and m put in (ShownEntryText); unchanged without a constant set.
     QString GetEnteredString(RyConstantSet* constants) const;
-    // The function as the page shows it, in its labels and tips and in the
-    // dialogs' lists and previews: GetEnteredString.
-    QString GetRearrangedString(RyConstantSet* constants) const;
     // Whether the function uses constant `code` (OP_A to OP_K; any other
     // code asks for any constant), in its compiled text or its point step.
     bool ContainsConstant(int code) const;

@@ -555,11 +555,6 @@ QString RyFunction5::GetEnteredString(RyConstantSet* constants) const
     return ShownEntryText(options.Entered, constants);
 }
 
-QString RyFunction5::GetRearrangedString(RyConstantSet* constants) const
-{
-    return GetEnteredString(constants);
-}
-
 bool RyFunction5::ContainsConstant(int code) const
 {
     const QString& step = options.PointDelta;

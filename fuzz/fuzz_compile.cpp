@@ -26,6 +26,10 @@
 // function: the same kind and, for each compiled curve, the same values at
 // the places read.
 //
+// An entry that is not made may also be read on a page whose constants are
+// no short decimals, typed as a teacher types them (a = 1/3, b = √2, d = π/4,
+// m = −2/3): its shown text reads back to the last digits.
+//
 // Numbers are made with the decimal sign of the locale the target runs in
 // (run-fuzz.sh --decimal-comma runs it where that is a comma).
 //
@@ -36,7 +40,8 @@
 // and has no value: that entry is not drawn.
 //
 // Input: one byte of switches (1: the 3D view, 2: angles in radians rather
-// than degrees, 4: a made entry, 8 with 4: a made chain), then the entry as
+// than degrees, 4: a made entry, 8 with 4: a made chain, 16 without 4: the
+// page of typed constants), then the entry as
 // UTF-8; for a made entry, a byte of its form (its depth, from 1 to 3, and
 // 4: with the textbook signs "÷" and the "/" with a blank beside it, raised
 // digits, also before a "/", mixed numerals and powers on function names;
@@ -51,9 +56,11 @@
 #include "function/AlgebraProgram.h"
 #include "function/Evaluator.h"
 
+#include "core/NumberText.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "core/RyLocaleInfo.h"
+#include "core/RyTypedText.h"
 #include "function/RyCompileResults.h"
 #include "function/RyFunction5.h"
 #include "plot/RyPlane5.h"
@@ -176,13 +183,29 @@ struct Page {
             constants.constant(constant.name)->setValue(constant.value);
         constants.constant(QStringLiteral("d"))->setValue(0.5);
         constants.constant(QStringLiteral("m"))->setValue(1.5);
+        // As the constants' fields keep them: the text typed, and the value
+        // text it gives (the typed text where the program's number texts
+        // read it, else the shortest decimal of the value).
+        const std::pair<const char*, const char*> typed[]
+            = { { "a", "1/3" }, { "b", "sqrt(2)" }, { "d", "pi/4" }, { "m", "-2/3" } };
+        for (const auto& [name, text] : typed) {
+            const QString typedText = QString::fromLatin1(text);
+            const QString stored = std::string(name) == "b" ? ShortestText(std::sqrt(2.0)) : typedText;
+            RyConstant* constant = typedConstants.constant(QString::fromLatin1(name));
+            constant->adjustValue(stored);
+            constant->setSavedValueText(stored);
+            constant->setTypedValue(RyTypedText(typedText, stored));
+        }
     }
     RyFailingAlgebraProgram algebra;
     RyPlane5 plane;
     RyConstantSet constants;
+    RyConstantSet typedConstants;
     // Compiles entry after entry, as a page's function does while its line
-    // is edited, so that the kept compile is put to use.
+    // is edited, so that the kept compile is put to use; one for each page
+    // of constants.
     RyFunction5 function { &plane };
+    RyFunction5 typedFunction { &plane };
 };
 
 } // namespace
@@ -224,13 +247,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     const QString entry = made ? madeEntry.text : input.restText();
+    const bool typedConstants = !made && (switches & 16);
+    RyConstantSet& constants = typedConstants ? page.typedConstants : page.constants;
 
-    RyFunction5& kept = page.function;
+    RyFunction5& kept = typedConstants ? page.typedFunction : page.function;
     // An entry without an expression leaves the stored Stripped as it was:
     // the new function starts from the same stored options.
     const QString stripped = kept.options.Stripped;
     kept.options.Entered = entry;
-    kept.options.constantSet = &page.constants;
+    kept.options.constantSet = &constants;
     kept.RegenerateExecs(in3D);
     kept.RegenerateExecs(in3D); // from the kept compile
     if (kept.activeExec)
@@ -243,7 +268,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     RyFunction5 fresh(&page.plane);
     fresh.options.Entered = entry;
     fresh.options.Stripped = stripped;
-    fresh.options.constantSet = &page.constants;
+    fresh.options.constantSet = &constants;
     fresh.RegenerateExecs(in3D);
     RY_FUZZ_CHECK(sameCompile(kept, fresh), entry);
 
@@ -255,7 +280,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         checkDoubleFactorialRefused(page.plane, page.constants, madeEntry);
     }
 
-    checkShownTextReadsBack(page.plane, page.constants, fresh, in3D);
+    checkShownTextReadsBack(page.plane, constants, fresh, in3D);
 
     const double places[] = { -2.5, 0, 1, 30 };
     for (int i = 0; i < fresh.execArrays.size(); ++i) {
@@ -275,6 +300,7 @@ QVector<QByteArray> ryFuzzSeeds()
     for (const QString& line : lines) {
         seeds << ryFuzzByte(0) + line.toUtf8();
         seeds << ryFuzzByte(3) + line.toUtf8();
+        seeds << ryFuzzByte(2 | 16) + line.toUtf8();
     }
     // Entries once read otherwise than a textbook reader reads them: powers
     // and factorials after a logarithm to a base, doubled factorials, a

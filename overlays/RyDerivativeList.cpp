@@ -74,7 +74,7 @@ QString RyDerivativeList::GetDisplayDerivative(int i, RyConstantSet*, int places
     if (!t)
         return QString();
     // A tangent without a slope names none. The function's text in it is
-    // its shown text already (RyFunction5::GetRearrangedString).
+    // its shown text already (RyFunction5::GetEnteredString).
     const QString derivative = t->textsAt(places).derivative;
     if (derivative.isEmpty())
         return QString();
@@ -100,7 +100,7 @@ QString RyDerivativeList::Getf1(int i, RyConstantSet* constants)
     const RyTangentLine* t = tangent(i);
     if (!t || !t->function)
         return QString();
-    return t->function->GetRearrangedString(constants);
+    return t->function->GetEnteredString(constants);
 }
 
 QString RyDerivativeList::Getat(int i)

@@ -516,13 +516,13 @@ void RyIntegralFunction::_finishSum(bool defined)
 void RyIntegralFunction::_regenpointsfinish()
 {
     areaDiffers = std::abs(signedValue - area) > 1e-8;
-    if (ContainsConstant(QString())) {
-        fromLabel = ResultText(fromValue, -1);
-        toLabel = ResultText(toValue, -1);
-    } else {
-        fromLabel = fromText;
-        toLabel = toText;
-    }
+    // A bound is labelled as typed, which its label shows with the
+    // constants' values put in as they read back (ShownNumberText: "a" with
+    // a = 1/3 is 1/3, never 0.333333); one that reads a constant and has no
+    // value is "Undefined".
+    const bool constants = ContainsConstant(QString());
+    fromLabel = constants && !HasValue(fromValue) ? ResultText(fromValue, -1) : fromText;
+    toLabel = constants && !HasValue(toValue) ? ResultText(toValue, -1) : toText;
 }
 
 void RyIntegralFunction::_setUndefined()

@@ -151,9 +151,8 @@ QString RyIntegralList::integralText(
 QString RyIntegralList::integrandText(
     const RyFunction5& first, const RyFunction5* second, RyConstantSet* constants)
 {
-    const QString f1 = first.GetRearrangedString(constants);
-    return second ? f1 + QStringLiteral(" - [") + second->GetRearrangedString(constants) + QLatin1Char(']')
-                  : f1;
+    const QString f1 = first.GetEnteredString(constants);
+    return second ? f1 + QStringLiteral(" - [") + second->GetEnteredString(constants) + QLatin1Char(']') : f1;
 }
 
 QString RyIntegralList::_onefunceqnstr(int i, QChar separator, RyConstantSet* constants, int places)
@@ -213,7 +212,7 @@ QString RyIntegralList::Getf1(int i, RyConstantSet* constants)
     const RyIntegralFunction* integral = this->integral(i);
     if (!integral || !integral->firstCurve)
         return QString();
-    return integral->firstCurve->GetRearrangedString(constants);
+    return integral->firstCurve->GetEnteredString(constants);
 }
 
 QString RyIntegralList::Getf2(int i, RyConstantSet* constants)
@@ -221,7 +220,7 @@ QString RyIntegralList::Getf2(int i, RyConstantSet* constants)
     const RyIntegralFunction* integral = this->integral(i);
     if (!integral || !integral->secondCurve)
         return QString();
-    return integral->secondCurve->GetRearrangedString(constants);
+    return integral->secondCurve->GetEnteredString(constants);
 }
 
 QString RyIntegralList::Getlower(int i, RyConstantSet* constants)

@@ -73,7 +73,7 @@ public:
         RyConstantSet* constants);
     // What an integral of `first`, against an axis or between it and
     // `second` (null for none), integrates as labels write it: each
-    // function's shown text (RyFunction5::GetRearrangedString) with the
+    // function's shown text (RyFunction5::GetEnteredString) with the
     // constants' values, "f - [g]" between two.
     static QString integrandText(
         const RyFunction5& first, const RyFunction5* second, RyConstantSet* constants);

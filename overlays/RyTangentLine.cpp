@@ -661,7 +661,7 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
     m_branch = form == ExplicitCurve ? _nearestBranch(x, touchingPoint.y) : -1;
     touchingPoint = RyPoint(x, _heightAt(x, touchingPoint.y));
     const double y = touchingPoint.y;
-    m_functionText = function->GetRearrangedString(constants);
+    m_functionText = function->GetEnteredString(constants);
     m_valuesShown = constants != nullptr;
     m_namesHeight = _findsPointNear();
     m_delta = UndefinedNumber;

@@ -30,6 +30,7 @@ class TestExactValue : public QObject
 private slots:
     void exactForms_data();
     void exactForms();
+    void formsInLowestTerms();
     void decimalFallBack_data();
     void decimalFallBack();
     void formsOnlyWithinWhatIsKnown_data();
@@ -71,7 +72,12 @@ void TestExactValue::exactForms_data()
     QTest::newRow("e") << RyE << "e";
     QTest::newRow("5e over 2") << 5 * RyE / 2 << "(5e)/2";
     QTest::newRow("root 5 e") << std::sqrt(5.0) * RyE << "sr(5)e";
-    QTest::newRow("first denominator in table order") << 123.456 << "(30864)/250";
+    // Found at the first denominator in table order, 250, and written in
+    // lowest terms.
+    QTest::newRow("first denominator in table order") << 123.456 << "(15432)/125";
+    QTest::newRow("eight elevenths, found over 33") << -8.0 / 11 << "(-8)/11";
+    QTest::newRow("3/28, found over 700") << 3.0 / 28 << "(3)/28";
+    QTest::newRow("root form over a multiple") << 3 * std::sqrt(2.0) / 4 << "(3sr(2))/4";
     QTest::newRow("close enough at 81") << 1.2345678 << "(100)/81";
 }
 
@@ -80,6 +86,40 @@ void TestExactValue::exactForms()
     QFETCH(double, value);
     QFETCH(QString, expected);
     QCOMPARE(exact(value, -1, true), expected);
+}
+
+// Every fraction n/d in lowest terms with d up to 100 that the search finds,
+// plain and as a multiple of pi, either sign, is written in lowest terms and
+// as its own value.
+void TestExactValue::formsInLowestTerms()
+{
+    int found = 0;
+    for (int d = 1; d <= 100; ++d)
+        for (int n = 1; n < 2 * d; ++n) {
+            if (HCF(n, d) != 1)
+                continue;
+            for (const bool pi : { false, true })
+                for (const int sign : { 1, -1 }) {
+                    const double value = sign * n * (pi ? RyPi : 1.0) / d;
+                    RyExactValue form;
+                    form.Set(value, true);
+                    if (!form.isExact || form.rational.numerator == 0)
+                        continue;
+                    const RyRational& r = form.rational;
+                    RY_VERIFY2(HCF(r.numerator, r.denominator) == 1,
+                        QStringLiteral("%1%2/%3 is written %4")
+                            .arg(sign * n)
+                            .arg(pi ? "pi" : "")
+                            .arg(d)
+                            .arg(form.getExact()));
+                    if (r.radicand == 1 && r.pi == pi && !r.e) {
+                        RY_VERIFY2(r.numerator == sign * n && r.denominator == d,
+                            QStringLiteral("%1/%2 is written %3").arg(sign * n).arg(d).arg(form.getExact()));
+                        ++found;
+                    }
+                }
+        }
+    QVERIFY(found > 0);
 }
 
 void TestExactValue::decimalFallBack_data()

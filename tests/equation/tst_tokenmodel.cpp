@@ -571,8 +571,13 @@ void TestTokenModel::substituteConstants_data()
                                           << "NUMBER\"3\" SUBTRACT\"-\" NUMBER\"-2\"";
     QTest::newRow("positive after plus") << "4" << TK_ADD << "+"
                                          << "NUMBER\"3\" ADD\"+\" NUMBER\"4\"";
+    // A value is put in as the text it keeps, which reads back as it to the
+    // last bit, with "." as its decimal sign: the display form writes the
+    // locale's.
     QTest::newRow("exact value") << "1/4" << TK_ADD << "+"
-                                 << "NUMBER\"3\" ADD\"+\" NUMBER\"0.25\"";
+                                 << "NUMBER\"3\" ADD\"+\" NUMBER\"1/4\"";
+    QTest::newRow("decimal value") << "1.5" << TK_ADD << "+"
+                                   << "NUMBER\"3\" ADD\"+\" NUMBER\"1.5\"";
 }
 
 void TestTokenModel::substituteConstants()
@@ -589,8 +594,6 @@ void TestTokenModel::substituteConstants()
     RyEToken* variable = m_build->token(TK_VARIABLE, QStringLiteral("a"));
     list.Add(variable);
     list.Substitute(&constants, m_factory);
-    if (ryDecimalComma())
-        expected.replace(QLatin1Char('.'), QLatin1Char(','));
     QCOMPARE(dumpTokens(list), expected);
     QVERIFY(list.GetAt(2)->dirty);
     QCOMPARE(variable->type, TK_VARIABLE); // left in the factory, unchanged

@@ -584,7 +584,6 @@ void TestCurvePoints::enteredString()
     RyConstantSet constants;
     constants.constant(0)->setValue(3);
     QCOMPARE(f.GetEnteredString(&constants), QStringLiteral("y=2*3"));
-    QCOMPARE(f.GetRearrangedString(&constants), QStringLiteral("y=2*3"));
     QCOMPARE(f.GetEnteredString(nullptr), QStringLiteral("y=2*a"));
 }
 

@@ -998,6 +998,9 @@ void TestTypedEntries::signsWithoutOneReading_data()
     QTest::newRow("raised digit before a number") << QStringLiteral("x²2");
     QTest::newRow("raised digit of a function before a number") << QStringLiteral("sin²2");
     QTest::newRow("number after a factorial") << QStringLiteral("3!2");
+    // A power after a signed call in an exponent takes the minus with it to
+    // some readers and not to others.
+    QTest::newRow("power after a signed call in an exponent") << QStringLiteral("e^-sin(x)^2");
     // "n!!" is a double factorial to some readers and (n!)! to others; two
     // factorial signs never cancel.
     for (const char* text :
@@ -1088,6 +1091,18 @@ void TestTypedEntries::towersAndExponentsAsPrinted_data()
     row("e^sin x + 1", "e^(sin(x)) + 1");
     row("3^ln(x)", "3^(ln(x))");
     row("2^√x", "2^(√x)");
+    // A minus before the function or the root is the exponent's sign.
+    row("e^-sin x", "e^(-sin(x))");
+    row("e^-sin(x)", "e^(-sin(x))");
+    row("e^−sin(x)", "e^(-sin(x))");
+    row("e^-cos(x) + 1", "e^(-cos(x)) + 1");
+    row("e^-ln(x)", "e^(-ln(x))");
+    row("2^-√x", "2^(-√x)");
+    row("2^-√(x)", "2^(-√x)");
+    row("2^-∛x", "2^(-∛x)");
+    row("2^-sqrt(x)", "2^(-√x)");
+    row("x^-sin(x)", "x^(-sin(x))");
+    row("e^-x²", "e^(-x²)");
     row("cos√(x² + 1)", "cos(√(x² + 1))");
     row("sin √x", "sin(√x)");
 }

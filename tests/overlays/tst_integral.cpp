@@ -756,10 +756,19 @@ void TestIntegral::labels_data()
     QTest::addColumn<QString>("fromLabel");
     QTest::addColumn<QString>("toLabel");
 
+    // A bound is labelled as typed: the label shows it with the constants'
+    // values put in, as they read back, never its value rounded to six
+    // places.
     QTest::newRow("constants in the bounds") << "-a"
                                              << "2b"
                                              << "10"
-                                             << "-1" << ryLocalised("3");
+                                             << "-a"
+                                             << "2b";
+    QTest::newRow("a constant's bound without a value") << "1/(a - 1)"
+                                                        << "2"
+                                                        << "10"
+                                                        << "Undefined"
+                                                        << "2";
     QTest::newRow("typed numbers stay") << "0"
                                         << "pi/2"
                                         << "10"
@@ -768,7 +777,8 @@ void TestIntegral::labels_data()
     QTest::newRow("a constant in the divisions") << "0"
                                                  << "pi/2"
                                                  << "a"
-                                                 << "0" << ryLocalised("1.570796");
+                                                 << "0"
+                                                 << "pi/2";
 }
 
 void TestIntegral::labels()

@@ -55,7 +55,7 @@ struct IntegralPage {
     // A bound as the label shows it, with the constants' values put in.
     QString shown(const QString& bound) { return ShownNumberText(bound, constants()); }
     // The function's text as every label and tip shows it.
-    QString rearranged(int fn) { return page.functions()[fn].GetRearrangedString(constants()); }
+    QString rearranged(int fn) { return page.functions()[fn].GetEnteredString(constants()); }
 
     RyGraphWidget page;
 };

@@ -2,10 +2,13 @@
 #include "TypedEntries.h"
 #include "canvas/GraphPageSupport.h"
 
+#include "core/NumberText.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "core/RyLocaleInfo.h"
+#include "core/RyTypedText.h"
 #include "equation/FunctionNames.h"
+#include "function/ShownTexts.h"
 #include "function/TypedNumberReader.h"
 #include "overlays/RyDerivativeList.h"
 #include "overlays/RyIntegralFunction.h"
@@ -17,6 +20,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 RY_ALSO_DECIMAL_COMMA
@@ -37,6 +41,12 @@ private slots:
     void everyFunctionName();
     void negativeValuesReadBack_data();
     void negativeValuesReadBack();
+    void typedConstantsReadBack_data();
+    void typedConstantsReadBack();
+    void shownNumbersReadBack_data();
+    void shownNumbersReadBack();
+    void examplesOfTheGuide_data();
+    void examplesOfTheGuide();
     void randomEntriesReadBack();
     void slopeFieldsKeepTheirDerivative_data();
     void slopeFieldsKeepTheirDerivative();
@@ -49,9 +59,10 @@ namespace
 // a value.
 const double places[] = { 1.3, 1.7, 2.4, 2.9 };
 
-// The value of the entry `text` at each place, on a page in radians with
+// The value of the entry `text` at each of `at`, on a page in radians with
 // the constants of `constants`; empty when the entry is not drawn.
-QVector<double> valuesOf(const QString& text, RyConstantSet* constants)
+template <class Places>
+QVector<double> valuesAt(const QString& text, RyConstantSet* constants, const Places& at)
 {
     RyPlane5 plane;
     plane.options.AngleSystem = AS_RADIANS;
@@ -62,19 +73,39 @@ QVector<double> valuesOf(const QString& text, RyConstantSet* constants)
     QVector<double> values;
     if (!function.isValid || !function.activeExec)
         return values;
-    for (const double x : places)
+    for (const double x : at)
         values << function.Fox(x, SoftUndefinedNumber).y;
     return values;
+}
+
+QVector<double> valuesOf(const QString& text, RyConstantSet* constants)
+{
+    return valuesAt(text, constants, places);
+}
+
+// Where the bounds of an integral's label, "int(from,to) …", end: the
+// index of the bracket that closes them; -1 where the label has none.
+int integralBoundsEnd(const QString& label)
+{
+    if (!label.startsWith(QLatin1String("int(")))
+        return -1;
+    int depth = 0;
+    for (int i = 3; i < label.size(); ++i) {
+        if (label.at(i) == QLatin1Char('('))
+            ++depth;
+        else if (label.at(i) == QLatin1Char(')') && --depth == 0)
+            return i;
+    }
+    return -1;
 }
 
 // The function's text of a label: between the integral's bounds and its
 // "dx", or after the tangent's "d/dx" and before the place it is taken at.
 QString functionTextOf(const QString& label)
 {
-    static const QRegularExpression integral(QStringLiteral("^int\\([^)]*\\)\\s*(.*\\S)\\s+dx$"));
-    const QRegularExpressionMatch match = integral.match(label);
-    if (match.hasMatch())
-        return match.captured(1);
+    const int bounds = integralBoundsEnd(label);
+    if (bounds >= 0 && label.endsWith(QLatin1String(" dx")))
+        return label.mid(bounds + 1, label.size() - bounds - 4).trimmed();
     QString text = label;
     if (text.startsWith(QLatin1String("d/dx ")))
         text = text.mid(5);
@@ -86,13 +117,25 @@ QString functionTextOf(const QString& label)
 // them; empty where the label has none.
 QVector<double> boundsOf(const QString& label, RyConstantSet* constants)
 {
-    static const QRegularExpression integral(QStringLiteral("^int\\(([^)]*)\\)"));
-    const QRegularExpressionMatch match = integral.match(label);
     QVector<double> bounds;
-    if (!match.hasMatch())
+    const int end = integralBoundsEnd(label);
+    if (end < 0)
         return bounds;
-    for (const QString& bound : match.captured(1).split(RyLocaleInfo().argumentSeparator))
-        bounds << TypedNumberValue(bound, constants, AS_RADIANS);
+    // The separator between the bounds stands outside their brackets.
+    const QChar separator = RyLocaleInfo().argumentSeparator;
+    int depth = 0;
+    int from = 4;
+    for (int i = from; i <= end; ++i) {
+        const QChar c = label.at(i);
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            --depth;
+        if (i == end || (c == separator && depth == 0)) {
+            bounds << TypedNumberValue(label.mid(from, i - from), constants, AS_RADIANS);
+            from = i + 1;
+        }
+    }
     return bounds;
 }
 
@@ -106,16 +149,67 @@ void setPageConstants(RyConstantSet* constants, double b = 3)
         constants->constant(QString::fromLatin1(value.first))->setValue(value.second);
 }
 
-// Every text shown of the entry on a page with the constants above (b as
-// given), with an integral of it from a to c/2 and its tangent at 2: each
-// read back as an entry has the entry's values at the places, and the
-// integral's bounds read back as theirs.
-void checkShownTexts(const QString& entry, double b = 3)
+// A constant's value typed into its field, kept as the field keeps it: the
+// value text is the typed text where the program's number texts read it as
+// the same number ("1/3", "pi/4"), else the shortest decimal of the value
+// ("sqrt(2)" is 1.4142135623730951), and the field shows the typed text.
+void typeConstant(RyConstantSet* constants, const char* name, const char* typed)
+{
+    const QString text = ryLocalised(QString::fromUtf8(typed));
+    const double value = TypedNumberValue(text, constants, AS_RADIANS);
+    QVERIFY2(HasValue(value), typed);
+    const QString stored = RyC(text, true) == value ? text : ShortestText(value);
+    RyConstant* constant = constants->constant(QString::fromLatin1(name));
+    constant->adjustValue(stored);
+    constant->setSavedValueText(stored);
+    constant->setTypedValue(RyTypedText(text, stored));
+}
+
+// Constants that are no short decimals, as a teacher types them: a = 1/3,
+// b = √2, d = π/4, m = −2/3, beside c = 5 and k = 4.
+void setTypedPageConstants(RyConstantSet* constants)
+{
+    const std::pair<const char*, const char*> typed[] = { { "a", "1/3" }, { "b", "sqrt(2)" }, { "c", "5" },
+        { "d", "pi/4" }, { "k", "4" }, { "m", "-2/3" } };
+    for (const auto& constant : typed)
+        typeConstant(constants, constant.first, constant.second);
+}
+
+// Whether the entry is a curve y = f(x) with a slope at x = 2, where the
+// tangent is taken: a value there and on either side, and the slopes on
+// either side alike (no jump, no corner).
+bool hasSlopeAtTwo(const QString& entry, RyConstantSet* constants)
+{
+    RyPlane5 plane;
+    plane.options.AngleSystem = AS_RADIANS;
+    RyFunction5 function(&plane);
+    function.options.Entered = entry;
+    function.options.constantSet = constants;
+    function.RegenerateExecs(false);
+    if (!function.isValid || !function.activeExec || function.components.GetType() != FT_CARTESIAN)
+        return false;
+    const double h = 1e-4;
+    const double left = function.Fox(2 - h, SoftUndefinedNumber).y;
+    const double middle = function.Fox(2, SoftUndefinedNumber).y;
+    const double right = function.Fox(2 + h, SoftUndefinedNumber).y;
+    if (!HasValue(left) || !HasValue(middle) || !HasValue(right))
+        return false;
+    const double before = (middle - left) / h;
+    const double after = (right - middle) / h;
+    return std::abs(after - before) <= 1e-2 * std::max(1.0, std::abs(before));
+}
+
+// Every text shown of the entry on a page with the constants that
+// `setConstants` gives, with an integral of it from a to c/2 and its tangent
+// at 2: each read back as an entry has the entry's values at the places, and
+// the integral's bounds read back as theirs. Where the entry has a slope at
+// 2 the tangent is valid and its label and tip are read back too.
+void checkShownTexts(const QString& entry, const std::function<void(RyConstantSet*)>& setConstants)
 {
     RyGraphWidget page(nullptr, true, true, 1.0);
     addEntries(page, { entry });
     RyConstantSet* constants = page.constants();
-    setPageConstants(constants, b);
+    setConstants(constants);
     auto* integral = new RyIntegralFunction;
     integral->functionIndex = 0;
     integral->fromText = QStringLiteral("a");
@@ -138,15 +232,17 @@ void checkShownTexts(const QString& entry, double b = 3)
         QString text;
     } shown[] = {
         { "curve tip", function.GetEnteredString(constants) },
-        { "dialog list", function.GetRearrangedString(constants) },
         { "integral label", functionTextOf(integralLabel) },
         { "integral tip", page.integrals().Getf1(0, constants) },
         { "tangent label", functionTextOf(page.tangents().GetDisplayDerivative(0, constants)) },
         { "tangent tip", page.tangents().Getf1(0, constants) },
     };
+    const bool tangentValid = page.tangents().tangent(0)->valid;
+    QVERIFY2(tangentValid || !hasSlopeAtTwo(entry, constants),
+        qPrintable(entry + QStringLiteral(": the tangent at 2 is not valid")));
     for (const auto& text : shown) {
         // A tangent where the curve has no slope shows no label.
-        if (text.text.isEmpty() && !page.tangents().tangent(0)->valid)
+        if (!tangentValid && QByteArray(text.name).startsWith("tangent"))
             continue;
         const QVector<double> values = valuesOf(text.text, constants);
         QVERIFY2(values.size() == expected.size(),
@@ -160,12 +256,19 @@ void checkShownTexts(const QString& entry, double b = 3)
                                .arg(values.at(i), 0, 'g', 17)
                                .arg(expected.at(i), 0, 'g', 17)));
     }
-    QCOMPARE(boundsOf(integralLabel, constants), QVector<double>({ 2, 2.5 }));
+    const QVector<double> bounds = { TypedNumberValue(QStringLiteral("a"), constants, AS_RADIANS),
+        TypedNumberValue(QStringLiteral("c/2"), constants, AS_RADIANS) };
+    QCOMPARE(boundsOf(integralLabel, constants), bounds);
     QCOMPARE(boundsOf(QStringLiteral("int(") + page.integrals().Getlower(0, constants)
                      + RyLocaleInfo().argumentSeparator + page.integrals().Getupper(0, constants)
                      + QLatin1Char(')'),
                  constants),
-        QVector<double>({ 2, 2.5 }));
+        bounds);
+}
+
+void checkShownTexts(const QString& entry, double b = 3)
+{
+    checkShownTexts(entry, [b](RyConstantSet* constants) { setPageConstants(constants, b); });
 }
 
 // An entry typed with a decimal point, "{sep}" for the separator of
@@ -398,6 +501,58 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     // is; digits there would have no reading.
     row("y=a!m");
     row("y=me!m");
+    // A product sign typed before a fraction of numbers after a root, a
+    // square root, a call or a quotient stays: without it the fraction would
+    // join what stands before it.
+    row("y=∛(x)*3/4");
+    row("y=∛x·3/4");
+    row("y=∛x × 3/4");
+    row("y=∜(x)*3/4");
+    row("y=⁵√(x)*2/2");
+    row("y=∛(x)*2.5/2");
+    row("y=∛(x)*a/2");
+    row("y=sqrt(x+1)*2/3");
+    row("y=√(x+1)*2/3");
+    row("y=sqrt(2)*2/3 + x");
+    row("y=sin(x+1)*2/3");
+    row("y=ln(x+1)*2/3");
+    row("y=x/2*3/4");
+    row("y=x / 2*3/4");
+    row("y=x ÷ 2*3/4");
+    row("y=2/x*3/4");
+    row("y=∛(x)/2*3/4");
+    row("y=∛(x)*(x+1)/2");
+    row("y=x ÷ 2!*3/4");
+    row("y=x/3!*3/4");
+    // A mixed numeral keeps the product sign after it before a number, and
+    // a constant's value before a fraction of numbers is no mixed numeral.
+    row("y=2 3/4 * 2 + x");
+    row("y=3 1/3 × 2 + x");
+    row("y=2 3/4 · 2 + x");
+    row("y=x * 2 3/4 * 2");
+    row("y=2 3/4 a + x");
+    row("y=2 3/4 * a + x");
+    row("y=2 3/4 (a) + x");
+    row("y=(2 3/4) a + x");
+    row("y=2 3/4 × x");
+    row("y=a 3/4 + x");
+    row("y=a 1/2 + x");
+    row("y=a 3/4 x");
+    row("y=x + a 3/4");
+    row("y=2 a 3/4 + x");
+    row("y=c 3/4 + x");
+    row("y=m 1/3 + x");
+    row("y=a ½ + x");
+    row("y=a (3/4) + x");
+    row("y=2 a/4 + x");
+    // A minus between "^" and a function or a root sign.
+    row("y=e^-sin x");
+    row("y=e^-sin(x)");
+    row("y=e^−sin(x)");
+    row("y=e^-cos(x) + 1");
+    row("y=2^-√x");
+    row("y=2^-∛x");
+    row("y=2^-sqrt(x)");
 }
 
 void TestShownEntryTexts::shownTextsReadBack()
@@ -457,6 +612,138 @@ void TestShownEntryTexts::negativeValuesReadBack()
 {
     QFETCH(QString, entry);
     checkShownTexts(entry, -3);
+}
+
+// Constants that are no short decimals, typed as a teacher types them (a =
+// 1/3, b = √2, d = π/4, m = −2/3): every text shown reads back as the entry,
+// to the last digits, never as the value rounded to six places.
+void TestShownEntryTexts::typedConstantsReadBack_data()
+{
+    QTest::addColumn<QString>("entry");
+    const auto row = [](const char* entry) { QTest::newRow(entry) << typedEntry(entry); };
+    row("y = x^a");
+    row("a(x) = x^a");
+    row("y = x + b²");
+    row("y = x + b^2");
+    row("y = a x");
+    row("y = x a");
+    row("y = xa");
+    row("y = 2a x");
+    row("y = a b x");
+    row("y = a/x");
+    row("y = x/a");
+    row("y = 1/a(x)");
+    row("y = sin(d x)");
+    row("y = cos(d)x");
+    row("y = sin d x");
+    row("y = d x + m");
+    row("y = x + m");
+    row("y = x - m");
+    row("y = m x²");
+    row("y = x m");
+    row("y = x^m");
+    row("y = m^2 x");
+    row("y = e^(m x)");
+    row("y = |m| x");
+    row("y = x² d/x");
+    row("y = ∛(a x)");
+    row("y = ∛a x");
+    row("y = a 3/4 + x");
+    row("y = b^x");
+    row("y = x^b");
+    row("y = (x + a)^2");
+    row("y = sin(x)^a");
+    row("y = a! x");
+    row("y = 1.a x");
+    row("y = x(1.a");
+    row("y = ab");
+    row("y = m a");
+    row("y = x/m + 1");
+    row("y = a^-x");
+    row("y = d^2 x");
+}
+
+void TestShownEntryTexts::typedConstantsReadBack()
+{
+    QFETCH(QString, entry);
+    checkShownTexts(entry, setTypedPageConstants);
+}
+
+// A number typed into a field (an integral's bound), shown with the
+// constants' values put in, reads back in a field as the number typed: on
+// the page of the exercises and on one of constants that are no short
+// decimals.
+void TestShownEntryTexts::shownNumbersReadBack_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("typedConstants");
+    for (const char* typed : { "a", "b", "d", "m", "2a", "b²", "a 3/4", "a/2", "∛(8)*2/2", "sqrt(2)*2/3",
+             "2 3/4 * 2", "-m", "1/a", "m^2", "d*4" })
+        for (const bool typedConstants : { false, true })
+            QTest::newRow(qPrintable(QString::fromUtf8(typed) + (typedConstants ? " typed" : "")))
+                << ryLocalised(QString::fromUtf8(typed)) << typedConstants;
+}
+
+void TestShownEntryTexts::shownNumbersReadBack()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, typedConstants);
+    RyConstantSet constants;
+    if (typedConstants)
+        setTypedPageConstants(&constants);
+    else
+        setPageConstants(&constants);
+    const double value = TypedNumberValue(typed, &constants, AS_RADIANS);
+    QVERIFY(HasValue(value));
+    const QString shown = ShownNumberText(typed, &constants);
+    const double shownValue = TypedNumberValue(shown, &constants, AS_RADIANS);
+    RY_VERIFY2(shownValue == value,
+        QStringLiteral("%1 shown as %2: %3, typed %4")
+            .arg(typed, shown)
+            .arg(shownValue, 0, 'g', 17)
+            .arg(value, 0, 'g', 17));
+}
+
+// The shown texts the user's guide gives as examples are the texts shown:
+// with a = 2, b = 3 (−3 where its value is negative) and d = 0.5, or with
+// the typed constants (a = 1/3).
+void TestShownEntryTexts::examplesOfTheGuide_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("typedConstants");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<QString>("shown");
+    const auto row = [](const char* entry, bool typed, double b, const char* shown) {
+        QTest::newRow(entry) << QString::fromUtf8(entry) << typed << b
+                             << ryLocalised(QString::fromUtf8(shown));
+    };
+    row("y = x/|x", false, 3, "y = (x)/((x))");
+    row("y = a b", false, 3, "y = 2 * 3");
+    row("y = cos(a)x", false, 3, "y = cos(2)*x");
+    row("y = x + b²", false, -3, "y = x + (-3)^(2)");
+    row("y = x²d/x", false, 3, "y = x^(2)*(0.5)/(x)");
+    row("y = ∛(x)^2", false, 3, "y = (x^((1)/3))^(2)");
+    row("z = im(z)", false, 3, "z = Im(z)");
+    row("y = ∛(x)*3/4", false, 3, "y = x^((1)/3)*(3)/(4)");
+    row("y = x/2*3/4", false, 3, "y = (x)/(2)*(3)/(4)");
+    row("y = 2 3/4 * 2", false, 3, "y = 2 3/4 * 2");
+    row("y = a 3/4", false, 3, "y = 2 * (3)/(4)");
+    row("y = x^a", true, 0, "y = x^(1/3)");
+    row("y = a x", true, 0, "y = (1/3) x");
+}
+
+void TestShownEntryTexts::examplesOfTheGuide()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, typedConstants);
+    QFETCH(double, b);
+    QFETCH(QString, shown);
+    RyConstantSet constants;
+    if (typedConstants)
+        setTypedPageConstants(&constants);
+    else
+        setPageConstants(&constants, b);
+    QCOMPARE(ShownEntryText(entry, &constants), shown);
 }
 
 // Entries made at random in every notation the program reads

@@ -1186,7 +1186,7 @@ void TestTangents::listTexts()
     QCOMPARE(list.GetDisplayTangentLine(0, constants), t.tangentLineText);
     QCOMPARE(list.Gettangentline(0, constants), list.GetDisplayTangentLine(0, constants));
     QCOMPARE(list.GetDisplayNormalLine(0, constants), t.normalLineText);
-    QCOMPARE(list.Getf1(0, constants), p.page.functions().at(0).GetRearrangedString(constants));
+    QCOMPARE(list.Getf1(0, constants), p.page.functions().at(0).GetEnteredString(constants));
     QVERIFY(!list.Getf1(0, constants).contains('b'));
     QCOMPARE(list.Getslope(0), QStringLiteral("6"));
     QCOMPARE(list.Getat(0), QStringLiteral("1"));
