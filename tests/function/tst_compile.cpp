@@ -175,6 +175,8 @@ private slots:
     void complexEquations();
     void lociOfModuli_data();
     void lociOfModuli();
+    void constantsInModuliOfZ_data();
+    void constantsInModuliOfZ();
     void regionsOfZ_data();
     void regionsOfZ();
     void polarComplexLocus();
@@ -1570,6 +1572,75 @@ void TestCompile::lociOfModuli()
     for (const QPointF& p : on)
         QVERIFY2(lies(p), qPrintable(pointText(p)));
     QVERIFY2(!lies(off), qPrintable(pointText(off)));
+}
+
+// A centre or radius written with roots, π, e, the page's constants,
+// fractions or functions of numbers gives the set its decimal value gives:
+// the same kind, the same branches at every x and the same side of the
+// relation at every point.
+void TestCompile::constantsInModuliOfZ_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("decimals");
+    const auto d = [](double v) { return QString::number(v, 'g', 17); };
+    const QString r2 = d(std::sqrt(2.0)), r3 = d(std::sqrt(3.0));
+    const auto row = [](const char* typed, const QString& decimals) {
+        QTest::newRow(typed) << QString::fromUtf8(typed) << decimals;
+    };
+    // As a complex-variables text prints them.
+    row("|z − (−1 − √2 i)| = 7/8", "|z − (−1 − " + r2 + " i)| = 0.875");
+    row("|z − (−1 − √2 i)| ≤ 7/8", "|z − (−1 − " + r2 + " i)| ≤ 0.875");
+    row("0 < |z − (2 + √3 i)| ≤ 1/2", "0 < |z − (2 + " + r3 + " i)| ≤ 0.5");
+    row("|z + 1 + √2 i| = 7/8", "|z + 1 + " + r2 + " i| = 0.875");
+    row("|z − √2| = 1", "|z − " + r2 + "| = 1");
+    // Roots in the radius and in both circles of an annulus.
+    row("|z − 1| > √2", "|z − 1| > " + r2);
+    row("1 ≤ |z − √2 i| ≤ √5", "1 ≤ |z − " + r2 + " i| ≤ " + d(std::sqrt(5.0)));
+    // Other constants: π and e, a page constant, a cube root, a function
+    // of a number, a root of a negative number (2i), a factor of z.
+    row("|z − π| = e", "|z − " + d(M_PI) + "| = " + d(M_E));
+    row("|z − a i| < √3", "|z − 1.5 i| < " + r3);
+    row("|z − ∛2| = 1", "|z − " + d(std::cbrt(2.0)) + "| = 1");
+    row("|z − sin(π/6)| = ln 2", "|z − " + d(std::sin(M_PI / 6)) + "| = " + d(std::log(2.0)));
+    row("|z − √(−4)| = 1", "|z − 2i| = 1");
+    row("|2z − √2| ≤ 1", "|2z − " + r2 + "| ≤ 1");
+    // Moduli among more of z.
+    row("|z − √2| + |z + √2| = 4", "|z − " + r2 + "| + |z + " + r2 + "| = 4");
+}
+
+void TestCompile::constantsInModuliOfZ()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QFETCH(QString, typed);
+    QFETCH(QString, decimals);
+    RyConstantSet constants;
+    constants.constant(QStringLiteral("a"))->setValue(1.5);
+    m_plane.options.AngleSystem = AS_RADIANS;
+    m_f.options.constantSet = &constants;
+    compile(decimals);
+    QVERIFY2(m_f.isValid, "the decimals are drawn");
+    RyFunction5 book = m_f;
+    compile(typed);
+    QVERIFY(m_f.isValid);
+    QCOMPARE(m_f.zMagnitudeRewritten, book.zMagnitudeRewritten);
+    QCOMPARE(int(m_f.components.GetType()), int(book.components.GetType()));
+    QCOMPARE(m_f.execArrays.size(), book.execArrays.size());
+    const auto same = [](double a, double b) {
+        return a == b || (HasValue(a) && HasValue(b) && std::abs(a - b) <= 1e-9 * (1 + std::abs(b)));
+    };
+    for (int i = -12; i <= 12; ++i) {
+        const double x = 0.3183 * i + 0.0271;
+        for (int k = 0; k < book.execArrays.size(); ++k)
+            QVERIFY2(same(valueOf(m_f, k, x), valueOf(book, k, x)),
+                qPrintable(QStringLiteral("array %1 at %2").arg(k).arg(x)));
+        for (int j = -12; j <= 12; ++j) {
+            const RyPoint p(x, 0.2917 * j - 0.0133);
+            QVERIFY2(same(m_f.RelationValue(p), book.RelationValue(p)), qPrintable(pointText(p.toQPointF())));
+            for (const bool sense : { true, false })
+                QVERIFY2(m_f.SatisfiesRelationNoEqual(p, sense) == book.SatisfiesRelationNoEqual(p, sense),
+                    qPrintable(pointText(p.toQPointF())));
+        }
+    }
 }
 
 // Regions of z as printed, with a name taking its argument as a function
