@@ -181,6 +181,11 @@ int transportFailures()
 
 QString ToLibraryNotation(QString text)
 {
+    // The tokenizer reads a decimal point in every locale, as the library
+    // does.
+    const QChar decimalSign = RyLocaleInfo().decimalSign;
+    if (decimalSign != QLatin1Char('.'))
+        text.replace(decimalSign, QLatin1Char('.'));
     return text.replace(QChar(0x03C0), QLatin1String("pi#"));
 }
 

@@ -172,7 +172,9 @@ extern RyAlgebraSystem1 CAS;
 
 // The one way between the program's texts and the library's notation. A
 // text for the library with π, which would end its command line (a command
-// is read as Latin-1), written as the library's pi#.
+// is read as Latin-1), written as the library's pi#, and its numbers with a
+// decimal point where the locale's decimal sign is a comma (an execute text
+// holds no other comma there).
 QString ToLibraryNotation(QString text);
 // A text back from the library, or one made of its answers and of the texts
 // sent to it, as execute text: the library's pi#, e# and i#, and pi as the
