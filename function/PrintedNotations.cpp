@@ -45,13 +45,19 @@ bool standsForRelation(QChar c)
         || c == QChar(0x2265) || c == QChar(0x2260);
 }
 
+// Re, Im and arg as names before their argument, in any case.
+const QRegularExpression& complexNames()
+{
+    static const QRegularExpression name(QStringLiteral("(?<!\\p{L})(re|im|arg)(?=\\s*\\(|\\s+[\\p{L}\\d])"),
+        QRegularExpression::CaseInsensitiveOption);
+    return name;
+}
+
 } // namespace
 
 QString WithComplexNamesTyped(const QString& part)
 {
-    static const QRegularExpression name(QStringLiteral("(?<!\\p{L})(re|im|arg)(?=\\s*\\(|\\s+[\\p{L}\\d])"),
-        QRegularExpression::CaseInsensitiveOption);
-    QRegularExpressionMatchIterator matches = name.globalMatch(part);
+    QRegularExpressionMatchIterator matches = complexNames().globalMatch(part);
     if (!matches.hasNext())
         return part;
     QString typed;
@@ -66,6 +72,17 @@ QString WithComplexNamesTyped(const QString& part)
         from = match.capturedEnd();
     }
     return typed + part.midRef(from);
+}
+
+bool NamesPrincipalArgument(const QString& part)
+{
+    QRegularExpressionMatchIterator matches = complexNames().globalMatch(part);
+    while (matches.hasNext()) {
+        const QString word = matches.next().captured(1);
+        if (word.startsWith(QLatin1Char('A')) && word.compare(QLatin1String("arg"), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 RyExecuteText PrintedNotationsRead(RyEquation6& parser, const QString& part, bool expandMinus, bool leading)

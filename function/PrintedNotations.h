@@ -40,6 +40,11 @@ class RyEquation6;
 // Every text shown of the part is made from it so typed.
 QString WithComplexNamesTyped(const QString& part);
 
+// Whether the part names the principal argument, Arg with a capital A
+// ("Arg z", "ARG(z)"), whose values lie above −π and up to π; arg in a
+// range is any argument of z in it, as a book reads it.
+bool NamesPrincipalArgument(const QString& part);
+
 // The execute text of an expression part as `parser` reads it, with the
 // printed notations read; `leading` for the first expression of an entry.
 RyExecuteText PrintedNotationsRead(RyEquation6& parser, const QString& part, bool expandMinus, bool leading);

@@ -62,6 +62,7 @@
 #include "equation/NamedFunction.h"
 #include "equation/RyEquation6.h"
 #include "function/ComplexEquation.h"
+#include "function/PrintedNotations.h"
 #include "function/RelationsAndNotations.h"
 #include "function/RyAlgebraSystem1.h"
 #include "function/RyCompileResults.h"
@@ -730,6 +731,7 @@ void RyFunction5::_compileEntry(bool in3D)
     activeExecIndex = -1;
     currentPoints = nullptr;
     zMagnitudeRewritten = false;
+    principalArgument = false;
     leftSideExec.Reset();
     rightSideExec.Reset();
     relationLinks.clear();
@@ -800,6 +802,7 @@ bool RyFunction5::_compileFirstExpression(bool in3D, bool curveOfT, RyFunctionTy
         return false;
     }
     zMagnitudeRewritten = RewriteModuliOfZ(CAS, text.text);
+    principalArgument = NamesPrincipalArgument(first.text);
 
     RyExecArray a;
     // An f left in the instructions is the letter of a name where no name

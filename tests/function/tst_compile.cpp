@@ -1650,9 +1650,11 @@ void TestCompile::regionsOfZ_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QVector<QPointF>>("inside");
     QTest::addColumn<QVector<QPointF>>("outside");
-    const auto row = [](const char* typed, QVector<QPointF> inside, QVector<QPointF> outside) {
-        QTest::newRow(typed) << QString::fromUtf8(typed) << inside << outside;
-    };
+    QTest::addColumn<int>("angles");
+    const auto row
+        = [](const char* typed, QVector<QPointF> inside, QVector<QPointF> outside, int angles = AS_RADIANS) {
+              QTest::newRow(typed) << QString::fromUtf8(typed) << inside << outside << angles;
+          };
     row("Im z < 0", { { 1, -1 }, { -3, -0.5 }, { 0, -2 } }, { { 1, 1 }, { -2, 0.25 } });
     row("Im(z) < 0", { { 1, -1 }, { -3, -0.5 }, { 0, -2 } }, { { 1, 1 }, { -2, 0.25 } });
     row("Re z > 1", { { 2, 0 }, { 1.5, -3 }, { 4, 2 } }, { { 0.5, 0 }, { -2, 5 } });
@@ -1665,6 +1667,31 @@ void TestCompile::regionsOfZ_data()
     row("|arg z| < π/4", { { 2, 1 }, { 2, -1 }, { 5, 0.5 } }, { { 1, 2 }, { 1, -2 }, { -1, 0.1 } });
     row("|arg(z)| ≤ π/4", { { 2, 1 }, { 2, -1 }, { 5, 0.5 } }, { { 1, 2 }, { 1, -2 }, { -1, 0.1 } });
     row("π/4 > |Arg z|", { { 2, 1 }, { 2, -1 }, { 5, 0.5 } }, { { 1, 2 }, { 1, -2 }, { -1, 0.1 } });
+    // A range of arg is the sector it names, past ±π too: the points one of
+    // whose arguments lies in it. Q1 .. Q4 stand for points of the quadrants.
+    const QPointF q1(2, 1), q2(-1, 3), q3(-2, -0.5), q4(1, -2);
+    const QPointF up(0, 2), left(-3, 0), down(0, -1), right(4, 0);
+    row("0 < arg z < 3π/2", { q1, q2, q3, up, left }, { q4, { 3, -1 } });
+    row("π/2 < arg z < 3π/2", { q2, q3, left }, { q1, q4, right });
+    row("π < arg z < 2π", { q3, q4, down }, { q1, q2, up });
+    row("3π/4 < arg z ≤ 5π/4", { { -2, 1 }, { -2, -1 }, left }, { q1, { -1, 2 }, { -1, -2 }, q4 });
+    row("−3π/2 < arg z < 0", { q2, q3, q4, down, left }, { q1 });
+    row("−π < arg z < −π/2", { q3 }, { q1, q2, q4, up, right });
+    row("−π/2 < arg z < π/2", { q1, q4, right }, { q2, q3, left });
+    row("2π < arg z < 5π/2", { q1 }, { q2, q3, q4, down, left });
+    row("3π/2 > arg z > π/2", { q2, q3, left }, { q1, q4, right });
+    row("0 < arg z < 270 on a page in degrees", { q1, q2, q3, up, left }, { q4, { 3, -1 } }, AS_DEGREES);
+    row("−270 < arg z < −90 on a page in degrees", { q2, q3, left }, { q1, q4, right }, AS_DEGREES);
+    // Arg is the principal argument, above −π and up to π: a range past
+    // π is cut there.
+    row("0 < Arg z < 3π/2", { q1, q2, up, left }, { q3, q4, down });
+    row("π/2 < Arg z < 3π/2", { q2, left }, { q1, q3, q4, down, right });
+    row("−3π/2 < Arg z < 0", { q3, q4, down }, { q1, q2, up, left });
+    row("−π/2 < Arg z < π/2", { q1, q4, right }, { q2, q3, left });
+    row("π < Arg z < 2π", {}, { q1, q2, q3, q4, up, down, right });
+    // One bound alone reads the principal argument, as before.
+    row("arg z > π/2", { q2 }, { q1, q3, q4, right, down });
+    row("Arg z < 0", { q3, q4 }, { q1, q2, up });
 }
 
 void TestCompile::regionsOfZ()
@@ -1672,8 +1699,9 @@ void TestCompile::regionsOfZ()
     QFETCH(QString, typed);
     QFETCH(QVector<QPointF>, inside);
     QFETCH(QVector<QPointF>, outside);
-    m_plane.options.AngleSystem = AS_RADIANS;
-    compile(typed);
+    QFETCH(int, angles);
+    m_plane.options.AngleSystem = RyAngleSystem(angles);
+    compile(typed.section(QLatin1String(" on a page"), 0, 0));
     QVERIFY(m_f.isValid);
     for (const QPointF& p : inside)
         QVERIFY2(m_f.SatisfiesRelationNoEqual(RyPoint(p.x(), p.y()), true), qPrintable(pointText(p)));
