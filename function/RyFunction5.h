@@ -939,6 +939,10 @@ private:
     // the compile ends with it: isValid then says whether anything is drawn.
     bool _compileExpression(RyExecArray a, bool readable, bool in3D, bool withDenominator,
         RyFunctionType& kind, bool coordinateOfCurve = false);
+    // Whether a solution y = f(x) or x = f(y) of the algebra library has a
+    // value at some place of a wide range of the plane; true for any other
+    // text.
+    bool _solutionHasValues(const QString& solution) const;
     // Steps of _compileExpression, in order. The library's answer or the
     // relation as written (`text`) read back into `array` and classified,
     // and the expression drawn; false when the entry is not drawn.
