@@ -55,7 +55,7 @@ const QRegularExpression& complexNames()
 
 } // namespace
 
-QString WithComplexNamesTyped(const QString& part)
+QString WithComplexNamesTyped(const QString& part, bool keepPrincipal)
 {
     QRegularExpressionMatchIterator matches = complexNames().globalMatch(part);
     if (!matches.hasNext())
@@ -66,23 +66,32 @@ QString WithComplexNamesTyped(const QString& part)
         const QRegularExpressionMatch match = matches.next();
         typed += part.midRef(from, match.capturedStart() - from);
         const QString word = match.captured(1).toLower();
+        const bool principal = keepPrincipal && match.captured(1).startsWith(QLatin1Char('A'));
         typed += word == QLatin1String("re") ? QLatin1String("Re")
             : word == QLatin1String("im")    ? QLatin1String("Im")
+            : principal                      ? QLatin1String("Arg")
                                              : QLatin1String("arg");
         from = match.capturedEnd();
     }
     return typed + part.midRef(from);
 }
 
-bool NamesPrincipalArgument(const QString& part)
+QVector<int> PrincipalArgumentsAt(const QString& part)
 {
+    QVector<int> places;
     QRegularExpressionMatchIterator matches = complexNames().globalMatch(part);
     while (matches.hasNext()) {
-        const QString word = matches.next().captured(1);
+        const QRegularExpressionMatch match = matches.next();
+        const QString word = match.captured(1);
         if (word.startsWith(QLatin1Char('A')) && word.compare(QLatin1String("arg"), Qt::CaseInsensitive) == 0)
-            return true;
+            places << match.capturedStart(1);
     }
-    return false;
+    return places;
+}
+
+bool NamesPrincipalArgument(const QString& part)
+{
+    return !PrincipalArgumentsAt(part).isEmpty();
 }
 
 RyExecuteText PrintedNotationsRead(RyEquation6& parser, const QString& part, bool expandMinus, bool leading)
