@@ -404,7 +404,9 @@ QString RyAlgebraSystem1::_readableByLibrary(
         if ((at > 0 && RyMathomaticSession::isIdentifierCharacter(readable[at - 1]))
             || containsIdentifier(readable.mid(open, close - open + 1), variable))
             continue;
-        readable.replace(at, close - at + 1, readable.mid(open, close - open + 1) + QLatin1String("^0.5"));
+        // In brackets: a power after the root, sqrt(3)^2, raises the root.
+        readable.replace(at, close - at + 1,
+            QLatin1Char('(') + readable.mid(open, close - open + 1) + QLatin1String("^0.5)"));
     }
     QString named;
     if (_nameCalls(readable, variable, false, named, calls))
