@@ -3,6 +3,7 @@
 #include "canvas/RyGraphWidget.h"
 #include "equation/NamedFunction.h"
 #include "equation/RyEquation6.h"
+#include "function/PrintedNotations.h"
 #include "function/RyFunction5.h"
 
 #include <QRegularExpression>
@@ -73,7 +74,8 @@ bool namesPointAt(const QString& line, int at, QChar capital)
 // of a function it begins with and the capital names of points, so that a
 // book's f and F on one page keep two names in every text shown (F(x) = √(x
 // + 3) − 2), and P(1, 2) stays the point P rather than the polar point p(1,
-// 2). The compile reads a function's name in either case.
+// 2), and Arg z stays the principal argument. The compile reads a
+// function's name in either case.
 QString enteredLine(const QString& typed)
 {
     QString line = typed.toLower();
@@ -109,6 +111,10 @@ QString enteredLine(const QString& typed)
             && namesPointAt(lowered, at, typed.at(at)))
             line[at] = typed.at(at);
     }
+    // Arg, the principal argument, which arg in a range is not.
+    if (lowered.size() == typed.size())
+        for (const int at : PrincipalArgumentsAt(typed))
+            line[at] = QLatin1Char('A');
     return line;
 }
 

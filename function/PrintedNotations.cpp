@@ -45,13 +45,19 @@ bool standsForRelation(QChar c)
         || c == QChar(0x2265) || c == QChar(0x2260);
 }
 
-} // namespace
-
-QString WithComplexNamesTyped(const QString& part)
+// Re, Im and arg as names before their argument, in any case.
+const QRegularExpression& complexNames()
 {
     static const QRegularExpression name(QStringLiteral("(?<!\\p{L})(re|im|arg)(?=\\s*\\(|\\s+[\\p{L}\\d])"),
         QRegularExpression::CaseInsensitiveOption);
-    QRegularExpressionMatchIterator matches = name.globalMatch(part);
+    return name;
+}
+
+} // namespace
+
+QString WithComplexNamesTyped(const QString& part, bool keepPrincipal)
+{
+    QRegularExpressionMatchIterator matches = complexNames().globalMatch(part);
     if (!matches.hasNext())
         return part;
     QString typed;
@@ -60,12 +66,32 @@ QString WithComplexNamesTyped(const QString& part)
         const QRegularExpressionMatch match = matches.next();
         typed += part.midRef(from, match.capturedStart() - from);
         const QString word = match.captured(1).toLower();
+        const bool principal = keepPrincipal && match.captured(1).startsWith(QLatin1Char('A'));
         typed += word == QLatin1String("re") ? QLatin1String("Re")
             : word == QLatin1String("im")    ? QLatin1String("Im")
+            : principal                      ? QLatin1String("Arg")
                                              : QLatin1String("arg");
         from = match.capturedEnd();
     }
     return typed + part.midRef(from);
+}
+
+QVector<int> PrincipalArgumentsAt(const QString& part)
+{
+    QVector<int> places;
+    QRegularExpressionMatchIterator matches = complexNames().globalMatch(part);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        const QString word = match.captured(1);
+        if (word.startsWith(QLatin1Char('A')) && word.compare(QLatin1String("arg"), Qt::CaseInsensitive) == 0)
+            places << match.capturedStart(1);
+    }
+    return places;
+}
+
+bool NamesPrincipalArgument(const QString& part)
+{
+    return !PrincipalArgumentsAt(part).isEmpty();
 }
 
 RyExecuteText PrintedNotationsRead(RyEquation6& parser, const QString& part, bool expandMinus, bool leading)

@@ -29,6 +29,7 @@
 #include "equation/RyExecuteText.h"
 
 #include <QString>
+#include <QVector>
 
 class RyEquation6;
 
@@ -37,8 +38,16 @@ class RyEquation6;
 // names the function list holds, so that each takes its argument as every
 // function does: "Im z" is Im(z) as "sin x" is sin(x). Only a word of its
 // own before an argument is such a name: "are" and "time" keep their letters.
-// Every text shown of the part is made from it so typed.
-QString WithComplexNamesTyped(const QString& part);
+// Every text shown of the part is made from it so typed, `keepPrincipal`:
+// there Arg, the principal argument, keeps its capital ("ARG z" is Arg z).
+QString WithComplexNamesTyped(const QString& part, bool keepPrincipal = false);
+
+// Whether the part names the principal argument, Arg with a capital A
+// ("Arg z", "ARG(z)"), whose values lie above −π and up to π; arg in a
+// range is any argument of z in it, as a book reads it.
+bool NamesPrincipalArgument(const QString& part);
+// The places of those names' first letters in the part.
+QVector<int> PrincipalArgumentsAt(const QString& part);
 
 // The execute text of an expression part as `parser` reads it, with the
 // printed notations read; `leading` for the first expression of an entry.

@@ -181,6 +181,11 @@ int transportFailures()
 
 QString ToLibraryNotation(QString text)
 {
+    // The tokenizer reads a decimal point in every locale, as the library
+    // does.
+    const QChar decimalSign = RyLocaleInfo().decimalSign;
+    if (decimalSign != QLatin1Char('.'))
+        text.replace(decimalSign, QLatin1Char('.'));
     return text.replace(QChar(0x03C0), QLatin1String("pi#"));
 }
 
@@ -312,57 +317,111 @@ bool RyAlgebraSystem1::Solve(const QString& equation, const QString& variable, Q
 bool RyAlgebraSystem1::_nameFunctionCalls(
     const QString& equation, const QString& variable, QString& named, std::vector<NamedCall>& calls) const
 {
+    return _nameCalls(equation, variable, true, named, calls);
+}
+
+bool RyAlgebraSystem1::_nameCalls(const QString& text, const QString& variable, bool refuseCallOfVariable,
+    QString& named, std::vector<NamedCall>& calls) const
+{
     named.clear();
     calls.clear();
-    int copied = 0; // equation[0, copied) is in `named`
+    int copied = 0; // text[0, copied) is in `named`
     int lastNumber = 0; // of the names given so far, fn_1, fn_2 ...
-    for (int at = 0; at < equation.size();) {
-        if (!RyMathomaticSession::isIdentifierCharacter(equation[at])) {
+    for (int at = 0; at < text.size();) {
+        if (!RyMathomaticSession::isIdentifierCharacter(text[at])) {
             ++at;
             continue;
         }
-        const int nameEnd = identifierEnd(equation, at);
+        const int nameEnd = identifierEnd(text, at);
         // A name right before a bracket is a call: the library has no
         // other reading of it. Its argument is every bracket group that
         // follows at once, so log\(b)(x) is one call with its base.
-        if (equation[at].isDigit() || nameEnd == equation.size() || equation[nameEnd] != QLatin1Char('(')) {
+        if (text[at].isDigit() || nameEnd == text.size() || text[nameEnd] != QLatin1Char('(')) {
             at = nameEnd;
             continue;
         }
         int end = nameEnd;
-        while (end < equation.size() && equation[end] == QLatin1Char('(')) {
-            const int close = _findmatchingbracket(equation, end);
+        while (end < text.size() && text[end] == QLatin1Char('(')) {
+            const int close = _findmatchingbracket(text, end);
             if (close < 0)
                 return false;
             end = close + 1;
         }
-        if (containsIdentifier(equation.mid(nameEnd, end - nameEnd), variable))
-            return false;
+        const QString argument = text.mid(nameEnd, end - nameEnd);
+        if (containsIdentifier(argument, variable)) {
+            if (refuseCallOfVariable)
+                return false;
+            at = nameEnd; // the call stays; calls inside it may be named
+            continue;
+        }
+        // A function of a complex number may have a complex value, which a
+        // name the library takes for a real number would lose.
+        if (!refuseCallOfVariable
+            && (containsIdentifier(argument, QStringLiteral("i"))
+                || containsIdentifier(argument, QStringLiteral("i#")))) {
+            at = nameEnd;
+            continue;
+        }
 
         // The same call is the same name, so that the library can gather it.
-        const QString call = equation.mid(at, end - at);
+        const QString call = text.mid(at, end - at);
         auto found
             = std::find_if(calls.cbegin(), calls.cend(), [&](const NamedCall& c) { return c.call == call; });
         if (found == calls.cend()) {
             // A name of the library's ordinary kind (not e, pi, i, answer or
-            // a sign... or integer... variable) that the equation does not
-            // use.
+            // a sign... or integer... variable) that the text does not use.
             QString name;
             while (name.isEmpty()) {
                 const QString candidate = QLatin1String("fn_") + QString::number(++lastNumber);
-                if (candidate != variable && !containsIdentifier(equation, candidate))
+                if (candidate != variable && !containsIdentifier(text, candidate))
                     name = candidate;
             }
             calls.push_back({ name, call });
             found = calls.cend() - 1;
         }
-        named += equation.midRef(copied, at - copied);
+        named += text.midRef(copied, at - copied);
         named += found->name;
         copied = end;
         at = end;
     }
-    named += equation.midRef(copied);
+    named += text.midRef(copied);
     return !calls.empty();
+}
+
+QString RyAlgebraSystem1::_readableByLibrary(
+    const QString& text, const QString& variable, std::vector<NamedCall>& calls) const
+{
+    calls.clear();
+    QString readable = text;
+    // A square root is a power the library reads, and whose value it knows
+    // for a negative number too: √(−4) is 2i.
+    const QLatin1String sqrtOpen("sqrt(");
+    for (int at = readable.indexOf(sqrtOpen); at >= 0; at = readable.indexOf(sqrtOpen, at + 1)) {
+        const int open = at + sqrtOpen.size() - 1;
+        const int close = _findmatchingbracket(readable, open);
+        if (close < 0)
+            break;
+        if ((at > 0 && RyMathomaticSession::isIdentifierCharacter(readable[at - 1]))
+            || containsIdentifier(readable.mid(open, close - open + 1), variable))
+            continue;
+        // In brackets: a power after the root, sqrt(3)^2, raises the root.
+        readable.replace(at, close - at + 1,
+            QLatin1Char('(') + readable.mid(open, close - open + 1) + QLatin1String("^0.5)"));
+    }
+    QString named;
+    if (_nameCalls(readable, variable, false, named, calls))
+        readable = named;
+    else
+        calls.clear();
+    return readable;
+}
+
+void RyAlgebraSystem1::_putCallsBack(QString& text, const std::vector<NamedCall>& calls)
+{
+    // In brackets, the call stays whole under a power or a product of the
+    // answer: fn_1^2 is (sin(x))^2.
+    for (const NamedCall& c : calls)
+        replaceIdentifier(text, c.name, QLatin1Char('(') + c.call + QLatin1Char(')'));
 }
 
 bool RyAlgebraSystem1::_solveNamingCalls(const QString& equation, const QString& variable, QString& answer)
@@ -382,10 +441,7 @@ bool RyAlgebraSystem1::_solveNamingCalls(const QString& equation, const QString&
     const QStringList answered = namesIn(answer);
     const bool readable = std::all_of(answered.cbegin(), answered.cend(),
         [&](const QString& name) { return known.contains(name) || isLibraryName(name); });
-    // In brackets, the call stays whole under a power or a root of the
-    // answer: fn_1^2 is (sin(x))^2.
-    for (const NamedCall& c : calls)
-        replaceIdentifier(answer, c.name, QLatin1Char('(') + c.call + QLatin1Char(')'));
+    _putCallsBack(answer, calls);
     return solved && readable;
 }
 
@@ -584,8 +640,12 @@ bool RyAlgebraSystem1::ConvertZMagnitude(const QString& relation, QString& conve
         [&](QString& result) { return _convertZMagnitude(relation, result); });
 }
 
-bool RyAlgebraSystem1::_convertZMagnitude(const QString& s, QString& converted)
+bool RyAlgebraSystem1::_convertZMagnitude(const QString& typed, QString& converted)
 {
+    // Roots and functions of numbers in the centre and the radius, which
+    // the library does not read as they are written.
+    std::vector<NamedCall> calls;
+    const QString s = _readableByLibrary(typed, QStringLiteral("z"), calls);
     const int absAt = s.indexOf(QLatin1String("abs("));
     const int relationAt = _relationship(s);
     if (absAt < 0 || relationAt < 0)
@@ -654,6 +714,7 @@ bool RyAlgebraSystem1::_convertZMagnitude(const QString& s, QString& converted)
     else
         square = product;
     converted = magnitudeOnLeft ? circle + relation + square : square + relation + circle;
+    _putCallsBack(converted, calls);
     return true;
 }
 
@@ -668,8 +729,9 @@ bool RyAlgebraSystem1::_modulusInPlane(const QString& expression, QString& modul
     if (!containsIdentifier(expression, QStringLiteral("z"))
         || containsIdentifier(expression, QStringLiteral("w")))
         return false;
+    std::vector<NamedCall> calls;
     // Entered as an equation: a lone name would be read as a command.
-    QString value = expression;
+    QString value = _readableByLibrary(expression, QStringLiteral("z"), calls);
     replaceIdentifier(value, QStringLiteral("z"), QStringLiteral("(x+i#*y)"));
     value.prepend(QLatin1String("w="));
     QString real, imaginary;
@@ -681,6 +743,7 @@ bool RyAlgebraSystem1::_modulusInPlane(const QString& expression, QString& modul
     if (real.isEmpty() || imaginary.isEmpty() || real.contains(QLatin1String("i#")))
         return false;
     modulus = QLatin1String("sqrt((") + real + QLatin1String(")^(2)+(") + imaginary + QLatin1String(")^(2))");
+    _putCallsBack(modulus, calls);
     return true;
 }
 

@@ -128,6 +128,19 @@ private:
     // `variable` or when a bracket of a call is unmatched.
     bool _nameFunctionCalls(const QString& equation, const QString& variable, QString& named,
         std::vector<NamedCall>& calls) const;
+    // `text` with every call named, as _nameFunctionCalls does; a call
+    // whose argument holds `variable` fails the whole unless
+    // `refuseCallOfVariable` is false: it then stays as it is, as does a
+    // call of the imaginary unit, and the calls in them are named.
+    bool _nameCalls(const QString& text, const QString& variable, bool refuseCallOfVariable, QString& named,
+        std::vector<NamedCall>& calls) const;
+    // `text` as the library reads its numbers: a square root of an
+    // expression without `variable` as a power, every other call of such an
+    // expression (without the imaginary unit) named in `calls`.
+    QString _readableByLibrary(
+        const QString& text, const QString& variable, std::vector<NamedCall>& calls) const;
+    // The named calls back in `text`, each in brackets.
+    static void _putCallsBack(QString& text, const std::vector<NamedCall>& calls);
     bool _solveNamingCalls(const QString& equation, const QString& variable, QString& answer);
     bool _enterThenCommand(const QString& text, const QString& command, QString& answer);
     bool _findDenominator(const QString& text, QString& denominator);
@@ -159,7 +172,9 @@ extern RyAlgebraSystem1 CAS;
 
 // The one way between the program's texts and the library's notation. A
 // text for the library with π, which would end its command line (a command
-// is read as Latin-1), written as the library's pi#.
+// is read as Latin-1), written as the library's pi#, and its numbers with a
+// decimal point where the locale's decimal sign is a comma (an execute text
+// holds no other comma there).
 QString ToLibraryNotation(QString text);
 // A text back from the library, or one made of its answers and of the texts
 // sent to it, as execute text: the library's pi#, e# and i#, and pi as the

@@ -865,6 +865,9 @@ public:
     // tokenized and cleared by the compile first.
     // The algebra library rewrote a magnitude of z in the entry.
     bool zMagnitudeRewritten = false;
+    // The entry names Arg, the principal argument, rather than arg: its
+    // θ of a point lies above −π and up to π, also in a range past π.
+    bool principalArgument = false;
     // The relation taken out of an array when the side arrays were loaded.
     RyOpCode sideRelation = OP_EQUAL;
     // Sampling state of the curve sampler.
@@ -933,6 +936,10 @@ private:
     // the compile ends with it: isValid then says whether anything is drawn.
     bool _compileExpression(RyExecArray a, bool readable, bool in3D, bool withDenominator,
         RyFunctionType& kind, bool coordinateOfCurve = false);
+    // Whether a solution y = f(x) or x = f(y) of the algebra library has a
+    // value at some place of a wide range of the plane; true for any other
+    // text.
+    bool _solutionHasValues(const QString& solution) const;
     // Steps of _compileExpression, in order. The library's answer or the
     // relation as written (`text`) read back into `array` and classified,
     // and the expression drawn; false when the entry is not drawn.
@@ -1042,6 +1049,16 @@ private:
     // The same for the whole relation (every link of a chain) at p, given
     // in the variables the sides are written in.
     bool _relationHolds(RyPoint p, bool sense) const;
+    // Whether the relation of a polar region holds (`sense`) at one of the
+    // angles of the point at `angle` and `radius` that `inRange` takes, low
+    // the least of them: tried from the first at or above `low`, one turn
+    // after the other, for at most MaxRegionTurns turns.
+    bool _holdsAtAnAngleInRange(double angle, double radius, double low,
+        const std::function<bool(double)>& inRange, bool sense) const;
+    // The bounds of a chain low < θ < high (or high > θ > low, either sign
+    // ≤) whose middle is the angle alone and whose ends are numbers: a
+    // range of arg. False for any other relation.
+    bool _angleRangeOfChain(double& low, double& high) const;
     // Angle units of the plane in one radian; 1 without a plane.
     double _anglesPerRadian() const { return _planeAngleFactor().unitsPerRadian; }
     // The axis of a table of values of an explicit function; null otherwise.

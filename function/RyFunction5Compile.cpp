@@ -62,6 +62,7 @@
 #include "equation/NamedFunction.h"
 #include "equation/RyEquation6.h"
 #include "function/ComplexEquation.h"
+#include "function/PrintedNotations.h"
 #include "function/RelationsAndNotations.h"
 #include "function/RyAlgebraSystem1.h"
 #include "function/RyCompileResults.h"
@@ -381,6 +382,30 @@ void keepPartWithZeros(const RyExecArray& array, const QPair<int, int>& range, Q
         [&part](const RyExecArray& other) { return other.execs == part.execs; });
     if (varies && !known)
         parts.append(part);
+}
+
+// Places of a variable that no simple number marks, where a function whose
+// values fill an interval has one unless the interval is narrow (a radicand
+// of −x² has a value at 0 alone): a sixteenth of a decade apart from a
+// millionth to a million on both sides, then a hundredth apart from −20 to
+// 20, where a page's curves mostly lie.
+const std::vector<double>& genericPlaces()
+{
+    static const std::vector<double> places = [] {
+        std::vector<double> list;
+        constexpr int PerDecade = 16;
+        constexpr int Decades = 12;
+        const double step = std::pow(10.0, 1.0 / PerDecade);
+        for (const double sign : { 1.0, -1.0 }) {
+            double t = sign * 0.7213475204444817e-6;
+            for (int k = 0; k <= Decades * PerDecade; ++k, t *= step)
+                list.push_back(t);
+        }
+        for (int k = 0; k <= 4000; ++k)
+            list.push_back(-20 + 0.01 * k + 0.0037124917);
+        return list;
+    }();
+    return places;
 }
 
 // The relation `text` solved for its leading variable (s, z, y, then x) by
@@ -730,6 +755,7 @@ void RyFunction5::_compileEntry(bool in3D)
     activeExecIndex = -1;
     currentPoints = nullptr;
     zMagnitudeRewritten = false;
+    principalArgument = false;
     leftSideExec.Reset();
     rightSideExec.Reset();
     relationLinks.clear();
@@ -800,6 +826,7 @@ bool RyFunction5::_compileFirstExpression(bool in3D, bool curveOfT, RyFunctionTy
         return false;
     }
     zMagnitudeRewritten = RewriteModuliOfZ(CAS, text.text);
+    principalArgument = NamesPrincipalArgument(first.text);
 
     RyExecArray a;
     // An f left in the instructions is the letter of a name where no name
@@ -909,7 +936,19 @@ bool RyFunction5::_compileExpression(RyExecArray a, bool readable, bool in3D, bo
     // A factor the solving divided out, whose own set the relation holds on
     // too: x of x y - x = 0, solved as y = 1.
     QString factorDividedOut;
-    const bool solved = solveForLeadingVariable(text, components, sideRelation, in3D, factorDividedOut);
+    const QString unsolved = text;
+    bool solved = solveForLeadingVariable(text, components, sideRelation, in3D, factorDividedOut);
+    // A solution with a value nowhere, y = ±√(−x²) of x² + y² = 0, leaves
+    // out the set where its radicand is 0: in the plane such an equation is
+    // traced, as one the library does not solve, where its sides touch. An
+    // inequality keeps its solution, whose sides the shading tests, as the
+    // link 0 < (x - 2)² + y² of a punctured disc does.
+    if (solved && sideRelation == OP_EQUAL && !in3D && !anyFlagBeyondTheExplicit(components)
+        && !_solutionHasValues(text)) {
+        solved = false;
+        text = unsolved;
+        factorDividedOut.clear();
+    }
     options.Stripped = afterFirstEqual(text);
     RyExecArray expression;
     if (!_readExpression(text, in3D, kind, a, expression)) {
@@ -930,6 +969,25 @@ bool RyFunction5::_compileExpression(RyExecArray a, bool readable, bool in3D, bo
         collectPartsWithZeros(execArrays, logarithmArgumentExecs, divisorExecs);
     }
     return _settleImplicitKind(solved);
+}
+
+bool RyFunction5::_solutionHasValues(const QString& solution) const
+{
+    RyExecArray array;
+    if (!::String2RawExec(RyExecuteText::written(FromLibraryNotation(solution)), array).expression()
+        || array.count() < 3 || (array.execs.at(0).op != OP_X && array.execs.at(0).op != OP_Y)
+        || array.execs.at(1).op != OP_EQUAL)
+        return true; // no curve of the plane, which the compile tells as before
+    RyExecArray expression;
+    expression.execs = array.execs.mid(2);
+    if (signPlaceholders(expression) > MostSignPlaceholders)
+        return true;
+    const QVector<RyExecArray> branches = arraysOfSignChoices(expression, false);
+    for (const double t : genericPlaces())
+        for (const RyExecArray& branch : branches)
+            if (HasValue(EvaluatePostfix(branch, t, t, _angleFactor(), options.constantSet)))
+                return true;
+    return false;
 }
 
 bool RyFunction5::_readExpression(

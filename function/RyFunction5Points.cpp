@@ -25,6 +25,9 @@ constexpr int ParametricRows = 21;
 // A point within this distance of a relation's boundary counts for both sides.
 constexpr double BoundaryTolerance = 0.0001;
 
+// Turns of a polar region's angle range that a point's angles are tried in.
+constexpr int MaxRegionTurns = 64;
+
 // The text a table of values starts or steps from for an end of the domain
 // whose own text is `text`: that text where it reads as the end (also the
 // full turn's "2pi", whose end is 2pi rounded to four places, 6.2832), else
@@ -163,10 +166,20 @@ bool RyFunction5::SatisfiesRelationNoEqual(RyPoint p, bool sense)
     double angle;
     if (p.y != 0)
         angle = k * std::atan2(p.y, p.x);
+    else if (p.x < 0 && principalArgument)
+        angle = RyPi * k; // Arg of a negative number
     else
         angle = p.x >= 0 ? 0 : -RyPi * k;
     bool holds;
-    if (components.inverse) {
+    double low = 0, high = 0;
+    if (components.inverse && !principalArgument && _angleRangeOfChain(low, high)) {
+        // A range of arg, low < θ < high, is the sector it names, however
+        // far it reaches past half a turn: the point lies in it when one of
+        // its angles does. Its ends hold within the boundary's tolerance.
+        const auto inRange
+            = [low, high](double a) { return a >= low - BoundaryTolerance && a <= high + BoundaryTolerance; };
+        holds = _holdsAtAnAngleInRange(angle, radius, low, inRange, sense);
+    } else if (components.inverse) {
         holds = _relationHolds(RyPoint(angle, radius), sense);
     } else {
         // r = f(θ): the region is made of the points (r, θ) with θ in the
@@ -175,33 +188,68 @@ bool RyFunction5::SatisfiesRelationNoEqual(RyPoint p, bool sense)
         // does (or none lies in the range). A range of more than
         // MaxRegionTurns turns (the unbounded default of a function) is no
         // range: the point's own angle, above -half a turn and up to half a
-        // turn, decides. The pole has every angle.
-        constexpr int MaxRegionTurns = 64;
+        // turn, decides.
         const double turn = 2 * RyPi * k;
         const bool ranged = domain.valid && std::isfinite(domain.low) && std::isfinite(domain.high)
             && domain.high - domain.low <= MaxRegionTurns * turn;
-        double first = angle;
         if (ranged)
-            first = angle + turn * std::ceil((domain.low - angle) / turn);
-        if (ranged && domain.Contains(first - turn))
-            first -= turn; // within the rounding of a closed low end
-        if (ranged && radius == 0 && !domain.Contains(first))
-            first = domain.low;
-        holds = !sense;
-        int angles = 0;
-        for (double a = first; angles <= MaxRegionTurns && (!ranged || domain.Contains(a)); a += turn) {
-            ++angles;
-            const bool side = _relationHolds(RyPoint(a, radius), sense);
-            if (side == sense) {
-                holds = side;
-                break;
-            }
-            if (!ranged)
-                break;
-        }
+            holds = _holdsAtAnAngleInRange(
+                angle, radius, domain.low, [this](double a) { return domain.Contains(a); }, sense);
+        else
+            holds = _relationHolds(RyPoint(angle, radius), sense);
     }
     _activateSideArray(rightSideExec);
     return holds;
+}
+
+bool RyFunction5::_holdsAtAnAngleInRange(
+    double angle, double radius, double low, const std::function<bool(double)>& inRange, bool sense) const
+{
+    const double turn = 2 * RyPi * _anglesPerRadian();
+    double first = angle + turn * std::ceil((low - angle) / turn);
+    if (inRange(first - turn))
+        first -= turn; // within the rounding of a closed low end
+    if (radius == 0 && !inRange(first))
+        first = low; // the pole has every angle
+    bool holds = !sense;
+    int angles = 0;
+    for (double a = first; angles <= MaxRegionTurns && inRange(a); a += turn) {
+        ++angles;
+        const bool side = _relationHolds(RyPoint(a, radius), sense);
+        if (side == sense) {
+            holds = side;
+            break;
+        }
+    }
+    return holds;
+}
+
+bool RyFunction5::_angleRangeOfChain(double& low, double& high) const
+{
+    // θ = f(r) holds its angle as x and its radius as y.
+    const auto isAngleAlone
+        = [](const RyExecArray& side) { return side.count() == 1 && side.execs.at(0).op == OP_X; };
+    const auto isConstant = [](const RyExecArray& side) {
+        return side.count() > 0
+            && std::none_of(side.execs.cbegin(), side.execs.cend(), [](const RyExec& exec) {
+                   return exec.op == OP_X || exec.op == OP_Y || exec.op == OP_Z || exec.op == OP_T
+                       || exec.op == OP_R || exec.op == OP_THETA || exec.op == OP_PHI;
+               });
+    };
+    if (relationLinks.size() != 2)
+        return false;
+    const RyRelationLink& lower = relationLinks.at(0);
+    const RyRelationLink& upper = relationLinks.at(1);
+    if (!isAngleAlone(lower.right) || !isAngleAlone(upper.left) || !isConstant(lower.left)
+        || !isConstant(upper.right))
+        return false;
+    const double a = _sideValue(lower.left, RyPoint(0, 0));
+    const double b = _sideValue(upper.right, RyPoint(0, 0));
+    if (!HasValue(a) || !HasValue(b))
+        return false;
+    low = std::min(a, b);
+    high = std::max(a, b);
+    return true;
 }
 
 bool RyFunction5::_relationHolds(RyPoint p, bool sense) const

@@ -15,7 +15,7 @@ namespace
 // the values put in, as the slope's own y' is.
 QString shownPiece(const QString& typed, RyConstantSet* constants, bool leading)
 {
-    const QString piece = WithComplexNamesTyped(typed);
+    const QString piece = WithComplexNamesTyped(typed, true);
     if (const int derivative = leading ? leadingDerivativeLength(piece) : 0) {
         const QString slope = QStringLiteral("y'");
         const QString shown = Substitute(slope + piece.mid(derivative), constants, EP_FUNCTIONS);

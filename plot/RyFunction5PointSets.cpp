@@ -218,6 +218,7 @@ void RyFunction5::DrawCurveImplicit(QPainter* painter, RyPen pen, int alpha, dou
     // A run's first two and last two points, for its end arrows (a long run
     // is drawn in pieces, so the scratch array may no longer hold them).
     int runLength = 0;
+    int runEntries = 0; // of the list, visible or not
     QPointF firstPoints[2], lastPoints[2];
     int n = 0;
     const auto store = [&](const QPointF& q) {
@@ -229,7 +230,12 @@ void RyFunction5::DrawCurveImplicit(QPainter* painter, RyPen pen, int alpha, dou
         ++runLength;
     };
     const auto endRun = [&]() {
-        if (n > 0)
+        // A run of one point is a set of one point (x² + y² = 0), marked as
+        // a point is.
+        if (runEntries == 1 && runLength == 1)
+            _pointMarker(pen).Draw(
+                painter, RyPoint(firstPoints[0]), RyPointType(options.PointStyle), options.PointSize);
+        else if (n > 0)
             _drawtoscreen(painter, pen, n);
         if (options.ShowFunctionArrows && runLength >= ArrowedRunPoints) {
             const auto planeOf = [this](const QPointF& q) { return plane->L(QPointF(wholePixels(q))); };
@@ -238,12 +244,15 @@ void RyFunction5::DrawCurveImplicit(QPainter* painter, RyPen pen, int alpha, dou
         }
         n = 0;
         runLength = 0;
+        runEntries = 0;
     };
 
     // Each traced path is one run; its first point (penUp) starts it.
     for (const RyDisplayEntry& entry : qAsConst(currentPoints->entries)) {
-        if (entry.penUp) {
+        if (entry.penUp)
             endRun();
+        ++runEntries;
+        if (entry.penUp) {
             if (plane->Visible(entry.point))
                 store(plane->S(entry.point).toQPointF());
         } else if (entry.inside && plane->Visible(entry.point)) {

@@ -379,10 +379,149 @@ private:
     QVector<QVector<RyPoint>> m_runs;
 };
 
+// Where sign·g, whose least value on the grid about the corner (x, y) is
+// `bottom`, reaches 0 (within `reach`) near it: the least of it found by
+// searches along x and along y in turn, each within a cell (dx, dy) either
+// side of the place found so far, until it reaches 0 or no longer falls.
+bool touchesNear(const Relation& g, double sign, double x, double y, double bottom, double dx, double dy,
+    double reach, RyPoint& at)
+{
+    // Rounds of the two searches at most: a bottom that is no round
+    // neighbourhood, (x - y)² + (x + y)²/100 say, takes some tens.
+    constexpr int MostRounds = 100;
+    // A round that leaves more than this part of the least before has
+    // found a bottom above 0.
+    constexpr double RoundFall = 0.9;
+    const auto phi2 = [&g, sign](double px, double py) {
+        const double v = g(px, py, nullptr);
+        return HasValue(v) ? sign * v : NoValue;
+    };
+    double least = bottom;
+    for (int round = 0; round < MostRounds && std::abs(least) > reach; ++round) {
+        const double before = least;
+        double place = x;
+        const auto alongX = [&phi2, &y](double t) { return phi2(t, y); };
+        const double inX = leastOf(alongX, x - dx, alongX(x - dx), x + dx, alongX(x + dx), -reach, place);
+        if (inX < least) {
+            least = inX;
+            x = place;
+        }
+        place = y;
+        const auto alongY = [&phi2, &x](double t) { return phi2(x, t); };
+        const double inY = leastOf(alongY, y - dy, alongY(y - dy), y + dy, alongY(y + dy), -reach, place);
+        if (inY < least) {
+            least = inY;
+            y = place;
+        }
+        if (least < -reach || !(least < RoundFall * before))
+            break;
+    }
+    at = RyPoint(x, y);
+    return std::abs(least) <= reach;
+}
+
+// The points where g touches 0 away from every other point of its set: a
+// point found on a line of the grid, and the bottom of a valley of g about a
+// corner of the grid, between the lines, that reaches 0. Such a valley's
+// corner lies nearer 0 than its eight neighbours, all of one sign with it,
+// as ValleyFall asks. Either is a point on its own where the cells about it
+// (a cell either way) hold no other point found on the lines, which a curve
+// of the set would leave, and no change of sign, which a traced curve
+// crosses (at the crossing of sin x = cos y its sides touch along a line).
+std::vector<RyPoint> isolatedTouches(
+    const RyImplicitGrid& grid, const Relation& g, const TouchPoints& touches)
+{
+    constexpr int Cells = RyImplicitGrid::Cells;
+    constexpr int Corners = RyImplicitGrid::Corners;
+    // Whether the cells of columns and rows [low, high] hold no point found
+    // on the lines but `own` (-1: none) and their corners no two values of
+    // opposite signs, nor one without a value.
+    const auto quiet = [&grid, &touches](int lowColumn, int highColumn, int lowRow, int highRow, int own) {
+        lowColumn = std::max(lowColumn, 0);
+        lowRow = std::max(lowRow, 0);
+        highColumn = std::min(highColumn, Cells - 1);
+        highRow = std::min(highRow, Cells - 1);
+        for (int column = lowColumn; column <= highColumn; ++column)
+            for (int row = lowRow; row <= highRow; ++row) {
+                const auto cell = touches.onCell.find(column * Cells + row);
+                if (cell != touches.onCell.end()
+                    && std::any_of(
+                        cell->second.cbegin(), cell->second.cend(), [own](int id) { return id != own; }))
+                    return false;
+            }
+        bool positive = false, negative = false;
+        for (int i = lowColumn; i <= highColumn + 1; ++i)
+            for (int j = lowRow; j <= highRow + 1; ++j) {
+                const double v = grid.corner(i, j);
+                if (!HasValue(v))
+                    return false;
+                positive = positive || v > 0;
+                negative = negative || v < 0;
+            }
+        return !(positive && negative);
+    };
+    const auto columnOf = [&grid](double x) { return int(std::floor((x - grid.xLow) / grid.dx)); };
+    const auto rowOf = [&grid](double y) { return int(std::floor((y - grid.yLow) / grid.dy)); };
+
+    std::vector<RyPoint> found;
+    for (size_t id = 0; id < touches.points.size(); ++id) {
+        const RyPoint& p = touches.points[id];
+        const int column = columnOf(p.x), row = rowOf(p.y);
+        if (quiet(column - 1, column + 1, row - 1, row + 1, int(id)))
+            found.push_back(p);
+    }
+
+    const auto nearFound = [&found, &grid](double x, double y) {
+        return std::any_of(found.cbegin(), found.cend(), [&](const RyPoint& p) {
+            return std::abs(p.x - x) <= std::abs(grid.dx) && std::abs(p.y - y) <= std::abs(grid.dy);
+        });
+    };
+    for (int j = 1; j + 1 < Corners; ++j) {
+        for (int i = 1; i + 1 < Corners; ++i) {
+            const double here = grid.corner(i, j);
+            if (!HasValue(here))
+                continue;
+            const double sign = nonNegative(here) ? 1 : -1;
+            const double bottom = sign * here;
+            double depth = 0;
+            bool valley = true;
+            int deepest = 0; // of the neighbours, as di + 1 + 3 (dj + 1)
+            for (int dj = -1; dj <= 1 && valley; ++dj)
+                for (int di = -1; di <= 1 && valley; ++di) {
+                    if (di == 0 && dj == 0)
+                        continue;
+                    const double v = grid.corner(i + di, j + dj);
+                    valley = HasValue(v) && nonNegative(v) == nonNegative(here) && sign * v >= bottom;
+                    if (valley && sign * v > depth) {
+                        depth = sign * v;
+                        deepest = di + 1 + 3 * (dj + 1);
+                    }
+                }
+            if (!valley || !(bottom <= ValleyFall * depth))
+                continue;
+            const double x = grid.xAt(i), y = grid.yAt(j);
+            if (nearFound(x, y) || !quiet(i - 2, i + 1, j - 2, j + 1, -1))
+                continue;
+            double size = 0;
+            g(grid.xAt(i + deepest % 3 - 1), grid.yAt(j + deepest / 3 - 1), &size);
+            if (!(depth > RoundingPart * size))
+                continue;
+            RyPoint at;
+            if (touchesNear(g, sign, x, y, bottom, grid.dx, grid.dy, TouchDepth * depth, at)
+                && !nearFound(at.x, at.y))
+                found.push_back(at);
+        }
+    }
+    return found;
+}
+
 QVector<QVector<RyPoint>> Trace(const RyImplicitGrid& grid, const Relation& g)
 {
     const TouchPoints touches = touchesOnGridLines(grid, g);
-    return RunJoiner(touches, cellSegments(touches), grid, g).runs();
+    QVector<QVector<RyPoint>> runs = RunJoiner(touches, cellSegments(touches), grid, g).runs();
+    for (const RyPoint& point : isolatedTouches(grid, g, touches))
+        runs.append(QVector<RyPoint> { point });
+    return runs;
 }
 
 } // namespace TouchingLoci

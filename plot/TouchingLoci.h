@@ -13,7 +13,9 @@
 // of the relation where it is 0 to well within the valley's depth (the
 // values a cell away). The points found are joined cell by cell: the two of
 // them farthest apart on the border of a cell make a segment, and the
-// segments that share their ends make one run.
+// segments that share their ends make one run. A valley about a corner of
+// the grid, between its lines, whose least value is 0 is a point of the
+// relation on its own.
 
 #include "core/RyPoint.h"
 
@@ -47,7 +49,9 @@ constexpr double RoundingPart = 1e-12;
 constexpr double SnapPart = 1e-6;
 
 // The runs of the points where g touches 0 on the lines of the grid, in a
-// fixed order; a closed run ends on its first point.
+// fixed order; a closed run ends on its first point. After them, a run of
+// one point for each point of the set that is no part of a run, on the
+// lines or between them (x² + y² = 0 at the origin).
 QVector<QVector<RyPoint>> Trace(const RyImplicitGrid& grid, const Relation& g);
 
 } // namespace TouchingLoci

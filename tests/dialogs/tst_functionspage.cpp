@@ -39,6 +39,8 @@ private slots:
     void typedCaseIsLowered();
     void typedPointIsDrawnAsTyped_data();
     void typedPointIsDrawnAsTyped();
+    void principalArgumentAsTyped_data();
+    void principalArgumentAsTyped();
     void everyCapitalNamesAPoint_data();
     void everyCapitalNamesAPoint();
     void movingTheCursorChangesNoStyle();
@@ -223,6 +225,11 @@ void TestFunctionsPage::typedCaseIsLowered_data()
                                             << "y = G(x) = x^2";
     QTest::newRow("a chain's capital constant name") << "Y = A(X) = A X^2"
                                                      << "y = A(x) = a x^2";
+    // Arg, the principal argument, as books print it.
+    QTest::newRow("Arg") << "0 < ARG Z < 3pi/2"
+                         << "0 < Arg z < 3pi/2";
+    QTest::newRow("arg") << "0 < arg(Z) < 3pi/2"
+                         << "0 < arg(z) < 3pi/2";
 }
 
 void TestFunctionsPage::typedCaseIsLowered()
@@ -264,6 +271,34 @@ void TestFunctionsPage::typedPointIsDrawnAsTyped()
     const RyPoint last = drawn.pointLists.at(0).entries.last().point;
     QVERIFY2(std::abs(last.x - point.x()) < 1e-12 && std::abs(last.y - point.y()) < 1e-12,
         qPrintable(QStringLiteral("(%1, %2)").arg(last.x).arg(last.y)));
+}
+
+// A range of Arg past π is cut at π, the principal argument's greatest
+// value, where a range of arg is the sector it names: the third quadrant
+// lies in 0 < arg z < 3π/2 and not in 0 < Arg z < 3π/2.
+void TestFunctionsPage::principalArgumentAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("principal");
+    QTest::newRow("Arg z") << "0 < Arg z < 3pi/2" << true;
+    QTest::newRow("ARG(z)") << "0 < ARG(z) < 3pi/2" << true;
+    QTest::newRow("arg z") << "0 < arg z < 3pi/2" << false;
+    QTest::newRow("aRG z") << "0 < aRG z < 3pi/2" << false;
+}
+
+void TestFunctionsPage::principalArgumentAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, principal);
+    m_copy->graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    makePage();
+    QTest::keyClicks(entry(), typed);
+    paintedPage(*m_copy, 400, 300);
+    RyFunction5& drawn = m_copy->functions()[0];
+    QVERIFY(drawn.isValid);
+    QVERIFY(drawn.SatisfiesRelationNoEqual(RyPoint(1, 2), true));
+    QVERIFY(!drawn.SatisfiesRelationNoEqual(RyPoint(1, -2), true));
+    QCOMPARE(drawn.SatisfiesRelationNoEqual(RyPoint(-2, -1), true), !principal);
 }
 
 // Every capital before a point's brackets names the point, in the plane and

@@ -175,6 +175,8 @@ private slots:
     void complexEquations();
     void lociOfModuli_data();
     void lociOfModuli();
+    void constantsInModuliOfZ_data();
+    void constantsInModuliOfZ();
     void regionsOfZ_data();
     void regionsOfZ();
     void polarComplexLocus();
@@ -1572,6 +1574,75 @@ void TestCompile::lociOfModuli()
     QVERIFY2(!lies(off), qPrintable(pointText(off)));
 }
 
+// A centre or radius written with roots, π, e, the page's constants,
+// fractions or functions of numbers gives the set its decimal value gives:
+// the same kind, the same branches at every x and the same side of the
+// relation at every point.
+void TestCompile::constantsInModuliOfZ_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("decimals");
+    const auto d = [](double v) { return QString::number(v, 'g', 17); };
+    const QString r2 = d(std::sqrt(2.0)), r3 = d(std::sqrt(3.0));
+    const auto row = [](const char* typed, const QString& decimals) {
+        QTest::newRow(typed) << QString::fromUtf8(typed) << decimals;
+    };
+    // As a complex-variables text prints them.
+    row("|z − (−1 − √2 i)| = 7/8", "|z − (−1 − " + r2 + " i)| = 0.875");
+    row("|z − (−1 − √2 i)| ≤ 7/8", "|z − (−1 − " + r2 + " i)| ≤ 0.875");
+    row("0 < |z − (2 + √3 i)| ≤ 1/2", "0 < |z − (2 + " + r3 + " i)| ≤ 0.5");
+    row("|z + 1 + √2 i| = 7/8", "|z + 1 + " + r2 + " i| = 0.875");
+    row("|z − √2| = 1", "|z − " + r2 + "| = 1");
+    // Roots in the radius and in both circles of an annulus.
+    row("|z − 1| > √2", "|z − 1| > " + r2);
+    row("1 ≤ |z − √2 i| ≤ √5", "1 ≤ |z − " + r2 + " i| ≤ " + d(std::sqrt(5.0)));
+    // Other constants: π and e, a page constant, a cube root, a function
+    // of a number, a root of a negative number (2i), a factor of z.
+    row("|z − π| = e", "|z − " + d(M_PI) + "| = " + d(M_E));
+    row("|z − a i| < √3", "|z − 1.5 i| < " + r3);
+    row("|z − ∛2| = 1", "|z − " + d(std::cbrt(2.0)) + "| = 1");
+    row("|z − sin(π/6)| = ln 2", "|z − " + d(std::sin(M_PI / 6)) + "| = " + d(std::log(2.0)));
+    row("|z − √(−4)| = 1", "|z − 2i| = 1");
+    row("|2z − √2| ≤ 1", "|2z − " + r2 + "| ≤ 1");
+    // Moduli among more of z.
+    row("|z − √2| + |z + √2| = 4", "|z − " + r2 + "| + |z + " + r2 + "| = 4");
+}
+
+void TestCompile::constantsInModuliOfZ()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QFETCH(QString, typed);
+    QFETCH(QString, decimals);
+    RyConstantSet constants;
+    constants.constant(QStringLiteral("a"))->setValue(1.5);
+    m_plane.options.AngleSystem = AS_RADIANS;
+    m_f.options.constantSet = &constants;
+    compile(decimals);
+    QVERIFY2(m_f.isValid, "the decimals are drawn");
+    RyFunction5 book = m_f;
+    compile(typed);
+    QVERIFY(m_f.isValid);
+    QCOMPARE(m_f.zMagnitudeRewritten, book.zMagnitudeRewritten);
+    QCOMPARE(int(m_f.components.GetType()), int(book.components.GetType()));
+    QCOMPARE(m_f.execArrays.size(), book.execArrays.size());
+    const auto same = [](double a, double b) {
+        return a == b || (HasValue(a) && HasValue(b) && std::abs(a - b) <= 1e-9 * (1 + std::abs(b)));
+    };
+    for (int i = -12; i <= 12; ++i) {
+        const double x = 0.3183 * i + 0.0271;
+        for (int k = 0; k < book.execArrays.size(); ++k)
+            QVERIFY2(same(valueOf(m_f, k, x), valueOf(book, k, x)),
+                qPrintable(QStringLiteral("array %1 at %2").arg(k).arg(x)));
+        for (int j = -12; j <= 12; ++j) {
+            const RyPoint p(x, 0.2917 * j - 0.0133);
+            QVERIFY2(same(m_f.RelationValue(p), book.RelationValue(p)), qPrintable(pointText(p.toQPointF())));
+            for (const bool sense : { true, false })
+                QVERIFY2(m_f.SatisfiesRelationNoEqual(p, sense) == book.SatisfiesRelationNoEqual(p, sense),
+                    qPrintable(pointText(p.toQPointF())));
+        }
+    }
+}
+
 // Regions of z as printed, with a name taking its argument as a function
 // does: the points where they hold and where they do not.
 void TestCompile::regionsOfZ_data()
@@ -1579,9 +1650,11 @@ void TestCompile::regionsOfZ_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QVector<QPointF>>("inside");
     QTest::addColumn<QVector<QPointF>>("outside");
-    const auto row = [](const char* typed, QVector<QPointF> inside, QVector<QPointF> outside) {
-        QTest::newRow(typed) << QString::fromUtf8(typed) << inside << outside;
-    };
+    QTest::addColumn<int>("angles");
+    const auto row
+        = [](const char* typed, QVector<QPointF> inside, QVector<QPointF> outside, int angles = AS_RADIANS) {
+              QTest::newRow(typed) << QString::fromUtf8(typed) << inside << outside << angles;
+          };
     row("Im z < 0", { { 1, -1 }, { -3, -0.5 }, { 0, -2 } }, { { 1, 1 }, { -2, 0.25 } });
     row("Im(z) < 0", { { 1, -1 }, { -3, -0.5 }, { 0, -2 } }, { { 1, 1 }, { -2, 0.25 } });
     row("Re z > 1", { { 2, 0 }, { 1.5, -3 }, { 4, 2 } }, { { 0.5, 0 }, { -2, 5 } });
@@ -1594,6 +1667,31 @@ void TestCompile::regionsOfZ_data()
     row("|arg z| < π/4", { { 2, 1 }, { 2, -1 }, { 5, 0.5 } }, { { 1, 2 }, { 1, -2 }, { -1, 0.1 } });
     row("|arg(z)| ≤ π/4", { { 2, 1 }, { 2, -1 }, { 5, 0.5 } }, { { 1, 2 }, { 1, -2 }, { -1, 0.1 } });
     row("π/4 > |Arg z|", { { 2, 1 }, { 2, -1 }, { 5, 0.5 } }, { { 1, 2 }, { 1, -2 }, { -1, 0.1 } });
+    // A range of arg is the sector it names, past ±π too: the points one of
+    // whose arguments lies in it. Q1 .. Q4 stand for points of the quadrants.
+    const QPointF q1(2, 1), q2(-1, 3), q3(-2, -0.5), q4(1, -2);
+    const QPointF up(0, 2), left(-3, 0), down(0, -1), right(4, 0);
+    row("0 < arg z < 3π/2", { q1, q2, q3, up, left }, { q4, { 3, -1 } });
+    row("π/2 < arg z < 3π/2", { q2, q3, left }, { q1, q4, right });
+    row("π < arg z < 2π", { q3, q4, down }, { q1, q2, up });
+    row("3π/4 < arg z ≤ 5π/4", { { -2, 1 }, { -2, -1 }, left }, { q1, { -1, 2 }, { -1, -2 }, q4 });
+    row("−3π/2 < arg z < 0", { q2, q3, q4, down, left }, { q1 });
+    row("−π < arg z < −π/2", { q3 }, { q1, q2, q4, up, right });
+    row("−π/2 < arg z < π/2", { q1, q4, right }, { q2, q3, left });
+    row("2π < arg z < 5π/2", { q1 }, { q2, q3, q4, down, left });
+    row("3π/2 > arg z > π/2", { q2, q3, left }, { q1, q4, right });
+    row("0 < arg z < 270 on a page in degrees", { q1, q2, q3, up, left }, { q4, { 3, -1 } }, AS_DEGREES);
+    row("−270 < arg z < −90 on a page in degrees", { q2, q3, left }, { q1, q4, right }, AS_DEGREES);
+    // Arg is the principal argument, above −π and up to π: a range past
+    // π is cut there.
+    row("0 < Arg z < 3π/2", { q1, q2, up, left }, { q3, q4, down });
+    row("π/2 < Arg z < 3π/2", { q2, left }, { q1, q3, q4, down, right });
+    row("−3π/2 < Arg z < 0", { q3, q4, down }, { q1, q2, up, left });
+    row("−π/2 < Arg z < π/2", { q1, q4, right }, { q2, q3, left });
+    row("π < Arg z < 2π", {}, { q1, q2, q3, q4, up, down, right });
+    // One bound alone reads the principal argument, as before.
+    row("arg z > π/2", { q2 }, { q1, q3, q4, right, down });
+    row("Arg z < 0", { q3, q4 }, { q1, q2, up });
 }
 
 void TestCompile::regionsOfZ()
@@ -1601,8 +1699,9 @@ void TestCompile::regionsOfZ()
     QFETCH(QString, typed);
     QFETCH(QVector<QPointF>, inside);
     QFETCH(QVector<QPointF>, outside);
-    m_plane.options.AngleSystem = AS_RADIANS;
-    compile(typed);
+    QFETCH(int, angles);
+    m_plane.options.AngleSystem = RyAngleSystem(angles);
+    compile(typed.section(QLatin1String(" on a page"), 0, 0));
     QVERIFY(m_f.isValid);
     for (const QPointF& p : inside)
         QVERIFY2(m_f.SatisfiesRelationNoEqual(RyPoint(p.x(), p.y()), true), qPrintable(pointText(p)));

@@ -139,6 +139,9 @@ private slots:
     void relationsOfRootsAndLogarithms();
     void degenerateLoci_data();
     void degenerateLoci();
+    void levelSetsThatStayEmpty_data();
+    void levelSetsThatStayEmpty();
+    void levelSetOfOnePointIsMarked();
     void everyFactorOfAProduct_data();
     void everyFactorOfAProduct();
     void productsSolvedWithoutDividing_data();
@@ -1073,6 +1076,29 @@ void TestCurveKinds::degenerateLoci_data()
         "√(9 − x² − y²) = 0", QStringLiteral("√(9 − x² − y²) = 0"),
         [](double x, double y) { return std::abs(std::hypot(x, y) - 3); },
         [](double t) { return RyPoint(3 * std::cos(2 * M_PI * t), 3 * std::sin(2 * M_PI * t)); });
+    // Level sets of one point, where the difference of the sides has its
+    // least or greatest value 0: on the lines of the grid's corners or
+    // between them, at a smooth bottom or at a corner of the sides.
+    const auto point = [](double a, double b) {
+        return std::make_pair(RelationValue([a, b](double x, double y) { return std::hypot(x - a, y - b); }),
+            CurveAt([a, b](double) { return RyPoint(a, b); }));
+    };
+    const auto origin = point(0, 0), off = point(1, -2), corner = point(2, 1);
+    addRelationRows("9 − x² − y² = 9", QStringLiteral("9 − x² − y² = 9"), origin.first, origin.second);
+    addRelationRows("x² + y² = 0", QStringLiteral("x² + y² = 0"), origin.first, origin.second);
+    addRelationRows(
+        "(x − 1)² + (y + 2)² = 0", QStringLiteral("(x − 1)² + (y + 2)² = 0"), off.first, off.second);
+    addRelationRows("2(x − 1)² + (x − 1)(y + 2) + (y + 2)² = 0",
+        QStringLiteral("2(x − 1)² + (x − 1)(y + 2) + (y + 2)² = 0"), off.first, off.second);
+    addRelationRows(
+        "|x − 2| + |y − 1| = 0", QStringLiteral("|x − 2| + |y − 1| = 0"), corner.first, corner.second);
+    // A segment across the lines of the grid: x = 0 for −1 ≤ y ≤ 1.
+    addRelationRows(
+        "|x| + |y − 1| + |y + 1| = 2", QStringLiteral("|x| + |y − 1| + |y + 1| = 2"),
+        [](double x, double y) {
+            return std::hypot(x, std::max({ -1 - y, y - 1, 0.0 }));
+        },
+        [](double t) { return RyPoint(0, -1 + 2 * t); });
 }
 
 void TestCurveKinds::degenerateLoci()
@@ -1096,6 +1122,51 @@ void TestCurveKinds::degenerateLoci()
     const double first = std::max(set(0).x, xAxis.drawMin());
     QVERIFY2(std::abs(low - first) < pixel, qPrintable(QString::number(low, 'g', 17)));
     QVERIFY2(std::abs(high - set(1).x) < pixel, qPrintable(QString::number(high, 'g', 17)));
+}
+
+// A relation whose sides come near each other without meeting has no set,
+// however near: nothing is drawn.
+void TestCurveKinds::levelSetsThatStayEmpty_data()
+{
+    QTest::addColumn<QString>("typed");
+    for (const char* typed : { "x² + y² = −1", "9 − x² − y² = 10", "(x − 1)² + (y + 2)² + 1/1000 = 0",
+             "|x − 2| + |y − 1| = −1/1000", "√(9 − x² − y²) = −1", "x⁴ + y² + 1 = 0" })
+        QTest::newRow(typed) << QString::fromUtf8(typed);
+}
+
+void TestCurveKinds::levelSetsThatStayEmpty()
+{
+    QFETCH(QString, typed);
+    for (const QSize size : { QSize(480, 360), QSize(1000, 760) }) {
+        const QImage image = _picture(typed, size);
+        RyFunction5 f = _typed(typed);
+        f.RegenerateAllBUTExec(false, false);
+        for (const RyDisplayList& list : qAsConst(f.pointLists))
+            for (const RyDisplayEntry& entry : list.entries)
+                QVERIFY2(!entry.inside,
+                    qPrintable(QStringLiteral("(%1, %2)").arg(entry.point.x).arg(entry.point.y)));
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ink += qRed(image.pixel(x, y)) > 200 && qGreen(image.pixel(x, y)) < 150;
+        QCOMPARE(ink, 0);
+    }
+}
+
+// A level set of one point is drawn as a mark there that shows at a glance.
+void TestCurveKinds::levelSetOfOnePointIsMarked()
+{
+    const QImage image = _picture(QStringLiteral("(x − 1)² + (y + 2)² = 0"), QSize(480, 360));
+    const RyPoint at = m_make->plane.S(RyPoint(1, -2));
+    int ink = 0, far = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qRed(pixel) > 200 && qGreen(pixel) < 150)
+                ++(std::hypot(x - at.x, y - at.y) <= 6 ? ink : far);
+        }
+    QVERIFY2(ink >= 9, qPrintable(QString::number(ink)));
+    QCOMPARE(far, 0);
 }
 
 void TestCurveKinds::everyFactorOfAProduct_data()
