@@ -35,6 +35,7 @@ struct RyCompileResults : RyUseFlags {
     bool hasPlusMinus = false;
     bool isValid = false;
     bool zMagnitudeRewritten = false;
+    QString solvedReading;
 };
 
 // The stripped text of an entry: a member of the results, and of the options
@@ -75,4 +76,5 @@ template <typename A, typename B, typename Visit> void VisitCompileResults(A& a,
     visit(a.isValid, b.isValid);
     visit(useFlagsOf(a), useFlagsOf(b));
     visit(a.zMagnitudeRewritten, b.zMagnitudeRewritten);
+    visit(a.solvedReading, b.solvedReading);
 }

@@ -138,6 +138,7 @@ void RyFunction5::_copyFrom(const RyFunction5& other)
     drawHigh = other.drawHigh;
     useFlagsOf(*this) = useFlagsOf(other);
     zMagnitudeRewritten = other.zMagnitudeRewritten;
+    solvedReading = other.solvedReading;
     compileSerial = other.compileSerial;
     // The kept sampling was of this function's earlier lists.
     m_lastSampling.reset();
@@ -187,6 +188,7 @@ void RyFunction5::Initialize(RyPlane5* newPlane)
     usesA = usesB = usesC = usesD = usesM = usesK = false;
     usesSgn = false;
     zMagnitudeRewritten = false;
+    solvedReading.clear();
 }
 
 void RyFunction5::LoadData(RyOptionFunction4 newOptions)

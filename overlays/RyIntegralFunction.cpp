@@ -573,7 +573,9 @@ RyIntegralFunction::Solved RyIntegralFunction::_pairReading(
 
 bool RyIntegralFunction::runsAlongY(const RyFunction5* first, const RyFunction5* second)
 {
-    const bool firstInY = first && first->isWrittenInY();
+    // A relation the algebra program solves for one curve runs along that
+    // curve's variable.
+    const bool firstInY = first && measuredInY(*first);
     // Asked at every pointer move of an integral's drag, where reading a
     // pair of curves of both forms solves one of them by the algebra
     // program and compiles the answer: the last reading is kept under the
@@ -589,7 +591,9 @@ bool RyIntegralFunction::runsAlongY(const RyFunction5* first, const RyFunction5*
     const bool keyed = firstCompile != 0 && secondCompile != 0;
     Solved solved = kept.solved;
     if (!keyed || kept.firstCompile != firstCompile || kept.secondCompile != secondCompile) {
-        solved = _pairReading(first, second, nullptr);
+        RyMeasuredCurve firstMeasured;
+        RyMeasuredCurve secondMeasured;
+        solved = _pairReading(firstMeasured.of(first), secondMeasured.of(second), nullptr);
         if (keyed)
             kept = KeptReading { firstCompile, secondCompile, solved };
     }
@@ -598,23 +602,25 @@ bool RyIntegralFunction::runsAlongY(const RyFunction5* first, const RyFunction5*
 
 void RyIntegralFunction::_readCurves()
 {
-    const RyFunction5* second = _hasSecondCurve() ? secondCurve : nullptr;
-    const quint64 firstCompile = compileOf(firstCurve);
+    // A relation as the curve the algebra program solves it for.
+    const RyFunction5* first = m_firstMeasured.of(firstCurve);
+    const RyFunction5* second = m_secondMeasured.of(_hasSecondCurve() ? secondCurve : nullptr);
+    const quint64 firstCompile = compileOf(first);
     const quint64 secondCompile = compileOf(second);
     const bool known = firstCompile != 0 && (!second || secondCompile != 0);
-    if (!known || m_solvedFrom[0] != firstCurve || m_solvedFrom[1] != second
-        || m_solvedCompiles[0] != firstCompile || m_solvedCompiles[1] != secondCompile) {
+    if (!known || m_solvedFrom[0] != first || m_solvedFrom[1] != second || m_solvedCompiles[0] != firstCompile
+        || m_solvedCompiles[1] != secondCompile) {
         if (!m_solvedCurve)
             m_solvedCurve = std::make_unique<RyFunction5>();
-        m_solved = _pairReading(firstCurve, second, m_solvedCurve.get());
-        m_solvedFrom[0] = firstCurve;
+        m_solved = _pairReading(first, second, m_solvedCurve.get());
+        m_solvedFrom[0] = first;
         m_solvedFrom[1] = second;
         m_solvedCompiles[0] = firstCompile;
         m_solvedCompiles[1] = secondCompile;
     }
-    m_firstRead = m_solved == Solved::First ? m_solvedCurve.get() : firstCurve;
+    m_firstRead = m_solved == Solved::First ? m_solvedCurve.get() : first;
     m_secondRead = m_solved == Solved::Second ? m_solvedCurve.get() : second;
-    const bool firstInY = firstCurve && firstCurve->isWrittenInY();
+    const bool firstInY = first && first->isWrittenInY();
     m_inY = m_solved == Solved::First ? !firstInY : firstInY;
 }
 

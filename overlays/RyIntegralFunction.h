@@ -6,6 +6,7 @@
 #include "core/RyPen.h"
 #include "core/RyPoint.h"
 #include "core/RyPoint3D.h"
+#include "overlays/CurveMeasures.h"
 
 #include <QBrush>
 #include <QDataStream>
@@ -452,6 +453,10 @@ private:
     // The pair's reading, kept under the curves and compiles it was made
     // from (a compile of serial 0 is never known to be the same).
     std::unique_ptr<RyFunction5> m_solvedCurve;
+    // The first and second curve as a measure reads them (a relation as the
+    // curve the algebra program solves it for).
+    RyMeasuredCurve m_firstMeasured;
+    RyMeasuredCurve m_secondMeasured;
     Solved m_solved = Solved::Neither;
     // No branch of the solved curve comes nearest the other at the bounds
     // of the last regeneration.

@@ -677,6 +677,29 @@ void TestIntegral::shownNumbers_data()
         << QStringList { "x = y²", "y = x²" } << 1 << false << 0 << ""
         << "-2"
         << "-1" << nan << nan;
+    // A relation the algebra program solves for one curve, traced whole for
+    // a factor the solving divided out, is integrated as that curve:
+    // y = x^(2/3), y = 1.
+    QTest::newRow("relation: y³ = x² on 1..8, solved as y = x^(2/3)")
+        << QStringList { "y³ = x²" } << -1 << false << 0 << ""
+        << "1"
+        << "8" << 18.6 << 18.6;
+    QTest::newRow("relation: y³ = x² on -8..-1") << QStringList { "y^3=x^2" } << -1 << false << 0 << ""
+                                                 << "-8"
+                                                 << "-1" << 18.6 << 18.6;
+    QTest::newRow("relation: xy − x = 0 on 0..2, solved as y = 1")
+        << QStringList { "xy − x = 0" } << -1 << false << 0 << ""
+        << "0"
+        << "2" << 2.0 << 2.0;
+    QTest::newRow("relation: trapezium sum of y³ = x² on 0..8, 2 strips")
+        << QStringList { "y³ = x²" } << -1 << false << int(Method::Trapezium) << "2"
+        << "0"
+        << "8" << 4.0 * (std::cbrt(16.0) + 2) << 4.0 * (std::cbrt(16.0) + 2);
+    // One the algebra program solves for no one curve takes no integral.
+    QTest::newRow("undefined: a relation solved for none, x³ + y³ = 3xy")
+        << QStringList { "x³ + y³ = 3xy" } << -1 << false << 0 << ""
+        << "0"
+        << "1" << nan << nan;
     // A curve the tool does not take.
     QTest::newRow("undefined: a polar curve") << QStringList { "r=2" } << -1 << false << 0 << ""
                                               << "0"
