@@ -35,6 +35,7 @@
 #include "overlays/RyTableOfValues.h"
 #include "overlays/RyTangentLine.h"
 #include "plot/Ry3DPoint.h"
+#include "widgets/RefusedFields.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -181,6 +182,9 @@ private slots:
     void integralBetweenCurvesOfBothForms();
     void tangentAtAnAngleInDegrees();
     void verticalTangentOfACubeRoot();
+    void verticalTangentsOfRelations_data();
+    void verticalTangentsOfRelations();
+    void tangentWithoutALineIsRefused();
     void tableSteppedByAConstant();
     void undoPutsBackADraggedTable();
     void worksheetEntriesDrawnAsWritten();
@@ -4313,6 +4317,161 @@ void TestWindowFlows::verticalTangentOfACubeRoot()
             QVERIFY2(text.contains(QLatin1String(named)), qPrintable(text));
         QVERIFY2(!text.contains(QLatin1String("34.79")), qPrintable(text));
     }
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+void TestWindowFlows::verticalTangentsOfRelations_data()
+{
+    QTest::addColumn<QString>("entry");
+    // Where the tool is pressed, and the text then typed at "at" in the
+    // tangent's dialog (none: the tool's tangent is looked at).
+    QTest::addColumn<QPointF>("pressed");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QPointF>("touching");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("normal");
+    QTest::newRow("x² + 4y² = 16: the tool on its x intercept (4, 0)")
+        << "x² + 4y² = 16" << QPointF(4, 0) << "" << QPointF(4, 0) << "x = 4"
+        << "y = 0";
+    QTest::newRow("x² + 4y² = 16: at 4 in the dialog")
+        << "x² + 4y² = 16" << QPointF(0, 2) << "4" << QPointF(4, 0) << "x = 4"
+        << "y = 0";
+    QTest::newRow("y² = x³ + 1: at −1 in the dialog")
+        << "y² = x³ + 1" << QPointF(0, 1) << QString::fromUtf8("\u22121") << QPointF(-1, 0) << "x = -1"
+        << "y = 0";
+    // A printed exercise: the tangent at (2√3, √3) is x = 2√3.
+    QTest::newRow("x² − xy + y² = 9: at 2√3 in the dialog")
+        << "x² − xy + y² = 9" << QPointF(0, 3) << QString::fromUtf8("2\u221a3")
+        << QPointF(2 * std::sqrt(3.0), std::sqrt(3.0)) << "x = 3.464102"
+        << "y = 1.732051";
+}
+
+// Where a relation stands upright, its tangent is the vertical line through
+// the point and its normal the horizontal one, made by the tool pressed on
+// the point or typed in the tangent's dialog: drawn, named in its tip and
+// in its texts, at every window size.
+void TestWindowFlows::verticalTangentsOfRelations()
+{
+    QFETCH(QString, entry);
+    QFETCH(QPointF, pressed);
+    QFETCH(QString, typed);
+    QFETCH(QPointF, touching);
+    QFETCH(QString, line);
+    QFETCH(QString, normal);
+    start();
+    bool first = true;
+    for (const QSize size : { QSize(1600, 1000), QSize(800, 600) }) {
+        const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
+        if (!first)
+            m_window->newGraphic();
+        first = false;
+        m_window->resize(size);
+        typeEntries({ entry });
+        paintAll();
+        RyGraphWidget* page = m_window->selectedPage();
+        // Tangents 2 points wide, as "Set As Default" of a tangent's dialog
+        // leaves them.
+        page->graphOptions().derivativeOptions.pen.setWidthF(2);
+        hoverOnPage(pressed);
+        paintAll();
+        QVERIFY2(page->tip().Visible, qPrintable(at));
+        if (typed.isEmpty())
+            QVERIFY2(tipText(page->tip()).contains(QLatin1String("x Intercept ( 4 , 0 )")),
+                qPrintable(tipText(page->tip()) + at));
+        const RyTangentLine* tangent = placeTangent(pressed);
+        QVERIFY2(tangent, qPrintable(at));
+        m_expectModified = true;
+        if (!typed.isEmpty()) {
+            QVERIFY2(tangent->valid && !tangent->vertical, qPrintable(at));
+            const QPointF onLine(tangent->touchingPoint.x + 1, tangent->touchingPoint.y + tangent->slope);
+            const bool answered = editOverlayProperties(onLine, [&typed](QDialog* dialog) {
+                auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("at"));
+                retypeKeys(edit, typed);
+                QCOMPARE(fieldRefusal(edit), QString());
+                standardButton(dialog, QDialogButtonBox::Ok)->click();
+            });
+            QVERIFY2(answered, qPrintable(m_menus.join(", ") + at));
+            QCOMPARE(tangent->xText, typed);
+        }
+        paintAll();
+        QVERIFY2(tangent->valid && tangent->vertical, qPrintable(at));
+        QVERIFY2(std::abs(tangent->touchingPoint.x - touching.x()) < 1e-9
+                && std::abs(tangent->touchingPoint.y - touching.y()) < 1e-6,
+            qPrintable(
+                QStringLiteral("(%1, %2)").arg(tangent->touchingPoint.x).arg(tangent->touchingPoint.y) + at));
+        QCOMPARE(tangent->tangentLineText + at, line + at);
+        QCOMPARE(tangent->normalLineText + at, normal + at);
+        QVERIFY2(tangent->derivativeText.endsWith(QLatin1String("= \"Undefined\"")),
+            qPrintable(tangent->derivativeText));
+        // Drawn up and down the line, away from the curve.
+        const QImage shown = m_window->document()->grab().toImage();
+        shown.save(ryTestOutputPath(
+            QStringLiteral("windowflows-vertical-tangent-of-a-relation-%1-%2.png")
+                .arg(QTest::currentDataTag())
+                .arg(size.width())
+                .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("-"))));
+        const QColor colour = tangent->tangentPen.color();
+        for (const double dy : { -4.0, 4.0 })
+            QVERIFY2(colourNear(shown, documentPosition(touching + QPointF(0, dy)), colour, 1),
+                qPrintable(QString::number(dy) + at));
+        // Its tip on the line names both lines.
+        hoverOnPage(touching + QPointF(0, 4));
+        paintAll();
+        QVERIFY2(page->tip().Visible, qPrintable(at));
+        const QString tip = tipText(page->tip());
+        for (const QString& named : { line, normal })
+            QVERIFY2(tip.contains(named), qPrintable(tip + at));
+        QCOMPARE(staleTip(), QString());
+    }
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+// A tangent with no line to draw is not kept without a word: its dialog
+// refuses an x where the curve has no point, and the tool pressed where
+// the curve has no one slope says why and makes nothing.
+void TestWindowFlows::tangentWithoutALineIsRefused()
+{
+    start();
+    installToolNotice(*m_window);
+    typeEntries({ QStringLiteral("x² + 4y² = 16") });
+    paintAll();
+    RyGraphWidget* page = m_window->selectedPage();
+    const RyTangentLine* tangent = placeTangent(QPointF(0, 2));
+    QVERIFY(tangent && tangent->valid);
+    m_expectModified = true;
+    QString refusal;
+    bool stayedOpen = false;
+    const bool answered = editOverlayProperties(QPointF(3, 2), [&](QDialog* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("at"));
+        retypeKeys(edit, QStringLiteral("5"));
+        refusal = fieldRefusal(edit);
+        standardButton(dialog, QDialogButtonBox::Ok)->click();
+        stayedOpen = dialog->isVisible();
+        standardButton(dialog, QDialogButtonBox::Cancel)->click();
+    });
+    QVERIFY2(answered, qPrintable(m_menus.join(", ")));
+    QVERIFY2(refusal.contains(QLatin1String("no point")), qPrintable(refusal));
+    QVERIFY(stayedOpen);
+    QCOMPARE(tangent->xText, QStringLiteral("0"));
+    QVERIFY(tangent->valid);
+    QCOMPARE(tangent->tangentLineText, QStringLiteral("y = 0x+ 2"));
+
+    // Where the folium's branches cross at the origin it has no one slope.
+    typeEntries({ QStringLiteral("x³ + y³ = 9xy") }, true);
+    paintAll();
+    page->DeleteDerivative(0);
+    paintAll();
+    hoverOnPage(QPointF(0, 0));
+    paintAll();
+    QVERIFY(page->tip().Visible);
+    m_messages.clear();
+    m_window->tangentModeAction()->trigger();
+    dragOnPage(QPointF(0, 0), QPointF(0, 0));
+    m_window->selectModeAction()->trigger();
+    paintAll();
+    QCOMPARE(page->tangents().count(), 0);
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.first().contains(QLatin1String("no one tangent")), qPrintable(m_messages.first()));
     QCOMPARE(brokenInvariant(), QString());
 }
 
