@@ -34,6 +34,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace
@@ -57,6 +58,15 @@ bool integrates(const RyFunction5& function)
 // Screen pixels per sample of the exact integral, per sample of the minimum
 // and maximum strips, and per outline step of Simpson's rule.
 constexpr double PixelsPerSample = 3;
+// Between the samples of the exact integral's outline, places are added by
+// halving (at most FollowingHalvings times, and at most MostFollowingSamples
+// per pixel of the plot's extent in all) wherever a curve lies farther than
+// this many pixels off the chord halfway: the shading follows the curve,
+// and its area is the one measured to within a fraction of a pixel along
+// its length.
+constexpr double FollowingTolerance = 0.25;
+constexpr int FollowingHalvings = 12;
+constexpr int MostFollowingSamples = 8;
 constexpr double PixelsPerExtremeSample = 5;
 constexpr double PixelsPerParabolaStep = 3;
 // The search for a strip's extreme ends within this part of the strip's
@@ -69,6 +79,11 @@ constexpr double ExtremeTolerance = 1e-12;
 // those samples) is at the bound.
 constexpr int TotalIntervals = 256;
 constexpr size_t TotalStride = 8;
+
+// A region is found by the pointer at least this many pixels wide along
+// the curve's variable, as a tangent line is within DerivSensitivity on
+// either side.
+constexpr double NarrowestReach = 6.4;
 
 // Screen pixels per sample of the outline of a solid, against the axis of
 // the variable or a second curve and in bands.
@@ -800,10 +815,13 @@ void RyIntegralFunction::_regenerateintegral(RyGraphWidget* page)
 void RyIntegralFunction::_appendRegion(const RyPlane5& plane)
 {
     // One sample per 3 pixels between the bounds, never more than the plot
-    // is wide.
-    const int n = _sampleCount(plane, PixelsPerSample);
+    // is wide, and at both bounds however near they lie: a region a pixel
+    // wide is shaded too.
+    const int samples = std::max(_sampleCount(plane, PixelsPerSample), fromValue != toValue ? 2 : 1);
     const bool second = !againstYAxis && _hasSecondCurve();
-    _sampleCurves(n, second);
+    _sampleCurves(samples, second);
+    _followCurves(plane, second);
+    const int n = int(m_sampleX.size());
 
     // The region runs along f from the lower bound and back along g, the x
     // axis or (its mirror) the y axis.
@@ -820,6 +838,97 @@ void RyIntegralFunction::_appendRegion(const RyPlane5& plane)
     QVector<RyPoint>& polygon = _appendPolygon(upper + lower);
     std::copy(m_upperOutline.cbegin(), m_upperOutline.cend(), polygon.begin());
     std::reverse_copy(m_lowerOutline.cbegin(), m_lowerOutline.cend(), polygon.begin() + upper);
+}
+
+void RyIntegralFunction::_followCurves(const RyPlane5& plane, bool second)
+{
+    // The screen point of the curve's value v at the variable's u.
+    const auto pixel = [&](double u, double v) { return plane.S(_planePoint(u, v)); };
+    const QRectF plot(plane.rect);
+    // Beyond one edge of the plot, where the cut to the plot leaves that
+    // edge whatever lies between.
+    const auto beyondOneEdge = [&plot](std::initializer_list<RyPoint> points) {
+        const auto all = [&points](auto beyond) { return std::all_of(points.begin(), points.end(), beyond); };
+        return all([&](const RyPoint& p) { return p.y < plot.top(); })
+            || all([&](const RyPoint& p) { return p.y > plot.bottom(); })
+            || all([&](const RyPoint& p) { return p.x < plot.left(); })
+            || all([&](const RyPoint& p) { return p.x > plot.right(); });
+    };
+    // A sample whose value was counted as 0 may have had none.
+    const auto hasValue = [](const RyFunction5* curve, double x, double value) {
+        return value != 0 || HasValue(curve->Fox(x, SoftUndefinedNumber).y);
+    };
+    std::vector<double>& x = m_followX;
+    std::vector<double>& f = m_followF;
+    std::vector<double>& g = m_followG;
+    x.clear();
+    f.clear();
+    g.clear();
+    int budget = MostFollowingSamples * std::max(_plotExtent(plane), 1);
+    // A place of the outline: the variable, both curves' values (0 for the
+    // axis) and whether they have them there.
+    struct End {
+        double x = 0;
+        double f = 0;
+        double g = 0;
+        bool valued = true;
+    };
+    // Halves the step from a to b while a curve's value halfway lies
+    // farther than FollowingTolerance from the chord on the screen, or while
+    // an end has no value (toward a pole at a bound, where the curve runs
+    // up along its asymptote), appending the places between in order.
+    const std::function<void(const End&, const End&, int)> between
+        = [&](const End& a, const End& b, int depth) {
+              if (depth >= FollowingHalvings || budget <= 0)
+                  return;
+              const double xm = 0.5 * (a.x + b.x);
+              if (xm == a.x || xm == b.x)
+                  return;
+              const End m { xm, m_firstRead->Fox(xm, SoftUndefinedNumber).y,
+                  second ? m_secondRead->Fox(xm, SoftUndefinedNumber).y : 0.0 };
+              if (!HasValue(m.f) || !HasValue(m.g))
+                  return;
+              bool follow = false;
+              for (const bool first : { true, false }) {
+                  const RyPoint pm = pixel(m.x, first ? m.f : m.g);
+                  if (!a.valued || !b.valued) {
+                      const End& valued = a.valued ? a : b;
+                      follow = follow || !beyondOneEdge({ pixel(valued.x, first ? valued.f : valued.g), pm });
+                      continue;
+                  }
+                  const RyPoint p0 = pixel(a.x, first ? a.f : a.g);
+                  const RyPoint p1 = pixel(b.x, first ? b.f : b.g);
+                  if (beyondOneEdge({ p0, p1, pm }))
+                      continue;
+                  const RyPoint chord((p0.x + p1.x) / 2, (p0.y + p1.y) / 2);
+                  follow = follow || std::hypot(pm.x - chord.x, pm.y - chord.y) > FollowingTolerance;
+              }
+              if (!follow)
+                  return;
+              --budget;
+              between(a, m, depth + 1);
+              x.push_back(m.x);
+              f.push_back(m.f);
+              g.push_back(m.g);
+              between(m, b, depth + 1);
+          };
+    const size_t n = m_sampleX.size();
+    End last;
+    for (size_t i = 0; i < n; ++i) {
+        const End at { m_sampleX[i], m_sampleF[i], second ? m_sampleG[i] : 0.0,
+            hasValue(m_firstRead, m_sampleX[i], m_sampleF[i])
+                && (!second || hasValue(m_secondRead, m_sampleX[i], m_sampleG[i])) };
+        if (i > 0 && (last.valued || at.valued))
+            between(last, at, 0);
+        x.push_back(at.x);
+        f.push_back(at.f);
+        g.push_back(at.g);
+        last = at;
+    }
+    std::swap(m_sampleX, x);
+    std::swap(m_sampleF, f);
+    if (second)
+        std::swap(m_sampleG, g);
 }
 
 void RyIntegralFunction::_outline(
@@ -1644,9 +1753,28 @@ bool RyIntegralFunction::AmIClose(RyAllFormatPoint& pointer, RyPlane5* plane)
         if (!plot.isEmpty() && !plot.containsPoint(QPointF(px, py), Qt::OddEvenFill))
             return false;
     }
+    // A region narrower than the pointer's reach along the curve's variable
+    // is found as if it were that wide about its middle: the pointer's
+    // offset from the middle is shrunk to the region's width.
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+    for (const QVector<QPointF>& polygon : _hitPolygons()) {
+        for (const QPointF& p : polygon) {
+            low = std::min(low, m_inY ? p.y() : p.x());
+            high = std::max(high, m_inY ? p.y() : p.x());
+        }
+    }
+    const double width = high - low;
+    double hx = px;
+    double hy = py;
+    if (width >= 0 && width < NarrowestReach) {
+        const double middle = 0.5 * (low + high);
+        double& along = m_inY ? hy : hx;
+        along = middle + (along - middle) * (width / NarrowestReach);
+    }
     bool inside = false;
     for (const QVector<QPointF>& polygon : _hitPolygons())
-        inside ^= oddEvenContains(polygon.constData(), int(polygon.size()), px, py);
+        inside ^= oddEvenContains(polygon.constData(), int(polygon.size()), hx, hy);
     return inside;
 }
 

@@ -321,6 +321,11 @@ private:
     // `second` m_sampleG) with the curves' values there, undefined values
     // as 0.
     void _sampleCurves(int n, bool second);
+    // Adds places to m_sampleX, m_sampleF (and with `second` m_sampleG)
+    // between samples where a curve bends away from the chord between them
+    // on the screen, so that the outline follows it (see
+    // FollowingTolerance). Not between samples where a curve has no value.
+    void _followCurves(const RyPlane5& plane, bool second);
     // The outline of the exact integral along `curve` from its n samples'
     // `values` (m_sampleX): a sample's point, or at a sample where the curve
     // has no value, its points beside it on each side that lies between the
@@ -432,6 +437,10 @@ private:
     std::vector<double> m_sampleX;
     std::vector<double> m_sampleF;
     std::vector<double> m_sampleG;
+    // Room for the samples with the places that follow the curves.
+    std::vector<double> m_followX;
+    std::vector<double> m_followF;
+    std::vector<double> m_followG;
     // The samples of the totals (see _sampleTotals), the poles found among
     // them, and the breaks a regular part starts from; kept for reuse.
     std::vector<double> m_totalX;

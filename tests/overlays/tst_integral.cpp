@@ -377,7 +377,7 @@ void TestIntegral::exactIntegral_data()
     QTest::newRow("undefined half counts 0") << QStringList { "y=sqrt(x)" } << -1 << false << "-4"
                                              << "4" << 16.0 / 3 << 16.0 / 3 << 1e-8 << false << ""
                                              << "";
-    // Too close on screen for an outline, measured all the same.
+    // Close on screen: shaded and measured all the same.
     QTest::newRow("bounds under 6 pixels apart") << QStringList { "y=x+5" } << -1 << false << "1"
                                                  << "1.1" << 0.605 << 0.605 << 1e-12 << false << ""
                                                  << "";
@@ -409,13 +409,27 @@ void TestIntegral::exactIntegral()
     QVERIFY2(std::abs(integral->area - area) <= tolerance, qPrintable(QString::number(integral->area)));
     QCOMPARE(integral->areaDiffers, differs);
 
-    // One polygon along the curve and back, one sample per 3 pixels.
+    // One polygon along the curve and back, one sample per 3 pixels at
+    // least and one at each bound however near they lie, every point of it
+    // on the curve or on the axis it is measured against.
     QCOMPARE(integral->shadePolygons.size(), 1);
-    const int n = int(page.screenWidth(integral->fromValue, integral->toValue) / 3);
-    QCOMPARE(integral->shadePolygons[0].size(), 2 * n);
-    if (n == 0)
-        return;
+    const int n = std::max(2, int(page.screenWidth(integral->fromValue, integral->toValue) / 3));
+    const QVector<QPointF>& polygon = integral->shadePolygons[0];
+    QVERIFY2(polygon.size() >= 2 * n, qPrintable(QString::number(polygon.size())));
     const RyPlane5& plane = page.page.plane();
+    const RyFunction5& curve = page.page.functions().at(0);
+    const RyFunction5* other = second >= 0 ? &page.page.functions().at(second) : nullptr;
+    for (const QPointF& corner : polygon) {
+        const RyPoint at = plane.L(corner);
+        const double onAxis = againstY ? plane.S(RyPoint(0, 0)).x : plane.S(RyPoint(0, 0)).y;
+        const double onCurve = plane.S(RyPoint(at.x, curve.Fox(at.x, SoftUndefinedNumber).y)).y;
+        const double onOther
+            = other ? plane.S(RyPoint(at.x, other->Fox(at.x, SoftUndefinedNumber).y)).y : onCurve;
+        const double distance = std::min({ std::abs((againstY ? corner.x() : corner.y()) - onAxis),
+            std::abs(corner.y() - onCurve), std::abs(corner.y() - onOther) });
+        RY_VERIFY2(distance < 1e-6 || !HasValue(curve.Fox(at.x, SoftUndefinedNumber).y),
+            QStringLiteral("(%1, %2) off the region's outline").arg(corner.x()).arg(corner.y()));
+    }
     const QPointF first = integral->shadePolygons[0].first();
     const QPointF last = integral->shadePolygons[0].last();
     QVERIFY(std::abs(first.x() - plane.S(RyPoint(integral->fromValue, 0)).x) < 1e-6);
