@@ -34,7 +34,6 @@
 #include <array>
 #include <climits>
 #include <cmath>
-#include <functional>
 #include <limits>
 
 namespace
@@ -79,6 +78,12 @@ constexpr double ExtremeTolerance = 1e-12;
 // those samples) is at the bound.
 constexpr int TotalIntervals = 256;
 constexpr size_t TotalStride = 8;
+// A pole the samples find where the integrand, read at this many places
+// within a sample spacing on either side, changes sign this often lies in
+// an oscillation they alias; it is a pole only where the curve has one
+// there (see _dropAliasedPoles).
+constexpr int AliasProbes = 64;
+constexpr int AliasedSignChanges = 4;
 
 // A region is found by the pointer at least this many pixels wide along
 // the curve's variable, as a tangent line is within DerivSensitivity on
@@ -840,20 +845,139 @@ void RyIntegralFunction::_appendRegion(const RyPlane5& plane)
     std::reverse_copy(m_lowerOutline.cbegin(), m_lowerOutline.cend(), polygon.begin() + upper);
 }
 
-void RyIntegralFunction::_followCurves(const RyPlane5& plane, bool second)
+namespace
 {
-    // The screen point of the curve's value v at the variable's u.
-    const auto pixel = [&](double u, double v) { return plane.S(_planePoint(u, v)); };
-    const QRectF plot(plane.rect);
-    // Beyond one edge of the plot, where the cut to the plot leaves that
-    // edge whatever lies between.
-    const auto beyondOneEdge = [&plot](std::initializer_list<RyPoint> points) {
+
+// A place of an integral's outline: its variable, the values of both
+// curves there (0 for an axis), their screen points (on logarithmic axes
+// only), and whether the curves have values there.
+struct OutlinePlace {
+    double x = 0;
+    double f = 0;
+    double g = 0;
+    RyPoint pf;
+    RyPoint pg;
+    bool valued = true;
+};
+
+} // namespace
+
+// The halving of _followCurves between two places of the outline, with
+// what it reads: the curves, the plane's mapping, the plot and the room
+// left for places. On linear axes the screen is an affine image of the
+// plane there: a curve's distance from the chord halfway is its value's
+// distance from the chord's times the pixels per unit of the values' axis,
+// and the plot is a range of values.
+struct RyIntegralFunction::Following {
+    const RyIntegralFunction& integral;
+    const RyPlane5& plane;
+    bool second;
+    int budget;
+    bool linear = false;
+    double valueScale = 0;
+    double lowValue = 0;
+    double highValue = 0;
+    QRectF plot;
+
+    Following(const RyIntegralFunction& integral, const RyPlane5& plane, bool second, int budget)
+        : integral(integral)
+        , plane(plane)
+        , second(second)
+        , budget(budget)
+        , plot(plane.rect)
+    {
+        const RyAxis5* variableAxis = integral.m_inY ? plane.yAxis : plane.xAxis;
+        const RyAxis5* valueAxis = integral.m_inY ? plane.xAxis : plane.yAxis;
+        linear = variableAxis && valueAxis && !variableAxis->logScale && !valueAxis->logScale
+            && valueAxis->max > valueAxis->min;
+        if (linear) {
+            const RyVector along = valueAxis->end - valueAxis->start;
+            valueScale = std::hypot(along.dx, along.dy) / (valueAxis->max - valueAxis->min);
+            lowValue = valueAxis->drawMin();
+            highValue = valueAxis->drawMax();
+        }
+    }
+
+    RyPoint pixel(double u, double v) const { return plane.S(integral._planePoint(u, v)); }
+    // The screen points of a place, where they are needed.
+    void place(OutlinePlace& at) const
+    {
+        if (linear)
+            return;
+        at.pf = pixel(at.x, at.f);
+        if (second)
+            at.pg = pixel(at.x, at.g);
+    }
+    // Whether the values lie beyond one end of the plot's range of values
+    // (every point beyond one edge of the plot), where the cut to the plot
+    // leaves that edge whatever lies between.
+    bool beyondOneEnd(std::initializer_list<double> values) const
+    {
+        const auto all = [&values](auto beyond) { return std::all_of(values.begin(), values.end(), beyond); };
+        return all([&](double v) { return v < lowValue; }) || all([&](double v) { return v > highValue; });
+    }
+    bool beyondOneEdge(std::initializer_list<RyPoint> points) const
+    {
         const auto all = [&points](auto beyond) { return std::all_of(points.begin(), points.end(), beyond); };
         return all([&](const RyPoint& p) { return p.y < plot.top(); })
             || all([&](const RyPoint& p) { return p.y > plot.bottom(); })
             || all([&](const RyPoint& p) { return p.x < plot.left(); })
             || all([&](const RyPoint& p) { return p.x > plot.right(); });
-    };
+    }
+    // Whether the outline must pass through m between a and b along one
+    // curve (the first, or the second): it lies farther than
+    // FollowingTolerance from the chord there on the screen, or an end has
+    // no value (toward a pole at a bound, where the curve runs up along its
+    // asymptote) and the curve still lies on the plot.
+    bool follows(const OutlinePlace& a, const OutlinePlace& b, const OutlinePlace& m, bool first) const
+    {
+        const double va = first ? a.f : a.g;
+        const double vb = first ? b.f : b.g;
+        const double vm = first ? m.f : m.g;
+        if (linear) {
+            if (!a.valued || !b.valued)
+                return !beyondOneEnd({ a.valued ? va : vb, vm });
+            return !beyondOneEnd({ va, vb, vm })
+                && std::abs(vm - 0.5 * (va + vb)) * valueScale > FollowingTolerance;
+        }
+        const RyPoint& pa = first ? a.pf : a.pg;
+        const RyPoint& pb = first ? b.pf : b.pg;
+        const RyPoint& pm = first ? m.pf : m.pg;
+        if (!a.valued || !b.valued)
+            return !beyondOneEdge({ a.valued ? pa : pb, pm });
+        return !beyondOneEdge({ pa, pb, pm })
+            && std::hypot(pm.x - 0.5 * (pa.x + pb.x), pm.y - 0.5 * (pa.y + pb.y)) > FollowingTolerance;
+    }
+    // Appends the places between a and b, in order, halving while the
+    // outline must pass halfway.
+    void between(const OutlinePlace& a, const OutlinePlace& b, int depth, std::vector<double>& x,
+        std::vector<double>& f, std::vector<double>& g)
+    {
+        if (depth >= FollowingHalvings || budget <= 0)
+            return;
+        OutlinePlace m;
+        m.x = 0.5 * (a.x + b.x);
+        if (m.x == a.x || m.x == b.x)
+            return;
+        m.f = integral.m_firstRead->Fox(m.x, SoftUndefinedNumber).y;
+        m.g = second ? integral.m_secondRead->Fox(m.x, SoftUndefinedNumber).y : 0.0;
+        if (!HasValue(m.f) || !HasValue(m.g))
+            return;
+        place(m);
+        if (!follows(a, b, m, true) && !(second && follows(a, b, m, false)))
+            return;
+        --budget;
+        between(a, m, depth + 1, x, f, g);
+        x.push_back(m.x);
+        f.push_back(m.f);
+        g.push_back(m.g);
+        between(m, b, depth + 1, x, f, g);
+    }
+};
+
+void RyIntegralFunction::_followCurves(const RyPlane5& plane, bool second)
+{
+    Following following(*this, plane, second, MostFollowingSamples * std::max(_plotExtent(plane), 1));
     // A sample whose value was counted as 0 may have had none.
     const auto hasValue = [](const RyFunction5* curve, double x, double value) {
         return value != 0 || HasValue(curve->Fox(x, SoftUndefinedNumber).y);
@@ -864,62 +988,17 @@ void RyIntegralFunction::_followCurves(const RyPlane5& plane, bool second)
     x.clear();
     f.clear();
     g.clear();
-    int budget = MostFollowingSamples * std::max(_plotExtent(plane), 1);
-    // A place of the outline: the variable, both curves' values (0 for the
-    // axis) and whether they have them there.
-    struct End {
-        double x = 0;
-        double f = 0;
-        double g = 0;
-        bool valued = true;
-    };
-    // Halves the step from a to b while a curve's value halfway lies
-    // farther than FollowingTolerance from the chord on the screen, or while
-    // an end has no value (toward a pole at a bound, where the curve runs
-    // up along its asymptote), appending the places between in order.
-    const std::function<void(const End&, const End&, int)> between
-        = [&](const End& a, const End& b, int depth) {
-              if (depth >= FollowingHalvings || budget <= 0)
-                  return;
-              const double xm = 0.5 * (a.x + b.x);
-              if (xm == a.x || xm == b.x)
-                  return;
-              const End m { xm, m_firstRead->Fox(xm, SoftUndefinedNumber).y,
-                  second ? m_secondRead->Fox(xm, SoftUndefinedNumber).y : 0.0 };
-              if (!HasValue(m.f) || !HasValue(m.g))
-                  return;
-              bool follow = false;
-              for (const bool first : { true, false }) {
-                  const RyPoint pm = pixel(m.x, first ? m.f : m.g);
-                  if (!a.valued || !b.valued) {
-                      const End& valued = a.valued ? a : b;
-                      follow = follow || !beyondOneEdge({ pixel(valued.x, first ? valued.f : valued.g), pm });
-                      continue;
-                  }
-                  const RyPoint p0 = pixel(a.x, first ? a.f : a.g);
-                  const RyPoint p1 = pixel(b.x, first ? b.f : b.g);
-                  if (beyondOneEdge({ p0, p1, pm }))
-                      continue;
-                  const RyPoint chord((p0.x + p1.x) / 2, (p0.y + p1.y) / 2);
-                  follow = follow || std::hypot(pm.x - chord.x, pm.y - chord.y) > FollowingTolerance;
-              }
-              if (!follow)
-                  return;
-              --budget;
-              between(a, m, depth + 1);
-              x.push_back(m.x);
-              f.push_back(m.f);
-              g.push_back(m.g);
-              between(m, b, depth + 1);
-          };
     const size_t n = m_sampleX.size();
-    End last;
+    OutlinePlace last;
     for (size_t i = 0; i < n; ++i) {
-        const End at { m_sampleX[i], m_sampleF[i], second ? m_sampleG[i] : 0.0,
-            hasValue(m_firstRead, m_sampleX[i], m_sampleF[i])
-                && (!second || hasValue(m_secondRead, m_sampleX[i], m_sampleG[i])) };
+        OutlinePlace at;
+        at.x = m_sampleX[i];
+        at.f = m_sampleF[i];
+        at.g = second ? m_sampleG[i] : 0.0;
+        at.valued = hasValue(m_firstRead, at.x, at.f) && (!second || hasValue(m_secondRead, at.x, at.g));
+        following.place(at);
         if (i > 0 && (last.valued || at.valued))
-            between(last, at, 0);
+            following.between(last, at, 0, x, f, g);
         x.push_back(at.x);
         f.push_back(at.f);
         g.push_back(at.g);
@@ -1000,6 +1079,18 @@ void RyIntegralFunction::_exactTotals()
     bool poleAtFrom = false;
     bool poleAtTo = false;
     _findSplits(poleAtFrom, poleAtTo);
+    {
+        for (double p : m_poles)
+            fprintf(stderr, " %.9g", p);
+        fprintf(stderr, " | from %d to %d | splits:", poleAtFrom, poleAtTo);
+        for (auto& s : m_splits)
+            fprintf(stderr, " %.6g%s", s.x, s.pole ? "P" : "");
+        fprintf(stderr, " | whole:");
+        for (auto& w : m_wholeStretches)
+            fprintf(stderr, " [%g,%g: %.10g err %.3g osc %d div %d]", w.pole, w.end, w.total.value,
+                w.total.error, w.total.signChangesWithoutEnd, w.total.diverges);
+        fprintf(stderr, "\n");
+    }
     // In bands, x dy runs off with the curve at a pole (there is no band
     // of finite size to it but where the pole stands on the axis).
     if (againstYAxis && !m_poles.empty()) {
@@ -1016,7 +1107,7 @@ void RyIntegralFunction::_exactTotals()
     const Split* start = &from;
     for (size_t k = 0; k <= m_splits.size(); ++k) {
         const Split& end = k < m_splits.size() ? m_splits[k] : to;
-        const Quadrature::Total part = _partTotal(integrand, *start, end);
+        const Quadrature::Total part = _partTotal(integrand, *start, end, true);
         if (!part.known()) {
             _setUndefined();
             return;
@@ -1086,6 +1177,7 @@ void RyIntegralFunction::_findSplits(bool& poleAtFrom, bool& poleAtTo)
     // (found at the edge of a part without values) is the bound's.
     Quadrature::polesNearSamples([this](double x) { return std::abs(_integrand(x)); }, m_totalX.data(),
         m_totalSize.data(), n, m_poles);
+    _dropAliasedPoles();
     poleAtFrom = false;
     poleAtTo = false;
     const double spacing = _totalSpacing();
@@ -1101,17 +1193,29 @@ void RyIntegralFunction::_findSplits(bool& poleAtFrom, bool& poleAtTo)
         return std::any_of(
             m_poles.cbegin(), m_poles.cend(), [&](double pole) { return (pole - a) * (pole - b) <= 0; });
     };
+    // Toward a pole where the integrand changes sign without end, the
+    // quadrature integrates the stretch whole (see _findWholeStretches).
+    m_wholeStretches.clear();
+    if (!againstYAxis)
+        _findWholeStretches(poleAtFrom, poleAtTo);
+    const auto inWholeStretch = [&](double a, double b) {
+        return std::any_of(m_wholeStretches.cbegin(), m_wholeStretches.cend(), [&](const WholeStretch& s) {
+            return std::min(a, b) < std::max(s.pole, s.end) && std::max(a, b) > std::min(s.pole, s.end);
+        });
+    };
 
     // Where the integrand changes sign between two samples (samples of 0
     // between them, where it has no value, are passed over), not across a
-    // pole, which splits there already. In bands the curve's roots, where
-    // a shell about the axis of the variable changes side.
+    // pole, which splits there already, nor in a stretch integrated whole.
+    // In bands the curve's roots, where a shell about the axis of the
+    // variable changes side.
     int last = -1;
     for (int i = 0; i < n; ++i) {
         if (v[size_t(i)] == 0)
             continue;
         if (last >= 0 && (v[size_t(i)] > 0) != (v[size_t(last)] > 0)
-            && !poleBetween(m_totalX[size_t(last)], m_totalX[size_t(i)])) {
+            && !poleBetween(m_totalX[size_t(last)], m_totalX[size_t(i)])
+            && !inWholeStretch(m_totalX[size_t(last)], m_totalX[size_t(i)])) {
             const double x = bracketedRoot(
                 integrand, m_totalX[size_t(last)], v[size_t(last)], m_totalX[size_t(i)], v[size_t(i)]);
             if (inside(x))
@@ -1152,8 +1256,151 @@ void RyIntegralFunction::_findSplits(bool& poleAtFrom, bool& poleAtTo)
         m_splits.end());
 }
 
+namespace
+{
+
+// Whether `part` (a divisor, a denominator or a logarithm's argument of a
+// curve, evaluated as the curve evaluates it) reaches 0 between a and b:
+// it changes sign there, or its smallest size there is a rounding of its
+// size at the ends.
+bool partReachesZero(const RyExecArray& part, const RyFunction5& curve, double a, double b)
+{
+    const double angleFactor = AngleFactorOf(curve.plane).radiansPerUnit;
+    const auto value = [&](double x) {
+        return EvaluatePostfix(part, x, SoftUndefinedNumber, angleFactor, curve.options.constantSet);
+    };
+    const double atA = value(a);
+    const double atB = value(b);
+    if (!HasValue(atA) || !HasValue(atB) || (atA > 0) != (atB > 0) || atA == 0 || atB == 0)
+        return true;
+    const auto size = [&](double x) {
+        const double v = value(x);
+        return HasValue(v) ? std::abs(v) : 0.0;
+    };
+    const double middle = 0.5 * (a + b);
+    const BracketedMinimum least
+        = bracketedMinimum(size, std::min(a, b), std::max(a, b), middle, size(middle), 0);
+    return least.value <= 1e-8 * std::max(std::abs(atA), std::abs(atB));
+}
+
+// Whether a curve's parts whose zeros are its poles reach 0 between a and
+// b; true where it has no such parts, whose poles only samples find.
+bool curvePoleBetween(const RyFunction5* curve, double a, double b)
+{
+    if (!curve)
+        return false;
+    bool parts = false;
+    bool reaches = false;
+    const auto look = [&](const RyExecArray& part) {
+        if (part.execs.isEmpty())
+            return;
+        parts = true;
+        reaches = reaches || partReachesZero(part, *curve, a, b);
+    };
+    look(curve->denominatorExec);
+    for (const RyExecArray& part : curve->divisorExecs)
+        look(part);
+    for (const RyExecArray& part : curve->logarithmArgumentExecs)
+        look(part);
+    return !parts || reaches;
+}
+
+} // namespace
+
+void RyIntegralFunction::_dropAliasedPoles()
+{
+    const double spacing = _totalSpacing();
+    // The integrand changes sign again and again within a sample spacing of
+    // the place: an oscillation the samples alias.
+    const auto aliased = [&](double pole) {
+        int changes = 0;
+        int sign = 0;
+        for (int k = 0; k <= AliasProbes; ++k) {
+            const double value = _integrand(pole + spacing * (2.0 * k / AliasProbes - 1));
+            if (value == 0)
+                continue;
+            const int here = value > 0 ? 1 : -1;
+            changes += sign != 0 && here != sign;
+            sign = here;
+        }
+        return changes >= AliasedSignChanges;
+    };
+    const auto keep = [&](double pole) {
+        if (Poles::samePole(pole, fromValue, spacing) || Poles::samePole(pole, toValue, spacing)
+            || !aliased(pole))
+            return true;
+        // Within the reach the search places a pole to (see Poles::samePole).
+        const double reach = Poles::sameDistance(spacing);
+        return curvePoleBetween(m_firstRead, pole - reach, pole + reach)
+            || (!againstYAxis && _hasSecondCurve()
+                && curvePoleBetween(m_secondRead, pole - reach, pole + reach));
+    };
+    m_poles.erase(std::remove_if(m_poles.begin(), m_poles.end(), [&](double pole) { return !keep(pole); }),
+        m_poles.end());
+}
+
+void RyIntegralFunction::_findWholeStretches(bool poleAtFrom, bool poleAtTo)
+{
+    // The poles in the order of the walk, a bound's at the bound.
+    std::vector<double>& places = m_polePlaces;
+    places.clear();
+    if (poleAtFrom)
+        places.push_back(fromValue);
+    for (const Split& split : m_splits)
+        if (split.pole)
+            places.push_back(split.x);
+    const double direction = toValue < fromValue ? -1 : 1;
+    std::sort(places.begin() + (poleAtFrom ? 1 : 0), places.end(),
+        [direction](double a, double b) { return direction * a < direction * b; });
+    if (poleAtTo)
+        places.push_back(toValue);
+    // Whether the samples change sign between a and b as often as they do
+    // where they alias an oscillation: a root or two of the integrand they
+    // cut at as before.
+    const auto signsChange = [this](double a, double b) {
+        int sign = 0;
+        int changes = 0;
+        for (size_t i = 0; i < m_totalX.size(); ++i) {
+            const double x = m_totalX[i];
+            const double value = m_totalValue[i];
+            if (!((x - a) * (x - b) < 0) || value == 0)
+                continue;
+            changes += sign != 0 && (value > 0 ? 1 : -1) != sign;
+            sign = value > 0 ? 1 : -1;
+        }
+        return changes >= AliasedSignChanges;
+    };
+    const auto integrand = [this](double x) { return _integrand(x); };
+    const size_t count = places.size();
+    for (size_t k = 0; k < count; ++k) {
+        const double pole = places[k];
+        // Halfway to the next pole, or to the bound.
+        const double ends[2] = { k > 0 ? 0.5 * (places[k - 1] + pole) : fromValue,
+            k + 1 < count ? 0.5 * (pole + places[k + 1]) : toValue };
+        for (const double end : ends) {
+            if (end == pole || !signsChange(pole, end))
+                continue;
+            const Quadrature::Total total = Quadrature::integralFromPole(integrand, pole, end - pole);
+            if (total.signChangesWithoutEnd || total.diverges)
+                m_wholeStretches.push_back({ pole, end, total });
+        }
+    }
+}
+
 template <typename F>
-Quadrature::Total RyIntegralFunction::_partTotal(const F& integrand, const Split& from, const Split& to)
+Quadrature::Total RyIntegralFunction::_fromPole(const F& integrand, double pole, double end, bool value) const
+{
+    if (value) {
+        for (const WholeStretch& stretch : m_wholeStretches)
+            if (stretch.pole == pole && stretch.end == end)
+                return stretch.total;
+    }
+    return Quadrature::integralFromPole(integrand, pole, end - pole);
+}
+
+template <typename F>
+Quadrature::Total RyIntegralFunction::_partTotal(
+    const F& integrand, const Split& from, const Split& to, bool value)
 {
     if (!from.pole && !to.pole) {
         // Pieces between every TotalStride-th sample of the totals that lies
@@ -1175,13 +1422,13 @@ Quadrature::Total RyIntegralFunction::_partTotal(const F& integrand, const Split
     };
     if (from.pole && to.pole) {
         const double middle = 0.5 * (from.x + to.x);
-        Quadrature::Total total = Quadrature::integralFromPole(integrand, from.x, middle - from.x);
-        total += reversed(Quadrature::integralFromPole(integrand, to.x, middle - to.x));
+        Quadrature::Total total = _fromPole(integrand, from.x, middle, value);
+        total += reversed(_fromPole(integrand, to.x, middle, value));
         return total;
     }
     if (from.pole)
-        return Quadrature::integralFromPole(integrand, from.x, to.x - from.x);
-    return reversed(Quadrature::integralFromPole(integrand, to.x, from.x - to.x));
+        return _fromPole(integrand, from.x, to.x, value);
+    return reversed(_fromPole(integrand, to.x, from.x, value));
 }
 
 void RyIntegralFunction::_regenerateleft(RyGraphWidget* page, RyConstantSet* constants)

@@ -326,6 +326,7 @@ private:
     // on the screen, so that the outline follows it (see
     // FollowingTolerance). Not between samples where a curve has no value.
     void _followCurves(const RyPlane5& plane, bool second);
+    struct Following;
     // The outline of the exact integral along `curve` from its n samples'
     // `values` (m_sampleX): a sample's point, or at a sample where the curve
     // has no value, its points beside it on each side that lies between the
@@ -363,9 +364,35 @@ private:
     // the integrand runs off at the bounds themselves.
     void _findSplits(bool& poleAtFrom, bool& poleAtTo);
     // The integral of `integrand` over the part between two splits,
-    // improper from an end at a pole.
+    // improper from an end at a pole; of the integrand's value (`value`),
+    // the quadrature's answer for a stretch it integrated whole.
     template <typename F>
-    Quadrature::Total _partTotal(const F& integrand, const Split& from, const Split& to);
+    Quadrature::Total _partTotal(const F& integrand, const Split& from, const Split& to, bool value = false);
+    // The integral from `pole` to `end`, improper at the pole (see
+    // _partTotal).
+    template <typename F>
+    Quadrature::Total _fromPole(const F& integrand, double pole, double end, bool value) const;
+    // Toward a pole where the integrand changes sign without end
+    // (sin(1/x²)/x at 0) the samples alias its oscillation: the sign changes
+    // they show are no cuts of it. Each stretch from a pole to halfway to
+    // the next (or to the bound) over which the samples change sign again
+    // and again (AliasedSignChanges times) is asked of the quadrature whole; where it finds the integrand
+    // changing sign without end toward the pole (or the integral diverging), the stretch's integral is the
+    // quadrature's, hump by hump, and no sign change of the samples cuts it (m_wholeStretches).
+    void _findWholeStretches(bool poleAtFrom, bool poleAtTo);
+    // Where the integrand changes sign again and again within a sample
+    // spacing of a place inside where the samples peak (an oscillation they
+    // alias, sin(1/x²)/x away from 0),
+    // the place is a pole only where the function has one: a divisor, its
+    // denominator or a logarithm's argument of a curve reaches 0 there (or
+    // the curve has none of these, so that only its samples tell). Other
+    // such places leave m_poles.
+    void _dropAliasedPoles();
+    struct WholeStretch {
+        double pole = 0;
+        double end = 0;
+        Quadrature::Total total;
+    };
 
     // The largest (maximum) or smallest value of f - g over a strip, from
     // its m + 1 samples m_stripX, m_stripF, m_stripG (ends included), then
@@ -450,6 +477,10 @@ private:
     std::vector<double> m_totalSize;
     std::vector<double> m_poles;
     std::vector<double> m_breaks;
+    // The stretches integrated whole by the last totals, and room for the
+    // poles in the order of the walk.
+    std::vector<WholeStretch> m_wholeStretches;
+    std::vector<double> m_polePlaces;
     // The integral runs along y (see writtenInY), as the last regeneration
     // found it.
     bool m_inY = false;

@@ -244,6 +244,8 @@ private slots:
     void exactIntegral();
     void shownNumbers_data();
     void shownNumbers();
+    void oscillatingTowardAPole_data();
+    void oscillatingTowardAPole();
     void functionThatIsNotThere();
     void labels_data();
     void labels();
@@ -755,6 +757,98 @@ void TestIntegral::shownNumbers()
         // An area without end differs from a value that has one.
         QCOMPARE(
             list.GetAreaDifferent(0), std::isnan(value) != std::isnan(area) || std::abs(value - area) > 1e-8);
+    }
+}
+
+void TestIntegral::oscillatingTowardAPole_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("area");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // sin(1/xⁿ) x^-k from 0 to 1 is (1/n) ∫ sin(u) u^((k - 1)/n - 1) du
+    // over u > 1 (u = x^-n), computed apart to 20 digits: (π/2 - Si 1)/n for
+    // k = 1; √(π/8) - ∫ sin(u²) du over 0..1 for n = 2, k = 2; and
+    // diverging where (k - 1)/n reaches 1. The areas, the integrals of the
+    // sizes, diverge but for sin(1/x²)/√x: half of ∫ |sin u| u^(-5/4) du.
+    const double sineOverU = 0.62471325642771360429; // π/2 - Si 1
+    const struct {
+        const char* entry;
+        double value;
+        double area;
+    } atZero[] = {
+        { "y=sin(1/x)/x", sineOverU, nan },
+        { "y=sin(1/x^2)/x", sineOverU / 2, nan },
+        { "y=sin(1/x^2)/x^2", 0.31638876693436902380, nan },
+        { "y=sin(1/x^2)/sqrt(x)", 0.30066705113314219947, 1.3534021589862700420 },
+        { "y=sin(1/x^3)/x", sineOverU / 3, nan },
+        { "y=sin(1/x^3)/x^2", 0.21264451019080799604, nan },
+        { "y=sin(1/x)/x^2", nan, nan },
+        { "y=sin(1/x^2)/x^3", nan, nan },
+        { "y=sin(1/x^3)/x^4", nan, nan },
+    };
+    for (const auto& row : atZero) {
+        // The pole at the lower bound, and its mirror at the upper one.
+        const QString entry = QString::fromLatin1(row.entry);
+        QString mirrored = entry;
+        mirrored.replace(QLatin1String("x"), QLatin1String("(1-x)"));
+        QTest::newRow(qPrintable(entry + QStringLiteral(" from its pole at 0 to 1")))
+            << entry << "0"
+            << "1" << row.value << row.area;
+        QTest::newRow(qPrintable(mirrored + QStringLiteral(" from 0 to its pole at 1")))
+            << mirrored << "0"
+            << "1" << row.value << row.area;
+    }
+    // An odd integrand about its pole: the halves cancel.
+    QTest::newRow("y=sin(1/x^2)/x from -1 to its pole at 0") << "y=sin(1/x^2)/x"
+                                                             << "-1"
+                                                             << "0" << -sineOverU / 2 << nan;
+    QTest::newRow("y=sin(1/x^2)/x from -1 to 1, its pole inside") << "y=sin(1/x^2)/x"
+                                                                  << "-1"
+                                                                  << "1" << 0.0 << nan;
+}
+
+// An improper integral whose integrand oscillates ever faster toward a pole
+// at either end (as sin(1/xⁿ)) shows every place right, at every page size:
+// the samples, which alias the oscillation, cut it nowhere. It is
+// "Undefined" only where it diverges.
+void TestIntegral::oscillatingTowardAPole()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, value);
+    QFETCH(double, area);
+    // The number of places a shown number has, and the number to them.
+    const auto places = [](const QString& shown) {
+        const int sign = shown.indexOf(QLocale().decimalPoint());
+        return sign < 0 ? 0 : int(shown.size()) - sign - 1;
+    };
+    IntegralPage page({ entry });
+    page.page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    page.place(0, from, to);
+    for (const QSize size : { QSize(800, 600), QSize(1250, 990) }) {
+        page.paintAt(size);
+        RyIntegralList& list = page.page.integrals();
+        const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
+        const QString shownValue = list.Getintegral(0, page.page.constants());
+        const QString shownArea = list.Getarea(0, page.page.constants());
+        if (std::isnan(value)) {
+            QCOMPARE(shownValue + at, QStringLiteral("Undefined") + at);
+        } else {
+            // Right to every place shown, and to five at least (0 stands
+            // for a 0 to every place).
+            QVERIFY2(places(shownValue) >= 5 || shownValue == RyC(value, 6), qPrintable(shownValue + at));
+            QCOMPARE(shownValue + at, RyC(value, places(shownValue)) + at);
+        }
+        if (std::isnan(area)) {
+            QCOMPARE(shownArea + at, QStringLiteral("Undefined") + at);
+        } else {
+            QVERIFY2(places(shownArea) >= 4, qPrintable(shownArea + at));
+            QCOMPARE(shownArea + at, RyC(area, places(shownArea)) + at);
+        }
     }
 }
 
