@@ -1079,18 +1079,6 @@ void RyIntegralFunction::_exactTotals()
     bool poleAtFrom = false;
     bool poleAtTo = false;
     _findSplits(poleAtFrom, poleAtTo);
-    {
-        for (double p : m_poles)
-            fprintf(stderr, " %.9g", p);
-        fprintf(stderr, " | from %d to %d | splits:", poleAtFrom, poleAtTo);
-        for (auto& s : m_splits)
-            fprintf(stderr, " %.6g%s", s.x, s.pole ? "P" : "");
-        fprintf(stderr, " | whole:");
-        for (auto& w : m_wholeStretches)
-            fprintf(stderr, " [%g,%g: %.10g err %.3g osc %d div %d]", w.pole, w.end, w.total.value,
-                w.total.error, w.total.signChangesWithoutEnd, w.total.diverges);
-        fprintf(stderr, "\n");
-    }
     // In bands, x dy runs off with the curve at a pole (there is no band
     // of finite size to it but where the pole stands on the axis).
     if (againstYAxis && !m_poles.empty()) {
