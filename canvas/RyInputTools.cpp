@@ -402,6 +402,15 @@ bool RyTangentTool::_touchAtGridPoint(RyGraphWidget* page, const RyPointOfIntere
 
 bool RyTangentTool::release(const RyAllFormatPoint&, RyGraphWidget* page, RyUndo* undo, const RyAnnotation&)
 {
+    // A tangent with no line to draw where it was asked for is not made:
+    // the window says why.
+    if (m_provisional.HasFunction() && !m_provisional.valid) {
+        m_refusal = m_provisional.noLineReason();
+        m_provisional.functionIndex = -1;
+        m_visible = false;
+        _sayWhyNothingWasMade(page);
+        return true;
+    }
     if (m_provisional.HasFunction()) {
         if (!m_controller._addderivative(page, undo, m_provisional))
             systemBeep();

@@ -59,8 +59,28 @@ RyDerivativeProperties::RyDerivativeProperties(RyGraphWidget* page, QWidget* par
     connect(ui.tangent, &QRadioButton::released, this, apply);
     connect(ui.secant, &QRadioButton::released, this, apply);
     connect(ui.setAsDefault, &QPushButton::clicked, this, &RyDerivativeProperties::setAsDefault);
-    markUnreadableNumberField(ui.at, true, pageAngles(m_page));
+    m_checkAt = markRefusedField(ui.at, [this]() { return _atRefusal(); }, { ui.delta });
     markUnreadableNumberField(ui.delta, true, pageAngles(m_page));
+}
+
+QString RyDerivativeProperties::_atRefusal() const
+{
+    if (!IsReadableTypedNumber(ui.at->text(), true, pageAngles(m_page)))
+        return notANumberReason();
+    const RyTangentLine* line = tangent();
+    if (!line)
+        return QString();
+    // The tangent as the widgets make it, evaluated apart from the page's.
+    RyTangentLine asTyped;
+    asTyped = *line;
+    asTyped.xText = ui.at->text();
+    if (IsReadableTypedNumber(ui.delta->text(), true, pageAngles(m_page)))
+        asTyped.deltaText = ui.delta->text();
+    if (ui.firstFunction->currentIndex() >= 0)
+        asTyped.functionIndex = ui.firstFunction->currentData().toInt();
+    asTyped.kind = ui.secant->isChecked() ? 1 : ui.tangent->isChecked() ? 0 : line->kind;
+    asTyped.RegeneratePoints(m_page, m_page->constants());
+    return asTyped.noLineReason();
 }
 
 RyDerivativeProperties::~RyDerivativeProperties() = default;
@@ -132,6 +152,8 @@ void RyDerivativeProperties::update()
     updateOptions();
     updateWidgets();
     m_updating = false;
+    if (m_checkAt)
+        m_checkAt();
     QDialog::update();
 }
 

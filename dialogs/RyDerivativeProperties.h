@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QPaintEvent;
 class RyGraphWidget;
 class RyTangentLine;
@@ -80,4 +82,11 @@ private:
     double m_previewPointSize = 0;
     // Set while update() runs: filling the widgets must not apply them again.
     bool m_updating = false;
+    // Why the x typed makes no tangent: no number, or a tangent with no line
+    // to draw there (RyTangentLine::noLineReason) with the function and
+    // kind chosen; empty where it makes one. The field is marked with it,
+    // and OK refused, while it is not empty.
+    QString _atRefusal() const;
+    // Checks the mark of the x field again.
+    std::function<void()> m_checkAt;
 };

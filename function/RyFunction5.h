@@ -638,6 +638,19 @@ public:
     // branches itself (y = ±√x), or the algebra library solves it for no
     // such expression.
     bool ReadAlongOtherCoordinate(RyFunction5& along) const;
+    // A relation in x and y that the compile traces whole although the
+    // algebra library solves it for one curve y = f(x) (or x = f(y)), a
+    // factor it divided out holding the relation too (y³ = x² solved as
+    // y = x^(2/3)): `curve` becomes that curve, a function of its form with
+    // this one's options, plane and constant set and the solved expression
+    // as its one array, read by Fox as the curve is. False, with `curve`
+    // left alone, for every other entry, and where the library's answer has
+    // branches.
+    bool ReadAsSolvedCurve(RyFunction5& curve) const;
+    // Whether ReadAsSolvedCurve gives a curve, and whether that curve is
+    // written x = f(y).
+    bool readsAsSolvedCurve() const { return !solvedReading.isEmpty(); }
+    bool solvedCurveWrittenInY() const { return solvedReading.startsWith(QLatin1Char('x')); }
     // Moves p to the nearest sample of point list `list` (which becomes
     // currentPoints; null when the index is out of range): for `mode` 0 the
     // sample's point, 1 (x, slope), 2 (x, second derivative). Any other mode,
@@ -868,6 +881,10 @@ public:
     // The entry names Arg, the principal argument, rather than arg: its
     // θ of a point lies above −π and up to π, also in a range past π.
     bool principalArgument = false;
+    // Of a relation traced whole although the algebra library solved it for
+    // one curve (see ReadAsSolvedCurve): the library's answer, "y=…" or
+    // "x=…" in its notation, of one expression; empty for every other entry.
+    QString solvedReading;
     // The relation taken out of an array when the side arrays were loaded.
     RyOpCode sideRelation = OP_EQUAL;
     // Sampling state of the curve sampler.
@@ -964,6 +981,10 @@ private:
     // when the links are not all curves of one kind of the plane, which the
     // page cannot draw together.
     bool _compileChain(const RyExecArray& chain, bool in3D);
+    // `curve` (with this one's plane and options) read from the algebra
+    // library's answer "y=…" or "x=…": a curve of that form whose arrays
+    // are the answer's branches. False where the answer is no such curve.
+    bool _curveOfAnswer(const QString& answer, RyFunction5& curve) const;
     // The set of a factor the solving of a surface divided out (a text of
     // the algebra library, x-4 of (x - 4)(z - 2) = 0 solved as z = 2), as
     // arrays of their own kind after the entry's: the plane x = 4. Nothing

@@ -414,7 +414,7 @@ const std::vector<double>& genericPlaces()
 // `factorDividedOut` a factor the solving divided out. True when `text` is
 // the library's answer.
 bool solveForLeadingVariable(QString& text, const RyFunctionComponents& components, RyOpCode sideRelation,
-    bool in3D, QString& factorDividedOut)
+    bool in3D, QString& factorDividedOut, QString& tracedWholeAnswer)
 {
     bool solved = false;
     const QString unsolved = text;
@@ -435,6 +435,7 @@ bool solveForLeadingVariable(QString& text, const RyFunctionComponents& componen
     // x y - x = 0). A polar entry has no such tracing and keeps its form.
     if (!factorDividedOut.isEmpty() && !in3D && !anyFlagBeyondTheExplicit(components)) {
         solved = false;
+        tracedWholeAnswer = text;
         text = unsolved;
         factorDividedOut.clear();
     }
@@ -756,6 +757,7 @@ void RyFunction5::_compileEntry(bool in3D)
     currentPoints = nullptr;
     zMagnitudeRewritten = false;
     principalArgument = false;
+    solvedReading.clear();
     leftSideExec.Reset();
     rightSideExec.Reset();
     relationLinks.clear();
@@ -937,7 +939,9 @@ bool RyFunction5::_compileExpression(RyExecArray a, bool readable, bool in3D, bo
     // too: x of x y - x = 0, solved as y = 1.
     QString factorDividedOut;
     const QString unsolved = text;
-    bool solved = solveForLeadingVariable(text, components, sideRelation, in3D, factorDividedOut);
+    QString tracedWholeAnswer;
+    bool solved
+        = solveForLeadingVariable(text, components, sideRelation, in3D, factorDividedOut, tracedWholeAnswer);
     // A solution with a value nowhere, y = ±√(−x²) of x² + y² = 0, leaves
     // out the set where its radicand is 0: in the plane such an equation is
     // traced, as one the library does not solve, where its sides touch. An
@@ -948,6 +952,14 @@ bool RyFunction5::_compileExpression(RyExecArray a, bool readable, bool in3D, bo
         solved = false;
         text = unsolved;
         factorDividedOut.clear();
+    }
+    // The curve the library solved such a relation for stays its reading
+    // along x (or y) where it is one expression.
+    if (!tracedWholeAnswer.isEmpty()) {
+        RyFunction5 curve(plane);
+        curve.options = options;
+        if (_curveOfAnswer(tracedWholeAnswer, curve) && curve.execArrays.size() == 1)
+            solvedReading = tracedWholeAnswer;
     }
     options.Stripped = afterFirstEqual(text);
     RyExecArray expression;
@@ -1138,27 +1150,49 @@ bool RyFunction5::ReadAlongOtherCoordinate(RyFunction5& along) const
 
     RyFunction5 solved(plane);
     solved.options = options;
-    RyExecArray array;
-    if (!solved.String2RawExec(RyExecuteText::written(FromLibraryNotation(answer)), array).expression())
+    if (!_curveOfAnswer(answer, solved) || solved.components.GetType() != (inY ? FT_CARTESIAN : FT_INVERSE))
         return false;
-    // The answer must lead with the other letter and stand free of it on
+    along = solved;
+    along.isValid = true;
+    return true;
+}
+
+bool RyFunction5::ReadAsSolvedCurve(RyFunction5& curve) const
+{
+    if (solvedReading.isEmpty() || !isValid)
+        return false;
+    RyFunction5 solved(plane);
+    solved.options = options;
+    if (!_curveOfAnswer(solvedReading, solved) || solved.execArrays.size() != 1)
+        return false;
+    curve = solved;
+    curve.isValid = true;
+    return true;
+}
+
+bool RyFunction5::_curveOfAnswer(const QString& answer, RyFunction5& curve) const
+{
+    RyExecArray array;
+    if (!curve.String2RawExec(RyExecuteText::written(FromLibraryNotation(answer)), array).expression())
+        return false;
+    // The answer must lead with x or y and stand free of that letter on
     // the right; its plus-minus signs give one array per branch, as an
     // entry's do.
-    const int relationAt = solved.ClassifyArray(array, false, FT_NONE);
-    const RyFunctionType solvedKind = solved.components.GetType();
-    if (relationAt < 0 || solvedKind != (inY ? FT_CARTESIAN : FT_INVERSE))
+    const int relationAt = curve.ClassifyArray(array, false, FT_NONE);
+    const RyFunctionType kind = curve.components.GetType();
+    if (relationAt < 0 || (kind != FT_CARTESIAN && kind != FT_INVERSE))
         return false;
     RyExecArray expression;
     expression.execs = array.execs.mid(relationAt + 1);
     if (expression.execs.isEmpty() || holdsLetterWithoutValue(expression.execs)
         || signPlaceholders(expression) > MostSignPlaceholders)
         return false;
-    solved.execArrays = arraysOfSignChoices(expression, readsSecondAsFirst(solved.components));
-    solved.hasPlusMinus = solved.execArrays.size() > 1;
+    curve.execArrays = arraysOfSignChoices(expression, readsSecondAsFirst(curve.components));
+    curve.hasPlusMinus = curve.execArrays.size() > 1;
+    curve.SetActiveExec(0, true);
     // Known the same while this curve's compile is.
-    solved.compileSerial = compileSerial;
-    along = solved;
-    along.isValid = true;
+    curve.compileSerial = compileSerial;
+    curve.isValid = true;
     return true;
 }
 

@@ -6,7 +6,10 @@
 
 bool takesMeasure(RyCurveMeasure measure, const RyFunction5& function)
 {
-    return takesMeasure(measure, function.components.GetType());
+    const RyFunctionType type = function.components.GetType();
+    if (type == FT_RELATION && function.readsAsSolvedCurve())
+        return measure != RyCurveMeasure::RulerEnd;
+    return takesMeasure(measure, type);
 }
 
 bool takesMeasure(RyCurveMeasure measure, RyFunctionType type)
@@ -20,6 +23,31 @@ bool takesMeasure(RyCurveMeasure measure, RyFunctionType type)
     default:
         return false;
     }
+}
+
+bool measuredInY(const RyFunction5& function)
+{
+    if (function.components.GetType() == FT_RELATION)
+        return function.readsAsSolvedCurve() && function.solvedCurveWrittenInY();
+    return function.isWrittenInY();
+}
+
+RyMeasuredCurve::RyMeasuredCurve() = default;
+RyMeasuredCurve::~RyMeasuredCurve() = default;
+
+const RyFunction5* RyMeasuredCurve::of(const RyFunction5* function)
+{
+    if (!function || function->components.GetType() != FT_RELATION || !function->readsAsSolvedCurve())
+        return function;
+    const quint64 compile = function->compileSerial;
+    if (compile == 0 || function != m_relation || compile != m_compile) {
+        if (!m_curve)
+            m_curve = std::make_unique<RyFunction5>();
+        m_solved = function->ReadAsSolvedCurve(*m_curve);
+        m_relation = function;
+        m_compile = compile;
+    }
+    return m_solved ? m_curve.get() : function;
 }
 
 QString noMeasureReason(RyCurveMeasure measure)

@@ -99,7 +99,8 @@ void RyArcLength::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants
 {
     valid = false;
     if (page && functionIndex >= 0 && functionIndex < page->functions().size()) {
-        const RyFunction5& function = page->functions().at(functionIndex);
+        const RyFunction5& entry = page->functions().at(functionIndex);
+        const RyFunction5& function = *m_curve.of(&entry);
         const RyPlane5& plane = page->plane();
         // Sampled along the curve's own variable t; its point is (t, f(t))
         // or, of a curve x = f(y), (f(t), t).
@@ -139,7 +140,7 @@ void RyArcLength::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants
         arcLength = UndefinedNumber;
         // A curve of a kind the tool does not measure (an entry changed to a
         // polar one), or an end that is no number, has no section.
-        if (!takesMeasure(RyCurveMeasure::CurveLength, function) || !HasValue(low) || !HasValue(high)) {
+        if (!takesMeasure(RyCurveMeasure::CurveLength, entry) || !HasValue(low) || !HasValue(high)) {
             valid = true;
             return;
         }

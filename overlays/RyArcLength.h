@@ -5,6 +5,7 @@
 #include "core/RefinedSum.h"
 #include "core/RyConstantSet.h"
 #include "core/RyPoint.h"
+#include "overlays/CurveMeasures.h"
 #include "overlays/RyOptionGraphArcLength.h"
 
 #include <QDataStream>
@@ -174,6 +175,9 @@ private:
     // The function is a curve x = f(y), as the last measurement found: the
     // ends are heights.
     bool m_inY = false;
+    // The curve the section is measured along: the function, or a relation
+    // as the curve the algebra program solves it for.
+    RyMeasuredCurve m_curve;
 };
 
 // The record "RyArcLength", version 1: function index, start text, start

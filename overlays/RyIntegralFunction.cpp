@@ -57,6 +57,15 @@ bool integrates(const RyFunction5& function)
 // Screen pixels per sample of the exact integral, per sample of the minimum
 // and maximum strips, and per outline step of Simpson's rule.
 constexpr double PixelsPerSample = 3;
+// Between the samples of the exact integral's outline, places are added by
+// halving (at most FollowingHalvings times, and at most MostFollowingSamples
+// per pixel of the plot's extent in all) wherever a curve lies farther than
+// this many pixels off the chord halfway: the shading follows the curve,
+// and its area is the one measured to within a fraction of a pixel along
+// its length.
+constexpr double FollowingTolerance = 0.25;
+constexpr int FollowingHalvings = 12;
+constexpr int MostFollowingSamples = 8;
 constexpr double PixelsPerExtremeSample = 5;
 constexpr double PixelsPerParabolaStep = 3;
 // The search for a strip's extreme ends within this part of the strip's
@@ -69,6 +78,17 @@ constexpr double ExtremeTolerance = 1e-12;
 // those samples) is at the bound.
 constexpr int TotalIntervals = 256;
 constexpr size_t TotalStride = 8;
+// A pole the samples find where the integrand, read at this many places
+// within a sample spacing on either side, changes sign this often lies in
+// an oscillation they alias; it is a pole only where the curve has one
+// there (see _dropAliasedPoles).
+constexpr int AliasProbes = 64;
+constexpr int AliasedSignChanges = 4;
+
+// A region is found by the pointer at least this many pixels wide along
+// the curve's variable, as a tangent line is within DerivSensitivity on
+// either side.
+constexpr double NarrowestReach = 6.4;
 
 // Screen pixels per sample of the outline of a solid, against the axis of
 // the variable or a second curve and in bands.
@@ -573,7 +593,9 @@ RyIntegralFunction::Solved RyIntegralFunction::_pairReading(
 
 bool RyIntegralFunction::runsAlongY(const RyFunction5* first, const RyFunction5* second)
 {
-    const bool firstInY = first && first->isWrittenInY();
+    // A relation the algebra program solves for one curve runs along that
+    // curve's variable.
+    const bool firstInY = first && measuredInY(*first);
     // Asked at every pointer move of an integral's drag, where reading a
     // pair of curves of both forms solves one of them by the algebra
     // program and compiles the answer: the last reading is kept under the
@@ -589,7 +611,9 @@ bool RyIntegralFunction::runsAlongY(const RyFunction5* first, const RyFunction5*
     const bool keyed = firstCompile != 0 && secondCompile != 0;
     Solved solved = kept.solved;
     if (!keyed || kept.firstCompile != firstCompile || kept.secondCompile != secondCompile) {
-        solved = _pairReading(first, second, nullptr);
+        RyMeasuredCurve firstMeasured;
+        RyMeasuredCurve secondMeasured;
+        solved = _pairReading(firstMeasured.of(first), secondMeasured.of(second), nullptr);
         if (keyed)
             kept = KeptReading { firstCompile, secondCompile, solved };
     }
@@ -598,23 +622,25 @@ bool RyIntegralFunction::runsAlongY(const RyFunction5* first, const RyFunction5*
 
 void RyIntegralFunction::_readCurves()
 {
-    const RyFunction5* second = _hasSecondCurve() ? secondCurve : nullptr;
-    const quint64 firstCompile = compileOf(firstCurve);
+    // A relation as the curve the algebra program solves it for.
+    const RyFunction5* first = m_firstMeasured.of(firstCurve);
+    const RyFunction5* second = m_secondMeasured.of(_hasSecondCurve() ? secondCurve : nullptr);
+    const quint64 firstCompile = compileOf(first);
     const quint64 secondCompile = compileOf(second);
     const bool known = firstCompile != 0 && (!second || secondCompile != 0);
-    if (!known || m_solvedFrom[0] != firstCurve || m_solvedFrom[1] != second
-        || m_solvedCompiles[0] != firstCompile || m_solvedCompiles[1] != secondCompile) {
+    if (!known || m_solvedFrom[0] != first || m_solvedFrom[1] != second || m_solvedCompiles[0] != firstCompile
+        || m_solvedCompiles[1] != secondCompile) {
         if (!m_solvedCurve)
             m_solvedCurve = std::make_unique<RyFunction5>();
-        m_solved = _pairReading(firstCurve, second, m_solvedCurve.get());
-        m_solvedFrom[0] = firstCurve;
+        m_solved = _pairReading(first, second, m_solvedCurve.get());
+        m_solvedFrom[0] = first;
         m_solvedFrom[1] = second;
         m_solvedCompiles[0] = firstCompile;
         m_solvedCompiles[1] = secondCompile;
     }
-    m_firstRead = m_solved == Solved::First ? m_solvedCurve.get() : firstCurve;
+    m_firstRead = m_solved == Solved::First ? m_solvedCurve.get() : first;
     m_secondRead = m_solved == Solved::Second ? m_solvedCurve.get() : second;
-    const bool firstInY = firstCurve && firstCurve->isWrittenInY();
+    const bool firstInY = first && first->isWrittenInY();
     m_inY = m_solved == Solved::First ? !firstInY : firstInY;
 }
 
@@ -794,10 +820,13 @@ void RyIntegralFunction::_regenerateintegral(RyGraphWidget* page)
 void RyIntegralFunction::_appendRegion(const RyPlane5& plane)
 {
     // One sample per 3 pixels between the bounds, never more than the plot
-    // is wide.
-    const int n = _sampleCount(plane, PixelsPerSample);
+    // is wide, and at both bounds however near they lie: a region a pixel
+    // wide is shaded too.
+    const int samples = std::max(_sampleCount(plane, PixelsPerSample), fromValue != toValue ? 2 : 1);
     const bool second = !againstYAxis && _hasSecondCurve();
-    _sampleCurves(n, second);
+    _sampleCurves(samples, second);
+    _followCurves(plane, second);
+    const int n = int(m_sampleX.size());
 
     // The region runs along f from the lower bound and back along g, the x
     // axis or (its mirror) the y axis.
@@ -814,6 +843,171 @@ void RyIntegralFunction::_appendRegion(const RyPlane5& plane)
     QVector<RyPoint>& polygon = _appendPolygon(upper + lower);
     std::copy(m_upperOutline.cbegin(), m_upperOutline.cend(), polygon.begin());
     std::reverse_copy(m_lowerOutline.cbegin(), m_lowerOutline.cend(), polygon.begin() + upper);
+}
+
+namespace
+{
+
+// A place of an integral's outline: its variable, the values of both
+// curves there (0 for an axis), their screen points (on logarithmic axes
+// only), and whether the curves have values there.
+struct OutlinePlace {
+    double x = 0;
+    double f = 0;
+    double g = 0;
+    RyPoint pf;
+    RyPoint pg;
+    bool valued = true;
+};
+
+} // namespace
+
+// The halving of _followCurves between two places of the outline, with
+// what it reads: the curves, the plane's mapping, the plot and the room
+// left for places. On linear axes the screen is an affine image of the
+// plane there: a curve's distance from the chord halfway is its value's
+// distance from the chord's times the pixels per unit of the values' axis,
+// and the plot is a range of values.
+struct RyIntegralFunction::Following {
+    const RyIntegralFunction& integral;
+    const RyPlane5& plane;
+    bool second;
+    int budget;
+    bool linear = false;
+    double valueScale = 0;
+    double lowValue = 0;
+    double highValue = 0;
+    QRectF plot;
+
+    Following(const RyIntegralFunction& integral, const RyPlane5& plane, bool second, int budget)
+        : integral(integral)
+        , plane(plane)
+        , second(second)
+        , budget(budget)
+        , plot(plane.rect)
+    {
+        const RyAxis5* variableAxis = integral.m_inY ? plane.yAxis : plane.xAxis;
+        const RyAxis5* valueAxis = integral.m_inY ? plane.xAxis : plane.yAxis;
+        linear = variableAxis && valueAxis && !variableAxis->logScale && !valueAxis->logScale
+            && valueAxis->max > valueAxis->min;
+        if (linear) {
+            const RyVector along = valueAxis->end - valueAxis->start;
+            valueScale = std::hypot(along.dx, along.dy) / (valueAxis->max - valueAxis->min);
+            lowValue = valueAxis->drawMin();
+            highValue = valueAxis->drawMax();
+        }
+    }
+
+    RyPoint pixel(double u, double v) const { return plane.S(integral._planePoint(u, v)); }
+    // The screen points of a place, where they are needed.
+    void place(OutlinePlace& at) const
+    {
+        if (linear)
+            return;
+        at.pf = pixel(at.x, at.f);
+        if (second)
+            at.pg = pixel(at.x, at.g);
+    }
+    // Whether the values lie beyond one end of the plot's range of values
+    // (every point beyond one edge of the plot), where the cut to the plot
+    // leaves that edge whatever lies between.
+    bool beyondOneEnd(std::initializer_list<double> values) const
+    {
+        const auto all = [&values](auto beyond) { return std::all_of(values.begin(), values.end(), beyond); };
+        return all([&](double v) { return v < lowValue; }) || all([&](double v) { return v > highValue; });
+    }
+    bool beyondOneEdge(std::initializer_list<RyPoint> points) const
+    {
+        const auto all = [&points](auto beyond) { return std::all_of(points.begin(), points.end(), beyond); };
+        return all([&](const RyPoint& p) { return p.y < plot.top(); })
+            || all([&](const RyPoint& p) { return p.y > plot.bottom(); })
+            || all([&](const RyPoint& p) { return p.x < plot.left(); })
+            || all([&](const RyPoint& p) { return p.x > plot.right(); });
+    }
+    // Whether the outline must pass through m between a and b along one
+    // curve (the first, or the second): it lies farther than
+    // FollowingTolerance from the chord there on the screen, or an end has
+    // no value (toward a pole at a bound, where the curve runs up along its
+    // asymptote) and the curve still lies on the plot.
+    bool follows(const OutlinePlace& a, const OutlinePlace& b, const OutlinePlace& m, bool first) const
+    {
+        const double va = first ? a.f : a.g;
+        const double vb = first ? b.f : b.g;
+        const double vm = first ? m.f : m.g;
+        if (linear) {
+            if (!a.valued || !b.valued)
+                return !beyondOneEnd({ a.valued ? va : vb, vm });
+            return !beyondOneEnd({ va, vb, vm })
+                && std::abs(vm - 0.5 * (va + vb)) * valueScale > FollowingTolerance;
+        }
+        const RyPoint& pa = first ? a.pf : a.pg;
+        const RyPoint& pb = first ? b.pf : b.pg;
+        const RyPoint& pm = first ? m.pf : m.pg;
+        if (!a.valued || !b.valued)
+            return !beyondOneEdge({ a.valued ? pa : pb, pm });
+        return !beyondOneEdge({ pa, pb, pm })
+            && std::hypot(pm.x - 0.5 * (pa.x + pb.x), pm.y - 0.5 * (pa.y + pb.y)) > FollowingTolerance;
+    }
+    // Appends the places between a and b, in order, halving while the
+    // outline must pass halfway.
+    void between(const OutlinePlace& a, const OutlinePlace& b, int depth, std::vector<double>& x,
+        std::vector<double>& f, std::vector<double>& g)
+    {
+        if (depth >= FollowingHalvings || budget <= 0)
+            return;
+        OutlinePlace m;
+        m.x = 0.5 * (a.x + b.x);
+        if (m.x == a.x || m.x == b.x)
+            return;
+        m.f = integral.m_firstRead->Fox(m.x, SoftUndefinedNumber).y;
+        m.g = second ? integral.m_secondRead->Fox(m.x, SoftUndefinedNumber).y : 0.0;
+        if (!HasValue(m.f) || !HasValue(m.g))
+            return;
+        place(m);
+        if (!follows(a, b, m, true) && !(second && follows(a, b, m, false)))
+            return;
+        --budget;
+        between(a, m, depth + 1, x, f, g);
+        x.push_back(m.x);
+        f.push_back(m.f);
+        g.push_back(m.g);
+        between(m, b, depth + 1, x, f, g);
+    }
+};
+
+void RyIntegralFunction::_followCurves(const RyPlane5& plane, bool second)
+{
+    Following following(*this, plane, second, MostFollowingSamples * std::max(_plotExtent(plane), 1));
+    // A sample whose value was counted as 0 may have had none.
+    const auto hasValue = [](const RyFunction5* curve, double x, double value) {
+        return value != 0 || HasValue(curve->Fox(x, SoftUndefinedNumber).y);
+    };
+    std::vector<double>& x = m_followX;
+    std::vector<double>& f = m_followF;
+    std::vector<double>& g = m_followG;
+    x.clear();
+    f.clear();
+    g.clear();
+    const size_t n = m_sampleX.size();
+    OutlinePlace last;
+    for (size_t i = 0; i < n; ++i) {
+        OutlinePlace at;
+        at.x = m_sampleX[i];
+        at.f = m_sampleF[i];
+        at.g = second ? m_sampleG[i] : 0.0;
+        at.valued = hasValue(m_firstRead, at.x, at.f) && (!second || hasValue(m_secondRead, at.x, at.g));
+        following.place(at);
+        if (i > 0 && (last.valued || at.valued))
+            following.between(last, at, 0, x, f, g);
+        x.push_back(at.x);
+        f.push_back(at.f);
+        g.push_back(at.g);
+        last = at;
+    }
+    std::swap(m_sampleX, x);
+    std::swap(m_sampleF, f);
+    if (second)
+        std::swap(m_sampleG, g);
 }
 
 void RyIntegralFunction::_outline(
@@ -901,7 +1095,7 @@ void RyIntegralFunction::_exactTotals()
     const Split* start = &from;
     for (size_t k = 0; k <= m_splits.size(); ++k) {
         const Split& end = k < m_splits.size() ? m_splits[k] : to;
-        const Quadrature::Total part = _partTotal(integrand, *start, end);
+        const Quadrature::Total part = _partTotal(integrand, *start, end, true);
         if (!part.known()) {
             _setUndefined();
             return;
@@ -971,6 +1165,7 @@ void RyIntegralFunction::_findSplits(bool& poleAtFrom, bool& poleAtTo)
     // (found at the edge of a part without values) is the bound's.
     Quadrature::polesNearSamples([this](double x) { return std::abs(_integrand(x)); }, m_totalX.data(),
         m_totalSize.data(), n, m_poles);
+    _dropAliasedPoles();
     poleAtFrom = false;
     poleAtTo = false;
     const double spacing = _totalSpacing();
@@ -986,17 +1181,29 @@ void RyIntegralFunction::_findSplits(bool& poleAtFrom, bool& poleAtTo)
         return std::any_of(
             m_poles.cbegin(), m_poles.cend(), [&](double pole) { return (pole - a) * (pole - b) <= 0; });
     };
+    // Toward a pole where the integrand changes sign without end, the
+    // quadrature integrates the stretch whole (see _findWholeStretches).
+    m_wholeStretches.clear();
+    if (!againstYAxis)
+        _findWholeStretches(poleAtFrom, poleAtTo);
+    const auto inWholeStretch = [&](double a, double b) {
+        return std::any_of(m_wholeStretches.cbegin(), m_wholeStretches.cend(), [&](const WholeStretch& s) {
+            return std::min(a, b) < std::max(s.pole, s.end) && std::max(a, b) > std::min(s.pole, s.end);
+        });
+    };
 
     // Where the integrand changes sign between two samples (samples of 0
     // between them, where it has no value, are passed over), not across a
-    // pole, which splits there already. In bands the curve's roots, where
-    // a shell about the axis of the variable changes side.
+    // pole, which splits there already, nor in a stretch integrated whole.
+    // In bands the curve's roots, where a shell about the axis of the
+    // variable changes side.
     int last = -1;
     for (int i = 0; i < n; ++i) {
         if (v[size_t(i)] == 0)
             continue;
         if (last >= 0 && (v[size_t(i)] > 0) != (v[size_t(last)] > 0)
-            && !poleBetween(m_totalX[size_t(last)], m_totalX[size_t(i)])) {
+            && !poleBetween(m_totalX[size_t(last)], m_totalX[size_t(i)])
+            && !inWholeStretch(m_totalX[size_t(last)], m_totalX[size_t(i)])) {
             const double x = bracketedRoot(
                 integrand, m_totalX[size_t(last)], v[size_t(last)], m_totalX[size_t(i)], v[size_t(i)]);
             if (inside(x))
@@ -1037,8 +1244,151 @@ void RyIntegralFunction::_findSplits(bool& poleAtFrom, bool& poleAtTo)
         m_splits.end());
 }
 
+namespace
+{
+
+// Whether `part` (a divisor, a denominator or a logarithm's argument of a
+// curve, evaluated as the curve evaluates it) reaches 0 between a and b:
+// it changes sign there, or its smallest size there is a rounding of its
+// size at the ends.
+bool partReachesZero(const RyExecArray& part, const RyFunction5& curve, double a, double b)
+{
+    const double angleFactor = AngleFactorOf(curve.plane).radiansPerUnit;
+    const auto value = [&](double x) {
+        return EvaluatePostfix(part, x, SoftUndefinedNumber, angleFactor, curve.options.constantSet);
+    };
+    const double atA = value(a);
+    const double atB = value(b);
+    if (!HasValue(atA) || !HasValue(atB) || (atA > 0) != (atB > 0) || atA == 0 || atB == 0)
+        return true;
+    const auto size = [&](double x) {
+        const double v = value(x);
+        return HasValue(v) ? std::abs(v) : 0.0;
+    };
+    const double middle = 0.5 * (a + b);
+    const BracketedMinimum least
+        = bracketedMinimum(size, std::min(a, b), std::max(a, b), middle, size(middle), 0);
+    return least.value <= 1e-8 * std::max(std::abs(atA), std::abs(atB));
+}
+
+// Whether a curve's parts whose zeros are its poles reach 0 between a and
+// b; true where it has no such parts, whose poles only samples find.
+bool curvePoleBetween(const RyFunction5* curve, double a, double b)
+{
+    if (!curve)
+        return false;
+    bool parts = false;
+    bool reaches = false;
+    const auto look = [&](const RyExecArray& part) {
+        if (part.execs.isEmpty())
+            return;
+        parts = true;
+        reaches = reaches || partReachesZero(part, *curve, a, b);
+    };
+    look(curve->denominatorExec);
+    for (const RyExecArray& part : curve->divisorExecs)
+        look(part);
+    for (const RyExecArray& part : curve->logarithmArgumentExecs)
+        look(part);
+    return !parts || reaches;
+}
+
+} // namespace
+
+void RyIntegralFunction::_dropAliasedPoles()
+{
+    const double spacing = _totalSpacing();
+    // The integrand changes sign again and again within a sample spacing of
+    // the place: an oscillation the samples alias.
+    const auto aliased = [&](double pole) {
+        int changes = 0;
+        int sign = 0;
+        for (int k = 0; k <= AliasProbes; ++k) {
+            const double value = _integrand(pole + spacing * (2.0 * k / AliasProbes - 1));
+            if (value == 0)
+                continue;
+            const int here = value > 0 ? 1 : -1;
+            changes += sign != 0 && here != sign;
+            sign = here;
+        }
+        return changes >= AliasedSignChanges;
+    };
+    const auto keep = [&](double pole) {
+        if (Poles::samePole(pole, fromValue, spacing) || Poles::samePole(pole, toValue, spacing)
+            || !aliased(pole))
+            return true;
+        // Within the reach the search places a pole to (see Poles::samePole).
+        const double reach = Poles::sameDistance(spacing);
+        return curvePoleBetween(m_firstRead, pole - reach, pole + reach)
+            || (!againstYAxis && _hasSecondCurve()
+                && curvePoleBetween(m_secondRead, pole - reach, pole + reach));
+    };
+    m_poles.erase(std::remove_if(m_poles.begin(), m_poles.end(), [&](double pole) { return !keep(pole); }),
+        m_poles.end());
+}
+
+void RyIntegralFunction::_findWholeStretches(bool poleAtFrom, bool poleAtTo)
+{
+    // The poles in the order of the walk, a bound's at the bound.
+    std::vector<double>& places = m_polePlaces;
+    places.clear();
+    if (poleAtFrom)
+        places.push_back(fromValue);
+    for (const Split& split : m_splits)
+        if (split.pole)
+            places.push_back(split.x);
+    const double direction = toValue < fromValue ? -1 : 1;
+    std::sort(places.begin() + (poleAtFrom ? 1 : 0), places.end(),
+        [direction](double a, double b) { return direction * a < direction * b; });
+    if (poleAtTo)
+        places.push_back(toValue);
+    // Whether the samples change sign between a and b as often as they do
+    // where they alias an oscillation: a root or two of the integrand they
+    // cut at as before.
+    const auto signsChange = [this](double a, double b) {
+        int sign = 0;
+        int changes = 0;
+        for (size_t i = 0; i < m_totalX.size(); ++i) {
+            const double x = m_totalX[i];
+            const double value = m_totalValue[i];
+            if (!((x - a) * (x - b) < 0) || value == 0)
+                continue;
+            changes += sign != 0 && (value > 0 ? 1 : -1) != sign;
+            sign = value > 0 ? 1 : -1;
+        }
+        return changes >= AliasedSignChanges;
+    };
+    const auto integrand = [this](double x) { return _integrand(x); };
+    const size_t count = places.size();
+    for (size_t k = 0; k < count; ++k) {
+        const double pole = places[k];
+        // Halfway to the next pole, or to the bound.
+        const double ends[2] = { k > 0 ? 0.5 * (places[k - 1] + pole) : fromValue,
+            k + 1 < count ? 0.5 * (pole + places[k + 1]) : toValue };
+        for (const double end : ends) {
+            if (end == pole || !signsChange(pole, end))
+                continue;
+            const Quadrature::Total total = Quadrature::integralFromPole(integrand, pole, end - pole);
+            if (total.signChangesWithoutEnd || total.diverges)
+                m_wholeStretches.push_back({ pole, end, total });
+        }
+    }
+}
+
 template <typename F>
-Quadrature::Total RyIntegralFunction::_partTotal(const F& integrand, const Split& from, const Split& to)
+Quadrature::Total RyIntegralFunction::_fromPole(const F& integrand, double pole, double end, bool value) const
+{
+    if (value) {
+        for (const WholeStretch& stretch : m_wholeStretches)
+            if (stretch.pole == pole && stretch.end == end)
+                return stretch.total;
+    }
+    return Quadrature::integralFromPole(integrand, pole, end - pole);
+}
+
+template <typename F>
+Quadrature::Total RyIntegralFunction::_partTotal(
+    const F& integrand, const Split& from, const Split& to, bool value)
 {
     if (!from.pole && !to.pole) {
         // Pieces between every TotalStride-th sample of the totals that lies
@@ -1060,13 +1410,13 @@ Quadrature::Total RyIntegralFunction::_partTotal(const F& integrand, const Split
     };
     if (from.pole && to.pole) {
         const double middle = 0.5 * (from.x + to.x);
-        Quadrature::Total total = Quadrature::integralFromPole(integrand, from.x, middle - from.x);
-        total += reversed(Quadrature::integralFromPole(integrand, to.x, middle - to.x));
+        Quadrature::Total total = _fromPole(integrand, from.x, middle, value);
+        total += reversed(_fromPole(integrand, to.x, middle, value));
         return total;
     }
     if (from.pole)
-        return Quadrature::integralFromPole(integrand, from.x, to.x - from.x);
-    return reversed(Quadrature::integralFromPole(integrand, to.x, from.x - to.x));
+        return _fromPole(integrand, from.x, to.x, value);
+    return reversed(_fromPole(integrand, to.x, from.x, value));
 }
 
 void RyIntegralFunction::_regenerateleft(RyGraphWidget* page, RyConstantSet* constants)
@@ -1638,9 +1988,28 @@ bool RyIntegralFunction::AmIClose(RyAllFormatPoint& pointer, RyPlane5* plane)
         if (!plot.isEmpty() && !plot.containsPoint(QPointF(px, py), Qt::OddEvenFill))
             return false;
     }
+    // A region narrower than the pointer's reach along the curve's variable
+    // is found as if it were that wide about its middle: the pointer's
+    // offset from the middle is shrunk to the region's width.
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+    for (const QVector<QPointF>& polygon : _hitPolygons()) {
+        for (const QPointF& p : polygon) {
+            low = std::min(low, m_inY ? p.y() : p.x());
+            high = std::max(high, m_inY ? p.y() : p.x());
+        }
+    }
+    const double width = high - low;
+    double hx = px;
+    double hy = py;
+    if (width >= 0 && width < NarrowestReach) {
+        const double middle = 0.5 * (low + high);
+        double& along = m_inY ? hy : hx;
+        along = middle + (along - middle) * (width / NarrowestReach);
+    }
     bool inside = false;
     for (const QVector<QPointF>& polygon : _hitPolygons())
-        inside ^= oddEvenContains(polygon.constData(), int(polygon.size()), px, py);
+        inside ^= oddEvenContains(polygon.constData(), int(polygon.size()), hx, hy);
     return inside;
 }
 

@@ -6,6 +6,7 @@
 #include "core/RyPen.h"
 #include "core/RyPoint.h"
 #include "core/RyPoint3D.h"
+#include "overlays/CurveMeasures.h"
 
 #include <QBrush>
 #include <QDataStream>
@@ -320,6 +321,12 @@ private:
     // `second` m_sampleG) with the curves' values there, undefined values
     // as 0.
     void _sampleCurves(int n, bool second);
+    // Adds places to m_sampleX, m_sampleF (and with `second` m_sampleG)
+    // between samples where a curve bends away from the chord between them
+    // on the screen, so that the outline follows it (see
+    // FollowingTolerance). Not between samples where a curve has no value.
+    void _followCurves(const RyPlane5& plane, bool second);
+    struct Following;
     // The outline of the exact integral along `curve` from its n samples'
     // `values` (m_sampleX): a sample's point, or at a sample where the curve
     // has no value, its points beside it on each side that lies between the
@@ -357,9 +364,35 @@ private:
     // the integrand runs off at the bounds themselves.
     void _findSplits(bool& poleAtFrom, bool& poleAtTo);
     // The integral of `integrand` over the part between two splits,
-    // improper from an end at a pole.
+    // improper from an end at a pole; of the integrand's value (`value`),
+    // the quadrature's answer for a stretch it integrated whole.
     template <typename F>
-    Quadrature::Total _partTotal(const F& integrand, const Split& from, const Split& to);
+    Quadrature::Total _partTotal(const F& integrand, const Split& from, const Split& to, bool value = false);
+    // The integral from `pole` to `end`, improper at the pole (see
+    // _partTotal).
+    template <typename F>
+    Quadrature::Total _fromPole(const F& integrand, double pole, double end, bool value) const;
+    // Toward a pole where the integrand changes sign without end
+    // (sin(1/x²)/x at 0) the samples alias its oscillation: the sign changes
+    // they show are no cuts of it. Each stretch from a pole to halfway to
+    // the next (or to the bound) over which the samples change sign again
+    // and again (AliasedSignChanges times) is asked of the quadrature whole; where it finds the integrand
+    // changing sign without end toward the pole (or the integral diverging), the stretch's integral is the
+    // quadrature's, hump by hump, and no sign change of the samples cuts it (m_wholeStretches).
+    void _findWholeStretches(bool poleAtFrom, bool poleAtTo);
+    // Where the integrand changes sign again and again within a sample
+    // spacing of a place inside where the samples peak (an oscillation they
+    // alias, sin(1/x²)/x away from 0),
+    // the place is a pole only where the function has one: a divisor, its
+    // denominator or a logarithm's argument of a curve reaches 0 there (or
+    // the curve has none of these, so that only its samples tell). Other
+    // such places leave m_poles.
+    void _dropAliasedPoles();
+    struct WholeStretch {
+        double pole = 0;
+        double end = 0;
+        Quadrature::Total total;
+    };
 
     // The largest (maximum) or smallest value of f - g over a strip, from
     // its m + 1 samples m_stripX, m_stripF, m_stripG (ends included), then
@@ -431,6 +464,10 @@ private:
     std::vector<double> m_sampleX;
     std::vector<double> m_sampleF;
     std::vector<double> m_sampleG;
+    // Room for the samples with the places that follow the curves.
+    std::vector<double> m_followX;
+    std::vector<double> m_followF;
+    std::vector<double> m_followG;
     // The samples of the totals (see _sampleTotals), the poles found among
     // them, and the breaks a regular part starts from; kept for reuse.
     std::vector<double> m_totalX;
@@ -440,6 +477,10 @@ private:
     std::vector<double> m_totalSize;
     std::vector<double> m_poles;
     std::vector<double> m_breaks;
+    // The stretches integrated whole by the last totals, and room for the
+    // poles in the order of the walk.
+    std::vector<WholeStretch> m_wholeStretches;
+    std::vector<double> m_polePlaces;
     // The integral runs along y (see writtenInY), as the last regeneration
     // found it.
     bool m_inY = false;
@@ -452,6 +493,10 @@ private:
     // The pair's reading, kept under the curves and compiles it was made
     // from (a compile of serial 0 is never known to be the same).
     std::unique_ptr<RyFunction5> m_solvedCurve;
+    // The first and second curve as a measure reads them (a relation as the
+    // curve the algebra program solves it for).
+    RyMeasuredCurve m_firstMeasured;
+    RyMeasuredCurve m_secondMeasured;
     Solved m_solved = Solved::Neither;
     // No branch of the solved curve comes nearest the other at the bounds
     // of the last regeneration.

@@ -21,6 +21,7 @@
 #include "plot/RyAxis5.h"
 #include "plot/RyPlane5.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPainter>
 
@@ -500,6 +501,17 @@ double RyTangentLine::_curveGap(double x, double y) const
 {
     if (!HasValue(x) || !HasValue(y))
         return UndefinedNumber;
+    if (m_branchesJoined) {
+        // The product of y - f(x) over the branches, 0 on each of them.
+        double product = 1;
+        for (int i = 0; i < function->execArrays.size(); ++i) {
+            const double f = function->FoxOf(i, x, SoftUndefinedNumber).y;
+            if (!HasValue(f))
+                return UndefinedNumber;
+            product *= y - f;
+        }
+        return product;
+    }
     if (_curveForm() == RelationCurve)
         return function->RelationValue(RyPoint(x, y));
     // x = f(y): the array reads the y it is handed as its x.
@@ -531,6 +543,18 @@ double RyTangentLine::_pointOnCurve(double x, double near) const
     const double g0 = gap(near);
     if (g0 == 0)
         return near;
+    // Where the gap comes to 0 without changing sign (the vertical line
+    // through x touches the curve, at its point farthest left or right):
+    // the place where |gap| is least between a and b, from m, where it
+    // touches 0 there.
+    const auto size = [&gap](double y) {
+        const double g = gap(y);
+        return HasValue(g) ? std::abs(g) : std::numeric_limits<double>::infinity();
+    };
+    const auto touchingBetween = [&](double a, double b, double m) {
+        const BracketedMinimum least = bracketedMinimum(size, std::min(a, b), std::max(a, b), m, size(m), 0);
+        return _touches(x, least.x, least.value) ? least.x : UndefinedNumber;
+    };
     // Outward from `near` on both sides, each step a half larger than the
     // last, from a hair's breadth of the page's heights to far beyond any
     // plot: the first change of sign of the gap, refined, where the gap
@@ -542,6 +566,11 @@ double RyTangentLine::_pointOnCurve(double x, double near) const
     double lastAbove = g0;
     double yBelow = near;
     double yAbove = near;
+    // The places and gaps a step before the last on each side.
+    double beforeBelow = UndefinedNumber;
+    double beforeAbove = UndefinedNumber;
+    double yBeforeBelow = near;
+    double yBeforeAbove = near;
     const auto rootBetween = [&gap](double a, double ga, double b, double gb) {
         const double root = bracketedRoot(gap, a, ga, b, gb);
         const double g = gap(root);
@@ -560,19 +589,34 @@ double RyTangentLine::_pointOnCurve(double x, double near) const
     };
     for (int k = 0; k < 120 && step < FarthestSearch * scale; ++k, step *= 1.5) {
         double best = UndefinedNumber;
+        const auto take = [&best, near](double root) {
+            if (HasValue(root) && (!HasValue(best) || std::abs(root - near) < std::abs(best - near)))
+                best = root;
+        };
         for (const double side : { -1.0, 1.0 }) {
             double& last = side < 0 ? lastBelow : lastAbove;
             double& from = side < 0 ? yBelow : yAbove;
+            double& before = side < 0 ? beforeBelow : beforeAbove;
+            double& yBefore = side < 0 ? yBeforeBelow : yBeforeAbove;
             const double y = near + side * step;
             const double g = gap(y);
             if (HasValue(g) && HasValue(last) && (g > 0) != (last > 0)) {
-                const double root = g == 0 ? y : rootBetween(from, last, y, g);
-                if (HasValue(root) && (!HasValue(best) || std::abs(root - near) < std::abs(best - near)))
-                    best = root;
+                take(g == 0 ? y : rootBetween(from, last, y, g));
+            } else if (k > 0 && HasValue(g) && HasValue(last) && HasValue(before)
+                && std::abs(last) < std::abs(before) && std::abs(last) <= std::abs(g)) {
+                // |gap| fell to `from` and rises again beyond it.
+                take(touchingBetween(yBefore, y, from));
             }
+            before = last;
+            yBefore = from;
             last = g;
             from = y;
         }
+        // |gap| least at the height looked near, within the first step.
+        if (k == 0 && !HasValue(best) && HasValue(lastBelow) && HasValue(lastAbove)
+            && std::abs(g0) <= std::abs(lastBelow) && std::abs(g0) <= std::abs(lastAbove)
+            && _touches(x, near, std::abs(g0)))
+            return near;
         // A root within the first step is the height looked near, to the
         // search's resolution: a second search from the height found keeps
         // it.
@@ -580,6 +624,21 @@ double RyTangentLine::_pointOnCurve(double x, double near) const
             return k == 0 ? near : best;
     }
     return UndefinedNumber;
+}
+
+bool RyTangentLine::_touches(double x, double y, double miss) const
+{
+    // The gap a first step of the derivative away along x, where it moves
+    // by its slope along x: a miss within SingularPartial of that is the
+    // curve's point at x, to far more places than are shown.
+    const double step = RefinedDerivative::FirstStep * std::max(1.0, std::abs(x));
+    double across = 0;
+    for (const double side : { -1.0, 1.0 }) {
+        const double g = _curveGap(x + side * step, y);
+        if (HasValue(g))
+            across = std::max(across, std::abs(g));
+    }
+    return across > 0 && std::isfinite(across) && miss <= SingularPartial * across;
 }
 
 double RyTangentLine::_slopeOnCurve(double x, double y, bool& vertical) const
@@ -618,17 +677,21 @@ double RyTangentLine::_slopeOnCurve(double x, double y, bool& vertical) const
         return UndefinedNumber;
     double fx = 0;
     double fy = 0;
-    const auto alongX = [this, y, size](double t) { return _curveGap(t, y) / size; };
-    const auto alongY = [this, x, size](double t) { return _curveGap(x, t) / size; };
+    // In parts of the size, where the gap has a value at all.
+    const auto inSize = [size](double g) { return HasValue(g) ? g / size : UndefinedNumber; };
+    const auto alongX = [this, y, &inSize](double t) { return inSize(_curveGap(t, y)); };
+    const auto alongY = [this, x, &inSize](double t) { return inSize(_curveGap(x, t)); };
     if (RefinedDerivative::at(alongX, defined, x, fx) != RefinedDerivative::Slope
         || RefinedDerivative::at(alongY, defined, y, fy) != RefinedDerivative::Slope)
         return UndefinedNumber;
-    // F_y is 0 where the curve stands upright; both are (to the digits the
-    // partials are known to) at a point where branches cross or the curve
-    // has a cusp, which has no one tangent.
+    // F_y is 0 (to the digits the partials are known to) where the curve
+    // stands upright; both are at a point where branches cross or the curve
+    // has a cusp, which has no one tangent. A slope that steep would be the
+    // rounding of the partials, not the curve's: the vertical line through
+    // a touching x typed as 2√3 touches the curve there.
     if (std::abs(fx) * stepX <= SingularPartial && std::abs(fy) * stepY <= SingularPartial)
         return UndefinedNumber;
-    if (std::abs(fy) <= 1e-10 * std::abs(fx)) {
+    if (std::abs(fy) * stepY <= SingularPartial || std::abs(fy) <= 1e-10 * std::abs(fx)) {
         vertical = true;
         return UndefinedNumber;
     }
@@ -658,9 +721,11 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
     const RyAngleSystem angles = AngleSystemOf(function->plane);
     const double x = TypedNumberValue(xText, constants, angles);
     const CurveForm form = _curveForm();
-    m_branch = form == ExplicitCurve ? _nearestBranch(x, touchingPoint.y) : -1;
-    touchingPoint = RyPoint(x, _heightAt(x, touchingPoint.y));
-    const double y = touchingPoint.y;
+    const double near = touchingPoint.y;
+    m_branchesJoined = false;
+    m_branch = form == ExplicitCurve ? _nearestBranch(x, near) : -1;
+    touchingPoint = RyPoint(x, _heightAt(x, near));
+    double y = touchingPoint.y;
     m_functionText = function->GetEnteredString(constants);
     m_valuesShown = constants != nullptr;
     m_namesHeight = _findsPointNear();
@@ -673,6 +738,23 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
     };
     if (kind == 0) {
         slope = slopeAtPoint();
+        // Where the branches of a curve solved with plus-minus signs meet
+        // (x² + 4y² = 16 at 4, where y = ±√(16 − x²)/2 ends), no branch has
+        // a slope: the curve they make together, read as the relation that
+        // each of them holds, stands upright there.
+        if (form == ExplicitCurve && function->execArrays.size() > 1 && !HasValue(slope) && !vertical) {
+            m_branchesJoined = true;
+            const double joined = _pointOnCurve(x, HasValue(y) ? y : near);
+            bool upright = false;
+            if (HasValue(joined))
+                _slopeOnCurve(x, joined, upright);
+            m_branchesJoined = upright;
+            if (upright) {
+                y = joined;
+                touchingPoint.y = joined;
+                vertical = true;
+            }
+        }
     } else if (kind == 1) {
         m_delta = TypedNumberValue(deltaText, constants, angles);
         const double secondX = HasValue(x) && HasValue(m_delta) ? x + m_delta : UndefinedNumber;
@@ -714,6 +796,34 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
         derivativeText = texts.derivative;
     tangentLineText = texts.tangentLine;
     normalLineText = texts.normalLine;
+}
+
+QString RyTangentLine::noLineReason() const
+{
+    if (!function || (m_textsEvaluated && m_hasLine))
+        return QString();
+    // An entry of a kind without tangents, or one that does not compile.
+    if (_curveForm() == NoCurve || !function->isValid || !function->activeExec)
+        return noMeasureReason(RyCurveMeasure::Tangent);
+    if (!m_textsEvaluated)
+        return QString();
+    // Blanks that do not break keep each equation on one line.
+    const auto at = [](double v) { return ResultText(v, -1); };
+    const double x = touchingPoint.x;
+    if (!HasValue(x))
+        return QCoreApplication::translate("RyTangentLine", "The tangent's x is no number.");
+    if (!HasValue(touchingPoint.y))
+        return QCoreApplication::translate("RyTangentLine",
+            "The curve has no point at x\u00A0=\u00A0%1: a tangent touches the curve at one of its points.")
+            .arg(at(x));
+    if (kind == 1 && hasWidth() && !HasValue(secondPoint.y))
+        return QCoreApplication::translate(
+            "RyTangentLine", "The curve has no point at the secant's second x\u00A0=\u00A0%1.")
+            .arg(at(secondPoint.x));
+    return QCoreApplication::translate("RyTangentLine",
+        "The curve has no one tangent at (%1,\u00A0%2): it has no slope there (a corner, a cusp, a "
+        "crossing of branches or an end of the curve).")
+        .arg(at(x), at(touchingPoint.y));
 }
 
 bool RyTangentLine::_horizontal() const

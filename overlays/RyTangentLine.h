@@ -113,6 +113,12 @@ public:
     // themselves while the tangent has not been evaluated since it was
     // copied or read.
     Texts textsAt(int places) const;
+    // Why the last regeneration found no line to draw, as the window says
+    // it where a tangent is asked for there: the curve takes no tangent (or
+    // does not compile), has no point at the touching x (or at the secant's
+    // second x), or no one slope at its point. Empty where it found a line,
+    // and before a regeneration bound the tangent to a function.
+    QString noLineReason() const;
     // The foot of the perpendicular from p to the tangent line.
     RyPoint ProjectPoint(RyPoint p) const;
     // The secant's width: second x - touching x (not a number counts as a
@@ -209,13 +215,20 @@ private:
     static CurveForm _formOf(const RyFunction5* function);
     CurveForm _curveForm() const { return _formOf(function); }
     // On a curve x = f(y) or a relation: x - f(y) or F(x, y), 0 on the
-    // curve; UndefinedNumber where it has no value.
+    // curve; with m_branchesJoined, the product of y - f(x) over the
+    // branches of y = f(x). UndefinedNumber where it has no value.
     double _curveGap(double x, double y) const;
     // The y of the curve's point at x nearest to `near` (where the gap
-    // changes sign, not across a pole or a jump); `near` itself where the
-    // point lies within the search's first step of it; UndefinedNumber where
-    // the vertical line through x meets the curve nowhere.
+    // changes sign, not across a pole or a jump, or comes to 0 between
+    // larger sizes beside it, where the vertical line through x touches the
+    // curve); `near` itself where the point lies within the search's first
+    // step of it; UndefinedNumber where the vertical line through x meets
+    // the curve nowhere.
     double _pointOnCurve(double x, double near) const;
+    // Whether a gap of size `miss` at (x, y) is 0 to the digits the gap is
+    // known to: within SingularPartial of its size a first step of the
+    // derivative away along x.
+    bool _touches(double x, double y, double miss) const;
     // The scale of heights the point search steps by: the height span of
     // the function's plane, or |near| where that is larger.
     double _heightScale(double near) const;
@@ -257,6 +270,10 @@ private:
     bool m_namesHeight = false;
     // The expression of y = f(x) the point lies on (see _nearestBranch).
     int m_branch = -1;
+    // The point lies where the branches of y = f(x) solved with plus-minus
+    // signs meet, read as the relation their product makes (see
+    // _curveGap): the tangent is vertical there.
+    bool m_branchesJoined = false;
     double m_delta = 0;
     DerivativeForm m_derivativeForm = TangentForm;
     // Texts computed by RegenerateStrings since the tangent was copied or

@@ -26,6 +26,7 @@
 #include "dialogs/RyAScalesPage.h"
 #include "dialogs/RyGQuickEntryPage.h"
 #include "function/Evaluator.h"
+#include "function/TypedNumberReader.h"
 #include "overlays/CurveMeasures.h"
 #include "overlays/RyArcLength.h"
 #include "overlays/RyDerivativeList.h"
@@ -35,6 +36,7 @@
 #include "overlays/RyTableOfValues.h"
 #include "overlays/RyTangentLine.h"
 #include "plot/Ry3DPoint.h"
+#include "widgets/RefusedFields.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -184,6 +186,10 @@ private slots:
     void integralBetweenCurvesOfBothForms();
     void tangentAtAnAngleInDegrees();
     void verticalTangentOfACubeRoot();
+    void verticalTangentsOfRelations_data();
+    void verticalTangentsOfRelations();
+    void tangentWithoutALineIsRefused();
+    void integralRegionsShadedAndReachedAtAnyWidth();
     void tableSteppedByAConstant();
     void undoPutsBackADraggedTable();
     void worksheetEntriesDrawnAsWritten();
@@ -4448,6 +4454,300 @@ void TestWindowFlows::verticalTangentOfACubeRoot()
         for (const char* named : { "x = 1", "y = 1", "Undefined" })
             QVERIFY2(text.contains(QLatin1String(named)), qPrintable(text));
         QVERIFY2(!text.contains(QLatin1String("34.79")), qPrintable(text));
+    }
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+void TestWindowFlows::verticalTangentsOfRelations_data()
+{
+    QTest::addColumn<QString>("entry");
+    // Where the tool is pressed, and the text then typed at "at" in the
+    // tangent's dialog (none: the tool's tangent is looked at).
+    QTest::addColumn<QPointF>("pressed");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QPointF>("touching");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("normal");
+    QTest::newRow("x² + 4y² = 16: the tool on its x intercept (4, 0)")
+        << "x² + 4y² = 16" << QPointF(4, 0) << "" << QPointF(4, 0) << "x = 4"
+        << "y = 0";
+    QTest::newRow("x² + 4y² = 16: at 4 in the dialog")
+        << "x² + 4y² = 16" << QPointF(0, 2) << "4" << QPointF(4, 0) << "x = 4"
+        << "y = 0";
+    QTest::newRow("y² = x³ + 1: at −1 in the dialog")
+        << "y² = x³ + 1" << QPointF(0, 1) << QString::fromUtf8("\u22121") << QPointF(-1, 0) << "x = -1"
+        << "y = 0";
+    // A printed exercise: the tangent at (2√3, √3) is x = 2√3.
+    QTest::newRow("x² − xy + y² = 9: at 2√3 in the dialog")
+        << "x² − xy + y² = 9" << QPointF(0, 3) << QString::fromUtf8("2\u221a3")
+        << QPointF(2 * std::sqrt(3.0), std::sqrt(3.0)) << "x = 3.464102"
+        << "y = 1.732051";
+}
+
+// Where a relation stands upright, its tangent is the vertical line through
+// the point and its normal the horizontal one, made by the tool pressed on
+// the point or typed in the tangent's dialog: drawn, named in its tip and
+// in its texts, at every window size.
+void TestWindowFlows::verticalTangentsOfRelations()
+{
+    QFETCH(QString, entry);
+    QFETCH(QPointF, pressed);
+    QFETCH(QString, typed);
+    QFETCH(QPointF, touching);
+    QFETCH(QString, line);
+    QFETCH(QString, normal);
+    start();
+    bool first = true;
+    for (const QSize size : { QSize(1600, 1000), QSize(800, 600) }) {
+        const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
+        if (!first)
+            m_window->newGraphic();
+        first = false;
+        m_window->resize(size);
+        typeEntries({ entry });
+        paintAll();
+        RyGraphWidget* page = m_window->selectedPage();
+        // Tangents 2 points wide, as "Set As Default" of a tangent's dialog
+        // leaves them.
+        page->graphOptions().derivativeOptions.pen.setWidthF(2);
+        hoverOnPage(pressed);
+        paintAll();
+        QVERIFY2(page->tip().Visible, qPrintable(at));
+        if (typed.isEmpty())
+            QVERIFY2(tipText(page->tip()).contains(QLatin1String("x Intercept ( 4 , 0 )")),
+                qPrintable(tipText(page->tip()) + at));
+        const RyTangentLine* tangent = placeTangent(pressed);
+        QVERIFY2(tangent, qPrintable(at));
+        m_expectModified = true;
+        if (!typed.isEmpty()) {
+            QVERIFY2(tangent->valid && !tangent->vertical, qPrintable(at));
+            const QPointF onLine(tangent->touchingPoint.x + 1, tangent->touchingPoint.y + tangent->slope);
+            const bool answered = editOverlayProperties(onLine, [&typed](QDialog* dialog) {
+                auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("at"));
+                retypeKeys(edit, typed);
+                QCOMPARE(fieldRefusal(edit), QString());
+                standardButton(dialog, QDialogButtonBox::Ok)->click();
+            });
+            QVERIFY2(answered, qPrintable(m_menus.join(", ") + at));
+            QCOMPARE(tangent->xText, typed);
+        }
+        paintAll();
+        QVERIFY2(tangent->valid && tangent->vertical, qPrintable(at));
+        QVERIFY2(std::abs(tangent->touchingPoint.x - touching.x()) < 1e-9
+                && std::abs(tangent->touchingPoint.y - touching.y()) < 1e-6,
+            qPrintable(
+                QStringLiteral("(%1, %2)").arg(tangent->touchingPoint.x).arg(tangent->touchingPoint.y) + at));
+        QCOMPARE(tangent->tangentLineText + at, line + at);
+        QCOMPARE(tangent->normalLineText + at, normal + at);
+        QVERIFY2(tangent->derivativeText.endsWith(QLatin1String("= \"Undefined\"")),
+            qPrintable(tangent->derivativeText));
+        // Drawn up and down the line, away from the curve.
+        const QImage shown = m_window->document()->grab().toImage();
+        shown.save(ryTestOutputPath(
+            QStringLiteral("windowflows-vertical-tangent-of-a-relation-%1-%2.png")
+                .arg(QTest::currentDataTag())
+                .arg(size.width())
+                .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("-"))));
+        const QColor colour = tangent->tangentPen.color();
+        for (const double dy : { -4.0, 4.0 })
+            QVERIFY2(colourNear(shown, documentPosition(touching + QPointF(0, dy)), colour, 1),
+                qPrintable(QString::number(dy) + at));
+        // Its tip on the line names both lines.
+        hoverOnPage(touching + QPointF(0, 4));
+        paintAll();
+        QVERIFY2(page->tip().Visible, qPrintable(at));
+        const QString tip = tipText(page->tip());
+        for (const QString& named : { line, normal })
+            QVERIFY2(tip.contains(named), qPrintable(tip + at));
+        QCOMPARE(staleTip(), QString());
+    }
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+// A tangent with no line to draw is not kept without a word: its dialog
+// refuses an x where the curve has no point, and the tool pressed where
+// the curve has no one slope says why and makes nothing.
+void TestWindowFlows::tangentWithoutALineIsRefused()
+{
+    start();
+    installToolNotice(*m_window);
+    typeEntries({ QStringLiteral("x² + 4y² = 16") });
+    paintAll();
+    RyGraphWidget* page = m_window->selectedPage();
+    const RyTangentLine* tangent = placeTangent(QPointF(0, 2));
+    QVERIFY(tangent && tangent->valid);
+    m_expectModified = true;
+    QString refusal;
+    bool stayedOpen = false;
+    const bool answered = editOverlayProperties(QPointF(3, 2), [&](QDialog* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("at"));
+        retypeKeys(edit, QStringLiteral("5"));
+        refusal = fieldRefusal(edit);
+        standardButton(dialog, QDialogButtonBox::Ok)->click();
+        stayedOpen = dialog->isVisible();
+        standardButton(dialog, QDialogButtonBox::Cancel)->click();
+    });
+    QVERIFY2(answered, qPrintable(m_menus.join(", ")));
+    QVERIFY2(refusal.contains(QLatin1String("no point")), qPrintable(refusal));
+    QVERIFY(stayedOpen);
+    QCOMPARE(tangent->xText, QStringLiteral("0"));
+    QVERIFY(tangent->valid);
+    QCOMPARE(tangent->tangentLineText, QStringLiteral("y = 0x+ 2"));
+
+    // Where the folium's branches cross at the origin it has no one slope.
+    typeEntries({ QStringLiteral("x³ + y³ = 9xy") }, true);
+    paintAll();
+    page->DeleteDerivative(0);
+    paintAll();
+    hoverOnPage(QPointF(0, 0));
+    paintAll();
+    QVERIFY(page->tip().Visible);
+    m_messages.clear();
+    m_window->tangentModeAction()->trigger();
+    dragOnPage(QPointF(0, 0), QPointF(0, 0));
+    m_window->selectModeAction()->trigger();
+    paintAll();
+    QCOMPARE(page->tangents().count(), 0);
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.first().contains(QLatin1String("no one tangent")), qPrintable(m_messages.first()));
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+namespace
+{
+
+// The area of polygons in pixels, odd-even as they are filled: the sum of
+// each one's (signed, for a region that crosses its axis) shoelace area.
+double shadedPixels(const QVector<QVector<QPointF>>& polygons)
+{
+    double total = 0;
+    for (const QVector<QPointF>& polygon : polygons) {
+        double twice = 0;
+        for (int i = 0; i < polygon.size(); ++i) {
+            const QPointF& a = polygon.at(i);
+            const QPointF& b = polygon.at((i + 1) % polygon.size());
+            twice += a.x() * b.y() - b.x() * a.y();
+        }
+        total += twice / 2;
+    }
+    return std::abs(total);
+}
+
+// 1/(x |ln x| ln²|ln x|), whose antiderivative is 1/ln|ln x|, below the
+// height `top` from 0 to e^-e: the integral of min(f, top), f falling on
+// the interval (from the place where it comes down to `top`, by halving).
+double logLogBelow(double top)
+{
+    const auto f = [](double x) {
+        const double l = -std::log(x);
+        return 1 / (x * l * std::log(l) * std::log(l));
+    };
+    double low = 1e-300;
+    double high = std::exp(-std::exp(1.0));
+    for (int i = 0; i < 2000 && low < high; ++i) {
+        const double middle = std::sqrt(low) * std::sqrt(high);
+        (f(middle) > top ? low : high) = middle;
+        if (middle == low && middle == high)
+            break;
+    }
+    return top * high + 1 - 1 / std::log(-std::log(high));
+}
+
+} // namespace
+
+// A student integrates over stretches a few pixels wide and over humps
+// between two samples: at both window sizes each region is shaded as the
+// area it measures (the shaded pixels within a pixel's height along its
+// width of the measured area, on the plot), its tip names its value with
+// the pointer inside it, and a right click there opens its own dialog.
+void TestWindowFlows::integralRegionsShadedAndReachedAtAnyWidth()
+{
+    // The regions, their values (computed apart), a place inside each, for
+    // a region that runs up off the plot the area below a height, and the
+    // vertical asymptote at its edge (none: NaN), which takes the pointer
+    // within 3 pixels of it.
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* entry;
+        const char *from, *to;
+        double value;
+        QPointF inside;
+        double (*below)(double top);
+        double asymptote;
+    } regions[] = {
+        { "y=x^2", "1", "1.1", 0.331 / 3, QPointF(1.05, 0.5), nullptr, none },
+        { "y=1/(x (ln x)^2)", "0.135335", "0.4", 0.59135719115009655861, QPointF(0.27, 1), nullptr, none },
+        { "y=1/(x abs(ln x) ln(abs(ln x))^2)", "0", "e^(-e)", 1.0, QPointF(0.055, 2), logLogBelow, 0.0 },
+        { "y=sin(1/x)/x", "0.250348", "0.657957", 0.42144380589957304388, QPointF(0.5, 0.9), nullptr, none },
+    };
+    start();
+    for (const auto& region : regions) {
+        if (&region != regions)
+            m_window->newGraphic();
+        m_window->resize(1000, 760);
+        RyGraphWidget* page = pageWithIntegral(QLatin1String(region.entry), QPointF(1, 0.2), QPointF(3, 0.2));
+        QCOMPARE(page->integrals().count(), 1);
+        const bool answered = editOverlayProperties(QPointF(2, 0.1), [&region](QDialog* dialog) {
+            retype(dialog, "lowBound", QLatin1String(region.from));
+            retype(dialog, "highBound", QLatin1String(region.to));
+            standardButton(dialog, QDialogButtonBox::Ok)->click();
+        });
+        QVERIFY2(answered, qPrintable(m_menus.join(", ")));
+        const auto* integral = static_cast<const RyIntegralFunction*>(page->integrals().at(0));
+        QCOMPARE(integral->toText, QLatin1String(region.to));
+        for (const QSize size : { QSize(1600, 1000), QSize(800, 600) }) {
+            const QString at
+                = QStringLiteral(" %1 at %2x%3").arg(region.entry).arg(size.width()).arg(size.height());
+            m_window->resize(size);
+            paintAll();
+            m_window->document()->grab().save(ryTestOutputPath(
+                QStringLiteral("windowflows-integral-region-%1-%2.png")
+                    .arg(region.entry)
+                    .arg(size.width())
+                    .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("-"))));
+            const QString value = ryLocalised(RyC(region.value, -1));
+            QCOMPARE(page->integrals().Getintegral(0, page->constants()) + at, value + at);
+            // Shaded as measured: the plane's pixels per unit on each axis,
+            // the region's width, and the plot's top in the plane.
+            const RyPlane5& plane = page->plane();
+            const RyPoint origin = plane.S(RyPoint(0, 0));
+            const RyPoint unit = plane.S(RyPoint(1, 1));
+            const double across = unit.x - origin.x;
+            const double up = origin.y - unit.y;
+            const double from = TypedNumberValue(QLatin1String(region.from), nullptr, AS_RADIANS);
+            const double to = TypedNumberValue(QLatin1String(region.to), nullptr, AS_RADIANS);
+            const double width = (to - from) * across;
+            const double top = plane.L(plane.PlotArea().boundingRect().topLeft()).y;
+            const double measured = (region.below ? region.below(top) : region.value) * across * up;
+            const double shaded = shadedPixels(integral->shadePolygons);
+            QVERIFY2(std::abs(shaded - measured) <= std::max(1.0, width),
+                qPrintable(QStringLiteral("%1 pixels shaded, %2 measured, %3 wide")
+                               .arg(shaded)
+                               .arg(measured)
+                               .arg(width)
+                    + at));
+            // The tip with the pointer inside.
+            hoverOnPage(region.inside);
+            paintAll();
+            QVERIFY2(page->tip().Visible, qPrintable(at));
+            const QString tip = tipText(page->tip());
+            const double fromAsymptote = std::abs(
+                plane.S(RyPoint(region.inside.x(), 0)).x - plane.S(RyPoint(region.asymptote, 0)).x);
+            if (!std::isnan(region.asymptote) && fromAsymptote < std::sqrt(10.0)) {
+                QVERIFY2(tip.contains(QLatin1String("Vertical Asymptote")), qPrintable(tip + at));
+                continue;
+            }
+            QVERIFY2(tip.contains(QStringLiteral("= ") + value), qPrintable(tip + at));
+            QCOMPARE(staleTip(), QString());
+            // A right click there opens the integral's dialog.
+            QString title;
+            const bool reached = editOverlayProperties(region.inside, [&title](QDialog* dialog) {
+                title = dialog->windowTitle();
+                standardButton(dialog, QDialogButtonBox::Cancel)->click();
+            });
+            QVERIFY2(reached, qPrintable(m_menus.join(", ") + at));
+            QCOMPARE(title + at, QStringLiteral("Integral Properties") + at);
+        }
     }
     QCOMPARE(brokenInvariant(), QString());
 }

@@ -568,6 +568,18 @@ void TestArcLength::lengthsToTheirPlaces_data()
     QTest::newRow("(x-1)^(1/3) across its vertical tangent at 1") << "y=(x-1)^(1/3)"
                                                                   << "0"
                                                                   << "2" << cubeRoot;
+    // A printed exercise: y³ = x² from x = 1 to 8, a relation the algebra
+    // program solves as y = x^(2/3), is (8/27)(10^(3/2) - (13/4)^(3/2)).
+    const double printed = 8.0 / 27 * (std::pow(10.0, 1.5) - std::pow(13.0 / 4, 1.5));
+    QTest::newRow("relation y³ = x² from 1 to 8, solved as y = x^(2/3)") << "y³ = x²"
+                                                                         << "1"
+                                                                         << "8" << printed;
+    QTest::newRow("relation y^3 = x^2 from -8 to -1") << "y^3=x^2"
+                                                      << "-8"
+                                                      << "-1" << printed;
+    QTest::newRow("relation xy - x = 0 from 0 to 3, solved as y = 1") << "xy − x = 0"
+                                                                      << "0"
+                                                                      << "3" << 3.0;
     QTest::newRow("x^2-1: a sample on 1 after the start")
         << "y=x^2-1"
         << "0.98"

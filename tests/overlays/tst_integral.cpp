@@ -244,6 +244,8 @@ private slots:
     void exactIntegral();
     void shownNumbers_data();
     void shownNumbers();
+    void oscillatingTowardAPole_data();
+    void oscillatingTowardAPole();
     void functionThatIsNotThere();
     void labels_data();
     void labels();
@@ -377,7 +379,7 @@ void TestIntegral::exactIntegral_data()
     QTest::newRow("undefined half counts 0") << QStringList { "y=sqrt(x)" } << -1 << false << "-4"
                                              << "4" << 16.0 / 3 << 16.0 / 3 << 1e-8 << false << ""
                                              << "";
-    // Too close on screen for an outline, measured all the same.
+    // Close on screen: shaded and measured all the same.
     QTest::newRow("bounds under 6 pixels apart") << QStringList { "y=x+5" } << -1 << false << "1"
                                                  << "1.1" << 0.605 << 0.605 << 1e-12 << false << ""
                                                  << "";
@@ -409,13 +411,27 @@ void TestIntegral::exactIntegral()
     QVERIFY2(std::abs(integral->area - area) <= tolerance, qPrintable(QString::number(integral->area)));
     QCOMPARE(integral->areaDiffers, differs);
 
-    // One polygon along the curve and back, one sample per 3 pixels.
+    // One polygon along the curve and back, one sample per 3 pixels at
+    // least and one at each bound however near they lie, every point of it
+    // on the curve or on the axis it is measured against.
     QCOMPARE(integral->shadePolygons.size(), 1);
-    const int n = int(page.screenWidth(integral->fromValue, integral->toValue) / 3);
-    QCOMPARE(integral->shadePolygons[0].size(), 2 * n);
-    if (n == 0)
-        return;
+    const int n = std::max(2, int(page.screenWidth(integral->fromValue, integral->toValue) / 3));
+    const QVector<QPointF>& polygon = integral->shadePolygons[0];
+    QVERIFY2(polygon.size() >= 2 * n, qPrintable(QString::number(polygon.size())));
     const RyPlane5& plane = page.page.plane();
+    const RyFunction5& curve = page.page.functions().at(0);
+    const RyFunction5* other = second >= 0 ? &page.page.functions().at(second) : nullptr;
+    for (const QPointF& corner : polygon) {
+        const RyPoint at = plane.L(corner);
+        const double onAxis = againstY ? plane.S(RyPoint(0, 0)).x : plane.S(RyPoint(0, 0)).y;
+        const double onCurve = plane.S(RyPoint(at.x, curve.Fox(at.x, SoftUndefinedNumber).y)).y;
+        const double onOther
+            = other ? plane.S(RyPoint(at.x, other->Fox(at.x, SoftUndefinedNumber).y)).y : onCurve;
+        const double distance = std::min({ std::abs((againstY ? corner.x() : corner.y()) - onAxis),
+            std::abs(corner.y() - onCurve), std::abs(corner.y() - onOther) });
+        RY_VERIFY2(distance < 1e-6 || !HasValue(curve.Fox(at.x, SoftUndefinedNumber).y),
+            QStringLiteral("(%1, %2) off the region's outline").arg(corner.x()).arg(corner.y()));
+    }
     const QPointF first = integral->shadePolygons[0].first();
     const QPointF last = integral->shadePolygons[0].last();
     QVERIFY(std::abs(first.x() - plane.S(RyPoint(integral->fromValue, 0)).x) < 1e-6);
@@ -677,6 +693,29 @@ void TestIntegral::shownNumbers_data()
         << QStringList { "x = y²", "y = x²" } << 1 << false << 0 << ""
         << "-2"
         << "-1" << nan << nan;
+    // A relation the algebra program solves for one curve, traced whole for
+    // a factor the solving divided out, is integrated as that curve:
+    // y = x^(2/3), y = 1.
+    QTest::newRow("relation: y³ = x² on 1..8, solved as y = x^(2/3)")
+        << QStringList { "y³ = x²" } << -1 << false << 0 << ""
+        << "1"
+        << "8" << 18.6 << 18.6;
+    QTest::newRow("relation: y³ = x² on -8..-1") << QStringList { "y^3=x^2" } << -1 << false << 0 << ""
+                                                 << "-8"
+                                                 << "-1" << 18.6 << 18.6;
+    QTest::newRow("relation: xy − x = 0 on 0..2, solved as y = 1")
+        << QStringList { "xy − x = 0" } << -1 << false << 0 << ""
+        << "0"
+        << "2" << 2.0 << 2.0;
+    QTest::newRow("relation: trapezium sum of y³ = x² on 0..8, 2 strips")
+        << QStringList { "y³ = x²" } << -1 << false << int(Method::Trapezium) << "2"
+        << "0"
+        << "8" << 4.0 * (std::cbrt(16.0) + 2) << 4.0 * (std::cbrt(16.0) + 2);
+    // One the algebra program solves for no one curve takes no integral.
+    QTest::newRow("undefined: a relation solved for none, x³ + y³ = 3xy")
+        << QStringList { "x³ + y³ = 3xy" } << -1 << false << 0 << ""
+        << "0"
+        << "1" << nan << nan;
     // A curve the tool does not take.
     QTest::newRow("undefined: a polar curve") << QStringList { "r=2" } << -1 << false << 0 << ""
                                               << "0"
@@ -718,6 +757,98 @@ void TestIntegral::shownNumbers()
         // An area without end differs from a value that has one.
         QCOMPARE(
             list.GetAreaDifferent(0), std::isnan(value) != std::isnan(area) || std::abs(value - area) > 1e-8);
+    }
+}
+
+void TestIntegral::oscillatingTowardAPole_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("area");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // sin(1/xⁿ) x^-k from 0 to 1 is (1/n) ∫ sin(u) u^((k - 1)/n - 1) du
+    // over u > 1 (u = x^-n), computed apart to 20 digits: (π/2 - Si 1)/n for
+    // k = 1; √(π/8) - ∫ sin(u²) du over 0..1 for n = 2, k = 2; and
+    // diverging where (k - 1)/n reaches 1. The areas, the integrals of the
+    // sizes, diverge but for sin(1/x²)/√x: half of ∫ |sin u| u^(-5/4) du.
+    const double sineOverU = 0.62471325642771360429; // π/2 - Si 1
+    const struct {
+        const char* entry;
+        double value;
+        double area;
+    } atZero[] = {
+        { "y=sin(1/x)/x", sineOverU, nan },
+        { "y=sin(1/x^2)/x", sineOverU / 2, nan },
+        { "y=sin(1/x^2)/x^2", 0.31638876693436902380, nan },
+        { "y=sin(1/x^2)/sqrt(x)", 0.30066705113314219947, 1.3534021589862700420 },
+        { "y=sin(1/x^3)/x", sineOverU / 3, nan },
+        { "y=sin(1/x^3)/x^2", 0.21264451019080799604, nan },
+        { "y=sin(1/x)/x^2", nan, nan },
+        { "y=sin(1/x^2)/x^3", nan, nan },
+        { "y=sin(1/x^3)/x^4", nan, nan },
+    };
+    for (const auto& row : atZero) {
+        // The pole at the lower bound, and its mirror at the upper one.
+        const QString entry = QString::fromLatin1(row.entry);
+        QString mirrored = entry;
+        mirrored.replace(QLatin1String("x"), QLatin1String("(1-x)"));
+        QTest::newRow(qPrintable(entry + QStringLiteral(" from its pole at 0 to 1")))
+            << entry << "0"
+            << "1" << row.value << row.area;
+        QTest::newRow(qPrintable(mirrored + QStringLiteral(" from 0 to its pole at 1")))
+            << mirrored << "0"
+            << "1" << row.value << row.area;
+    }
+    // An odd integrand about its pole: the halves cancel.
+    QTest::newRow("y=sin(1/x^2)/x from -1 to its pole at 0") << "y=sin(1/x^2)/x"
+                                                             << "-1"
+                                                             << "0" << -sineOverU / 2 << nan;
+    QTest::newRow("y=sin(1/x^2)/x from -1 to 1, its pole inside") << "y=sin(1/x^2)/x"
+                                                                  << "-1"
+                                                                  << "1" << 0.0 << nan;
+}
+
+// An improper integral whose integrand oscillates ever faster toward a pole
+// at either end (as sin(1/xⁿ)) shows every place right, at every page size:
+// the samples, which alias the oscillation, cut it nowhere. It is
+// "Undefined" only where it diverges.
+void TestIntegral::oscillatingTowardAPole()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, value);
+    QFETCH(double, area);
+    // The number of places a shown number has, and the number to them.
+    const auto places = [](const QString& shown) {
+        const int sign = shown.indexOf(QLocale().decimalPoint());
+        return sign < 0 ? 0 : int(shown.size()) - sign - 1;
+    };
+    IntegralPage page({ entry });
+    page.page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    page.place(0, from, to);
+    for (const QSize size : { QSize(800, 600), QSize(1250, 990) }) {
+        page.paintAt(size);
+        RyIntegralList& list = page.page.integrals();
+        const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
+        const QString shownValue = list.Getintegral(0, page.page.constants());
+        const QString shownArea = list.Getarea(0, page.page.constants());
+        if (std::isnan(value)) {
+            QCOMPARE(shownValue + at, QStringLiteral("Undefined") + at);
+        } else {
+            // Right to every place shown, and to five at least (0 stands
+            // for a 0 to every place).
+            QVERIFY2(places(shownValue) >= 5 || shownValue == RyC(value, 6), qPrintable(shownValue + at));
+            QCOMPARE(shownValue + at, RyC(value, places(shownValue)) + at);
+        }
+        if (std::isnan(area)) {
+            QCOMPARE(shownArea + at, QStringLiteral("Undefined") + at);
+        } else {
+            QVERIFY2(places(shownArea) >= 4, qPrintable(shownArea + at));
+            QCOMPARE(shownArea + at, RyC(area, places(shownArea)) + at);
+        }
     }
 }
 

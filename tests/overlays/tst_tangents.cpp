@@ -827,6 +827,8 @@ void TestTangents::noLineWithoutASlope_data()
                                              << "2" << 0 << "1";
     QTest::newRow("relation: branches crossing") << "y sin(y) = x^2"
                                                  << "0" << 0 << "1";
+    QTest::newRow("relation solved with branches: no point at x") << "x² + 4y² = 16"
+                                                                  << "4.001" << 0 << "1";
     // No tangent to a curve of another kind, rather than to its first
     // expression read as y = f(x).
     QTest::newRow("parametric curve") << "x=cos(t); y=sin(t)"
@@ -973,6 +975,8 @@ void TestTangents::noLineWithoutASlope()
     setColour(t.normalPen, Normal);
     const QImage picture = p.repaint();
     QVERIFY(!t.valid);
+    // The window says why where one is asked for.
+    QVERIFY(!t.noLineReason().isEmpty());
     QCOMPARE(colourCount(picture, Tangent), 0);
     QCOMPARE(colourCount(picture, Normal), 0);
     RyDerivativeList& list = p.page.tangents();
@@ -1011,6 +1015,31 @@ void TestTangents::verticalTangents_data()
     QTest::newRow("secant of width 0 at a vertical tangent") << "y=x^(1/3)"
                                                              << "0" << 1 << "0" << RyPoint(0, 0) << "x = 0"
                                                              << "y = 0";
+    // Where the branches of a relation the algebra program solves with
+    // plus-minus signs meet, and where the vertical line touches a relation
+    // it does not solve or a curve x = f(y), from a height beside it.
+    QTest::newRow("x² + 4y² = 16 at 4") << "x² + 4y² = 16"
+                                        << "4" << 0 << "1" << RyPoint(4, 0) << "x = 4"
+                                        << "y = 0";
+    QTest::newRow("x² + 4y² = 16 at -4") << "x^2+4y^2=16"
+                                         << "-4" << 0 << "1" << RyPoint(-4, 0) << "x = -4"
+                                         << "y = 0";
+    QTest::newRow("y² = x³ + 1 at -1") << "y² = x³ + 1"
+                                       << "-1" << 0 << "1" << RyPoint(-1, 0) << "x = -1"
+                                       << "y = 0";
+    // A printed exercise: the tangent at (2√3, √3) is x = 2√3.
+    QTest::newRow("x² − xy + y² = 9 at 2√3")
+        << "x² − xy + y² = 9"
+        << "2√3" << 0 << "1" << RyPoint(2 * std::sqrt(3.0), std::sqrt(3.0)) << "x = 3.464102"
+        << "y = 1.732051";
+    // The folium of Descartes stands upright where 3y² = 9x: y³ = 54.
+    QTest::newRow("x³ + y³ = 9xy at 3·2^(2/3)")
+        << "x³ + y³ = 9xy"
+        << "3*2^(2/3)" << 0 << "1" << RyPoint(3 * std::cbrt(4.0), 3 * std::cbrt(2.0)) << "x = 4.762203"
+        << "y = 3.779763";
+    QTest::newRow("x = y² at 0") << "x = y²"
+                                 << "0" << 0 << "1" << RyPoint(0, 0) << "x = 0"
+                                 << "y = 0";
 }
 
 // Where the curve climbs to the same infinity on both sides of the point,
@@ -1033,6 +1062,7 @@ void TestTangents::verticalTangents()
     t.showNormal = true;
     p.repaint();
     QVERIFY(t.valid);
+    QCOMPARE(t.noLineReason(), QString());
     QVERIFY2(near(t.touchingPoint, touching),
         qPrintable(QString("%1 %2").arg(t.touchingPoint.x).arg(t.touchingPoint.y)));
     QCOMPARE(t.tangentLineText, ryLocalised(tangentLine));
