@@ -286,7 +286,7 @@ void RyMainWindow::connectBreak()
 void RyMainWindow::openConnectedFolder()
 {
     if (m_connectedProduct != NotConnected)
-        openContainingFolder(this, m_associatedDocument);
+        openContainingFolder(this, m_associatedDocument, m_showFolder);
     else
         systemBeep();
 }
