@@ -4,7 +4,6 @@
 #include "equation/FuzzTexts.h"
 #include "equation/export/XmlCheck.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 #include <limits>
