@@ -2,6 +2,7 @@
 
 #include "app/OfficeScripts.h"
 #include "app/RyStopwatch.h"
+#include "core/PlatformServices.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -198,6 +199,10 @@ public:
     // (app/OfficeScripts.h); empty, as by default: the program's own. Tests
     // install one that plays the office program's part.
     void setOfficeHandler(RyOfficeHandler office) { m_officeHandler = std::move(office); }
+    // Where this window shows the folder of its associated document (core/
+    // PlatformServices.h); empty, as by default: the desktop's file manager.
+    // Tests install one that records the folders.
+    void setShowFolderHandler(RyShowFolderHandler showFolder) { m_showFolder = std::move(showFolder); }
 
     // Tells that the file could not be written, and why: a warning "Cannot
     // write file <path>:\n<reason>." under the product's name.
@@ -664,4 +669,5 @@ private:
     MessageQuestion m_messageQuestion;
     FileNameQuestion m_fileNameQuestion;
     RyOfficeHandler m_officeHandler; // empty: the program's own layer
+    RyShowFolderHandler m_showFolder; // empty: the desktop's file manager
 };

@@ -287,7 +287,7 @@ void RyMainWindow::connectBreak()
 void RyMainWindow::openConnectedFolder()
 {
     if (m_connectedProduct != NotConnected)
-        openContainingFolder(this, m_associatedDocument);
+        openContainingFolder(this, m_associatedDocument, m_showFolder);
     else
         systemBeep();
 }

@@ -79,7 +79,7 @@ bool isPolar(const RyFunction5& f)
 // origin; `sample` is the sample nearest to where it does. The samples
 // nearest to the origin along the curve, no farther from it than their
 // neighbours are from them, are searched between those neighbours.
-bool throughOrigin(RyFunction5& f, const QVector<RyDisplayEntry>& samples, int& sample)
+bool throughOrigin(const RyFunction5& f, const QVector<RyDisplayEntry>& samples, int& sample)
 {
     const int n = samples.size();
     const auto usable = [&samples](int i) { return HasValue(samples.at(i).point); };
@@ -216,15 +216,14 @@ void RyGraphWidget::RegenerateIntersectionsHelper(int a, int b)
     RyFunction5& second = m_functions[b];
     if (!first.currentPoints || !second.currentPoints)
         return;
-    // The lists stay where they are while the refinement evaluates: it
-    // keeps each function's active expression.
+    // The searches read the curves as they are selected and change neither
+    // function, so the lists stay where they are.
     const QVector<RyDisplayEntry>& listA = first.currentPoints->entries;
     const QVector<RyDisplayEntry>& listB = second.currentPoints->entries;
     const QVector<int> endsA = chunkEnds(listA.size());
     const QVector<int> endsB = chunkEnds(listB.size());
     if (endsA.size() < 2 || endsB.size() < 2)
         return;
-    const int expressionA = first.activeExecIndex;
     const bool onEquation = first.relation == OP_EQUAL || second.relation == OP_EQUAL;
     const qint16 boundaryCount = qint16(int(first.isSystemRelation) + int(second.isSystemRelation));
 
@@ -286,8 +285,7 @@ void RyGraphWidget::RegenerateIntersectionsHelper(int a, int b)
                     const RyPoint along = chordCrossing(k0, k1, listB.at(l).point, listB.at(l + 1).point);
                     const RyPlaneCurve::CrossingParameters near { between(first, listA, k, along.x),
                         between(second, listB, l, along.y) };
-                    const RyPoint crossing
-                        = RyPlaneCurve(first).RefineIntersection(&second, start, expressionA, &near);
+                    const RyPoint crossing = RyPlaneCurve(first).RefineIntersection(&second, start, &near);
                     if (!refinementFailed(crossing, start))
                         store(crossing, k, l);
                 }

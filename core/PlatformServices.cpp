@@ -5,55 +5,55 @@
 #include <QDir>
 #include <QGuiApplication>
 
-static RyShowFolderHandler& showFolderHandler()
+namespace
 {
-    static RyShowFolderHandler handler;
-    return handler;
-}
 
 // The desktop's own way: QDesktopServices hands the URL to the platform
 // (xdg-open or the desktop portal on Linux), which starts the file manager
 // detached. It needs the GUI application object.
-static bool desktopShowFolder(const QUrl& folder)
+bool desktopShowFolder(const QUrl& folder)
 {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return false;
     return QDesktopServices::openUrl(folder);
 }
 
-RyShowFolderHandler setShowFolderHandler(RyShowFolderHandler handler)
-{
-    RyShowFolderHandler previous = std::move(showFolderHandler());
-    showFolderHandler() = std::move(handler);
-    return previous;
-}
+// The beep handling made last of those alive; null when none is. Each one
+// links to the one before it, and takes itself out of the chain when it goes.
+RyBeepHandling* latestBeepHandling = nullptr;
 
-bool showFolderOnDesktop(const QString& folderPath)
+} // namespace
+
+bool showFolderOnDesktop(const QString& folderPath, const RyShowFolderHandler& showFolder)
 {
     if (folderPath.isEmpty())
         return false;
     const QUrl url = QUrl::fromLocalFile(QDir(folderPath).absolutePath());
-    const RyShowFolderHandler& handler = showFolderHandler();
-    return handler ? handler(url) : desktopShowFolder(url);
+    return showFolder ? showFolder(url) : desktopShowFolder(url);
 }
 
-static RyBeepHandler& beepHandler()
+RyBeepHandling::RyBeepHandling(RyBeepHandler handler)
+    : m_handler(std::move(handler))
+    , m_before(latestBeepHandling)
 {
-    static RyBeepHandler handler;
-    return handler;
+    latestBeepHandling = this;
 }
 
-RyBeepHandler setBeepHandler(RyBeepHandler handler)
+RyBeepHandling::~RyBeepHandling()
 {
-    RyBeepHandler previous = std::move(beepHandler());
-    beepHandler() = std::move(handler);
-    return previous;
+    // Handlings usually go in the reverse order they were made; one that goes
+    // earlier is taken out of the middle of the chain.
+    RyBeepHandling** link = &latestBeepHandling;
+    while (*link && *link != this)
+        link = &(*link)->m_before;
+    if (*link)
+        *link = m_before;
 }
 
 void systemBeep()
 {
-    if (const RyBeepHandler& handler = beepHandler())
-        handler();
+    if (latestBeepHandling && latestBeepHandling->m_handler)
+        latestBeepHandling->m_handler();
     else if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         QApplication::beep();
 }

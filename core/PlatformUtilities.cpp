@@ -128,12 +128,12 @@ QString transientSettings()
         + QStringLiteral(" Transient.ini");
 }
 
-void openContainingFolder(QWidget* /*parent*/, const QString& path)
+void openContainingFolder(QWidget* /*parent*/, const QString& path, const RyShowFolderHandler& showFolder)
 {
     if (path.isEmpty())
         return;
     // cleanPath drops a trailing "/", so a folder is shown in its parent too.
-    showFolderOnDesktop(QFileInfo(QDir::cleanPath(path)).absolutePath());
+    showFolderOnDesktop(QFileInfo(QDir::cleanPath(path)).absolutePath(), showFolder);
 }
 
 bool RyShellExecute(QString program, QString argument)

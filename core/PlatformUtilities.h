@@ -5,6 +5,8 @@
 // folder tree, the version text and test, keyboard modifiers, icon sizes for
 // the screen resolution, and a few small texts.
 
+#include "core/PlatformServices.h"
+
 #include <QColor>
 #include <QRect>
 #include <QSize>
@@ -61,8 +63,9 @@ QString userDirectory();
 QString transientSettings();
 
 // Shows the folder that holds the file or folder `path` in the user's file
-// manager and returns at once. The parent widget is not used.
-void openContainingFolder(QWidget* parent, const QString& path);
+// manager through `showFolder` (empty: the desktop's, see
+// showFolderOnDesktop) and returns at once. The parent widget is not used.
+void openContainingFolder(QWidget* parent, const QString& path, const RyShowFolderHandler& showFolder);
 
 // Starts `program` detached with the single argument `argument` (no shell is
 // involved) and returns at once. False when it could not be started.

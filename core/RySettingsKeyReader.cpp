@@ -9,8 +9,9 @@
 #include <QPen>
 #include <QSettings>
 
-RySettingsKeyReader::RySettingsKeyReader(const QString& group)
+RySettingsKeyReader::RySettingsKeyReader(const QString& group, QSettings* store)
     : m_group(group)
+    , m_settings(store)
 {
 }
 

@@ -10,8 +10,8 @@ class QFont;
 class RyPen;
 
 // Reads the keys of an option record from a group of the program's settings
-// store, open while the reader lives (the outermost reader's, for the
-// records it embeds). A record lists its keys once, in a
+// store, open while the reader lives: the store the reader of the record
+// embedding this one hands it, or one it opens itself. A record lists its keys once, in a
 // visitor that a RySettingsKeyWriter walks as well. Each key has its own
 // value for when it is missing (often the field's current value); numbers are
 // kept in their ranges with checkSetting. A value the toolkit cannot convert
@@ -20,19 +20,22 @@ class RyPen;
 class RySettingsKeyReader
 {
 public:
-    explicit RySettingsKeyReader(const QString& group);
+    // `store`: the settings store of the record that embeds this one (not
+    // owned); null: the program's, opened for this record and those it
+    // embeds.
+    explicit RySettingsKeyReader(const QString& group, QSettings* store = nullptr);
     RySettingsKeyReader(const RySettingsKeyReader&) = delete;
     RySettingsKeyReader& operator=(const RySettingsKeyReader&) = delete;
 
     // An embedded record, from the group of this one followed by `suffix`.
     template <typename Record> void record(const QString& suffix, Record& field)
     {
-        field.readSettings(m_group + suffix);
+        field.readSettings(m_group + suffix, &m_settings.store());
     }
     // The embedded record number n of a set, whose own reader appends "-n".
     template <typename Record> void record(const QString& suffix, Record& field, int n)
     {
-        field.readSettings(m_group + suffix, n);
+        field.readSettings(m_group + suffix, n, &m_settings.store());
     }
     void text(const QString& key, QString& field, const QString& missing);
     void flag(const QString& key, bool& field, bool missing);

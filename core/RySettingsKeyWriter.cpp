@@ -8,8 +8,9 @@
 #include <QPen>
 #include <QSettings>
 
-RySettingsKeyWriter::RySettingsKeyWriter(const QString& group)
+RySettingsKeyWriter::RySettingsKeyWriter(const QString& group, QSettings* store)
     : m_group(group)
+    , m_settings(store)
 {
 }
 

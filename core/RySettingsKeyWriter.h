@@ -12,25 +12,29 @@ class RyPen;
 // Writes the keys of an option record to a group of the program's settings
 // store, walking the same visitor as RySettingsKeyReader. Values are written
 // as they are; their ranges apply when they are read back. Of a RyPen only
-// the toolkit pen is written. The values are on disk when the outermost
-// writer goes, those of the records it embeds with them: "Set As Default"
-// relies on it.
+// the toolkit pen is written. The writer of the outermost record opens the
+// store and hands it to those of the records it embeds; the values are on
+// disk when it goes, those of the records it embeds with them: "Set As
+// Default" relies on it.
 class RySettingsKeyWriter
 {
 public:
-    explicit RySettingsKeyWriter(const QString& group);
+    // `store`: the settings store of the record that embeds this one (not
+    // owned); null: the program's, opened for this record and those it
+    // embeds, and written to disk when this writer goes.
+    explicit RySettingsKeyWriter(const QString& group, QSettings* store = nullptr);
     ~RySettingsKeyWriter();
     RySettingsKeyWriter(const RySettingsKeyWriter&) = delete;
     RySettingsKeyWriter& operator=(const RySettingsKeyWriter&) = delete;
 
     template <typename Record> void record(const QString& suffix, const Record& field)
     {
-        field.writeSettings(m_group + suffix);
+        field.writeSettings(m_group + suffix, &m_settings.store());
     }
     // The embedded record number n of a set, whose own writer appends "-n".
     template <typename Record> void record(const QString& suffix, const Record& field, int n)
     {
-        field.writeSettings(m_group + suffix, n);
+        field.writeSettings(m_group + suffix, n, &m_settings.store());
     }
     void text(const QString& key, const QString& field, const QString& missing);
     void flag(const QString& key, bool field, bool missing);

@@ -1,23 +1,9 @@
 #include "core/RySharedSettings.h"
 
-namespace
+RySharedSettings::RySharedSettings(QSettings* outer)
+    : m_own(outer ? nullptr : std::make_unique<QSettings>())
+    , m_store(outer ? outer : m_own.get())
 {
-// The store of the outermost reader or writer alive in this thread; null
-// when none is.
-thread_local QSettings* openStore = nullptr;
-} // namespace
-
-RySharedSettings::RySharedSettings()
-{
-    if (!openStore) {
-        m_own = std::make_unique<QSettings>();
-        openStore = m_own.get();
-    }
-    m_store = openStore;
 }
 
-RySharedSettings::~RySharedSettings()
-{
-    if (m_own)
-        openStore = nullptr;
-}
+RySharedSettings::~RySharedSettings() = default;

@@ -4,7 +4,6 @@
 #include "core/GuardedRead.h"
 #include "core/LoadingGeneration.h"
 #include "core/ReadOld.h"
-#include "core/RySharedSettings.h"
 #include "core/SettingsClamp.h"
 
 #include <QSettings>
@@ -567,8 +566,7 @@ private:
 
 void RyEOptions::readSettings(const QString& group)
 {
-    const RySharedSettings shared;
-    QSettings& settings = shared.store();
+    QSettings settings;
     settings.beginGroup(group);
     SettingsReader reader(settings);
     visitSettings(static_cast<RyEOptionValues&>(*this), reader);
@@ -577,16 +575,13 @@ void RyEOptions::readSettings(const QString& group)
 
 void RyEOptions::writeSettings(const QString& group) const
 {
-    const RySharedSettings shared;
-    QSettings& settings = shared.store();
+    QSettings settings;
     settings.beginGroup(group);
     SettingsWriter writer(settings);
     visitSettings(static_cast<const RyEOptionValues&>(*this), writer);
     settings.endGroup();
-    // "Set As Default" relies on the values being on disk when it returns,
-    // or when the outermost record written goes.
-    if (shared.outermost())
-        settings.sync();
+    // "Set As Default" relies on the values being on disk when it returns.
+    settings.sync();
 }
 
 namespace

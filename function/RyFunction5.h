@@ -599,6 +599,10 @@ public:
     RyPoint GetPointPolar(double a, double b, double c) const;
     // (x(c), y(c)) from the first two arrays; leaves the first active.
     RyPoint GetPointParametric(double a, double b, double c);
+    // The plane point of a polar curve whose array gives `value` at
+    // `parameter` (the angle of r = f(θ) or the radius of θ = f(r), in the
+    // plane's angle unit).
+    RyPoint PolarPlanePoint(double parameter, double value) const;
     // The plane point (a, b) itself.
     RyPoint GetPointComplex(double a, double b, double c) const;
     RyPoint GetPointImplicit(double a, double b, double c) const;
@@ -1048,13 +1052,6 @@ private:
         evaluationCount += std::max(count, 0);
         EvaluatePostfix(array, x, count, SoftUndefinedNumber, _angleFactor(), options.constantSet, values);
     }
-    // The crossings, touches and nearest points of plot/RyPlaneCurve read
-    // the function's values and place polar points as the function does.
-    friend class RyPlaneCurve;
-    // The plane point of a polar curve whose array gives `value` at
-    // `parameter` (the angle of r = f(θ) or the radius of θ = f(r), in the
-    // plane's angle unit).
-    RyPoint _polarPoint(double parameter, double value) const;
     // The entry is typed and not unclassified, and polar or written as
     // x = f(y).
     bool _isValidPolarEntry() const;

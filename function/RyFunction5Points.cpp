@@ -114,10 +114,10 @@ RyPoint RyFunction5::GetPointInverseCartesian(double a, double b, double c) cons
 
 RyPoint RyFunction5::GetPointPolar(double, double, double c) const
 {
-    return _polarPoint(c, Fox(c, SoftUndefinedNumber).y);
+    return PolarPlanePoint(c, Fox(c, SoftUndefinedNumber).y);
 }
 
-RyPoint RyFunction5::_polarPoint(double parameter, double value) const
+RyPoint RyFunction5::PolarPlanePoint(double parameter, double value) const
 {
     const double k = _anglesPerRadian();
     double angle = parameter / k;

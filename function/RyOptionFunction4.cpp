@@ -175,9 +175,9 @@ void RyOptionFunction4::_clampSizes()
     PointSize = checkSetting(PointSize, 0, 50);
 }
 
-void RyOptionFunction4::readSettings(QString group, int n)
+void RyOptionFunction4::readSettings(QString group, int n, QSettings* store)
 {
-    const RySharedSettings shared;
+    const RySharedSettings shared(store);
     QSettings& settings = shared.store();
     settings.beginGroup(group + QStringLiteral("-%1").arg(n));
     VAsym = settings.value(QStringLiteral("VAsym"), true).toBool();
@@ -202,9 +202,9 @@ void RyOptionFunction4::readSettings(QString group, int n)
     settings.endGroup();
 }
 
-void RyOptionFunction4::writeSettings(QString group, int n) const
+void RyOptionFunction4::writeSettings(QString group, int n, QSettings* store) const
 {
-    const RySharedSettings shared;
+    const RySharedSettings shared(store);
     QSettings& settings = shared.store();
     settings.beginGroup(group + QStringLiteral("-%1").arg(n));
     settings.setValue(QStringLiteral("VAsym"), VAsym);

@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QString>
 
+class QSettings;
 class RyConstantSet;
 class RyXmlStreamWriter;
 
@@ -49,8 +50,8 @@ public:
     // The default style n in the settings group "<group>-<n>". Numbers are
     // clamped into their ranges; a pen or other key that is absent keeps
     // the current value or takes the key's own default.
-    void readSettings(QString group, int n);
-    void writeSettings(QString group, int n) const;
+    void readSettings(QString group, int n, QSettings* store = nullptr);
+    void writeSettings(QString group, int n, QSettings* store = nullptr) const;
 
     // The record in documents of the two older archive generations. Each
     // returns whether the record's closing tag was found; what was read

@@ -209,6 +209,9 @@ bool RyMarkedPoint::_parameterFromTexts(RyFunction5& curve)
     }
     double nearest = 0;
     double distance = 0;
+    // The point lies on the curve of the first point list: that list and its
+    // array are read.
+    curve.SetActiveExec(curve.pointLists.at(0).execIndex, true);
     const bool onCurve = RyPlaneCurve(curve).NearestParameter(point, nearest, distance);
     if (curveKind == FT_POLAR || curveKind == FT_INVERSEPOLAR) {
         // The texts the pointer places on a polar curve are (r, θ); a point

@@ -47,15 +47,15 @@ void RyOptionDerivative::Initialize()
     kind = 0;
 }
 
-void RyOptionDerivative::readSettings(QString group)
+void RyOptionDerivative::readSettings(QString group, QSettings* store)
 {
-    RySettingsKeyReader keys(group);
+    RySettingsKeyReader keys(group, store);
     visitSettings(*this, keys);
 }
 
-void RyOptionDerivative::writeSettings(QString group) const
+void RyOptionDerivative::writeSettings(QString group, QSettings* store) const
 {
-    RySettingsKeyWriter keys(group);
+    RySettingsKeyWriter keys(group, store);
     visitSettings(*this, keys);
 }
 

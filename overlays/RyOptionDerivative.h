@@ -6,6 +6,8 @@
 #include <QDebug>
 #include <QString>
 
+class QSettings;
+
 // The look of new tangents: one pen, which a new tangent takes for both its
 // tangent and its normal line, and whether it is a tangent or a secant.
 // Every page's graph options hold one, as do the graph defaults (settings
@@ -26,8 +28,8 @@ public:
 
     // The settings group `group`. A missing key takes its factory value; the
     // kind is kept within 0 to 1.
-    void readSettings(QString group);
-    void writeSettings(QString group) const;
+    void readSettings(QString group, QSettings* store = nullptr);
+    void writeSettings(QString group, QSettings* store = nullptr) const;
 
     // The record "RyOptionDerivative" in documents of the two older archive
     // generations; the oldest holds only the pen. False with another tag or

@@ -47,15 +47,15 @@ void RyOptionGraphArcLength::Initialize()
     arrowSize = 5;
 }
 
-void RyOptionGraphArcLength::readSettings(QString group)
+void RyOptionGraphArcLength::readSettings(QString group, QSettings* store)
 {
-    RySettingsKeyReader keys(group);
+    RySettingsKeyReader keys(group, store);
     visitSettings(*this, keys);
 }
 
-void RyOptionGraphArcLength::writeSettings(QString group) const
+void RyOptionGraphArcLength::writeSettings(QString group, QSettings* store) const
 {
-    RySettingsKeyWriter keys(group);
+    RySettingsKeyWriter keys(group, store);
     visitSettings(*this, keys);
 }
 

@@ -6,6 +6,8 @@
 #include <QDebug>
 #include <QString>
 
+class QSettings;
+
 // The look of an arc length: the pen of the measured section, which its two
 // arrowheads take as well, and the arrowheads' style and size. Every arc
 // length keeps its own; every page's graph options keep one for new arc
@@ -27,8 +29,8 @@ public:
     // The settings group `group`. A missing key takes a value of its own,
     // which differs from the factory values: a red pen of 4 pt and arrowheads
     // of style 8; numbers are kept in their ranges.
-    void readSettings(QString group);
-    void writeSettings(QString group) const;
+    void readSettings(QString group, QSettings* store = nullptr);
+    void writeSettings(QString group, QSettings* store = nullptr) const;
 
     bool operator==(const RyOptionGraphArcLength& other) const;
     bool operator!=(const RyOptionGraphArcLength& other) const { return !(*this == other); }

@@ -66,15 +66,15 @@ void RyOptionGraphRuler::Initialize()
     showLength = true;
 }
 
-void RyOptionGraphRuler::readSettings(QString group)
+void RyOptionGraphRuler::readSettings(QString group, QSettings* store)
 {
-    RySettingsKeyReader keys(group);
+    RySettingsKeyReader keys(group, store);
     visitSettings(*this, keys);
 }
 
-void RyOptionGraphRuler::writeSettings(QString group) const
+void RyOptionGraphRuler::writeSettings(QString group, QSettings* store) const
 {
-    RySettingsKeyWriter keys(group);
+    RySettingsKeyWriter keys(group, store);
     visitSettings(*this, keys);
 }
 

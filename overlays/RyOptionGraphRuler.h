@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QString>
 
+class QSettings;
+
 // The look of a ruler: the font and colour of its length text, the pen of
 // its line, which its two arrowheads take as well, the arrowheads' style and
 // size, the decimal places of the coordinates it writes when an end is
@@ -31,8 +33,8 @@ public:
     // The settings group `group`. A missing key takes its factory value;
     // numbers are kept in their ranges. The text colour is neither read nor
     // written.
-    void readSettings(QString group);
-    void writeSettings(QString group) const;
+    void readSettings(QString group, QSettings* store = nullptr);
+    void writeSettings(QString group, QSettings* store = nullptr) const;
 
     bool operator==(const RyOptionGraphRuler& other) const;
     bool operator!=(const RyOptionGraphRuler& other) const { return !(*this == other); }

@@ -69,15 +69,15 @@ void RyOptionIntegral::Initialize()
     showArea = true;
 }
 
-void RyOptionIntegral::readSettings(QString group)
+void RyOptionIntegral::readSettings(QString group, QSettings* store)
 {
-    RySettingsKeyReader keys(group);
+    RySettingsKeyReader keys(group, store);
     visitSettings(*this, keys);
 }
 
-void RyOptionIntegral::writeSettings(QString group) const
+void RyOptionIntegral::writeSettings(QString group, QSettings* store) const
 {
-    RySettingsKeyWriter keys(group);
+    RySettingsKeyWriter keys(group, store);
     visitSettings(*this, keys);
 }
 

@@ -7,6 +7,8 @@
 #include <QDebug>
 #include <QString>
 
+class QSettings;
+
 // The look and method that new integrals take: the shading brush, the
 // outline pen, the method, the number of strips of the approximations and
 // whether labels also show the area. Every page's graph options hold one, as
@@ -29,8 +31,8 @@ public:
     // The settings group `group`. A missing key takes its factory value (not
     // the current one); the method is kept within 0 to 7. saveAsDefault is
     // neither read nor written.
-    void readSettings(QString group);
-    void writeSettings(QString group) const;
+    void readSettings(QString group, QSettings* store = nullptr);
+    void writeSettings(QString group, QSettings* store = nullptr) const;
 
     // The record "RyOptionIntegral" in documents of the two older archive
     // generations; the oldest holds only the brush and showArea. False with

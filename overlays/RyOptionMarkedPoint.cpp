@@ -31,15 +31,15 @@ template <typename Options, typename Keys> void visitSettings(Options& o, Keys& 
 
 } // namespace
 
-void RyOptionMarkedPoint::readSettings(QString group)
+void RyOptionMarkedPoint::readSettings(QString group, QSettings* store)
 {
-    RySettingsKeyReader keys(group);
+    RySettingsKeyReader keys(group, store);
     visitSettings(*this, keys);
 }
 
-void RyOptionMarkedPoint::writeSettings(QString group) const
+void RyOptionMarkedPoint::writeSettings(QString group, QSettings* store) const
 {
-    RySettingsKeyWriter keys(group);
+    RySettingsKeyWriter keys(group, store);
     visitSettings(*this, keys);
 }
 

@@ -5,6 +5,8 @@
 #include <QDebug>
 #include <QString>
 
+class QSettings;
+
 // The look of a marked point: marker style, size and colour, and whether
 // dashed construction lines run to both axes. Every marked point keeps its
 // own; every page's graph options keep one for new points, as do the graph
@@ -22,8 +24,8 @@ public:
     // The settings group `group`. A missing key takes its factory value;
     // numbers are kept in their ranges. saveAsDefault is neither read nor
     // written.
-    void readSettings(QString group);
-    void writeSettings(QString group) const;
+    void readSettings(QString group, QSettings* store = nullptr);
+    void writeSettings(QString group, QSettings* store = nullptr) const;
 
     // The record "RyOptionMarkedPoint" in documents of the older archive
     // generation, which stores the size in tenths. False with another tag or

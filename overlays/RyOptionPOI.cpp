@@ -64,15 +64,15 @@ void RyOptionPOI::Initialise()
         this->*count.field = count.factory;
 }
 
-void RyOptionPOI::readSettings(QString group)
+void RyOptionPOI::readSettings(QString group, QSettings* store)
 {
-    RySettingsKeyReader keys(group);
+    RySettingsKeyReader keys(group, store);
     visitSettings(*this, keys);
 }
 
-void RyOptionPOI::writeSettings(QString group) const
+void RyOptionPOI::writeSettings(QString group, QSettings* store) const
 {
-    RySettingsKeyWriter keys(group);
+    RySettingsKeyWriter keys(group, store);
     visitSettings(*this, keys);
 }
 

@@ -4,6 +4,8 @@
 #include <QDebug>
 #include <QString>
 
+class QSettings;
+
 // Decimal places of the values of points of interest, one count per group of
 // point kinds, each named after its settings key. Every page's graph options
 // hold one, as do the graph defaults (settings group "RyG-POI"); no dialog
@@ -18,8 +20,8 @@ public:
 
     // The settings group `group`. A missing key takes its factory value; a
     // stored value is kept within 0 to 10.
-    void readSettings(QString group);
-    void writeSettings(QString group) const;
+    void readSettings(QString group, QSettings* store = nullptr);
+    void writeSettings(QString group, QSettings* store = nullptr) const;
 
     // The record "RyOptionPOI" in documents of the two older archive
     // generations; the oldest puts a text before each count. False with

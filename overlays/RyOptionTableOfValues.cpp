@@ -127,15 +127,15 @@ void RyOptionTableOfValues::Initialize()
     colorFromFunction = true;
 }
 
-void RyOptionTableOfValues::readSettings(QString group)
+void RyOptionTableOfValues::readSettings(QString group, QSettings* store)
 {
-    RySettingsKeyReader keys(group);
+    RySettingsKeyReader keys(group, store);
     visitSettings(*this, keys);
 }
 
-void RyOptionTableOfValues::writeSettings(QString group) const
+void RyOptionTableOfValues::writeSettings(QString group, QSettings* store) const
 {
-    RySettingsKeyWriter keys(group);
+    RySettingsKeyWriter keys(group, store);
     visitSettings(*this, keys);
 }
 

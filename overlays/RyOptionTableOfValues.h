@@ -9,6 +9,8 @@
 #include <QFont>
 #include <QString>
 
+class QSettings;
+
 // The look of a table of values: fonts and text colours of the column titles
 // and of the values, spacing around and between cells, the pen of the lines,
 // the five column titles, the style, the background, whether the table takes
@@ -34,8 +36,8 @@ public:
     // The settings group `group`. A missing key takes its factory value;
     // numbers are kept in their ranges. The text colours are neither read
     // nor written.
-    void readSettings(QString group);
-    void writeSettings(QString group) const;
+    void readSettings(QString group, QSettings* store = nullptr);
+    void writeSettings(QString group, QSettings* store = nullptr) const;
 
     // The record in documents of the older archive generation, which also
     // holds the text colours and stores the margins in twentieths. False

@@ -249,7 +249,7 @@ RyPoint RyFunction5::DomainEndPoint(bool low)
     if (!open && !HasValue(v))
         v = EndValue(t, low, true);
     if (_isValidPolarEntry())
-        return !HasValue(v) ? RyPoint(UndefinedNumber, UndefinedNumber) : _polarPoint(t, v);
+        return !HasValue(v) ? RyPoint(UndefinedNumber, UndefinedNumber) : PolarPlanePoint(t, v);
     return _isWrittenInY() ? RyPoint(v, t) : RyPoint(t, v);
 }
 

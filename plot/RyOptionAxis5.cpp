@@ -387,16 +387,16 @@ void RyOptionAxis5::SetAxisTypeFlags()
     ScaleSide = true;
 }
 
-void RyOptionAxis5::readSettings(QString group)
+void RyOptionAxis5::readSettings(QString group, QSettings* store)
 {
-    RySettingsKeyReader keys(group);
+    RySettingsKeyReader keys(group, store);
     visitSettings(*this, keys);
     KeepReadableRange();
 }
 
-void RyOptionAxis5::writeSettings(QString group) const
+void RyOptionAxis5::writeSettings(QString group, QSettings* store) const
 {
-    RySettingsKeyWriter keys(group);
+    RySettingsKeyWriter keys(group, store);
     visitSettings(*this, keys);
 }
 

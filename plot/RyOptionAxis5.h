@@ -13,6 +13,8 @@
 
 #include <optional>
 
+class QSettings;
+
 // The options of one axis as the user sets them: titles and their fonts, the
 // range and step texts with their automatic flags, ticks, arrowheads, scale
 // breaks, gaps, pens, the placement type and the angle and time display of
@@ -66,8 +68,8 @@ public:
     // many keys default to the record's current value, so Initialise runs
     // first. An axis of the space keeps its AxisType whatever the group
     // holds. LabelTickLocation is written but never read back.
-    void readSettings(QString group);
-    void writeSettings(QString group) const;
+    void readSettings(QString group, QSettings* store = nullptr);
+    void writeSettings(QString group, QSettings* store = nullptr) const;
 
     void SetLabels(QStringList& labels, QList<double>& values);
     // The number of category labels when there are two or more, 1 for one

@@ -202,15 +202,15 @@ void RyOptionPlane5::StandardTrig()
     yAxisOptions.Min = QStringLiteral("-1");
 }
 
-void RyOptionPlane5::readSettings(QString group)
+void RyOptionPlane5::readSettings(QString group, QSettings* store)
 {
-    RySettingsKeyReader keys(group);
+    RySettingsKeyReader keys(group, store);
     visitSettings(*this, keys);
 }
 
-void RyOptionPlane5::writeSettings(QString group) const
+void RyOptionPlane5::writeSettings(QString group, QSettings* store) const
 {
-    RySettingsKeyWriter keys(group);
+    RySettingsKeyWriter keys(group, store);
     visitSettings(*this, keys);
 }
 

@@ -12,6 +12,8 @@
 #include <QDebug>
 #include <QString>
 
+class QSettings;
+
 // The options of the two-dimensional coordinate system of a graph page: the
 // x, y and supplementary axes, the grid, the origin mark, the layout gap, the
 // angle unit, the scale restriction, the zoom step, the background and the
@@ -53,8 +55,8 @@ public:
     // The settings group `group` for the plane's own keys and the groups
     // `group` followed by "-x", "-y", "-s" and "-Grid" for the embedded
     // records. Numbers are kept in their ranges.
-    virtual void readSettings(QString group);
-    virtual void writeSettings(QString group) const;
+    virtual void readSettings(QString group, QSettings* store = nullptr);
+    virtual void writeSettings(QString group, QSettings* store = nullptr) const;
 
     // The x and y ranges; numbers are written with six decimals at most.
     // Both clear the category labels of the x and y axes.

@@ -126,15 +126,15 @@ void RyOptionPlaneGrid1::Initialise(QString)
     MajorDotSize = 6;
 }
 
-void RyOptionPlaneGrid1::readSettings(QString group)
+void RyOptionPlaneGrid1::readSettings(QString group, QSettings* store)
 {
-    RySettingsKeyReader keys(group);
+    RySettingsKeyReader keys(group, store);
     visitSettings(*this, keys);
 }
 
-void RyOptionPlaneGrid1::writeSettings(QString group) const
+void RyOptionPlaneGrid1::writeSettings(QString group, QSettings* store) const
 {
-    RySettingsKeyWriter keys(group);
+    RySettingsKeyWriter keys(group, store);
     visitSettings(*this, keys);
 }
 

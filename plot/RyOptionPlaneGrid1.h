@@ -7,6 +7,8 @@
 #include <QDebug>
 #include <QString>
 
+class QSettings;
+
 // The grid of a graph: whether it is shown, lines or dots at the crossings, a
 // rectangular or polar grid, a major and a minor pen per axis and the dots'
 // style, colour and size. The plane and the space options embed one each; in
@@ -26,8 +28,8 @@ public:
     // The settings group `group` (the owner's group followed by "-Grid").
     // Every key has a fixed value for when it is missing; integers are kept
     // in their ranges.
-    void readSettings(QString group);
-    void writeSettings(QString group) const;
+    void readSettings(QString group, QSettings* store = nullptr);
+    void writeSettings(QString group, QSettings* store = nullptr) const;
 
     // The record in the archive layout of the oldest documents. Always true;
     // an archive version of 0 or less reads nothing more. A record cut short

@@ -76,15 +76,15 @@ void RyOptionSpace3D::MiniInit(RyPlaneType, QString group)
     SizeFactor = 1.0;
 }
 
-void RyOptionSpace3D::readSettings(QString group)
+void RyOptionSpace3D::readSettings(QString group, QSettings* store)
 {
-    RySettingsKeyReader keys(group);
+    RySettingsKeyReader keys(group, store);
     visitSettings(*this, keys);
 }
 
-void RyOptionSpace3D::writeSettings(QString group) const
+void RyOptionSpace3D::writeSettings(QString group, QSettings* store) const
 {
-    RySettingsKeyWriter keys(group);
+    RySettingsKeyWriter keys(group, store);
     visitSettings(*this, keys);
 }
 

@@ -12,6 +12,8 @@
 #include <QDebug>
 #include <QString>
 
+class QSettings;
+
 // The standard views of the space: which world axis points up (or down) on
 // the screen and where the others run.
 enum RySpaceStandardOrientation : int {
@@ -66,8 +68,8 @@ public:
     // `group` followed by "-x", "-y", "-z" and "-Grid" for the embedded
     // records. Numbers are kept in their ranges; the view is not in the
     // settings.
-    virtual void readSettings(QString group);
-    virtual void writeSettings(QString group) const;
+    virtual void readSettings(QString group, QSettings* store = nullptr);
+    virtual void writeSettings(QString group, QSettings* store = nullptr) const;
 
     // The three ranges; numbers are written with six decimals at most. Both
     // clear the category labels of the three axes.

@@ -32,6 +32,12 @@ constexpr int TouchingTurnHalvings = TurningHalvings;
 
 const RyPoint NoCrossing(SoftUndefinedNumber, SoftUndefinedNumber);
 
+// f(x) of a function read as one of a single variable, as Fox gives it.
+double valueOf(const RyFunction5& f, double x)
+{
+    return f.Fox(x, SoftUndefinedNumber).y;
+}
+
 } // namespace
 
 bool RyPlaneCurve::_isFunctionOfOneCoordinate() const
@@ -41,10 +47,9 @@ bool RyPlaneCurve::_isFunctionOfOneCoordinate() const
 }
 
 RyPoint RyPlaneCurve::RefineIntersection(
-    RyFunction5* other, RyPoint start, int expression, const CrossingParameters* near)
+    const RyFunction5* other, RyPoint start, const CrossingParameters* near) const
 {
-    RyFunction5& f = m_function;
-    f.SetActiveExec(expression, true);
+    const RyFunction5& f = m_function;
     if (!other)
         return NoCrossing;
     RyPlaneCurve otherCurve(*other);
@@ -73,8 +78,8 @@ RyPoint RyPlaneCurve::RefineIntersection(
     // Both in the same variable u: Newton on f - g, with the crossing of the
     // two tangents as each step.
     const double u0 = thisInY ? start.y : start.x;
-    const double f0 = f._value(u0);
-    const double g0 = other->_value(u0);
+    const double f0 = valueOf(f, u0);
+    const double g0 = valueOf(*other, u0);
     const RyNumericAnalysis fAnalysis(f);
     const RyNumericAnalysis gAnalysis(*other);
     const double fSlope0 = fAnalysis.SlopeFrom(u0, f0);
@@ -83,8 +88,8 @@ RyPoint RyPlaneCurve::RefineIntersection(
         return NoCrossing;
     // 1.1 times the Newton step, so that u0 and u1 usually lie either side.
     const double u1 = u0 - 1.1 * (f0 - g0) / (fSlope0 - gSlope0);
-    const double f1 = f._value(u1);
-    const double g1 = other->_value(u1);
+    const double f1 = valueOf(f, u1);
+    const double g1 = valueOf(*other, u1);
     const bool fromU1 = f1 - g1 > f0 - g0;
     double u = fromU1 ? u1 : u0;
     double fu = fromU1 ? f1 : f0;
@@ -99,8 +104,8 @@ RyPoint RyPlaneCurve::RefineIntersection(
         u = ((gu - u * gSlope) - (fu - u * fSlope)) / (fSlope - gSlope);
         if (!std::isfinite(u))
             return NoCrossing;
-        fu = f._value(u);
-        gu = other->_value(u);
+        fu = valueOf(f, u);
+        gu = valueOf(*other, u);
         if (std::abs(fu - gu) < tolerance)
             break;
     }
@@ -110,7 +115,7 @@ RyPoint RyPlaneCurve::RefineIntersection(
     return HasValue(crossing) ? crossing : NoCrossing;
 }
 
-QVector<RyPlaneCurve::Touch> RyPlaneCurve::TouchingPoints(RyFunction5& other)
+QVector<RyPlaneCurve::Touch> RyPlaneCurve::TouchingPoints(const RyFunction5& other) const
 {
     QVector<Touch> found;
     const RyPlaneCurve otherCurve(other);
@@ -174,10 +179,10 @@ QVector<RyPlaneCurve::Touch> RyPlaneCurve::TouchingPoints(RyFunction5& other)
     return found;
 }
 
-bool RyPlaneCurve::_touchingBetween(RyFunction5& other, double low, double high, RyPoint& point)
+bool RyPlaneCurve::_touchingBetween(const RyFunction5& other, double low, double high, RyPoint& point) const
 {
     const RyFunction5& f = m_function;
-    const auto gap = [&f, &other](double u) { return f._value(u) - other._value(u); };
+    const auto gap = [&f, &other](double u) { return valueOf(f, u) - valueOf(other, u); };
     // The gap's turn: where its central difference changes sign.
     const double h = (high - low) * TouchingTurnDifference;
     const auto rise = [&gap, h](double u) { return gap(u + h) - gap(u - h); };
@@ -185,7 +190,7 @@ bool RyPlaneCurve::_touchingBetween(RyFunction5& other, double low, double high,
     const double riseHigh = rise(high);
     // Both curves have values at the two samples' places.
     for (const double u : { low, high })
-        if (!HasValue(f._value(u)) || !HasValue(other._value(u)))
+        if (!HasValue(valueOf(f, u)) || !HasValue(valueOf(other, u)))
             return false;
     const double gapBeside = std::max(std::abs(gap(low)), std::abs(gap(high)));
     if (!((riseLow < 0 && riseHigh > 0) || (riseLow > 0 && riseHigh < 0)))
@@ -206,8 +211,8 @@ bool RyPlaneCurve::_touchingBetween(RyFunction5& other, double low, double high,
     // itself is searched there.
     const double u
         = extremeBetween([&gap](double v) { return std::abs(gap(v)); }, low - 2 * h, high + 2 * h, true);
-    const double fu = f._value(u);
-    const double gu = other._value(u);
+    const double fu = valueOf(f, u);
+    const double gu = valueOf(other, u);
     if (!HasValue(RyPoint(u, fu)) || !HasValue(RyPoint(u, gu)))
         return false;
     // 0 within the rounding of the two values and of the gap at the
@@ -227,7 +232,7 @@ RyPoint RyPlaneCurve::_crossingWithInverse(
     const RyFunction5& g = inverseFunction; // x = g(y)
     const double x0 = start.x;
     const double y0 = start.y;
-    const double gy0 = g._value(y0);
+    const double gy0 = valueOf(g, y0);
     const RyNumericAnalysis fAnalysis(f);
     const RyNumericAnalysis gAnalysis(g);
     const double gSlope = gAnalysis.SlopeFrom(y0, gy0);
@@ -235,8 +240,8 @@ RyPoint RyPlaneCurve::_crossingWithInverse(
         // x = g(y) runs vertically there: a line x = g(y0) meets y = f(x) at
         // f(g(y0)). Where g only turns (x = -y^2 at its vertex) that point
         // need not lie on it.
-        const RyPoint crossing(gy0, f._value(gy0));
-        if (std::abs(g._value(crossing.y) - crossing.x)
+        const RyPoint crossing(gy0, valueOf(f, gy0));
+        if (std::abs(valueOf(g, crossing.y) - crossing.x)
             < CrossingTolerance * std::max(std::abs(gy0), gAnalysis.ValueSizeAbout(y0)))
             return crossing;
         return NoCrossing;
@@ -245,20 +250,20 @@ RyPoint RyPlaneCurve::_crossingWithInverse(
     // The gap between y = f(u) and the height at which x = g(y) reaches
     // x = u, searched from f(u).
     const auto gap = [&f, &gAnalysis](double u) {
-        const double fu = f._value(u);
+        const double fu = valueOf(f, u);
         return fu - gAnalysis.Inverse(fu, u);
     };
-    const double fx0 = f._value(x0);
+    const double fx0 = valueOf(f, x0);
     const double e0 = fx0 - gAnalysis.Inverse(fx0, x0);
     const double x1 = x0 - 1.1 * e0 / (fAnalysis.SlopeFrom(x0, fx0) - 1 / gSlope);
     const Bisection b = bisect(x0, e0, x1, gap(x1), 0, gap);
     if (!(std::abs(b.middleValue)
             < CrossingTolerance * std::max(std::abs(fx0), fAnalysis.ValueSizeAbout(x0))))
         return NoCrossing;
-    return RyPoint(b.middle, f._value(b.middle));
+    return RyPoint(b.middle, valueOf(f, b.middle));
 }
 
-bool RyPlaneCurve::_gapAt(RyPlaneCurve& other, double t, double s, PlaneGap& gap)
+bool RyPlaneCurve::_gapAt(const RyPlaneCurve& other, double t, double s, PlaneGap& gap) const
 {
     RyPoint b;
     if (!PlanePointAt(t, gap.a) || !other.PlanePointAt(s, b))
@@ -269,7 +274,7 @@ bool RyPlaneCurve::_gapAt(RyPlaneCurve& other, double t, double s, PlaneGap& gap
     return std::isfinite(gap.size);
 }
 
-bool RyPlaneCurve::_velocityAt(double u, RyPoint& velocity)
+bool RyPlaneCurve::_velocityAt(double u, RyPoint& velocity) const
 {
     const double h = 1e-6 * std::max(1.0, std::abs(u));
     RyPoint before, after, at;
@@ -285,7 +290,7 @@ bool RyPlaneCurve::_velocityAt(double u, RyPoint& velocity)
     return std::isfinite(velocity.x) && std::isfinite(velocity.y);
 }
 
-bool RyPlaneCurve::_shrinkGap(RyPlaneCurve& other, double& t, double& s, PlaneGap& gap)
+bool RyPlaneCurve::_shrinkGap(const RyPlaneCurve& other, double& t, double& s, PlaneGap& gap) const
 {
     RyPoint va, vb;
     if (!_velocityAt(t, va) || !other._velocityAt(s, vb))
@@ -311,7 +316,7 @@ bool RyPlaneCurve::_shrinkGap(RyPlaneCurve& other, double& t, double& s, PlaneGa
     return false;
 }
 
-RyPoint RyPlaneCurve::_crossingInPlane(RyPlaneCurve& other, CrossingParameters near)
+RyPoint RyPlaneCurve::_crossingInPlane(const RyPlaneCurve& other, CrossingParameters near) const
 {
     double t = near.first;
     double s = near.second;
@@ -339,26 +344,29 @@ RyPoint RyPlaneCurve::_crossingInPlane(RyPlaneCurve& other, CrossingParameters n
     return gap.a;
 }
 
-bool RyPlaneCurve::PlanePointAt(double parameter, RyPoint& point)
+bool RyPlaneCurve::PlanePointAt(double parameter, RyPoint& point) const
 {
-    RyFunction5& f = m_function;
+    const RyFunction5& f = m_function;
     // A value the evaluator could not give places no point, not even an
     // angle.
     switch (f.components.GetType()) {
     case FT_CARTESIAN:
-        point = RyPoint(parameter, f._value(parameter));
+        point = RyPoint(parameter, valueOf(f, parameter));
         return HasValue(point.y);
     case FT_INVERSE:
-        point = RyPoint(f._value(parameter), parameter);
+        point = RyPoint(valueOf(f, parameter), parameter);
         return HasValue(point.x);
     case FT_POLAR:
     case FT_INVERSEPOLAR: {
-        const double value = f._value(parameter);
-        point = f._polarPoint(parameter, value);
+        const double value = valueOf(f, parameter);
+        point = f.PolarPlanePoint(parameter, value);
         return HasValue(value);
     }
     case FT_PARAMETRIC:
-        point = f.GetPointParametric(0, 0, parameter);
+        // x(t) and y(t) of the first two arrays, as GetPointParametric reads
+        // them, without making either active.
+        point = RyPoint(
+            f.FoxOf(0, parameter, SoftUndefinedNumber).y, f.FoxOf(1, parameter, SoftUndefinedNumber).y);
         return HasValue(point.x) && HasValue(point.y);
     default:
         return false;
@@ -411,12 +419,11 @@ bool RyPlaneCurve::_nearestSample(RyPoint p, double& parameter, int& index) cons
     return true;
 }
 
-bool RyPlaneCurve::NearestParameter(RyPoint p, double& parameter, double& distance)
+bool RyPlaneCurve::NearestParameter(RyPoint p, double& parameter, double& distance) const
 {
-    RyFunction5& f = m_function;
-    if (f.pointLists.isEmpty() || !f.isValid)
+    const RyFunction5& f = m_function;
+    if (!f.isValid)
         return false;
-    f.SetActiveExec(f.pointLists.at(0).execIndex, true);
     int index = 0;
     double nearest = 0;
     if (!_nearestSample(p, nearest, index))
@@ -430,7 +437,7 @@ bool RyPlaneCurve::NearestParameter(RyPoint p, double& parameter, double& distan
 }
 
 bool RyPlaneCurve::NearestParameterBetween(
-    RyPoint p, double low, double high, double& parameter, double& distance)
+    RyPoint p, double low, double high, double& parameter, double& distance) const
 {
     const auto distanceAt = [this, p](double t) {
         RyPoint q;

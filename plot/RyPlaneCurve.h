@@ -8,9 +8,11 @@
 // curves through the pole and the points marked on a curve are searched
 // here.
 //
-// The searches evaluate the functions (the evaluation counts grow) and make
-// arrays active; they change nothing else. A RyPlaneCurve holds its function
-// by reference and is made where it is used.
+// The curve read is the one its owner selected: the function's active array
+// and current point list (SetActiveExec), as the numeric analysis reads it.
+// The searches read the functions through their const interface: they
+// evaluate them (the evaluation counts grow) and change nothing else. A
+// RyPlaneCurve holds its function by reference and is made where it is used.
 
 #include "core/RyPoint.h"
 #include "plot/RyDisplayList.h"
@@ -22,7 +24,7 @@ class RyFunction5;
 class RyPlaneCurve
 {
 public:
-    explicit RyPlaneCurve(RyFunction5& function)
+    explicit RyPlaneCurve(const RyFunction5& function)
         : m_function(function)
     {
     }
@@ -40,12 +42,11 @@ public:
     // the two parameters at which the curves reach the same point, from
     // `near` or, without it, from the samples of their current lists
     // nearest to `start`; the crossing must lie within the parameters those
-    // lists span. The function's array `expression` (the first by default)
-    // is made active with its point list; `other` is evaluated with whatever
-    // array it has active. (SoftUndefinedNumber, SoftUndefinedNumber) when
-    // the search does not converge.
+    // lists span. Each curve is the array its function has active.
+    // (SoftUndefinedNumber, SoftUndefinedNumber) when the search does not
+    // converge.
     RyPoint RefineIntersection(
-        RyFunction5* other, RyPoint start, int expression = 0, const CrossingParameters* near = nullptr);
+        const RyFunction5* other, RyPoint start, const CrossingParameters* near = nullptr) const;
     // A place where two curves touch: no chords of theirs cross there.
     struct Touch {
         RyPoint point; // in the plane
@@ -61,27 +62,28 @@ public:
     // plot: their sampled gap keeps its sign either side of a sample where
     // it is smallest, and the gap is 0 where it turns between the samples
     // either side.
-    QVector<Touch> TouchingPoints(RyFunction5& other);
+    QVector<Touch> TouchingPoints(const RyFunction5& other) const;
     // The curve point at `parameter` of the active array as a plane point:
     // (t, f(t)) for y = f(x), (f(t), t) for x = f(y), the polar point of r =
     // f(θ) or θ = f(r) (angles in the plane's unit), (x(t), y(t)) for a
     // parametric curve. False where the curve has no point there, and for
     // every other kind.
-    bool PlanePointAt(double parameter, RyPoint& point);
+    bool PlanePointAt(double parameter, RyPoint& point) const;
     // The parameter of a sample of `function`'s current list: x of y = f(x),
     // y of x = f(y), the kept parameter of polar and parametric samples.
     static double SampleParameter(const RyFunction5& function, const RyDisplayEntry& sample);
     // The parameter of the point of the curve nearest to plane point p: the
-    // nearest sample of the first point list (made current with its array),
-    // refined between its neighbours; `distance` is how far p lies from that
-    // curve point. False when the list holds no defined sample.
-    bool NearestParameter(RyPoint p, double& parameter, double& distance);
+    // nearest sample of the current point list, refined between its
+    // neighbours; `distance` is how far p lies from that curve point. False
+    // when the list holds no defined sample.
+    bool NearestParameter(RyPoint p, double& parameter, double& distance) const;
     // The parameter between low and high of the point of the active array's
     // curve nearest to plane point p, by a golden-section search, which ends
     // at the rounding of doubles (the distance of a point on the curve falls
     // to 0 like |t - t0|, so its comparisons stay sharp); `distance` is how
     // far p lies from it. False when the curve has no point there.
-    bool NearestParameterBetween(RyPoint p, double low, double high, double& parameter, double& distance);
+    bool NearestParameterBetween(
+        RyPoint p, double low, double high, double& parameter, double& distance) const;
 
 private:
     // Whether the kind is y = f(x) or x = f(y).
@@ -94,14 +96,14 @@ private:
     // Where the gap between this curve and `other` (in the same variable)
     // turns between the parameters low and high, when it is 0 there; false
     // otherwise.
-    bool _touchingBetween(RyFunction5& other, double low, double high, RyPoint& point);
+    bool _touchingBetween(const RyFunction5& other, double low, double high, RyPoint& point) const;
     // The crossing of y = f(x) (`explicitFunction`) and x = g(y)
     // (`inverseFunction`) near start.
     static RyPoint _crossingWithInverse(
         const RyFunction5& explicitFunction, const RyFunction5& inverseFunction, RyPoint start);
     // The crossing of this curve and `other` in the plane, by Newton steps
     // on both parameters from `near`.
-    RyPoint _crossingInPlane(RyPlaneCurve& other, CrossingParameters near);
+    RyPoint _crossingInPlane(const RyPlaneCurve& other, CrossingParameters near) const;
     // The gap between the two curve points at parameters (t, s).
     struct PlaneGap {
         RyPoint a; // this curve's point
@@ -111,15 +113,15 @@ private:
     };
     // The gap between this curve's point at t and `other`'s at s; false
     // where either has no point or the gap is no finite number.
-    bool _gapAt(RyPlaneCurve& other, double t, double s, PlaneGap& gap);
+    bool _gapAt(const RyPlaneCurve& other, double t, double s, PlaneGap& gap) const;
     // The velocity of the curve at parameter u, by a central difference
     // (one sided where the curve ends on one side); false where it has no
     // finite one.
-    bool _velocityAt(double u, RyPoint& velocity);
+    bool _velocityAt(double u, RyPoint& velocity) const;
     // One Newton step of the plane search from (t, s), where the gap is
     // `gap`, halved until the gap shrinks: true, with t, s and gap moved,
     // where a step shrank it.
-    bool _shrinkGap(RyPlaneCurve& other, double& t, double& s, PlaneGap& gap);
+    bool _shrinkGap(const RyPlaneCurve& other, double& t, double& s, PlaneGap& gap) const;
 
-    RyFunction5& m_function;
+    const RyFunction5& m_function;
 };

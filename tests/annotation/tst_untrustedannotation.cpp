@@ -29,22 +29,23 @@
 namespace
 {
 
-// Opens the FIFO for writing, again and again, once `done` has not been
-// called within the time: a reader blocked in open() then gets its end of
-// file, however often it opens the FIFO.
+// Opens the FIFO for writing, again and again, until `done`: an open
+// without waiting succeeds only while a reader has the FIFO open, which it
+// then counts as found, and a reader blocked in open() gets its end of file.
+// Whether the FIFO was opened is told by the reader's presence, not by how
+// long the work took.
 class FifoWatchdog
 {
 public:
-    FifoWatchdog(const QByteArray& path, std::chrono::seconds patience)
-        : m_thread([this, path, patience] {
+    explicit FifoWatchdog(const QByteArray& path)
+        : m_thread([this, path] {
             std::unique_lock<std::mutex> lock(m_mutex);
-            if (m_condition.wait_for(lock, patience, [this] { return m_done; }))
-                return;
-            m_fired = true;
             do {
                 const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
-                if (fd >= 0)
+                if (fd >= 0) {
+                    m_fired = true;
                     ::close(fd);
+                }
             } while (!m_condition.wait_for(lock, std::chrono::milliseconds(20), [this] { return m_done; }));
         })
     {
@@ -124,7 +125,7 @@ void TestUntrustedAnnotation::resourcesAreNeverOpened()
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     html.replace(QLatin1String("FIFO"), fifo);
 
-    FifoWatchdog watchdog(QFile::encodeName(fifo), std::chrono::seconds(5));
+    FifoWatchdog watchdog(QFile::encodeName(fifo));
     RyAutoEquateRenderer renderer;
     renderer.set(html, RyEOptions(EP_TEXT), true);
     paint(renderer);

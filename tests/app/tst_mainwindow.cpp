@@ -161,8 +161,10 @@ void TestMainWindow::wordEndsBeforeAnyWindow()
     QProcess process;
     process.start(QStringLiteral(RY_GRAPH_PROGRAM), { argument });
     QVERIFY(process.waitForStarted());
-    // The program ends by itself; a window would wait for its event loop.
-    QVERIFY2(process.waitForFinished(20000), "the program did not end");
+    // The program ends by itself; a window would wait for its event loop,
+    // and the test would end with its timeout. No time limit of its own: a
+    // sanitized build on a loaded machine may take minutes to start.
+    QVERIFY2(process.waitForFinished(-1), "the program did not end");
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
 }

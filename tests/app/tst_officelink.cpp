@@ -30,6 +30,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -165,6 +166,7 @@ private:
     QStringList m_fileAnswers;
     QVector<QUrl> m_shownFolders;
     int m_beeps = 0;
+    std::optional<RyBeepHandling> m_beepHandling; // counts into m_beeps
 };
 
 void TestOfficeLink::initTestCase()
@@ -175,11 +177,6 @@ void TestOfficeLink::initTestCase()
     QVERIFY(m_scratch.isValid());
     qputenv("TMPDIR", QFile::encodeName(m_scratch.path()));
     QCOMPARE(tempDirectory(), m_scratch.path() + QLatin1Char('/'));
-    setShowFolderHandler([this](const QUrl& folder) {
-        m_shownFolders.append(folder);
-        return true;
-    });
-    setBeepHandler([this] { ++m_beeps; });
 }
 
 void TestOfficeLink::init()
@@ -196,6 +193,7 @@ void TestOfficeLink::init()
     m_fileAnswers.clear();
     m_shownFolders.clear();
     m_beeps = 0;
+    m_beepHandling.emplace([this] { ++m_beeps; });
     // As after the first paint on a 96 dpi screen.
     GLOBAL_ReportedDPI = 96;
     QGuiApplication::clipboard()->clear();
@@ -224,6 +222,10 @@ std::unique_ptr<RecordingWindow> TestOfficeLink::startedWindow()
             m_fileCaptions.append(caption + QLatin1Char('|') + filter);
             return m_fileAnswers.isEmpty() ? QString() : m_fileAnswers.takeFirst();
         });
+    window->setShowFolderHandler([this](const QUrl& folder) {
+        m_shownFolders.append(folder);
+        return true;
+    });
     window->setArguments({ QStringLiteral("rygraph") });
     window->create();
     window->document()->setOleResolution(96);

@@ -5,12 +5,15 @@
 #include "core/PlatformUtilities.h"
 
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <csignal>
 #include <functional>
+
+#include <sys/types.h>
 
 // The office scripts: their exact texts, the program's own layer (logs, runs
 // nothing here, writes nothing), the test layer's part of the office program,
@@ -268,8 +271,6 @@ void TestOfficeScripts::programLayerLogsAndRunsNothing()
 
     QLoggingCategory::setFilterRules(QStringLiteral("ry.office.debug=true"));
     const QtMessageHandler previous = qInstallMessageHandler(recordOffice);
-    QElapsedTimer clock;
-    clock.start();
     connectWord({});
     connectPowerPoint({});
     connectPages({});
@@ -281,13 +282,14 @@ void TestOfficeScripts::programLayerLogsAndRunsNothing()
     convertClipboard({});
     enterWord({});
     runAppleScript({}, QStringLiteral("beep"));
-    const qint64 elapsed = clock.elapsed();
     qInstallMessageHandler(previous);
 
     // Nothing ran: no hand-over file, no converted picture, nothing at all in
-    // the temporary folder, and no waiting.
+    // the temporary folder, and nothing waited for: each of the ten requests
+    // that ask an office program for something (the enter step asks none)
+    // was told at once that no script runner is here.
     QCOMPARE(_temporaryEntries(), QStringList());
-    QVERIFY2(elapsed < 5000, qPrintable(QString::number(elapsed)));
+    QCOMPARE(officeMessages.filter(QStringLiteral("Not run: no")).size(), 10);
     const QString log = officeMessages.join(QLatin1Char('\n'));
     QVERIFY(log.contains(QStringLiteral("ConnectWord")));
     QVERIFY(log.contains(QStringLiteral("    save active document")));
@@ -397,13 +399,18 @@ void TestOfficeScripts::boundedProcess()
 
 void TestOfficeScripts::hangingProcessIsStoppedAtTheBound()
 {
-    QElapsedTimer clock;
-    clock.start();
+    // The program prints its process id and never ends by itself: only the
+    // bound ends the wait, and the program is stopped there, gone when the
+    // call returns.
     QString output;
     QVERIFY(!runBoundedProcess(QStringLiteral("/bin/sh"),
-        { QStringLiteral("-c"), QStringLiteral("printf early; exec sleep 30") }, QByteArray(), 300, &output));
-    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(output, QStringLiteral("early"));
+        { QStringLiteral("-c"), QStringLiteral("printf $$; exec sleep 100000") }, QByteArray(), 300,
+        &output));
+    bool isNumber = false;
+    const qint64 processId = output.toLongLong(&isNumber);
+    QVERIFY2(isNumber && processId > 0, qPrintable(output));
+    QCOMPARE(::kill(pid_t(processId), 0), -1);
+    QCOMPARE(errno, ESRCH);
 }
 
 QTEST_MAIN(TestOfficeScripts)

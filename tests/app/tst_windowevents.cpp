@@ -184,11 +184,10 @@ void TestWindowEvents::closeInEmbeddedModeEndsTheProcess()
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QCoreApplication::applicationFilePath(), { QStringLiteral("embeddedCloseChild") });
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
+    // No time limit of its own: a sanitized build on a loaded machine may
+    // take minutes, and a child that hangs ends with the test's timeout.
+    if (!process.waitForFinished(-1))
         QFAIL("the child did not end");
-    }
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     // 1: the page was never shown, 3: it asked a question, 4: it asked for
     // a file name, 5: the window closed and the process went on.

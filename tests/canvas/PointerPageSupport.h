@@ -60,7 +60,6 @@ public:
         bool withAnnotationList = true)
         : page(nullptr, true, withAnnotationList, 1.0)
     {
-        m_previousBeep = setBeepHandler([this] { ++beeps; });
         editors->functionEditor = [this](RyGraphWidget*, const QString& key) {
             editorKeys.append(key);
             return editorAccepts;
@@ -87,8 +86,6 @@ public:
         page.repaint();
         page.setModified(false);
     }
-
-    ~PointerPage() { setBeepHandler(m_previousBeep); }
 
     PointerPage(const PointerPage&) = delete;
     PointerPage& operator=(const PointerPage&) = delete;
@@ -197,7 +194,8 @@ private:
 
     bool m_exposed = false;
     QPointF m_lastGlobal;
-    RyBeepHandler m_previousBeep;
+    // Counts into `beeps` while the page lives.
+    RyBeepHandling m_beepHandling { [this] { ++beeps; } };
 };
 
 // One overlay of each kind on the page's first function (y = x^2 - 1 where

@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <optional>
+
 // A page that draws a filled blue rectangle 20 page pixels inside its
 // reference rectangle, and can fill the fingerprint caches as the picture
 // matching does.
@@ -71,19 +73,18 @@ private slots:
 
 private:
     int m_beeps = 0;
-    RyBeepHandler m_previousBeep;
+    std::optional<RyBeepHandling> m_beepHandling; // counts into m_beeps
 };
 
 void TestGraphicBase::init()
 {
     GLOBAL_ReportedDPI = 96;
     m_beeps = 0;
-    m_previousBeep = setBeepHandler([this] { ++m_beeps; });
+    m_beepHandling.emplace([this] { ++m_beeps; });
 }
 
 void TestGraphicBase::cleanup()
 {
-    setBeepHandler(m_previousBeep);
     GLOBAL_ReportedDPI = 0;
 }
 

@@ -4,6 +4,7 @@
 #include "GraphOptionSamples.h"
 #include "RyTestSupport.h"
 
+#include <QSettings>
 #include <QtTest>
 
 static const QString Defaults = QStringLiteral("RyG");
@@ -16,10 +17,12 @@ static void store(const QString& key, const QVariant& value)
 }
 
 // The value of `key` in `group` as the store's file on disk holds it, empty
-// when the file does not hold it.
-static QString onDisk(const QString& group, const QString& key)
+// when the file does not hold it. A store made writes what others hold
+// unwritten to its file first: `fileName` spares making one.
+static QString onDisk(
+    const QString& group, const QString& key, const QString& fileName = QSettings().fileName())
 {
-    QFile file(QSettings().fileName());
+    QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return QString();
     QString current;
@@ -51,6 +54,7 @@ private slots:
     void embeddedGroups();
     void settingsRoundTrip();
     void writtenRecordIsOnDisk();
+    void embeddedRecordWritesToTheStoreItIsHanded();
 
     void assignmentLeavesOverlayOptions();
     void copyHoldsBuiltInOverlayOptions();
@@ -280,6 +284,33 @@ void TestGraphOptions::writtenRecordIsOnDisk()
     QCOMPARE(onDisk(QStringLiteral("RyG-Axes-x"), QStringLiteral("Max")), QStringLiteral("2pi"));
     QCOMPARE(onDisk(QStringLiteral("RyG-Functions-7"), QStringLiteral("PointStyle")), QStringLiteral("5"));
     QCOMPARE(onDisk(Defaults, QStringLiteral("FRDivisions")), QStringLiteral("321"));
+}
+
+// An embedded record is written to the store the record embedding it hands
+// it, which goes to disk once, with the outer record: the embedded writers
+// neither open a store of their own nor write the file themselves.
+void TestGraphOptions::embeddedRecordWritesToTheStoreItIsHanded()
+{
+    QSettings outer;
+    const QString file = outer.fileName();
+    RyOptionGraph4 source;
+    source.planeOptions.xAxisOptions.Max = QStringLiteral("3pi");
+    source.functionStyles[2].PointStyle = 6;
+    source.planeOptions.writeSettings(QStringLiteral("RyG-Axes"), &outer);
+    source.functionStyles[2].writeSettings(QStringLiteral("RyG-Functions"), 2, &outer);
+    QCOMPARE(outer.value(QStringLiteral("RyG-Axes-x/Max")).toString(), QStringLiteral("3pi"));
+    QCOMPARE(onDisk(QStringLiteral("RyG-Axes-x"), QStringLiteral("Max"), file), QString());
+    QCOMPARE(onDisk(QStringLiteral("RyG-Functions-2"), QStringLiteral("PointStyle"), file), QString());
+    outer.sync();
+    QCOMPARE(onDisk(QStringLiteral("RyG-Axes-x"), QStringLiteral("Max")), QStringLiteral("3pi"));
+    QCOMPARE(onDisk(QStringLiteral("RyG-Functions-2"), QStringLiteral("PointStyle")), QStringLiteral("6"));
+
+    // Read back through the store handed to the readers.
+    RyOptionGraph4 read;
+    read.planeOptions.readSettings(QStringLiteral("RyG-Axes"), &outer);
+    read.functionStyles[2].readSettings(QStringLiteral("RyG-Functions"), 2, &outer);
+    QCOMPARE(read.planeOptions.xAxisOptions.Max, QStringLiteral("3pi"));
+    QCOMPARE(read.functionStyles[2].PointStyle, 6);
 }
 
 void TestGraphOptions::assignmentLeavesOverlayOptions()

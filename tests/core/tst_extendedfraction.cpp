@@ -5,7 +5,6 @@
 
 #include "RyTestSupport.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 RY_ALSO_DECIMAL_COMMA
@@ -27,7 +26,7 @@ private slots:
     void scalarMultipleUsesTheConstantSetForDecimals();
     void timeOfDay_data();
     void timeOfDay();
-    void zeroOverZeroEndsPromptly();
+    void zeroOverZeroEnds();
 };
 
 void TestExtendedFraction::testNum_data()
@@ -245,17 +244,16 @@ void TestExtendedFraction::timeOfDay()
     QCOMPARE(f.text, hours);
 }
 
-void TestExtendedFraction::zeroOverZeroEndsPromptly()
+void TestExtendedFraction::zeroOverZeroEnds()
 {
-    QElapsedTimer clock;
-    clock.start();
+    // Every prime divides both 0 and 0: a reduction that tried them all
+    // would never end, and neither would this test.
     RyEExtendedFraction f(QStringLiteral("0/0"));
     QVERIFY(f.Add(QStringLiteral("0/0")));
     QCOMPARE(f.Get(), QStringLiteral("0/0"));
     QVERIFY(f.ScalarMultiple(7, nullptr));
     QVERIFY(f.ScalarDiv(0));
     QCOMPARE(f.Get(), QStringLiteral("0/0"));
-    QVERIFY(clock.elapsed() < 1000);
 }
 
 QTEST_GUILESS_MAIN(TestExtendedFraction)

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <memory>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,7 +72,8 @@ private slots:
     void documentsFolder();
     void containingFolderIsShownAsData_data();
     void containingFolderIsShownAsData();
-    void desktopHookCanBeRestored();
+    void refusedFolderRequest();
+    void beepGoesToTheLatestHandling();
     void startsProgramWithOneArgument();
     void folderCopy();
     void folderCopyDoesNotLoop();
@@ -86,7 +89,6 @@ private slots:
 void TestPlatformUtilities::cleanup()
 {
     GLOBAL_ReportedDPI = 0;
-    setShowFolderHandler({});
 }
 
 void TestPlatformUtilities::iconSizes_data()
@@ -229,32 +231,52 @@ void TestPlatformUtilities::containingFolderIsShownAsData()
     QFETCH(QString, path);
     QFETCH(QString, folder);
     QList<QUrl> shown;
-    setShowFolderHandler([&shown](const QUrl& url) {
+    const RyShowFolderHandler recording = [&shown](const QUrl& url) {
         shown.append(url);
         return true;
-    });
-    openContainingFolder(nullptr, path);
+    };
+    openContainingFolder(nullptr, path, recording);
     QCOMPARE(shown.size(), 1);
     QVERIFY(shown.first().isLocalFile());
     QCOMPARE(shown.first().toLocalFile(), folder);
 
-    openContainingFolder(nullptr, QString());
+    openContainingFolder(nullptr, QString(), recording);
     QCOMPARE(shown.size(), 1);
 }
 
-void TestPlatformUtilities::desktopHookCanBeRestored()
+void TestPlatformUtilities::refusedFolderRequest()
 {
     int calls = 0;
-    auto counting = [&calls](const QUrl&) {
+    const RyShowFolderHandler refusing = [&calls](const QUrl&) {
         ++calls;
         return false;
     };
-    QVERIFY(!setShowFolderHandler(counting));
-    QVERIFY(!showFolderOnDesktop(QStringLiteral("/tmp")));
-    const RyShowFolderHandler previous = setShowFolderHandler({});
-    QVERIFY(previous);
-    QVERIFY(!showFolderOnDesktop(QString()));
+    QVERIFY(!showFolderOnDesktop(QStringLiteral("/tmp"), refusing));
+    QVERIFY(!showFolderOnDesktop(QString(), refusing));
     QCOMPARE(calls, 1);
+}
+
+void TestPlatformUtilities::beepGoesToTheLatestHandling()
+{
+    // The handling made last of those alive answers, whichever order they
+    // go in.
+    QStringList heard;
+    auto outer = std::make_unique<RyBeepHandling>([&heard] { heard << QStringLiteral("outer"); });
+    auto first = std::make_unique<RyBeepHandling>([&heard] { heard << QStringLiteral("first"); });
+    auto second = std::make_unique<RyBeepHandling>([&heard] { heard << QStringLiteral("second"); });
+    systemBeep();
+    first.reset();
+    systemBeep();
+    second.reset();
+    systemBeep();
+    QCOMPARE(
+        heard, QStringList({ QStringLiteral("second"), QStringLiteral("second"), QStringLiteral("outer") }));
+    {
+        const RyBeepHandling inner([&heard] { heard << QStringLiteral("inner"); });
+        systemBeep();
+    }
+    systemBeep();
+    QCOMPARE(heard.mid(3), QStringList({ QStringLiteral("inner"), QStringLiteral("outer") }));
 }
 
 void TestPlatformUtilities::startsProgramWithOneArgument()
@@ -263,8 +285,6 @@ void TestPlatformUtilities::startsProgramWithOneArgument()
     QVERIFY(dir.isValid());
     // A shell would split this at the blank and run the second command.
     const QString target = dir.filePath(QStringLiteral("made by touch; touch spoiled"));
-    QElapsedTimer timer;
-    timer.start();
     QVERIFY(RyShellExecute(QStringLiteral("touch"), target));
     QTRY_VERIFY(QFileInfo::exists(target));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files),

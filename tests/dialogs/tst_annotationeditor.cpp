@@ -34,6 +34,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 RY_ALSO_DECIMAL_COMMA
 
@@ -97,7 +98,6 @@ class TestAnnotationEditor : public QObject
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
 
     void form();
     void opensEmptyTextAsDefaultBlank();
@@ -134,6 +134,7 @@ private:
     static bool showActive(QDialog& dialog);
 
     int m_beeps = 0;
+    std::optional<RyBeepHandling> m_beepHandling; // counts into m_beeps
 };
 
 void TestAnnotationEditor::initTestCase()
@@ -148,12 +149,7 @@ void TestAnnotationEditor::init()
     settings.clear();
     settings.sync();
     m_beeps = 0;
-    setBeepHandler([this] { ++m_beeps; });
-}
-
-void TestAnnotationEditor::cleanup()
-{
-    setBeepHandler({});
+    m_beepHandling.emplace([this] { ++m_beeps; });
 }
 
 bool TestAnnotationEditor::showActive(QDialog& dialog)

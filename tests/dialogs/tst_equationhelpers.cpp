@@ -24,6 +24,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <optional>
+
 namespace
 {
 
@@ -63,7 +65,6 @@ class TestEquationHelpers : public QObject
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
     void buttons_data();
     void buttons();
     void entries_data();
@@ -79,6 +80,7 @@ private:
     static bool showActive(QDialog& dialog);
 
     int m_beeps = 0;
+    std::optional<RyBeepHandling> m_beepHandling; // counts into m_beeps
 };
 
 void TestEquationHelpers::initTestCase()
@@ -95,12 +97,7 @@ void TestEquationHelpers::init()
     settings.clear();
     settings.sync();
     m_beeps = 0;
-    setBeepHandler([this] { ++m_beeps; });
-}
-
-void TestEquationHelpers::cleanup()
-{
-    setBeepHandler({});
+    m_beepHandling.emplace([this] { ++m_beeps; });
 }
 
 bool TestEquationHelpers::showActive(QDialog& dialog)

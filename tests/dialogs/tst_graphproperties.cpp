@@ -39,7 +39,6 @@ class TestGraphProperties : public QObject
 
 private slots:
     void initTestCase();
-    void cleanup();
     void pagesByMode_data();
     void pagesByMode();
     void workingCopyHasItsOwnConstants();
@@ -65,11 +64,6 @@ void TestGraphProperties::initTestCase()
 {
     QVERIFY(ryUseProgramSettings());
     RyFontSetup::install();
-}
-
-void TestGraphProperties::cleanup()
-{
-    setBeepHandler({});
 }
 
 QStringList TestGraphProperties::pageTitles(const RyGraphProperties5& dialog)
@@ -151,7 +145,7 @@ void TestGraphProperties::cancelLeavesThePage()
     addEntries(page, { "y=x", "y=2x" });
     const QVector<RyFunction5> functionsBefore = page.functions();
     const RyOptionGraph4 optionsBefore = page.graphOptions();
-    setBeepHandler([] {});
+    const RyBeepHandling silent([] {});
     {
         RyGraphProperties5 dialog(&page);
         QTextEdit* entry = entryOf(dialog.quickEntryPage());
@@ -219,7 +213,7 @@ void TestGraphProperties::setAsDefaultStoresTheCopysOptions()
     RyGraphWidget page(nullptr, true, true, 1.0);
     addEntries(page, { "y=x" });
     int beeps = 0;
-    setBeepHandler([&beeps] { ++beeps; });
+    const RyBeepHandling counting([&beeps] { ++beeps; });
     RyGraphProperties5 dialog(&page);
     RyGraphWidget* copy = dialog.workingCopy();
     copy->graphOptions().planeOptions.xAxisOptions.Max = QStringLiteral("42");

@@ -29,6 +29,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 RY_ALSO_DECIMAL_COMMA
 
@@ -87,6 +88,7 @@ private:
     template <typename Widget> static Widget* child(const QObject& dialog, const char* name);
 
     int m_beeps = 0;
+    std::optional<RyBeepHandling> m_beepHandling; // counts into m_beeps
 };
 
 void TestIntegralProperties::initTestCase()
@@ -98,13 +100,12 @@ void TestIntegralProperties::initTestCase()
 void TestIntegralProperties::init()
 {
     m_beeps = 0;
-    setBeepHandler([this] { ++m_beeps; });
+    m_beepHandling.emplace([this] { ++m_beeps; });
     QSettings().clear();
 }
 
 void TestIntegralProperties::cleanup()
 {
-    setBeepHandler({});
     QSettings().clear();
 }
 

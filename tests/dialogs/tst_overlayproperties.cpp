@@ -39,6 +39,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 RY_ALSO_DECIMAL_COMMA
 
@@ -120,6 +121,7 @@ private:
     template <typename Widget> static Widget* child(const QObject& dialog, const char* name);
 
     int m_beeps = 0;
+    std::optional<RyBeepHandling> m_beepHandling; // counts into m_beeps
     // The page of the position dialogs, and its tangent as it was made.
     struct PositionPage {
         std::unique_ptr<RyGraphWidget> page = tangentPage();
@@ -148,13 +150,12 @@ void TestOverlayProperties::initTestCase()
 void TestOverlayProperties::init()
 {
     m_beeps = 0;
-    setBeepHandler([this] { ++m_beeps; });
+    m_beepHandling.emplace([this] { ++m_beeps; });
     QSettings().clear();
 }
 
 void TestOverlayProperties::cleanup()
 {
-    setBeepHandler({});
     QSettings().clear();
 }
 

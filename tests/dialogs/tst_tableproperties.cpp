@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 RY_ALSO_DECIMAL_COMMA
 
@@ -66,6 +67,7 @@ private:
     template <typename Widget> static Widget* child(const QObject& dialog, const char* name);
 
     int m_beeps = 0;
+    std::optional<RyBeepHandling> m_beepHandling; // counts into m_beeps
 };
 
 void TestTableProperties::initTestCase()
@@ -77,13 +79,12 @@ void TestTableProperties::initTestCase()
 void TestTableProperties::init()
 {
     m_beeps = 0;
-    setBeepHandler([this] { ++m_beeps; });
+    m_beepHandling.emplace([this] { ++m_beeps; });
     QSettings().clear();
 }
 
 void TestTableProperties::cleanup()
 {
-    setBeepHandler({});
     QSettings().clear();
 }
 

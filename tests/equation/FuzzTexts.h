@@ -233,6 +233,20 @@ public:
     // away.
     QString balancedText(int depth = 0, bool separators = true)
     {
+        QString text;
+        // Room for most texts: growing it piece by piece would allocate again
+        // and again.
+        text.reserve(64);
+        appendBalancedText(text, depth, separators);
+        return text;
+    }
+
+private:
+    // Appends a balanced text at nesting `depth` to `text`: the groups nested
+    // in it are written in place, not made apart and copied in at every
+    // level.
+    void appendBalancedText(QString& text, int depth, bool separators)
+    {
         static const QStringList plain = plainPieces(true);
         static const QStringList plainWithoutSeparators = plainPieces(false);
         static const char* const pairs[][2] = {
@@ -245,31 +259,36 @@ public:
         };
         static const char* const bodies[] = { "x", "x^2", "2x", "dx", "1/x", "f", "k" };
         const QStringList& pieceList = separators ? plain : plainWithoutSeparators;
-        QString text;
-        // Room for most texts: growing it piece by piece would allocate again
-        // and again.
-        text.reserve(64);
         const int length = below(depth ? 6 : 12);
         for (int i = 0; i < length; ++i) {
             const int kind = depth < 4 ? below(8) : 0;
             if (kind == 6) {
                 const auto& pair = pairs[below(static_cast<int>(sizeof(pairs) / sizeof(pairs[0])))];
-                text += QString::fromUtf8(pair[0]) + balancedText(depth + 1, separators)
-                    + QString::fromUtf8(pair[1]);
+                text += QLatin1String(pair[0]);
+                appendBalancedText(text, depth + 1, separators);
+                text += QLatin1String(pair[1]);
             } else if (kind == 7 && separators) {
-                text += QString::fromUtf8(bigOperatorWords[below(bigOperatorWordCount)]) + QLatin1Char('(')
-                    + balancedText(depth + 1) + QStringLiteral("+,+") + balancedText(depth + 1, false)
-                    + QStringLiteral(") ")
-                    + QString::fromUtf8(bodies[below(static_cast<int>(sizeof(bodies) / sizeof(bodies[0])))])
-                    + QStringLiteral("  "); // two: a piece such as " :" may take one
+                // Drawn body first, then the upper limit, the lower limit and
+                // the word, as the texts have always been made; the word goes
+                // in front once drawn.
+                const char* body = bodies[below(static_cast<int>(sizeof(bodies) / sizeof(bodies[0])))];
+                QString upperLimit;
+                appendBalancedText(upperLimit, depth + 1, false);
+                const int operatorStart = text.size();
+                text += QLatin1Char('(');
+                appendBalancedText(text, depth + 1, true);
+                text += QLatin1String("+,+");
+                text += upperLimit;
+                text += QLatin1String(") ");
+                text += QLatin1String(body);
+                text += QLatin1String("  "); // two: a piece such as " :" may take one
+                text.insert(operatorStart, QLatin1String(bigOperatorWords[below(bigOperatorWordCount)]));
             } else {
                 text += pieceList.at(below(pieceList.size()));
             }
         }
-        return text;
     }
 
-private:
     // The pieces without a bracket, bar or quote sign and without a big
     // operator's word; optionally also without separators.
     static QStringList plainPieces(bool separators)

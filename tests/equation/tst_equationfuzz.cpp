@@ -10,11 +10,11 @@
 #include "PaintRecorder.h"
 #include "RyTestSupport.h"
 
-#include <QSet>
 #include <QtTest>
 
 #include <algorithm>
 #include <random>
+#include <vector>
 
 // Bad input of every kind must give some tree: no crash, no hang, no read
 // outside a list (the sanitizer build checks the last). Deterministic: the
@@ -25,15 +25,26 @@ using namespace FuzzTexts;
 namespace
 {
 
+// The first 60 characters of a text, for a failure message.
+QByteArray shownText(const QString& text)
+{
+    return text.left(60).toUtf8();
+}
+
 // The tree holds no null token, no token twice and no empty raw text at
 // the top; every bracket pair became a bracket token and every fraction and
 // column sign its structure; a second Set with the same text keeps it.
 void checkTree(RyEquation6& equation, const QString& text, const RyEOptions& options)
 {
-    const QByteArray shown = text.left(60).toUtf8();
-    QSet<const RyEToken*> seen;
+    // The tokens met, sorted afterwards to find one met twice: one list for
+    // the tree, where a set would take a node for each token. A tree holds no
+    // more tokens than the factory made, so a walk that meets more stops
+    // there (a token inside itself would never let it end).
+    const int made = equation.factory.count();
+    std::vector<const RyEToken*> seen;
+    seen.reserve(size_t(std::max(made, 0)));
     bool nullToken = false;
-    bool repeated = false;
+    bool tooMany = false;
     const char* unbuilt = nullptr;
     walkTokenTree(
         equation.rootList,
@@ -43,11 +54,11 @@ void checkTree(RyEquation6& equation, const QString& text, const RyEOptions& opt
                 nullToken = true;
                 return nullptr;
             }
-            if (seen.contains(token)) {
-                repeated = true;
+            if (int(seen.size()) >= made) {
+                tooMany = true;
                 return nullptr;
             }
-            seen.insert(token);
+            seen.push_back(token);
             if (token->type < 0 || token->type >= RyETokenTypeCount)
                 unbuilt = "type out of range";
             else if (token->type == TK_OPEN)
@@ -59,14 +70,41 @@ void checkTree(RyEquation6& equation, const QString& text, const RyEOptions& opt
             return token;
         },
         [](RyETokenList&) {});
+    std::sort(seen.begin(), seen.end());
+    const bool repeated = std::adjacent_find(seen.cbegin(), seen.cend()) != seen.cend();
     if (nullToken || repeated)
-        QFAIL(QByteArray("broken tree for: " + shown).constData());
+        QFAIL(QByteArray("broken tree for: " + shownText(text)).constData());
     if (unbuilt)
-        QFAIL(QByteArray(unbuilt + QByteArray(" for: ") + shown).constData());
-    QVERIFY2(seen.size() <= equation.factory.count(), shown.constData());
-    for (const RyEToken* token : equation.rootList)
-        QVERIFY2(token->type != TK_RAW || !token->text.isEmpty(), shown.constData());
-    QVERIFY2(!equation.Set(text, options), shown.constData());
+        QFAIL(QByteArray(unbuilt + QByteArray(" for: ") + shownText(text)).constData());
+    if (tooMany)
+        QFAIL(QByteArray("more tokens than made for: " + shownText(text)).constData());
+    for (const RyEToken* token : equation.rootList) {
+        if (token->type == TK_RAW && token->text.isEmpty())
+            QFAIL(QByteArray("empty raw text for: " + shownText(text)).constData());
+    }
+    if (equation.Set(text, options))
+        QFAIL(QByteArray("parsed again for: " + shownText(text)).constData());
+}
+
+// Whatever tree a text gave is measured, drawn and reported without a crash,
+// with a sane box.
+void checkTypesetting(RyEquation6& equation, const QString& text, const RyEOptions& options,
+    QPainter& painter, PaintRecorder& device)
+{
+    const RyESize box = equation.GetExtent(&painter, options);
+    equation.Draw(&painter, 10, 100, options);
+    device.engine.records.clear();
+    QString report;
+    equation.rootList.Report(report, QString());
+    // Nested limits grow by a factor at every level; the growth stops at a
+    // cap instead of overflowing.
+    const int sane = 8 * RyETypeset::MaximumExtent;
+    // (A power that starts its list measures from an empty base and may come
+    // out a little negative.)
+    if (!(box.width >= 0 && box.width < sane && qAbs(box.height) < sane && qAbs(box.align) < sane))
+        QFAIL(QByteArray("box out of bounds for: " + shownText(text)).constData());
+    if (report.count(QStringLiteral("\r\n")) < equation.rootList.count())
+        QFAIL(QByteArray("report short of the tree for: " + shownText(text)).constData());
 }
 
 } // namespace
@@ -106,12 +144,19 @@ void TestEquationFuzz::randomAndMutatedTexts()
 
 void TestEquationFuzz::longRunsOfOneSign()
 {
+    // Each run is parsed once: its tree is checked, then typeset.
     QFETCH(int, preset);
+    RyFontSetup::install();
     const RyEOptions options(preset);
+    PaintRecorder device;
+    QPainter painter(&device);
     for (const QString& text : longRuns()) {
         RyEquation6 equation;
         equation.Set(text, options);
         checkTree(equation, text, options);
+        if (QTest::currentTestFailed())
+            return;
+        checkTypesetting(equation, text, options, painter, device);
         if (QTest::currentTestFailed())
             return;
     }
@@ -143,34 +188,20 @@ void TestEquationFuzz::formattedTexts()
 
 void TestEquationFuzz::typesetEveryTree()
 {
-    // Whatever tree a text gives is measured, drawn and reported without a
-    // crash, with a sane box.
+    // The long runs are typeset where they are parsed (longRunsOfOneSign).
     QFETCH(int, preset);
     RyFontSetup::install();
     const RyEOptions options(preset);
     TextSource source(77u + static_cast<unsigned>(preset));
-    QStringList texts = longRuns();
-    for (int i = 0; i < 400; ++i)
-        texts << (i % 2 ? source.randomText() : source.mutatedText());
     PaintRecorder device;
     QPainter painter(&device);
-    for (const QString& text : qAsConst(texts)) {
+    for (int i = 0; i < 400; ++i) {
+        const QString text = i % 2 ? source.randomText() : source.mutatedText();
         RyEquation6 equation;
         equation.Set(text, options);
-        const RyESize box = equation.GetExtent(&painter, options);
-        equation.Draw(&painter, 10, 100, options);
-        device.engine.records.clear();
-        QString report;
-        equation.rootList.Report(report, QString());
-        const QByteArray shown = text.left(60).toUtf8();
-        // Nested limits grow by a factor at every level; the growth stops at
-        // a cap instead of overflowing.
-        const int sane = 8 * RyETypeset::MaximumExtent;
-        // (A power that starts its list measures from an empty base and may
-        // come out a little negative.)
-        QVERIFY2(
-            box.width >= 0 && box.width < sane && qAbs(box.height) < sane && qAbs(box.align) < sane, shown);
-        QVERIFY2(report.count(QStringLiteral("\r\n")) >= equation.rootList.count(), shown);
+        checkTypesetting(equation, text, options, painter, device);
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 

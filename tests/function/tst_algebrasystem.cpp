@@ -4,7 +4,6 @@
 #include "AlgebraProgram.h"
 #include "RyTestSupport.h"
 
-#include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -581,7 +580,6 @@ void TestAlgebraSystem::timedOutGroupIsRemembered()
     bool second = true;
     int timeouts = 0;
     int timeoutsAfterSecond = 0;
-    qint64 elapsed = 0;
     {
         // A program that never answers: every exchange times out, on any
         // machine.
@@ -590,10 +588,7 @@ void TestAlgebraSystem::timedOutGroupIsRemembered()
         const int before = session.timeouts();
         first = CAS.Simplify("x+x", answer);
         timeouts = session.timeouts() - before;
-        QElapsedTimer clock;
-        clock.start();
         second = CAS.Simplify("x+x", answer);
-        elapsed = clock.elapsed();
         timeoutsAfterSecond = session.timeouts() - before;
         session.setTimeLimit(RyMathomaticSession::DefaultTimeLimitMs);
         CAS.clearCache(); // keep the stand-in's failure out of later tests
@@ -601,8 +596,9 @@ void TestAlgebraSystem::timedOutGroupIsRemembered()
     QVERIFY(!first);
     QVERIFY(!second);
     QCOMPARE(timeouts, 1);
-    QCOMPARE(timeoutsAfterSecond, 1); // the failed group was not sent again
-    QVERIFY2(elapsed < TimeLimitMs / 2, qPrintable(QString::number(elapsed)));
+    // The failed group was not sent again, so it did not wait out the time
+    // limit a second time.
+    QCOMPARE(timeoutsAfterSecond, 1);
 
     REQUIRE_ALGEBRA_PROGRAM();
     QVERIFY(CAS.Simplify("x+x", answer));

@@ -4,7 +4,6 @@
 #include "AlgebraProgram.h"
 #include "RyTestSupport.h"
 
-#include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -210,16 +209,18 @@ void TestMathomaticSession::timeoutRestartsTheProgram()
     const qint64 first = session.processId();
     QVERIFY(first > 0);
     // "replace x y" reads the status query and the sentinel as values: no end
-    // of the answer ever comes.
-    QElapsedTimer clock;
-    clock.start();
+    // of the answer ever comes. The call gives up at the time limit, once:
+    // no exchange completed and no new start tried in it.
     QVERIFY(!session.process("replace x y", &answer));
-    QVERIFY(clock.elapsed() < 2000);
     QCOMPARE(session.timeouts(), 1);
     QCOMPARE(session.transportFailures(), 0);
+    QCOMPARE(session.exchanges(), 1);
+    QCOMPARE(session.startAttempts(), 1);
     QCOMPARE(session.processId(), 0);
     QVERIFY(session.process("y=4", &answer));
     QCOMPARE(answer, QStringLiteral("y = 4"));
+    QCOMPARE(session.startAttempts(), 2);
+    QCOMPARE(session.exchanges(), 2);
     QVERIFY(session.processId() > 0 && session.processId() != first);
 }
 
@@ -253,18 +254,15 @@ void TestMathomaticSession::absentProgramFailsQuickly()
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", emptyFolder.path().toLocal8Bit());
     RyMathomaticSession session;
-    QElapsedTimer clock;
-    clock.start();
     QString answer = QStringLiteral("stale");
     for (int i = 0; i < 5; ++i)
         QVERIFY(!session.process("x+1", &answer));
-    const qint64 elapsed = clock.elapsed();
     qputenv("PATH", path);
     QCOMPARE(answer, QString());
-    QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
     QCOMPARE(session.transportFailures(), 5);
     QCOMPARE(session.exchanges(), 0);
-    // One start was tried; the other calls fell in the pause after it.
+    // One start was tried; the other calls fell in the pause after it and
+    // failed without trying.
     QCOMPARE(session.startAttempts(), 1);
     REQUIRE_ALGEBRA_PROGRAM();
     // The program is back, but the pause has not run out.

@@ -56,7 +56,7 @@ private slots:
 
     void refineIntersection_data();
     void refineIntersection();
-    void refineIntersectionActivatesFirstArray();
+    void refineIntersectionReadsTheActiveArray();
     void refineIntersectionInThePlane_data();
     void refineIntersectionInThePlane();
 
@@ -444,13 +444,24 @@ void TestNumericAnalysis::refineIntersection()
         qPrintable(QStringLiteral("%1, %2").arg(crossing.x, 0, 'g', 17).arg(crossing.y, 0, 'g', 17)));
 }
 
-void TestNumericAnalysis::refineIntersectionActivatesFirstArray()
+void TestNumericAnalysis::refineIntersectionReadsTheActiveArray()
 {
+    // The search reads each curve as its function has it selected and
+    // changes the selection of neither: along the second array, y = x, the
+    // crossing with y = 2 - x is (1, 1); along the first, y = x + 5,
+    // (-1.5, 3.5).
     RyFunction5 f = m_make->make({ QStringLiteral("X+5"), QStringLiteral("X") }, FT_CARTESIAN);
     RyFunction5 g = m_make->make(QStringLiteral("2-X"));
     f.SetActiveExec(1, false);
-    // Along the first array y = x + 5 the crossing with y = 2 - x is (-1.5, 3.5).
-    const RyPoint crossing = RyPlaneCurve(f).RefineIntersection(&g, RyPoint(-1.4, 3.4));
+    const RyFunction5::Selection selected = f.selection();
+    RyPoint crossing = RyPlaneCurve(f).RefineIntersection(&g, RyPoint(0.9, 1.1));
+    QVERIFY(std::abs(crossing.x - 1) < 1e-7 && std::abs(crossing.y - 1) < 1e-7);
+    QCOMPARE(f.activeExecIndex, 1);
+    QCOMPARE(f.selection().execPlace, selected.execPlace);
+    QCOMPARE(f.selection().listPlace, selected.listPlace);
+
+    f.SetActiveExec(0, false);
+    crossing = RyPlaneCurve(f).RefineIntersection(&g, RyPoint(-1.4, 3.4));
     QVERIFY(std::abs(crossing.x + 1.5) < 1e-7 && std::abs(crossing.y - 3.5) < 1e-7);
     QCOMPARE(f.activeExecIndex, 0);
     QCOMPARE(RyPlaneCurve(f).RefineIntersection(nullptr, RyPoint(0, 0)),
@@ -531,7 +542,7 @@ void TestNumericAnalysis::refineIntersectionInThePlane()
     const RyPlaneCurve::CrossingParameters parameters { near.x, near.y };
     // The start point is the plane point near the crossing; it is not read
     // where the parameters are given.
-    const RyPoint crossing = RyPlaneCurve(f).RefineIntersection(&g, RyPoint(0, 0), 0, &parameters);
+    const RyPoint crossing = RyPlaneCurve(f).RefineIntersection(&g, RyPoint(0, 0), &parameters);
     if (expected.x == SoftUndefinedNumber) {
         QCOMPARE(crossing, expected);
         return;

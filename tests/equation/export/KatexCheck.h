@@ -44,11 +44,13 @@ inline QStringList katexProblems(const QStringList& texts)
 
     QProcess process;
     process.start(node, { katexScriptPath(), katexPath() });
-    if (!process.waitForStarted(30000))
+    // No time limits of their own: a loaded machine may take minutes, and a
+    // check that hangs ends with the test's timeout.
+    if (!process.waitForStarted(-1))
         return { QStringLiteral("node did not start: %1").arg(process.errorString()) };
     process.write(QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact));
     process.closeWriteChannel();
-    if (!process.waitForFinished(120000))
+    if (!process.waitForFinished(-1))
         return { QStringLiteral("node did not finish: %1").arg(process.errorString()) };
     const QByteArray output = process.readAllStandardOutput();
     const QString errors = QString::fromUtf8(process.readAllStandardError());

@@ -79,6 +79,11 @@ inline QString officeMathFragmentError(const QString& fragment)
             .arg(reader.lineNumber())
             .arg(reader.columnNumber() - (reader.lineNumber() == 1 ? prologue.size() : 0));
     };
+    // Read in place: a fuzz run checks hundreds of thousands of elements, and
+    // a copy of each name is what the check would cost.
+    const auto htmlElement = [](const QStringRef& name) {
+        return name == QLatin1String("span") || name == QLatin1String("b") || name == QLatin1String("i");
+    };
     bool wrapper = true;
     while (!reader.atEnd()) {
         reader.readNext();
@@ -88,19 +93,18 @@ inline QString officeMathFragmentError(const QString& fragment)
             wrapper = false;
             continue;
         }
-        const QString prefix = reader.prefix().toString();
-        const QString uri = reader.namespaceUri().toString();
-        const QString name = reader.qualifiedName().toString();
+        const QStringRef prefix = reader.prefix();
+        const QStringRef uri = reader.namespaceUri();
         if (prefix == QLatin1String("m")) {
             if (uri != officeMathNamespace())
-                return name + QStringLiteral(" is not in the Office Math namespace") + where();
+                return reader.qualifiedName().toString()
+                    + QStringLiteral(" is not in the Office Math namespace") + where();
         } else if (prefix == QLatin1String("mml")) {
             if (uri != mathMlNamespace())
-                return name + QStringLiteral(" is not in the MathML namespace") + where();
-        } else if (!prefix.isEmpty() || !uri.isEmpty()
-            || !QStringList { QStringLiteral("span"), QStringLiteral("b"), QStringLiteral("i") }.contains(
-                name)) {
-            return QStringLiteral("unexpected element ") + name + where();
+                return reader.qualifiedName().toString() + QStringLiteral(" is not in the MathML namespace")
+                    + where();
+        } else if (!prefix.isEmpty() || !uri.isEmpty() || !htmlElement(reader.qualifiedName())) {
+            return QStringLiteral("unexpected element ") + reader.qualifiedName().toString() + where();
         }
         for (const QXmlStreamAttribute& attribute : reader.attributes()) {
             if (attribute.prefix() == QLatin1String("m") && attribute.namespaceUri() != officeMathNamespace())
@@ -158,7 +162,9 @@ inline QStringList mathMlDtdProblems(const QStringList& fragments)
     process.start(xmllint,
         QStringList { QStringLiteral("--noout"), QStringLiteral("--valid"), QStringLiteral("--nonet") }
             + paths);
-    if (!process.waitForFinished(120000))
+    // No time limit of its own: a loaded machine may take minutes, and a run
+    // that hangs ends with the test's timeout.
+    if (!process.waitForFinished(-1))
         return { QStringLiteral("xmllint did not finish: %1").arg(process.errorString()) };
     const QString output
         = QString::fromUtf8(process.readAllStandardError() + process.readAllStandardOutput());

@@ -4,7 +4,6 @@
 #include "equation/FuzzTexts.h"
 #include "equation/export/XmlCheck.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 #include <limits>
@@ -35,11 +34,15 @@ const Exporter exporters[] = {
 };
 
 // Converts the equation with every exporter; false, with a test failure
-// naming the text, when an XML format's output is not well-formed.
-bool exportEverything(const RyEquation6& equation, const QString& text)
+// naming the text, when an XML format's output is not well-formed. The
+// MathML goes to `mathMl` when given, so that a test reading it does not
+// convert the equation again.
+bool exportEverything(const RyEquation6& equation, const QString& text, QString* mathMl = nullptr)
 {
     for (const Exporter& exporter : exporters) {
         const QString output = exporter.convert(equation);
+        if (mathMl && QLatin1String(exporter.name) == QLatin1String("MathML"))
+            *mathMl = output;
         if (!exporter.xmlError)
             continue;
         const QString error = exporter.xmlError(output);
@@ -147,10 +150,12 @@ void TestExportFuzz::thousandNestedBrackets()
     const QString text = QString(1000, QLatin1Char('(')) + QLatin1Char('x') + QString(1000, QLatin1Char(')'));
     RyEquation6 equation;
     equation.Set(text, RyEOptions(preset));
-    exportEverything(equation, text);
+    QString mathMl;
+    if (!exportEverything(equation, text, &mathMl))
+        return;
     // Under the annotation preset the thousand groups are all written.
     if (preset == EP_TEXT)
-        QCOMPARE(equation.GetMathML().count(QLatin1String("<mml:mfenced open=\"(\"")), 1000);
+        QCOMPARE(mathMl.count(QLatin1String("<mml:mfenced open=\"(\"")), 1000);
 }
 
 QTEST_MAIN(TestExportFuzz)
