@@ -14,9 +14,11 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QtGlobal>
 
 #include <cerrno>
 #include <csignal>
@@ -69,6 +71,15 @@ public:
     QString unavailable() const { return m_unavailable; }
 
     QString filePath(const QString& name) const { return m_folder.filePath(name); }
+
+    // The process's temporary folder (TMPDIR) is this folder until the
+    // returned guard goes, for writers that put their files there.
+    auto temporaryFolderHere() const
+    {
+        const QByteArray earlier = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(m_folder.path()));
+        return qScopeGuard([earlier] { qputenv("TMPDIR", earlier); });
+    }
 
     // From now on a file stops at `bytes` bytes (SizeLimit), or the folder's
     // file system has `bytes` free, rounded down to whole pages (FullDisk).

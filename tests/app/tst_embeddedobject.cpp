@@ -13,7 +13,6 @@
 #include <QImage>
 #include <QMenu>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -316,9 +315,7 @@ void TestEmbeddedObject::greenTickFailingPartWayKeepsTheEarlierPicture()
     RyWriteFault place { RyWriteFault::Kind(fault) };
     if (!place.unavailable().isEmpty())
         QSKIP(qPrintable(place.unavailable()));
-    const QByteArray temporary = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(place.filePath(QString())));
-    const auto restore = qScopeGuard([&temporary] { qputenv("TMPDIR", temporary); });
+    const auto restore = place.temporaryFolderHere();
     embeddedDocument({ QStringLiteral("y=x^2") });
     auto window = started(QStringLiteral("OLEEDIT"));
     window->selectedPage()->setReferenceRect(QRect(0, 0, 400, 300));
@@ -360,9 +357,7 @@ void TestEmbeddedObject::statusFailingPartWayKeepsTheEarlierStatus()
     RyWriteFault place { RyWriteFault::Kind(fault) };
     if (!place.unavailable().isEmpty())
         QSKIP(qPrintable(place.unavailable()));
-    const QByteArray temporary = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(place.filePath(QString())));
-    const auto restore = qScopeGuard([&temporary] { qputenv("TMPDIR", temporary); });
+    const auto restore = place.temporaryFolderHere();
     embeddedDocument({ QStringLiteral("y=x^2") });
     auto window = started(QStringLiteral("OLEEDIT"));
     if (!earlier.isEmpty())

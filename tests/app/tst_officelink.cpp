@@ -20,7 +20,6 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -689,9 +688,7 @@ void TestOfficeLink::greenTickFailingPartWayLeavesNoPictureForWord()
     RyWriteFault place { RyWriteFault::Kind(fault) };
     if (!place.unavailable().isEmpty())
         QSKIP(qPrintable(place.unavailable()));
-    const QByteArray temporary = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(place.filePath(QString())));
-    const auto restore = qScopeGuard([&temporary] { qputenv("TMPDIR", temporary); });
+    const auto restore = place.temporaryFolderHere();
     RyFakeOffice office;
     auto window = twoPageWindow();
     window->setOfficeHandler(office.handler());
