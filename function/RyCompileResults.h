@@ -36,6 +36,7 @@ struct RyCompileResults : RyUseFlags {
     bool isValid = false;
     bool zMagnitudeRewritten = false;
     bool principalArgument = false;
+    bool solvedEquation = false;
 };
 
 // The stripped text of an entry: a member of the results, and of the options
@@ -77,4 +78,5 @@ template <typename A, typename B, typename Visit> void VisitCompileResults(A& a,
     visit(useFlagsOf(a), useFlagsOf(b));
     visit(a.zMagnitudeRewritten, b.zMagnitudeRewritten);
     visit(a.principalArgument, b.principalArgument);
+    visit(a.solvedEquation, b.solvedEquation);
 }

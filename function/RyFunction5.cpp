@@ -139,6 +139,7 @@ void RyFunction5::_copyFrom(const RyFunction5& other)
     useFlagsOf(*this) = useFlagsOf(other);
     zMagnitudeRewritten = other.zMagnitudeRewritten;
     principalArgument = other.principalArgument;
+    solvedEquation = other.solvedEquation;
     compileSerial = other.compileSerial;
     // The kept sampling was of this function's earlier lists.
     m_lastSampling.reset();
@@ -189,6 +190,7 @@ void RyFunction5::Initialize(RyPlane5* newPlane)
     usesSgn = false;
     zMagnitudeRewritten = false;
     principalArgument = false;
+    solvedEquation = false;
 }
 
 void RyFunction5::LoadData(RyOptionFunction4 newOptions)
