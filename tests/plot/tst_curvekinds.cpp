@@ -1196,35 +1196,37 @@ void TestCurveKinds::levelSetOfOnePointIsMarked()
     QCOMPARE(far, 0);
 }
 
-// A circle the algebra library solves is drawn as its two branches, with
-// their points of interest, on a page that shows it, wherever it lies and
-// however small it is: every sample on it, its ends where they are, its
-// highest and lowest points found.
+// A circle or ellipse the algebra library solves is drawn as its two
+// branches, with their points of interest, on a page that shows it,
+// wherever it lies and however small or steep it is: every sample on it,
+// its ends where they are, its highest and lowest points found.
 void TestCurveKinds::solvedCurvesOnTheirPage_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QPointF>("centre");
-    QTest::addColumn<double>("radius");
+    QTest::addColumn<QSizeF>("axes"); // the half axes along x and y
     QTest::addColumn<QRectF>("window");
     QTest::addColumn<QSize>("size");
-    struct Circle {
+    struct Ellipse {
         const char* typed;
         QPointF centre;
-        double radius;
+        QSizeF axes;
         QRectF window;
     };
-    const Circle circles[] = {
-        { "x² + y² = 9", QPointF(0, 0), 3, QRectF(-10, -10, 20, 20) },
-        { "(x − 50)² + (y − 30)² = 9", QPointF(50, 30), 3, QRectF(44, 24, 12, 12) },
-        { "(x − 50)² + (y − 30)² = 9", QPointF(50, 30), 3, QRectF(40, 20, 20, 20) },
-        { "(x − 105)² + y² = 4", QPointF(105, 0), 2, QRectF(100, -5, 10, 10) },
-        { "(x − 5000)² + y² = 1", QPointF(5000, 0), 1, QRectF(4997, -3, 6, 6) },
-        { "x² + y² = 10⁻¹⁴", QPointF(0, 0), 1e-7, QRectF(-3e-7, -3e-7, 6e-7, 6e-7) },
+    const Ellipse ellipses[] = {
+        { "x² + y² = 9", QPointF(0, 0), QSizeF(3, 3), QRectF(-10, -10, 20, 20) },
+        { "(x − 50)² + (y − 30)² = 9", QPointF(50, 30), QSizeF(3, 3), QRectF(44, 24, 12, 12) },
+        { "(x − 50)² + (y − 30)² = 9", QPointF(50, 30), QSizeF(3, 3), QRectF(40, 20, 20, 20) },
+        { "(x − 105)² + y² = 4", QPointF(105, 0), QSizeF(2, 2), QRectF(100, -5, 10, 10) },
+        { "(x − 5000)² + y² = 1", QPointF(5000, 0), QSizeF(1, 1), QRectF(4997, -3, 6, 6) },
+        { "x² + y² = 10⁻¹⁴", QPointF(0, 0), QSizeF(1e-7, 1e-7), QRectF(-3e-7, -3e-7, 6e-7, 6e-7) },
+        { "(x − 300)²/4 + (y + 7)²/9 = 1", QPointF(300, -7), QSizeF(2, 3), QRectF(296, -12, 8, 10) },
+        { "10¹²x² + y² = 1", QPointF(0, 0), QSizeF(1e-6, 1), QRectF(-3e-6, -2, 6e-6, 4) },
     };
-    for (const Circle& c : circles)
+    for (const Ellipse& e : ellipses)
         for (const QSize size : { QSize(480, 360), QSize(1000, 760) })
-            QTest::addRow("%s on %g wide at %dx%d", c.typed, c.window.width(), size.width(), size.height())
-                << QString::fromUtf8(c.typed) << c.centre << c.radius << c.window << size;
+            QTest::addRow("%s on %g wide at %dx%d", e.typed, e.window.width(), size.width(), size.height())
+                << QString::fromUtf8(e.typed) << e.centre << e.axes << e.window << size;
 }
 
 void TestCurveKinds::solvedCurvesOnTheirPage()
@@ -1232,7 +1234,7 @@ void TestCurveKinds::solvedCurvesOnTheirPage()
     REQUIRE_ALGEBRA_PROGRAM();
     QFETCH(QString, typed);
     QFETCH(QPointF, centre);
-    QFETCH(double, radius);
+    QFETCH(QSizeF, axes);
     QFETCH(QRectF, window);
     QFETCH(QSize, size);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -1242,9 +1244,14 @@ void TestCurveKinds::solvedCurvesOnTheirPage()
     f.RegenerateAllBUTExec(false, false);
     QCOMPARE(int(f.components.GetType()), int(FT_CARTESIAN));
     QCOMPARE(f.execArrays.size(), 2);
+    QVERIFY(std::none_of(
+        f.pointLists.cbegin(), f.pointLists.cend(), [](const RyDisplayList& list) { return list.traced; }));
 
     const RyAxis5& xAxis = *m_make->plane.xAxis;
+    const RyAxis5& yAxis = *m_make->plane.yAxis;
     const double pixel = (xAxis.drawMax() - xAxis.drawMin()) / size.width();
+    const double yPixel = (yAxis.drawMax() - yAxis.drawMin()) / size.height();
+    const double a = axes.width(), b = axes.height();
     double low = xAxis.drawMax(), high = xAxis.drawMin();
     int drawn = 0;
     for (const RyDisplayList& list : qAsConst(f.pointLists))
@@ -1252,25 +1259,28 @@ void TestCurveKinds::solvedCurvesOnTheirPage()
             if (!entry.inside)
                 continue;
             const RyPoint& p = entry.point;
-            QVERIFY2(std::abs(std::hypot(p.x - centre.x(), p.y - centre.y()) - radius) < pixel / 100,
+            // Off the ellipse by a hundredth of a pixel at most, in either
+            // direction.
+            const double u = (p.x - centre.x()) / a, v = (p.y - centre.y()) / b;
+            QVERIFY2(std::abs(std::hypot(u, v) - 1) < std::min(pixel / a, yPixel / b) / 100,
                 qPrintable(QStringLiteral("(%1, %2)").arg(p.x, 0, 'g', 17).arg(p.y, 0, 'g', 17)));
             low = std::min(low, p.x);
             high = std::max(high, p.x);
             ++drawn;
         }
     QVERIFY2(drawn > 100, qPrintable(QString::number(drawn)));
-    QVERIFY2(std::abs(low - (centre.x() - radius)) < pixel, qPrintable(QString::number(low, 'g', 17)));
-    QVERIFY2(std::abs(high - (centre.x() + radius)) < pixel, qPrintable(QString::number(high, 'g', 17)));
+    QVERIFY2(std::abs(low - (centre.x() - a)) < pixel, qPrintable(QString::number(low, 'g', 17)));
+    QVERIFY2(std::abs(high - (centre.x() + a)) < pixel, qPrintable(QString::number(high, 'g', 17)));
 
-    const auto found = [&f, pixel](int kind, double x, double y) {
+    const auto found = [&f, pixel, yPixel](int kind, double x, double y) {
         return std::any_of(
             f.pointsOfInterest.cbegin(), f.pointsOfInterest.cend(), [&](const RyPointOfInterest& p) {
                 return p.type == kind && std::abs(p.point.x - x) < pixel / 1000
-                    && std::abs(p.point.y - y) < pixel / 1000;
+                    && std::abs(p.point.y - y) < yPixel / 1000;
             });
     };
-    QVERIFY(found(POI_LOCAL_MAXIMUM, centre.x(), centre.y() + radius));
-    QVERIFY(found(POI_LOCAL_MINIMUM, centre.x(), centre.y() - radius));
+    QVERIFY(found(POI_LOCAL_MAXIMUM, centre.x(), centre.y() + b));
+    QVERIFY(found(POI_LOCAL_MINIMUM, centre.x(), centre.y() - b));
 }
 
 // A solved equation keeps its solution on every page: where its branches
