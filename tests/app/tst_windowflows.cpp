@@ -5081,14 +5081,17 @@ void TestWindowFlows::levelSetOfOnePointAndFarCircle()
                            .arg(drawn.right())
                            .arg(drawn.bottom())));
         const QVector<RyPointOfInterest>& points = page->functions().at(1).pointsOfInterest;
-        for (const auto& [kind, at] : { std::make_pair(POI_LOCAL_MAXIMUM, QPointF(50, 33)),
-                 std::make_pair(POI_LOCAL_MINIMUM, QPointF(50, 27)) })
+        for (const auto& expected : { std::make_pair(POI_LOCAL_MAXIMUM, QPointF(50, 33)),
+                 std::make_pair(POI_LOCAL_MINIMUM, QPointF(50, 27)) }) {
+            const auto kind = expected.first;
+            const QPointF at = expected.second;
             QVERIFY2(std::any_of(points.cbegin(), points.cend(),
                          [&](const RyPointOfInterest& p) {
                              return p.type == kind && std::abs(p.point.x - at.x()) < 1e-9
                                  && std::abs(p.point.y - at.y()) < 1e-9;
                          }),
                 qPrintable(named(at)));
+        }
     }
 }
 
