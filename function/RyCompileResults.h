@@ -37,6 +37,7 @@ struct RyCompileResults : RyUseFlags {
     bool zMagnitudeRewritten = false;
     bool principalArgument = false;
     QString solvedReading;
+    bool solvedEquation = false;
 };
 
 // The stripped text of an entry: a member of the results, and of the options
@@ -79,4 +80,5 @@ template <typename A, typename B, typename Visit> void VisitCompileResults(A& a,
     visit(a.zMagnitudeRewritten, b.zMagnitudeRewritten);
     visit(a.principalArgument, b.principalArgument);
     visit(a.solvedReading, b.solvedReading);
+    visit(a.solvedEquation, b.solvedEquation);
 }

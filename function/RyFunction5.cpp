@@ -140,6 +140,7 @@ void RyFunction5::_copyFrom(const RyFunction5& other)
     zMagnitudeRewritten = other.zMagnitudeRewritten;
     principalArgument = other.principalArgument;
     solvedReading = other.solvedReading;
+    solvedEquation = other.solvedEquation;
     compileSerial = other.compileSerial;
     // The kept sampling was of this function's earlier lists.
     m_lastSampling.reset();
@@ -191,6 +192,7 @@ void RyFunction5::Initialize(RyPlane5* newPlane)
     zMagnitudeRewritten = false;
     principalArgument = false;
     solvedReading.clear();
+    solvedEquation = false;
 }
 
 void RyFunction5::LoadData(RyOptionFunction4 newOptions)

@@ -461,6 +461,12 @@ public:
     // whose first sample has penUp, followed by the runs where the sides
     // are equal without crossing (plot/TouchingLoci.h).
     void GenerateImplicitPoints(double xLow, double xHigh, double yLow, double yHigh);
+    // A solved equation (solvedEquation) whose sampled branches have values
+    // at no two neighbouring samples, its sides traced over the page's
+    // sampled interval into one more list, `traced` and of no array, where
+    // a set of one point is a run of one point. Nothing where the branches
+    // hold a run: a curve the page samples is drawn as its branches alone.
+    void TraceSolvedEquation();
     // Six halvings of p .. q toward the zero of g along x at height y (along
     // y at x), g(p) being gp; the last midpoint.
     double RefineGridX(double p, double gp, double q, double unused, double y);
@@ -889,6 +895,13 @@ public:
     // one curve (see ReadAsSolvedCurve): the library's answer, "y=…" or
     // "x=…" in its notation, of one expression; empty for every other entry.
     QString solvedReading;
+    // An equation of the plane that the algebra library solved into a curve
+    // y = f(x) or x = f(y), whose sides leftSideExec and rightSideExec keep
+    // the relation as typed: where the curve's branches have values at no
+    // two neighbouring samples of a page (a radicand of −x², a circle
+    // between the samples or off the page), the page traces the sides
+    // (TraceSolvedEquation), marking a set of one point.
+    bool solvedEquation = false;
     // The relation taken out of an array when the side arrays were loaded.
     RyOpCode sideRelation = OP_EQUAL;
     // Sampling state of the curve sampler.
@@ -957,10 +970,6 @@ private:
     // the compile ends with it: isValid then says whether anything is drawn.
     bool _compileExpression(RyExecArray a, bool readable, bool in3D, bool withDenominator,
         RyFunctionType& kind, bool coordinateOfCurve = false);
-    // Whether a solution y = f(x) or x = f(y) of the algebra library has a
-    // value at some place of a wide range of the plane; true for any other
-    // text.
-    bool _solutionHasValues(const QString& solution) const;
     // Steps of _compileExpression, in order. The library's answer or the
     // relation as written (`text`) read back into `array` and classified,
     // and the expression drawn; false when the entry is not drawn.
@@ -1136,6 +1145,9 @@ private:
     // side has none; leaves the right side active. With `size`, also
     // |left| + |right|, the size of the numbers whose rounding g carries.
     double _relationValue(double x, double y, double* size = nullptr);
+    // Traces the sides over the rectangle into currentPoints' entries
+    // (GenerateImplicitPoints); leaves the right side active.
+    void _traceSides(double xLow, double xHigh, double yLow, double yHigh);
     // The screen point of a point-list sample, and the marker of the curve
     // pen (fill at full alpha) that point sets and complex loci draw.
     RyPointMark1 _pointMarker(const RyPen& pen) const;

@@ -384,30 +384,6 @@ void keepPartWithZeros(const RyExecArray& array, const QPair<int, int>& range, Q
         parts.append(part);
 }
 
-// Places of a variable that no simple number marks, where a function whose
-// values fill an interval has one unless the interval is narrow (a radicand
-// of −x² has a value at 0 alone): a sixteenth of a decade apart from a
-// millionth to a million on both sides, then a hundredth apart from −20 to
-// 20, where a page's curves mostly lie.
-const std::vector<double>& genericPlaces()
-{
-    static const std::vector<double> places = [] {
-        std::vector<double> list;
-        constexpr int PerDecade = 16;
-        constexpr int Decades = 12;
-        const double step = std::pow(10.0, 1.0 / PerDecade);
-        for (const double sign : { 1.0, -1.0 }) {
-            double t = sign * 0.7213475204444817e-6;
-            for (int k = 0; k <= Decades * PerDecade; ++k, t *= step)
-                list.push_back(t);
-        }
-        for (int k = 0; k <= 4000; ++k)
-            list.push_back(-20 + 0.01 * k + 0.0037124917);
-        return list;
-    }();
-    return places;
-}
-
 // The relation `text` solved for its leading variable (s, z, y, then x) by
 // the algebra library where the classifier found the entry explicit in none
 // (`components` of no kind): `text` becomes the answer and
@@ -758,6 +734,7 @@ void RyFunction5::_compileEntry(bool in3D)
     zMagnitudeRewritten = false;
     principalArgument = false;
     solvedReading.clear();
+    solvedEquation = false;
     leftSideExec.Reset();
     rightSideExec.Reset();
     relationLinks.clear();
@@ -788,6 +765,9 @@ void RyFunction5::_compileEntry(bool in3D)
     // result of the compile, kept with it.
     const bool domainsReadWhole = _readDomainParts();
     isValid = activeExec && activeExec->count() > 0 && domainsReadWhole;
+    const RyFunctionType solvedKind = components.GetType();
+    solvedEquation = solvedEquation && isValid && (solvedKind == FT_CARTESIAN || solvedKind == FT_INVERSE)
+        && leftSideExec.count() > 0 && rightSideExec.count() > 0;
 }
 
 void RyFunction5::_compilePointEntry()
@@ -938,21 +918,13 @@ bool RyFunction5::_compileExpression(RyExecArray a, bool readable, bool in3D, bo
     // A factor the solving divided out, whose own set the relation holds on
     // too: x of x y - x = 0, solved as y = 1.
     QString factorDividedOut;
-    const QString unsolved = text;
     QString tracedWholeAnswer;
-    bool solved
+    const bool solved
         = solveForLeadingVariable(text, components, sideRelation, in3D, factorDividedOut, tracedWholeAnswer);
-    // A solution with a value nowhere, y = ±√(−x²) of x² + y² = 0, leaves
-    // out the set where its radicand is 0: in the plane such an equation is
-    // traced, as one the library does not solve, where its sides touch. An
-    // inequality keeps its solution, whose sides the shading tests, as the
-    // link 0 < (x - 2)² + y² of a punctured disc does.
-    if (solved && sideRelation == OP_EQUAL && !in3D && !anyFlagBeyondTheExplicit(components)
-        && !_solutionHasValues(text)) {
-        solved = false;
-        text = unsolved;
-        factorDividedOut.clear();
-    }
+    // Its branches may have values at no two neighbouring samples of a page
+    // (y = ±√(−x²) of x² + y² = 0), where the page traces its sides. An
+    // inequality keeps its solution alone, whose sides the shading tests.
+    solvedEquation = solved && sideRelation == OP_EQUAL && !in3D && !anyFlagBeyondTheExplicit(components);
     // The curve the library solved such a relation for stays its reading
     // along x (or y) where it is one expression.
     if (!tracedWholeAnswer.isEmpty()) {
@@ -981,25 +953,6 @@ bool RyFunction5::_compileExpression(RyExecArray a, bool readable, bool in3D, bo
         collectPartsWithZeros(execArrays, logarithmArgumentExecs, divisorExecs);
     }
     return _settleImplicitKind(solved);
-}
-
-bool RyFunction5::_solutionHasValues(const QString& solution) const
-{
-    RyExecArray array;
-    if (!::String2RawExec(RyExecuteText::written(FromLibraryNotation(solution)), array).expression()
-        || array.count() < 3 || (array.execs.at(0).op != OP_X && array.execs.at(0).op != OP_Y)
-        || array.execs.at(1).op != OP_EQUAL)
-        return true; // no curve of the plane, which the compile tells as before
-    RyExecArray expression;
-    expression.execs = array.execs.mid(2);
-    if (signPlaceholders(expression) > MostSignPlaceholders)
-        return true;
-    const QVector<RyExecArray> branches = arraysOfSignChoices(expression, false);
-    for (const double t : genericPlaces())
-        for (const RyExecArray& branch : branches)
-            if (HasValue(EvaluatePostfix(branch, t, t, _angleFactor(), options.constantSet)))
-                return true;
-    return false;
 }
 
 bool RyFunction5::_readExpression(

@@ -38,6 +38,10 @@ public:
     // Index of the compiled expression of the function the samples were
     // taken from; -1 for none.
     int execIndex = -1;
+    // The paths where the sides of a solved equation are equal, traced where
+    // its branches drew nothing (RyFunction5::TraceSolvedEquation): drawn
+    // as a relation's paths, a path of one point as a point.
+    bool traced = false;
 };
 
 QDebug operator<<(QDebug debug, const RyDisplayList& list);

@@ -59,10 +59,14 @@ void RyFunction5::DrawCurve(
         return;
     for (int i = 0; i < pointLists.size(); ++i) {
         currentPoints = &pointLists[i];
-        SetActiveExec(currentPoints->execIndex, false);
-        if (!snow) {
-            DrawDerivative(painter);
-            DrawSecondDerivative(painter);
+        // The paths traced where a solved equation's branches drew nothing
+        // belong to no array, and have no derivative.
+        if (!currentPoints->traced) {
+            SetActiveExec(currentPoints->execIndex, false);
+            if (!snow) {
+                DrawDerivative(painter);
+                DrawSecondDerivative(painter);
+            }
         }
         DrawCurveDispatcher(painter, marks, alpha, penWidth, i == 0, scale, snow);
     }
@@ -83,6 +87,12 @@ void RyFunction5::DrawCurveDispatcher(QPainter* painter, QVector<RyDomainOverlay
         return;
     if (currentPoints->entries.isEmpty() && currentPoints->polygons.isEmpty())
         return;
+    // The paths of a solved equation's sides where its branches drew
+    // nothing, drawn as a relation's.
+    if (currentPoints->traced) {
+        DrawCurveImplicit(painter, pen, alpha, scale);
+        return;
+    }
     const RyFunctionType kind = components.GetType();
     // A relation's paths get their arrows at their own ends (a path starts
     // with penUp), which the break arrows would draw a second time.
@@ -307,7 +317,7 @@ void RyFunction5::Arrows(QPainter* painter, RyPoint end, RyPoint second, bool lo
         return;
 
     RyPoint inner;
-    if (components.GetType() == FT_RELATION) {
+    if (components.GetType() == FT_RELATION || (currentPoints && currentPoints->traced)) {
         inner = second;
     } else {
         // The curve h further in, on the same piece: a step that reaches past

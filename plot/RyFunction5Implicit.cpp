@@ -35,6 +35,44 @@ double RyFunction5::RefineGridY(double p, double gp, double q, double, double x)
 void RyFunction5::GenerateImplicitPoints(double xLow, double xHigh, double yLow, double yHigh)
 {
     CreateNewPointsList();
+    _traceSides(xLow, xHigh, yLow, yHigh);
+}
+
+void RyFunction5::TraceSolvedEquation()
+{
+    if (!solvedEquation || !isValid || !plane || !plane->xAxis || !plane->yAxis)
+        return;
+    // Two neighbouring samples with values at two places make a run; a
+    // single one (x = 0 of y = ±√(−x²)) draws nothing as a curve.
+    for (const RyDisplayList& list : qAsConst(pointLists)) {
+        const QVector<RyDisplayEntry>& entries = list.entries;
+        for (int i = 1; i < entries.size(); ++i) {
+            const RyPoint& before = entries.at(i - 1).point;
+            const RyPoint& here = entries.at(i).point;
+            if (HasValue(before) && HasValue(here) && (before.x != here.x || before.y != here.y))
+                return;
+        }
+    }
+    // The interval sampled (drawLow .. drawHigh, of y for x = f(y)) across
+    // the page.
+    const bool inY = components.GetType() == FT_INVERSE;
+    const double xLow = inY ? plane->xMin() : drawLow;
+    const double xHigh = inY ? plane->xAxis->drawMax() : drawHigh;
+    const double yLow = inY ? drawLow : plane->yAxis->drawMin();
+    const double yHigh = inY ? drawHigh : plane->yAxis->drawMax();
+    if (!(xLow < xHigh && yLow < yHigh))
+        return;
+    pointLists.append(RyDisplayList());
+    RyDisplayList& list = pointLists.last();
+    list.breakArrows = false;
+    list.traced = true;
+    currentPoints = &list;
+    _traceSides(xLow, xHigh, yLow, yHigh);
+    SetActiveExec(0, true);
+}
+
+void RyFunction5::_traceSides(double xLow, double xHigh, double yLow, double yHigh)
+{
     RyImplicitGrid grid(xLow, xHigh, yLow, yHigh);
     constexpr int Corners = RyImplicitGrid::Corners;
 

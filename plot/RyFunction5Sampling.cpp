@@ -273,13 +273,15 @@ void RyFunction5::GeneratePoints(bool is3D)
         }
     }
     SetActiveExec(0, true);
-    if (!is3D)
+    if (!is3D) {
         RefineDiscontinuities();
-    else // a 3D page shows no asymptote: those the sampler found are dropped
+        TraceSolvedEquation();
+    } else { // a 3D page shows no asymptote: those the sampler found are dropped
         pointsOfInterest.erase(
             std::remove_if(pointsOfInterest.begin(), pointsOfInterest.end(),
                 [](const RyPointOfInterest& poi) { return poi.type == POI_VERTICAL_ASYMPTOTE; }),
             pointsOfInterest.end());
+    }
 }
 
 void RyFunction5::clearDrawingElements()

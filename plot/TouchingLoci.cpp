@@ -72,11 +72,13 @@ double leastOf(const Phi& phi, double a, double fa, double b, double fb, double 
     return least;
 }
 
-// A place along a line of the grid where g touches 0, and the depth of its
-// valley there (the larger of g's values a cell away, in size).
+// A place along a line of the grid where g touches 0, the depth of its
+// valley there (the larger of g's values a cell away, in size) and the sign
+// of the valley's sides.
 struct Touch {
     double at;
     double depth;
+    double sign;
 };
 
 // The places along one line of the grid's corners where g touches 0:
@@ -147,7 +149,7 @@ std::vector<Touch> touchesOn(int n, const Value& value, const Place& place, cons
         double at = 0;
         const double least = leastOf(phi, a, fa, b, fb, -reach, at);
         if (std::abs(least) <= reach)
-            found.push_back({ at, depth });
+            found.push_back({ at, depth, sign });
     }
     return found;
 }
@@ -209,6 +211,36 @@ std::vector<int> cellsBeside(int j)
     return both;
 }
 
+// Whether sign·g at (x, y) is 0 as seen a step (dx, dy) either way from
+// it: no place there lies nearer 0, beyond the rounding of its sides (g
+// keeps its sign about a point of its set), and g at (x, y) is rounding of
+// its sides, or lies beside the edge of g's domain, or within TouchDepth of
+// the larger value there. A valley found along one line passes this test
+// across the line too only where its bottom is the set's: g may be far
+// steeper along the line than across it, as 10¹²x² + y² on the line y = 5,
+// whose bottom 25 is 0 beside the 10¹⁰ a cell along.
+bool levelAbout(const Relation& g, double sign, double x, double y, double dx, double dy)
+{
+    double hereSize = 0;
+    const double here = g(x, y, &hereSize);
+    if (!HasValue(here))
+        return false;
+    bool edge = false;
+    double depth = 0;
+    for (const double side : { -1.0, 1.0 }) {
+        double size = 0;
+        const double there = g(x + side * dx, y + side * dy, &size);
+        if (!HasValue(there)) {
+            edge = true;
+            continue;
+        }
+        if (sign * there < sign * here - RoundingPart * size)
+            return false;
+        depth = std::max(depth, sign * there);
+    }
+    return edge || std::abs(here) <= RoundingPart * hereSize || std::abs(here) <= TouchDepth * depth;
+}
+
 // The valleys of g that reach 0 along every line of the grid's corners, the
 // lines along x (rows) first, then those along y (columns).
 TouchPoints touchesOnGridLines(const RyImplicitGrid& grid, const Relation& g)
@@ -225,7 +257,13 @@ TouchPoints touchesOnGridLines(const RyImplicitGrid& grid, const Relation& g)
             const auto along = [&g, alongX, fixed](double t, double* size) {
                 return alongX ? g(t, fixed, size) : g(fixed, t, size);
             };
+            // The valley is found along the line alone; its bottom is a
+            // point of the set where it is one across the line too.
+            const double acrossX = alongX ? 0 : grid.dx, acrossY = alongX ? grid.dy : 0;
             for (const Touch& touch : touchesOn(Corners, value, place, along)) {
+                if (!levelAbout(g, touch.sign, alongX ? touch.at : fixed, alongX ? fixed : touch.at, acrossX,
+                        acrossY))
+                    continue;
                 double snapped = touch.at;
                 const std::vector<int> across = cellsAlong(
                     touch.at, alongX ? grid.xLow : grid.yLow, alongX ? grid.dx : grid.dy, Cells, snapped);
@@ -380,12 +418,17 @@ private:
 };
 
 // Where sign·g, whose least value on the grid about the corner (x, y) is
-// `bottom`, reaches 0 (within `reach`) near it: the least of it found by
-// searches along x and along y in turn, each within a cell (dx, dy) either
-// side of the place found so far, until it reaches 0 or no longer falls.
+// `bottom`, reaches 0 (within `reach`, and 0 a cell either way along both
+// axes as levelAbout asks) near it: the least of it found by searches along
+// x and along y in turn, each within a cell (dx, dy) either side of the
+// place found so far, until it reaches 0 or no longer falls.
 bool touchesNear(const Relation& g, double sign, double x, double y, double bottom, double dx, double dy,
     double reach, RyPoint& at)
 {
+    const auto reached = [&](double least) {
+        return std::abs(least) <= reach && levelAbout(g, sign, x, y, dx, 0)
+            && levelAbout(g, sign, x, y, 0, dy);
+    };
     // Rounds of the two searches at most: a bottom that is no round
     // neighbourhood, (x - y)² + (x + y)²/100 say, takes some tens.
     constexpr int MostRounds = 100;
@@ -397,7 +440,7 @@ bool touchesNear(const Relation& g, double sign, double x, double y, double bott
         return HasValue(v) ? sign * v : NoValue;
     };
     double least = bottom;
-    for (int round = 0; round < MostRounds && std::abs(least) > reach; ++round) {
+    for (int round = 0; round < MostRounds && !reached(least); ++round) {
         const double before = least;
         double place = x;
         const auto alongX = [&phi2, &y](double t) { return phi2(t, y); };
@@ -417,7 +460,7 @@ bool touchesNear(const Relation& g, double sign, double x, double y, double bott
             break;
     }
     at = RyPoint(x, y);
-    return std::abs(least) <= reach;
+    return reached(least);
 }
 
 // The points where g touches 0 away from every other point of its set: a

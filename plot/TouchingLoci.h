@@ -11,11 +11,13 @@
 // than its neighbours' (of one sign) is the bottom of a valley of g; its
 // least value between them, found to the resolution of doubles, is a point
 // of the relation where it is 0 to well within the valley's depth (the
-// values a cell away). The points found are joined cell by cell: the two of
+// values a cell away) and no farther from 0 than g a cell across the line,
+// which a valley far steeper along the line than across it would leave
+// (10¹²x² + y² = 0 away from y = 0). The points found are joined cell by cell: the two of
 // them farthest apart on the border of a cell make a segment, and the
 // segments that share their ends make one run. A valley about a corner of
-// the grid, between its lines, whose least value is 0 is a point of the
-// relation on its own.
+// the grid, between its lines, whose least value is 0 (as seen a cell along
+// either axis) is a point of the relation on its own.
 
 #include "core/RyPoint.h"
 

@@ -201,6 +201,7 @@ private slots:
     void solutionCurveWhereverTheWindowIs();
     void relationsDrawnWhereTheyHold();
     void productAndSlopeFieldAsTheBookMeans();
+    void levelSetOfOnePointAndFarCircle();
 
 private:
     // The started window, shown and painted, with this test's answers.
@@ -5310,6 +5311,87 @@ void TestWindowFlows::productAndSlopeFieldAsTheBookMeans()
             QVERIFY2(inkNear(shown, documentPosition(on), fieldInk), qPrintable(named(on)));
         for (const QPointF& off : { QPointF(-3, 2), QPointF(-5, -4), QPointF(-7, 6) })
             QVERIFY2(!inkNear(shown, documentPosition(off), fieldInk), qPrintable(named(off)));
+    }
+}
+
+// A teacher types the level z = 9 of z = 9 − x² − y², the point (0, 0), and
+// a circle far from the origin: the page marks the point and draws nothing
+// of the circle, and on the scales about the circle draws the circle, with
+// its highest and lowest points, and nothing of the point, at two window
+// sizes; both stay curves the algebra program solved.
+void TestWindowFlows::levelSetOfOnePointAndFarCircle()
+{
+    start();
+    QVERIFY(typeInFunctionBox(
+        QStringLiteral("9 \u2212 x\u00B2 \u2212 y\u00B2 = 9\n(x \u2212 50)\u00B2 + (y \u2212 30)\u00B2 = 9"),
+        QStringLiteral("point-and-far-circle")));
+    m_expectModified = true;
+    RyGraphWidget* page = m_window->selectedPage();
+    QCOMPARE(page->functions().size(), 2);
+    for (const RyFunction5& f : page->functions()) {
+        QVERIFY(f.isValid);
+        QCOMPARE(int(f.components.GetType()), int(FT_CARTESIAN));
+    }
+    const QColor point = penColour(*page, 0), circle = penColour(*page, 1);
+    QVERIFY(point != circle);
+    const auto named = [](QPointF p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); };
+    // The box of the coloured pixels, in pixels of the picture.
+    const auto inkBox = [](const QImage& shown) {
+        const QRectF box = colouredBox(shown);
+        return QRectF(box.left() * shown.width(), box.top() * shown.height(), box.width() * shown.width(),
+            box.height() * shown.height());
+    };
+    for (const QSize& size : { QSize(1000, 760), QSize(720, 560) }) {
+        m_window->resize(size);
+        editScales(QStringLiteral("-10"), QStringLiteral("10"), QStringLiteral("-10"), QStringLiteral("10"));
+        paintAll();
+        QCOMPARE(brokenInvariant(), QString());
+        QImage shown = m_window->document()->grab().toImage();
+        shown.save(
+            ryTestOutputPath(QStringLiteral("windowflows-point-and-far-circle-%1.png").arg(size.width())));
+        // The point's mark at the origin is all the colour of the page.
+        const QPoint origin = documentPosition(QPointF(0, 0));
+        QVERIFY(colourNear(shown, origin, point));
+        const QRectF marked = inkBox(shown);
+        QVERIFY2(marked.contains(origin) && marked.width() < 16 && marked.height() < 16,
+            qPrintable(QStringLiteral("%1 %2 %3 %4")
+                           .arg(marked.left())
+                           .arg(marked.top())
+                           .arg(marked.width())
+                           .arg(marked.height())));
+
+        editScales(QStringLiteral("44"), QStringLiteral("56"), QStringLiteral("24"), QStringLiteral("36"));
+        paintAll();
+        QCOMPARE(brokenInvariant(), QString());
+        shown = m_window->document()->grab().toImage();
+        shown.save(ryTestOutputPath(QStringLiteral("windowflows-far-circle-%1.png").arg(size.width())));
+        for (const QPointF& on : { QPointF(53, 30), QPointF(47, 30), QPointF(50, 33), QPointF(50, 27),
+                 QPointF(50 + 3 / std::sqrt(2.0), 30 - 3 / std::sqrt(2.0)) })
+            QVERIFY2(colourNear(shown, documentPosition(on), circle), qPrintable(named(on)));
+        QVERIFY(!colourNear(shown, documentPosition(QPointF(50, 30)), circle, 4));
+        // Nothing beside the circle (its end arrows at x = 47 reach a few
+        // pixels out).
+        const QRectF drawn = inkBox(shown);
+        const QPoint low = documentPosition(QPointF(47, 27)), high = documentPosition(QPointF(53, 33));
+        QVERIFY2(drawn.left() > low.x() - 8 && drawn.right() < high.x() + 8 && drawn.top() > high.y() - 8
+                && drawn.bottom() < low.y() + 8,
+            qPrintable(QStringLiteral("%1 %2 %3 %4")
+                           .arg(drawn.left())
+                           .arg(drawn.top())
+                           .arg(drawn.right())
+                           .arg(drawn.bottom())));
+        const QVector<RyPointOfInterest>& points = page->functions().at(1).pointsOfInterest;
+        for (const auto& expected : { std::make_pair(POI_LOCAL_MAXIMUM, QPointF(50, 33)),
+                 std::make_pair(POI_LOCAL_MINIMUM, QPointF(50, 27)) }) {
+            const auto kind = expected.first;
+            const QPointF at = expected.second;
+            QVERIFY2(std::any_of(points.cbegin(), points.cend(),
+                         [&](const RyPointOfInterest& p) {
+                             return p.type == kind && std::abs(p.point.x - at.x()) < 1e-9
+                                 && std::abs(p.point.y - at.y()) < 1e-9;
+                         }),
+                qPrintable(named(at)));
+        }
     }
 }
 

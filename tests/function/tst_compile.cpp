@@ -157,6 +157,8 @@ private slots:
     void recompileFollowsItsInputs();
 
     void implicitRelationIsSolved();
+    void solvedEquationKeepsItsSides_data();
+    void solvedEquationKeepsItsSides();
     void relationWithAFunctionIsSolved_data();
     void relationWithAFunctionIsSolved();
     void inequalityWithAFunctionIsSolved();
@@ -1105,6 +1107,50 @@ void TestCompile::implicitRelationIsSolved()
     // The sides are the relation as typed.
     QCOMPARE(m_f.leftSideExec.execs, postfix("x^(2)+y^(2)"));
     QCOMPARE(m_f.rightSideExec.execs, postfix("1"));
+}
+
+// An equation of the plane that the library solves compiles as its
+// solution wherever its set lies and however small it is, one point or
+// none; a page traces its sides where the branches draw nothing there.
+// Entries explicit as typed, inequalities, unsolved relations and surfaces
+// are not traced so.
+void TestCompile::solvedEquationKeepsItsSides_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("in3D");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("branches");
+    QTest::addColumn<bool>("traced");
+    QTest::newRow("circle far off") << "(x-50)^2+(y-30)^2=9" << false << int(FT_CARTESIAN) << 2 << true;
+    QTest::newRow("small circle") << "x^2+y^2=10^(-14)" << false << int(FT_CARTESIAN) << 2 << true;
+    QTest::newRow("scaled point") << "10^12*x^2+y^2=0" << false << int(FT_CARTESIAN) << 2 << true;
+    QTest::newRow("point") << "x^2+y^2=0" << false << int(FT_CARTESIAN) << 2 << true;
+    QTest::newRow("point of a level set") << "9-x^2-y^2=9" << false << int(FT_CARTESIAN) << 2 << true;
+    QTest::newRow("no point") << "x^2+y^2=-1" << false << int(FT_CARTESIAN) << 2 << true;
+    QTest::newRow("hyperbola") << "x*y=1" << false << int(FT_CARTESIAN) << 1 << true;
+    QTest::newRow("explicit as typed") << "y=sqrt(-x^2)" << false << int(FT_CARTESIAN) << 1 << false;
+    QTest::newRow("inequality") << "x^2+y^2<1" << false << int(FT_CARTESIAN) << 2 << false;
+    QTest::newRow("unsolved") << "sin(x)=cos(y)" << false << int(FT_RELATION) << 1 << false;
+    QTest::newRow("sphere") << "x^2+y^2+z^2=1" << true << int(FT_SURFACE) << 2 << false;
+}
+
+void TestCompile::solvedEquationKeepsItsSides()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QFETCH(QString, typed);
+    QFETCH(bool, in3D);
+    QFETCH(int, kind);
+    QFETCH(int, branches);
+    QFETCH(bool, traced);
+    compile(typed, in3D);
+    QVERIFY(m_f.isValid);
+    QCOMPARE(int(m_f.components.GetType()), kind);
+    QCOMPARE(m_f.execArrays.size(), branches);
+    QCOMPARE(m_f.solvedEquation, traced);
+    if (traced) {
+        QCOMPARE(m_f.leftSideExec.execs, postfix(typed.section('=', 0, 0)));
+        QCOMPARE(m_f.rightSideExec.execs, postfix(typed.section('=', 1)));
+    }
 }
 
 // The algebra library reads no functions; a call whose argument does not

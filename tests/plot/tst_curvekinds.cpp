@@ -6,6 +6,7 @@
 #include "function/AlgebraProgram.h"
 #include "function/HandCompiledFunctions.h"
 
+#include "core/NumberText.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "core/RyVariable.h"
@@ -142,6 +143,9 @@ private slots:
     void levelSetsThatStayEmpty_data();
     void levelSetsThatStayEmpty();
     void levelSetOfOnePointIsMarked();
+    void solvedCurvesOnTheirPage_data();
+    void solvedCurvesOnTheirPage();
+    void solvedEquationTracedWhereItsBranchesDrawNothing();
     void everyFactorOfAProduct_data();
     void everyFactorOfAProduct();
     void productsSolvedWithoutDividing_data();
@@ -155,6 +159,9 @@ private:
     RyFunction5 _relation(const QString& left, const QString& right, RyOpCode relation = OP_EQUAL);
     // The typed entry drawn in red on a plot of `size` from -10 to 10.
     QImage _picture(const QString& typed, QSize size);
+    // Lays the plane out in `rect` showing `window`, whose bounds are given
+    // to twelve decimals (a window a millionth wide too).
+    void _showWindow(QPainter* painter, const QRect& rect, const QRectF& window);
     // Checks that the row's typed relation, traced on a plot of `size`
     // showing `window`, is drawn where it holds and wherever it holds: every
     // drawn sample within a two-thousandth of the window of the book's set
@@ -904,6 +911,15 @@ QImage TestCurveKinds::_picture(const QString& typed, QSize size)
     return image;
 }
 
+void TestCurveKinds::_showWindow(QPainter* painter, const QRect& rect, const QRectF& window)
+{
+    m_make->layOut(painter, rect);
+    const auto text = [](double v) { return RyC(v, 12); };
+    m_make->plane.options.SetPlane(
+        text(window.left()), text(window.right()), text(window.top()), text(window.bottom()));
+    m_make->plane.SetRect(rect, painter, m_make->rects);
+}
+
 void TestCurveKinds::relationAtAnyScale_data()
 {
     QTest::addColumn<QString>("typed");
@@ -953,7 +969,6 @@ void TestCurveKinds::_checkTraced(QVector<RyPoint>& drawn)
     m_make->plane.options.SetPlane(window.left(), window.right(), window.top(), window.bottom());
     m_make->plane.SetRect(image.rect(), &painter, m_make->rects);
     RyFunction5 f = _typed(typed);
-    QCOMPARE(int(f.components.GetType()), int(FT_RELATION));
     QVERIFY(f.isValid);
     f.RegenerateAllBUTExec(false, false);
     const RyAxis5& xAxis = *m_make->plane.xAxis;
@@ -961,10 +976,12 @@ void TestCurveKinds::_checkTraced(QVector<RyPoint>& drawn)
     const double width = xAxis.drawMax() - xAxis.drawMin();
     const double tolerance = width / 2000;
     const double cell = width / 150;
+    // Traced, or sampled as a solution's branches where they have values.
     drawn.clear();
     for (const RyDisplayList& list : qAsConst(f.pointLists))
         for (const RyDisplayEntry& entry : list.entries)
-            drawn.append(entry.point);
+            if (HasValue(entry.point))
+                drawn.append(entry.point);
     int off = 0;
     QString first;
     for (const RyPoint& p : qAsConst(drawn)) {
@@ -1092,6 +1109,15 @@ void TestCurveKinds::degenerateLoci_data()
         QStringLiteral("2(x − 1)² + (x − 1)(y + 2) + (y + 2)² = 0"), off.first, off.second);
     addRelationRows(
         "|x − 2| + |y − 1| = 0", QStringLiteral("|x − 2| + |y − 1| = 0"), corner.first, corner.second);
+    // The same point set shifted far from the origin, on pages about it,
+    // multiplied by a small number, and a million times steeper along x.
+    const auto farOff = point(1e9, 0);
+    for (const QSize size : { QSize(480, 360), QSize(1000, 760) })
+        QTest::addRow("(x − 10⁹)² + y² = 0 at %dx%d", size.width(), size.height())
+            << QStringLiteral("(x − 10⁹)² + y² = 0") << farOff.first << farOff.second << size
+            << (size.width() == 480 ? QRectF(1e9 - 10, -10, 20, 20) : QRectF(1e9 - 4.3, -3.7, 9.4, 8.6));
+    addRelationRows("10⁻¹²(x² + y²) = 0", QStringLiteral("10⁻¹²(x² + y²) = 0"), origin.first, origin.second);
+    addRelationRows("10¹²x² + y² = 0", QStringLiteral("10¹²x² + y² = 0"), origin.first, origin.second);
     // A segment across the lines of the grid: x = 0 for −1 ≤ y ≤ 1.
     addRelationRows(
         "|x| + |y − 1| + |y + 1| = 2", QStringLiteral("|x| + |y − 1| + |y + 1| = 2"),
@@ -1130,7 +1156,8 @@ void TestCurveKinds::levelSetsThatStayEmpty_data()
 {
     QTest::addColumn<QString>("typed");
     for (const char* typed : { "x² + y² = −1", "9 − x² − y² = 10", "(x − 1)² + (y + 2)² + 1/1000 = 0",
-             "|x − 2| + |y − 1| = −1/1000", "√(9 − x² − y²) = −1", "x⁴ + y² + 1 = 0" })
+             "|x − 2| + |y − 1| = −1/1000", "√(9 − x² − y²) = −1", "x⁴ + y² + 1 = 0",
+             "10⁻¹²(x² + y²) = −10⁻¹²", "10¹²x² + y² = −1" })
         QTest::newRow(typed) << QString::fromUtf8(typed);
 }
 
@@ -1167,6 +1194,150 @@ void TestCurveKinds::levelSetOfOnePointIsMarked()
         }
     QVERIFY2(ink >= 9, qPrintable(QString::number(ink)));
     QCOMPARE(far, 0);
+}
+
+// A circle or ellipse the algebra library solves is drawn as its two
+// branches, with their points of interest, on a page that shows it,
+// wherever it lies and however small or steep it is: every sample on it,
+// its ends where they are, its highest and lowest points found.
+void TestCurveKinds::solvedCurvesOnTheirPage_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QPointF>("centre");
+    QTest::addColumn<QSizeF>("axes"); // the half axes along x and y
+    QTest::addColumn<QRectF>("window");
+    QTest::addColumn<QSize>("size");
+    struct Ellipse {
+        const char* typed;
+        QPointF centre;
+        QSizeF axes;
+        QRectF window;
+    };
+    const Ellipse ellipses[] = {
+        { "x² + y² = 9", QPointF(0, 0), QSizeF(3, 3), QRectF(-10, -10, 20, 20) },
+        { "(x − 50)² + (y − 30)² = 9", QPointF(50, 30), QSizeF(3, 3), QRectF(44, 24, 12, 12) },
+        { "(x − 50)² + (y − 30)² = 9", QPointF(50, 30), QSizeF(3, 3), QRectF(40, 20, 20, 20) },
+        { "(x − 105)² + y² = 4", QPointF(105, 0), QSizeF(2, 2), QRectF(100, -5, 10, 10) },
+        { "(x − 5000)² + y² = 1", QPointF(5000, 0), QSizeF(1, 1), QRectF(4997, -3, 6, 6) },
+        { "x² + y² = 10⁻¹⁴", QPointF(0, 0), QSizeF(1e-7, 1e-7), QRectF(-3e-7, -3e-7, 6e-7, 6e-7) },
+        { "(x − 300)²/4 + (y + 7)²/9 = 1", QPointF(300, -7), QSizeF(2, 3), QRectF(296, -12, 8, 10) },
+        { "10¹²x² + y² = 1", QPointF(0, 0), QSizeF(1e-6, 1), QRectF(-3e-6, -2, 6e-6, 4) },
+    };
+    for (const Ellipse& e : ellipses)
+        for (const QSize size : { QSize(480, 360), QSize(1000, 760) })
+            QTest::addRow("%s on %g wide at %dx%d", e.typed, e.window.width(), size.width(), size.height())
+                << QString::fromUtf8(e.typed) << e.centre << e.axes << e.window << size;
+}
+
+void TestCurveKinds::solvedCurvesOnTheirPage()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QFETCH(QString, typed);
+    QFETCH(QPointF, centre);
+    QFETCH(QSizeF, axes);
+    QFETCH(QRectF, window);
+    QFETCH(QSize, size);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    _showWindow(&painter, image.rect(), window);
+    RyFunction5 f = _typed(typed);
+    f.RegenerateAllBUTExec(false, false);
+    QCOMPARE(int(f.components.GetType()), int(FT_CARTESIAN));
+    QCOMPARE(f.execArrays.size(), 2);
+    QVERIFY(std::none_of(
+        f.pointLists.cbegin(), f.pointLists.cend(), [](const RyDisplayList& list) { return list.traced; }));
+
+    const RyAxis5& xAxis = *m_make->plane.xAxis;
+    const RyAxis5& yAxis = *m_make->plane.yAxis;
+    const double pixel = (xAxis.drawMax() - xAxis.drawMin()) / size.width();
+    const double yPixel = (yAxis.drawMax() - yAxis.drawMin()) / size.height();
+    const double a = axes.width(), b = axes.height();
+    double low = xAxis.drawMax(), high = xAxis.drawMin();
+    int drawn = 0;
+    for (const RyDisplayList& list : qAsConst(f.pointLists))
+        for (const RyDisplayEntry& entry : list.entries) {
+            if (!entry.inside)
+                continue;
+            const RyPoint& p = entry.point;
+            // Off the ellipse by a hundredth of a pixel at most, in either
+            // direction.
+            const double u = (p.x - centre.x()) / a, v = (p.y - centre.y()) / b;
+            QVERIFY2(std::abs(std::hypot(u, v) - 1) < std::min(pixel / a, yPixel / b) / 100,
+                qPrintable(QStringLiteral("(%1, %2)").arg(p.x, 0, 'g', 17).arg(p.y, 0, 'g', 17)));
+            low = std::min(low, p.x);
+            high = std::max(high, p.x);
+            ++drawn;
+        }
+    QVERIFY2(drawn > 100, qPrintable(QString::number(drawn)));
+    QVERIFY2(std::abs(low - (centre.x() - a)) < pixel, qPrintable(QString::number(low, 'g', 17)));
+    QVERIFY2(std::abs(high - (centre.x() + a)) < pixel, qPrintable(QString::number(high, 'g', 17)));
+
+    const auto found = [&f, pixel, yPixel](int kind, double x, double y) {
+        return std::any_of(
+            f.pointsOfInterest.cbegin(), f.pointsOfInterest.cend(), [&](const RyPointOfInterest& p) {
+                return p.type == kind && std::abs(p.point.x - x) < pixel / 1000
+                    && std::abs(p.point.y - y) < yPixel / 1000;
+            });
+    };
+    QVERIFY(found(POI_LOCAL_MAXIMUM, centre.x(), centre.y() + b));
+    QVERIFY(found(POI_LOCAL_MINIMUM, centre.x(), centre.y() - b));
+}
+
+// A solved equation keeps its solution on every page: where its branches
+// draw nothing there, its sides are traced into a list of their own, which
+// holds the point of a one-point set and nothing for a curve off the page.
+// Painted again, the page puts back the lists it sampled without
+// evaluating, and a copy keeps them.
+void TestCurveKinds::solvedEquationTracedWhereItsBranchesDrawNothing()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QImage image(QSize(480, 360), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    RyFunction5 f(&m_make->plane);
+    f.options.constantSet = m_constants.get();
+    const auto paint = [&](const QString& typed, const QRectF& window) {
+        _showWindow(&painter, image.rect(), window);
+        f.options.Entered = typed;
+        f.RegenerateExecs(false);
+        f.RegenerateAllBUTExec(false, false);
+        QCOMPARE(int(f.components.GetType()), int(FT_CARTESIAN));
+    };
+    const auto traced = [&f]() {
+        const auto list = std::find_if(
+            f.pointLists.cbegin(), f.pointLists.cend(), [](const RyDisplayList& l) { return l.traced; });
+        return list == f.pointLists.cend() ? nullptr : &*list;
+    };
+    const QString circle = QStringLiteral("(x − 50)² + (y − 30)² = 9");
+    const QRectF about(44, 24, 12, 12), origin(-10, -10, 20, 20);
+    paint(circle, about);
+    QVERIFY(!traced());
+    const QVector<RyDisplayList> lists = f.pointLists;
+    const QVector<RyPointOfInterest> points = f.pointsOfInterest;
+
+    // Left of the circle: nothing of it on the page, traced or sampled.
+    paint(circle, origin);
+    QVERIFY(traced());
+    QVERIFY(traced()->entries.isEmpty());
+    const qint64 evaluations = f.evaluationCount;
+    paint(circle, origin);
+    QCOMPARE(f.evaluationCount, evaluations);
+
+    paint(circle, about);
+    QCOMPARE(f.pointLists, lists);
+    QCOMPARE(f.pointsOfInterest, points);
+
+    // A point: one traced entry, put back and copied.
+    paint(QStringLiteral("x² + y² = 0"), origin);
+    QVERIFY(traced());
+    QCOMPARE(traced()->entries.size(), 1);
+    QVERIFY(std::hypot(traced()->entries.at(0).point.x, traced()->entries.at(0).point.y) < 1e-6);
+    const QVector<RyDisplayList> point = f.pointLists;
+    const qint64 pointEvaluations = f.evaluationCount;
+    paint(QStringLiteral("x² + y² = 0"), origin);
+    QCOMPARE(f.evaluationCount, pointEvaluations);
+    QCOMPARE(f.pointLists, point);
+    const RyFunction5 copy(f);
+    QCOMPARE(copy.pointLists, point);
 }
 
 void TestCurveKinds::everyFactorOfAProduct_data()
