@@ -124,12 +124,18 @@ qint64 RyWholeFile::writeData(const char* data, qint64 length)
         return -1;
     if (m_pending.size() + length > GatheredBytes && !_drain())
         return -1;
-    if (length >= GatheredBytes) {
+    // A large write gains nothing from gathering: it goes to the file as it
+    // is, not copied first (a picture's rows come in writes of tens of
+    // kilobytes).
+    if (m_pending.isEmpty() && length >= GatheredBytes / 4) {
         if (!_writeAll(data, length))
             return -1;
         m_pendingAt += length;
         return length;
     }
+    // Room for a whole gathering, kept from one to the next.
+    if (m_pending.capacity() < GatheredBytes)
+        m_pending.reserve(int(GatheredBytes));
     m_pending.append(data, int(length));
     return length;
 }
@@ -142,7 +148,7 @@ bool RyWholeFile::_drain()
         return true;
     const bool written = _writeAll(m_pending.constData(), m_pending.size());
     m_pendingAt += m_pending.size();
-    m_pending.clear();
+    m_pending.resize(0);
     return written;
 }
 
