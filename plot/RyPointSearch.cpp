@@ -157,7 +157,20 @@ void RyPointSearch::_refine(int first)
             break;
         }
     }
-    analysis.RefineSecondDerivs(pointsOfInterest, inflections, 0);
+    // Each starts from the value its sample was read at: the candidates
+    // are those the samples gave, in the same order.
+    QVector<double> startValues;
+    if (valueAtSample.size() == size_t(inflections.size())) {
+        startValues.reserve(inflections.size());
+        for (int k = 0; k < inflections.size(); ++k) {
+            if (valueAtSample[size_t(k)].first != inflections.at(k)) {
+                startValues.clear();
+                break;
+            }
+            startValues.append(valueAtSample[size_t(k)].second);
+        }
+    }
+    analysis.RefineSecondDerivs(pointsOfInterest, inflections, 0, startValues);
     // A root or a turning point of a curve read from its samples lies
     // between the sample it was found at and the one before.
     const auto from
@@ -475,11 +488,27 @@ void RyPointSearch::_searchCurve()
 void RyPointSearch::_searchSignChanges(const QVector<RyDisplayEntry>& entries, double h)
 {
     // The slopes (and second differences) are evaluated a block at a time.
+    // The sampler read f at its samples, and the passes that move a sample
+    // read it where they move it to, but for the two samples about a jump,
+    // the first of which the jump pass places a step before where it read
+    // its value: those, and the samples of a parametric curve (plane
+    // points, not values of its parameter), are read again.
     const int n = entries.size();
+    const bool sampledValues = function.components.GetType() != FT_PARAMETRIC;
     std::vector<double> at(n), values(n), before(n);
-    for (int i = 0; i < n; ++i)
+    std::vector<int> unread;
+    for (int i = 0; i < n; ++i) {
         at[i] = entries.at(i).point.x;
-    function.Fox(at.data(), n, SoftUndefinedNumber, values.data());
+        values[i] = entries.at(i).point.y;
+        if (!sampledValues || entries.at(i).jump || (i + 1 < n && entries.at(i + 1).jump))
+            unread.push_back(i);
+    }
+    std::vector<double> again(unread.size());
+    for (size_t k = 0; k < unread.size(); ++k)
+        again[k] = at[size_t(unread[k])];
+    function.Fox(again.data(), int(again.size()), SoftUndefinedNumber, again.data());
+    for (size_t k = 0; k < unread.size(); ++k)
+        values[size_t(unread[k])] = again[k];
     for (int i = 0; i < n; ++i)
         before[i] = at[i] - SlopeStep;
     function.Fox(before.data(), n, SoftUndefinedNumber, before.data());
@@ -498,6 +527,7 @@ void RyPointSearch::_searchSignChanges(const QVector<RyDisplayEntry>& entries, d
     }
     // Nearly every sample is an inflection candidate: room for one per
     // sample spares the list's growth, which copies every record so far.
+    valueAtSample.reserve(size_t(n));
     pointsOfInterest.reserve(
         std::min(RyFunction5::MaxPointsOfInterest, pointsOfInterest.size() + n + ReserveBeyondSamples));
     // The samples of a parametric curve are plane points: no parameters
@@ -527,8 +557,9 @@ void RyPointSearch::_searchSignChanges(const QVector<RyDisplayEntry>& entries, d
         }
         // A change of the slope by more than a thousandth of its size: on
         // a straight line only rounding moves it, by far less.
-        if (std::abs(slope - previousSlope) > std::abs(slope) / 1000 && i >= 3)
-            _appendPointOfInterest(entry.point, POI_INFLECTION);
+        if (std::abs(slope - previousSlope) > std::abs(slope) / 1000 && i >= 3
+            && _appendPointOfInterest(entry.point, POI_INFLECTION) && parameters)
+            valueAtSample.emplace_back(pointsOfInterest.size() - 1, values[i]);
         previousSlope = slope;
     }
 }

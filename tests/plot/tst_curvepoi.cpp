@@ -985,11 +985,15 @@ void TestCurvePOI::wholeSearchUnchanged_data()
     // 1.0000000000000009, the root of x^3 at 5e-14 for -5e-14, the quartic's
     // root at -4.8e-26 for -1.6e-16), and by the candidates kept as none
     // found (tangent, reciprocal); nothing shown moves.
+    // An inflection search whose probes find no change of sign ends where
+    // it was sampled, none found, rather than halving toward none: the
+    // points digests of sin x, tan x, ln x and the quartic move by those
+    // records alone; nothing found moves.
     row("cubic: extrema, inflection, intercepts", "X^3-3*X", false, 504, 7, "9f59c17e1b4741bd",
         "f7bf9e08c927230b", "4a0448d7f049df70");
     row("flat inflection, second derivative written", "X^3", true, 500, 3, "407c0cf230a3ddd4",
         "7b54915a97a9043e", "737a8c4a19af5f87");
-    row("sine: many inflections", "SIN(X)", true, 502, 41, "34d4669de3908b57", "73e81083f838286f",
+    row("sine: many inflections", "SIN(X)", true, 502, 41, "9e6f0980a01aee32", "73e81083f838286f",
         "ba3336b58cf6486d");
     // The sampler places the poles it breaks at as asymptotes, on the pole
     // to a halving (tangent, reciprocal); the tangent's inflections, at kπ,
@@ -1001,15 +1005,15 @@ void TestCurvePOI::wholeSearchUnchanged_data()
     // were the values at ±100000 and ±500 before: 1/(x - 3) tends to 0
     // (within 2e-16, for 3e-10), x + 1/x to the line of slope 1
     // (0.9999999999999999 for 0.999996). Only those points digests move.
-    row("tangent: asymptotes at breaks", "TAN(X)", false, 514, 21, "3db7f2976e645aa5", "3c5fb346b1b75ac1",
+    row("tangent: asymptotes at breaks", "TAN(X)", false, 514, 21, "7c9ce08466bf7c12", "3c5fb346b1b75ac1",
         "66b078dcc14b7562");
     row("reciprocal: pole, horizontal asymptote", "1/(X-3)", false, 502, 3, "a542734866c66ed3", none,
         "3b1f65cf0ef22dde");
     // With its vertical asymptote at 0, where the curve runs off between
     // two drawn samples.
     row("oblique asymptote", "X+1/X", false, 226, 4, "bc0885464eeb4de9", none, "eff7935244c761f7");
-    row("logarithm: walked asymptote", "LN(X)", false, 254, 2, "231906e0336f5803", none, "4c51bcb1ae081baf");
-    row("quartic with a bump", "X^4/20-X^2+X/3", true, 504, 10, "92334e9d714093a1", "2c07b2a31107ab44",
+    row("logarithm: walked asymptote", "LN(X)", false, 254, 2, "4e90beee2e00343b", none, "4c51bcb1ae081baf");
+    row("quartic with a bump", "X^4/20-X^2+X/3", true, 504, 10, "f5320a094cbc1e40", "2c07b2a31107ab44",
         "f3bbc9be4a1c05f7");
 }
 
