@@ -363,15 +363,7 @@ void RyPointSearch::_addRootsWithoutSignChange(int first)
             roots.append(x);
     };
 
-    // A turning point on the axis: the curve touches it there, or has a
-    // corner on it; the root is placed as closely as a tip shows it.
     const int found = pointsOfInterest.size();
-    for (int i = first; i < found; ++i) {
-        const RyPointOfInterest& poi = pointsOfInterest.at(i);
-        if ((poi.type == POI_LOCAL_MINIMUM || poi.type == POI_LOCAL_MAXIMUM)
-            && meetsZero(value, poi.point.x, poi.point.y, spacing))
-            add(analysis.RootToShownPlaces(poi.point.x, 0));
-    }
 
     // Where the curve ends on the axis: at the edge of its defined part
     // between two samples, or at a closed end of its domain.
@@ -396,6 +388,17 @@ void RyPointSearch::_addRootsWithoutSignChange(int first)
         endsOnTheAxis(domain.low, 1);
     if (domain.highEnd == 6)
         endsOnTheAxis(domain.high, -1);
+
+    // A turning point on the axis: the curve touches it there, or has a
+    // corner on it; the root is placed as closely as a tip shows it, where
+    // the curve does not end there on the axis (x² on [0, 5) at 0, which
+    // the sample before the window's edge shows as a turn).
+    for (int i = first; i < found; ++i) {
+        const RyPointOfInterest& poi = pointsOfInterest.at(i);
+        if ((poi.type == POI_LOCAL_MINIMUM || poi.type == POI_LOCAL_MAXIMUM)
+            && meetsZero(value, poi.point.x, poi.point.y, spacing))
+            add(analysis.RootToShownPlaces(poi.point.x, 0));
+    }
 }
 
 void RyPointSearch::_dropRepeatedPoints(const QVector<int>& refined)
@@ -537,8 +540,36 @@ void RyPointSearch::_searchSignChanges(const QVector<RyDisplayEntry>& entries, d
         if (parameters && i > 0)
             sampleBefore.insert(pointsOfInterest.size() - 1, entries.at(i - 1).point.x);
     };
+    // The signs the first sample is compared with: those of a reading a
+    // sample spacing before it, where the samples of y = f(x) and x = f(y)
+    // start at the window's edge, as the sampler's closing sample lies a
+    // spacing past its other edge; so that a root or a turn on either edge
+    // of the window is found alike. Elsewhere (polar and parametric curves,
+    // a reading without a value) the first sample's own.
+    // Polar and parametric curves keep the first samples' slopes out of it,
+    // where their first turns are read from three samples on.
+    const RyFunctionType kind = function.components.GetType();
+    const bool explicitCurve = kind == FT_CARTESIAN || kind == FT_INVERSE;
+    const int firstTurn = explicitCurve ? 0 : 3;
     bool ySign = positive(entries.at(0).point.y);
-    bool slopeSign = true;
+    bool slopeSign = explicitCurve ? positive((values[0] - before[0]) / SlopeStep) : true;
+    double opening = std::numeric_limits<double>::quiet_NaN();
+    if (explicitCurve && std::abs(sampleStep) > 0) {
+        double read[2] = { entries.at(0).point.x - std::abs(sampleStep), 0 };
+        read[1] = read[0] - SlopeStep;
+        function.Fox(read, 2, SoftUndefinedNumber, read);
+        if (HasValue(read[0]) && HasValue(read[1])) {
+            opening = entries.at(0).point.x - std::abs(sampleStep);
+            ySign = positive(read[0]);
+            slopeSign = positive((read[0] - read[1]) / SlopeStep);
+        }
+    }
+    const auto keepFrom = [&](int i) {
+        if (i == 0 && !std::isnan(opening))
+            sampleBefore.insert(pointsOfInterest.size() - 1, opening);
+        else
+            keepSampleBefore(i);
+    };
     double previousSlope = 1.0;
     result.slopes.resize(n);
     for (int i = 0; i < n; ++i) {
@@ -546,14 +577,14 @@ void RyPointSearch::_searchSignChanges(const QVector<RyDisplayEntry>& entries, d
         if (positive(entry.point.y) != ySign) {
             ySign = !ySign;
             if (_appendPointOfInterest(entry.point, POI_X_INTERCEPT))
-                keepSampleBefore(i);
+                keepFrom(i);
         }
         const double slope = (values[i] - before[i]) / SlopeStep;
         result.slopes[i] = slope;
         if (positive(slope) != slopeSign) {
             slopeSign = !slopeSign;
-            if (i >= 3 && _appendPointOfInterest(entry.point, POI_HORIZONTAL))
-                keepSampleBefore(i);
+            if (i >= firstTurn && _appendPointOfInterest(entry.point, POI_HORIZONTAL))
+                keepFrom(i);
         }
         // A change of the slope by more than a thousandth of its size: on
         // a straight line only rounding moves it, by far less.
