@@ -16,8 +16,23 @@
 namespace
 {
 
-// Step of the backward difference that the searches use for the slope.
-constexpr double SlopeStep = 1e-10;
+// The step of the backward difference that the searches read the slope
+// over: this part of the sample spacing, about the square root of the
+// resolution of doubles, where the slope's rounding (the values' over the
+// step) and its truncation (the curvature times half the step) are alike
+// small, so that its sign is told but within a tiny part of a spacing of a
+// turn, on a curve sampled coarsely or finely alike; and no less than this
+// many roundings of the place, so that the place less the step is another
+// number wherever it lies (10^6 and beyond).
+constexpr double SlopeStepShare = 1.0 / (1 << 26);
+constexpr double SlopeStepRoundings = 64;
+constexpr double ParametricSlopeStep = 1e-10;
+// The inflection search reads how the second difference changes to the
+// right of its start over this part of the sample spacing (a thousandth
+// where the samples lie 0.04 apart), or over the wider part where that
+// shows no change.
+constexpr double ChangeShare = 0.025;
+constexpr double WiderChangeShare = 0.25;
 // A slope counts as 0 within this part of the slopes a little way either
 // side: SizeSteps difference steps and two and three times as far (the
 // sixty-second part of a sample spacing and more, nearer than a feature the
@@ -29,10 +44,16 @@ constexpr double SizeSteps = 16;
 constexpr double SecondDifferenceRounding = 32 * std::numeric_limits<double>::epsilon();
 // A refined x intercept may move at most this fraction of the drawn x range.
 constexpr double LargestMove = 0.005;
+// A root search that starts where the function has no value looks for the
+// edge of its defined part from this many sample spacings lower.
+constexpr double UndefinedProbe = 2.5;
+// A value read at x is no closer to its target than this many roundings of
+// x, times the slope there.
+constexpr double PlaceRoundings = 8;
 
 // A root is taken to be of higher order where the next Newton step is more
 // than this part of the last (a half for x^2, near 0 at a simple root) and
-// larger than this part of the root (at least of 1); the root is then
+// larger than this part of the root (or of a sample spacing); the root is then
 // looked for within this many of those steps (an order of up to about 10).
 constexpr double HigherOrderStep = 0.25;
 constexpr double RootResolution = 1e-12;
@@ -190,9 +211,34 @@ double RyNumericAnalysis::ValueSizeAbout(double x) const
     return size;
 }
 
+double RyNumericAnalysis::SlopeStepAt(double x) const
+{
+    // A parametric curve's samples are plane points, whose spacing tells
+    // nothing of its parameter: its slopes keep the step they had.
+    if (function.components.GetType() == FT_PARAMETRIC)
+        return ParametricSlopeStep;
+    return std::max(SlopeStepShare * std::abs(function.sampleStep),
+        SlopeStepRoundings * std::numeric_limits<double>::epsilon() * std::abs(x));
+}
+
+double RyNumericAnalysis::_changeStep(double x, double share) const
+{
+    return std::max(share * std::abs(function.sampleStep),
+        SlopeStepRoundings * std::numeric_limits<double>::epsilon() * std::abs(x));
+}
+
 double RyNumericAnalysis::SlopeFrom(double x, double valueAtX) const
 {
-    return (valueAtX - _value(x - SlopeStep)) / SlopeStep;
+    bool defined = false;
+    return _slopeFrom(x, valueAtX, defined);
+}
+
+double RyNumericAnalysis::_slopeFrom(double x, double valueAtX, bool& defined) const
+{
+    const double step = SlopeStepAt(x);
+    const double before = _value(x - step);
+    defined = HasValue(valueAtX) && HasValue(before);
+    return (valueAtX - before) / step;
 }
 
 double RyNumericAnalysis::SlopeAt(double x, bool* vertical) const
@@ -223,10 +269,12 @@ double RyNumericAnalysis::Inverse(double x0, double target) const
 {
     const double y0 = _value(x0);
     double slope = SlopeFrom(x0, y0);
+    // A slope of 0 is taken as the step to the target across a sample
+    // spacing.
     if (slope == 0)
-        slope = 0.001;
+        slope = std::abs(target - y0) / std::abs(function.sampleStep);
     // Three Newton steps' length away: far enough to bracket the target.
-    const double x1 = x0 + 3 * (target - y0) / slope;
+    const double x1 = slope != 0 ? x0 + 3 * (target - y0) / slope : x0;
     const double y1 = _value(x1);
     const Bisection b = bisect(x0, y0, x1, y1, target, [this](double x) { return _value(x); });
     // Within a part of the target and of the values a sample spacing about
@@ -235,6 +283,13 @@ double RyNumericAnalysis::Inverse(double x0, double target) const
     if (std::isfinite(b.middle) && std::abs(target - b.middleValue) < tolerance)
         return b.middle;
     return SoftUndefinedNumber;
+}
+
+double RyNumericAnalysis::_placeRounding(double x, double slope) const
+{
+    return std::isfinite(slope)
+        ? PlaceRoundings * std::numeric_limits<double>::epsilon() * std::abs(x * slope)
+        : 0;
 }
 
 double RyNumericAnalysis::_edgeOfDefinedPart(double x, double step) const
@@ -520,25 +575,32 @@ void RyNumericAnalysis::RefineX(RyPointOfInterest& poi, double target, double fr
 {
     const double x0 = poi.point.x;
     const double y0 = _value(x0);
-    double slope = SlopeFrom(x0, y0);
-    if (slope == 0)
-        slope = 0.001;
+    const double spacing = std::abs(function.sampleStep);
+    bool slopeDefined = false;
+    const double slope0 = _slopeFrom(x0, y0, slopeDefined);
+    // A slope of 0 is taken as the step to the target across a sample
+    // spacing.
+    double slope = slope0 != 0 ? slope0 : std::abs(target - poi.point.y) / spacing;
 
     // A probe on the lower-x side of x0 (whichever way the Newton step
     // points) that only tells whether the function has a value there.
     double x1;
     if (!HasValue(y0))
-        x1 = x0 - 0.1;
+        x1 = x0 - UndefinedProbe * spacing;
     else {
         if ((target < y0 && slope < 0) || (target > y0 && slope > 0))
             slope = -slope;
-        x1 = x0 + 3 * (target - poi.point.y) / slope;
+        x1 = slope != 0 ? x0 + 3 * (target - poi.point.y) / slope : x0;
     }
     const double y1 = _value(x1);
-    // Of the values the search starts from, those there are.
+    // Of the values the search starts from, those there are; and the values
+    // are no closer than x's own rounding moves them (x - 10^10 about a
+    // root at 10^10).
     const double sizeAboutStart = ValueSizeAbout(x0);
-    const double tolerance = ValueTolerance
-        * std::max({ HasValue(y0) ? std::abs(y0) : 0.0, HasValue(y1) ? std::abs(y1) : 0.0, sizeAboutStart });
+    const double tolerance = std::max(ValueTolerance
+            * std::max(
+                { HasValue(y0) ? std::abs(y0) : 0.0, HasValue(y1) ? std::abs(y1) : 0.0, sizeAboutStart }),
+        slopeDefined ? _placeRounding(x0, slope0) : 0.0);
 
     double x;
     if (!HasValue(y0) || !HasValue(y1)) {
@@ -585,12 +647,13 @@ double RyNumericAnalysis::_rootInBracket(
     const double low = std::min(x0, from);
     const double high = std::max(x0, from);
     const double reach = BracketReach * (high - low);
-    if (x >= low - reach && x <= high + reach)
+    if (x >= low - reach && x <= high + reach && std::abs(_value(x) - target) < tolerance)
         return x;
-    // The search went off to another root, or to none: the value changes
-    // sign between the two samples, and the root there is halved down to
-    // neighbouring doubles. Where the change of sign is a pole's, what the
-    // search found stands.
+    // The search went off to another root, or to none, or came back between
+    // the samples short of the target (from far out on x/(x² + 10^-6)): the
+    // value changes sign between the two samples, and the root there is
+    // halved down to neighbouring doubles. Where the change of sign is a
+    // pole's, what the search found stands.
     const double yFrom = _value(from);
     if (!HasValue(y0) || !HasValue(yFrom) || (y0 >= target) == (yFrom >= target))
         return x;
@@ -697,7 +760,7 @@ double RyNumericAnalysis::_rootOfHigherOrder(
         return x;
     const double next = (y - target) / SlopeFrom(x, y);
     if (!(std::abs(next) > HigherOrderStep * std::abs(step))
-        || !(std::abs(next) > RootResolution * std::max(1.0, std::abs(x))))
+        || !(std::abs(next) > RootResolution * std::max(std::abs(x), std::abs(function.sampleStep))))
         return x;
     double near = x;
     double far = x - HigherOrderReach * next;
@@ -715,6 +778,10 @@ void RyNumericAnalysis::RefineSlope(RyPointOfInterest& poi, double target, doubl
     _refineSlope(poi, target);
     if (!std::isnan(from) && std::isfinite(x0) && from != x0)
         _turnBetween(poi, target, x0, from);
+    // A candidate the curvature did not name (a constant, whose second
+    // difference is 0 to the last bit) is none.
+    if (poi.type == POI_HORIZONTAL)
+        poi.type = POI_NOT_FOUND;
     if (target != 0 || (poi.type != POI_LOCAL_MINIMUM && poi.type != POI_LOCAL_MAXIMUM))
         return;
     // A maximum or minimum is one where the central slope changes sign
@@ -746,7 +813,7 @@ void RyNumericAnalysis::_turnBetween(RyPointOfInterest& poi, double target, doub
         return;
     const bool minimum = lowSlope < 0;
     const int kind = minimum ? POI_LOCAL_MINIMUM : POI_LOCAL_MAXIMUM;
-    const double reach = BracketReach * (high - low) + 2 * SlopeStep;
+    const double reach = BracketReach * (high - low) + 2 * SlopeStepAt(high);
     if (poi.type == kind && poi.point.x >= low - reach && poi.point.x <= high + reach)
         return;
     // Where the central slope changes sign beyond its rounding at both
@@ -799,12 +866,14 @@ double RyNumericAnalysis::_slopeProbe(double x0, double slope0, double target, d
 {
     // Four Newton steps' length back, to lower x, whatever the sign of the
     // curvature: the sampler reports a turn at the first sample past it.
+    // A curvature of 0 is taken as the change to the target across a
+    // sample spacing.
     double curvature = SecondDerivAt(x0);
     if (curvature == 0)
-        curvature = 0.001;
+        curvature = std::abs(target - slope0) / std::abs(function.sampleStep);
     if ((slope0 > target && curvature < 0) || (slope0 < target && curvature > 0))
         curvature = -curvature;
-    double x1 = x0 + 4 * (target - slope0) / curvature;
+    double x1 = curvature != 0 ? x0 + 4 * (target - slope0) / curvature : x0;
     slope = _centralSlope(x1);
     if ((slope0 >= 0) == (slope >= 0)) {
         // The probe looks back for the turn; a sample taken for one just
@@ -1240,14 +1309,18 @@ void RyNumericAnalysis::_startInflectionSearches(
         live[i].rounding0 = differences.rounding[i];
     }
     differences.step(
-        live, all, [](const InflectionSearch& s) { return s.x0 + 0.001; },
-        [](InflectionSearch& s, double d, double) { s.change = (d - s.d0) / 0.001; });
+        live, all, [this](const InflectionSearch& s) { return s.x0 + _changeStep(s.x0, ChangeShare); },
+        [this](InflectionSearch& s, double d, double) {
+            s.change = (d - s.d0) / _changeStep(s.x0, ChangeShare);
+        });
     // A second difference that shows no change over a thousandth is read
     // again over a hundredth: one still flat gives no direction to search.
     const auto flat = [](const InflectionSearch& s) { return s.change == 0; };
     differences.step(
-        live, flat, [](const InflectionSearch& s) { return s.x0 + 0.01; },
-        [](InflectionSearch& s, double d, double) { s.change = (d - s.d0) / 0.01; });
+        live, flat, [this](const InflectionSearch& s) { return s.x0 + _changeStep(s.x0, WiderChangeShare); },
+        [this](InflectionSearch& s, double d, double) {
+            s.change = (d - s.d0) / _changeStep(s.x0, WiderChangeShare);
+        });
     for (const InflectionSearch& s : live)
         if (s.change == 0)
             s.poi->type = POI_NOT_FOUND;

@@ -46,10 +46,14 @@ public:
     // curve's point: both sides climb to the same infinity, as x^(1/3) at 0
     // does (not at the end of a domain). The searches keep SlopeFrom.
     double SlopeAt(double x, bool* vertical = nullptr) const;
-    // The backward difference (f(x) - f(x - 1e-10)) / 1e-10, given f(x) =
-    // valueAtX: the slope the searches use, which costs one more evaluation
-    // and is good to about five digits.
+    // The backward difference (f(x) - f(x - h)) / h, h = SlopeStepAt(x),
+    // given f(x) = valueAtX: the slope the searches use, which costs one
+    // more evaluation and is good to about five digits.
     double SlopeFrom(double x, double valueAtX) const;
+    // The step of SlopeFrom at x: a small part of the sample spacing, and a
+    // few roundings of x at least, so that the slope is read alike at any
+    // place and on any scale.
+    double SlopeStepAt(double x) const;
     // The second difference (f(x + diffStep) - 2 f(x) + f(x - diffStep)) /
     // diffStepSquared, centred on x so that its zeros are the inflections'
     // places.
@@ -233,9 +237,13 @@ private:
     void _refineSecondDerivs(const QVector<RyPointOfInterest*>& records, double target,
         const QVector<double>& valuesAtStarts) const;
     // The second difference at each search's start and its change over a
-    // thousandth (a hundredth where that shows none) to the right; a search
-    // whose second difference does not change there ends, none found.
+    // fortieth of a sample spacing (a fourth where that shows none) to the
+    // right; a search whose second difference does not change there ends,
+    // none found.
     void _startInflectionSearches(std::vector<InflectionSearch>& live, SecondDifferences& differences) const;
+    // The step `share` of a sample spacing from x, and a few roundings of x
+    // at least.
+    double _changeStep(double x, double share) const;
     // A probe four Newton steps of the second difference away, on the other
     // side where the first lands on the start's side of the target, then
     // the halvings of bisect between the start and the probe. A search
@@ -322,6 +330,11 @@ private:
     // this page's scales, or less where the curve's `slope` makes its y
     // move by more than a thousandth of y's last place shown.
     double _shownWidth(double slope) const;
+    // SlopeFrom, and in `defined` whether f has a value at both places.
+    double _slopeFrom(double x, double valueAtX, bool& defined) const;
+    // How far a value read at x may lie from the function's own there, by
+    // the rounding of x alone, where the slope is `slope`.
+    double _placeRounding(double x, double slope) const;
     // Walks from x toward the undefined side in `step`s, halving the step at
     // each undefined try; the last defined place reached.
     double _edgeOfDefinedPart(double x, double step) const;

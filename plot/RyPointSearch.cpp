@@ -20,8 +20,6 @@
 namespace
 {
 
-// The difference step of the slopes the search stores.
-constexpr double SlopeStep = 1e-10;
 // A break walk divides the gap between two samples into this many steps.
 constexpr int BreakWalkSteps = 500;
 // Halvings that place a pole between two samples well within a millionth
@@ -230,9 +228,40 @@ void RyPointSearch::_refine(int first)
     // found none. On a curve y = f(x) or x = f(y), a turning point or an
     // inflection is one only where the curve goes on to both sides: at an
     // end of its domain, or of its defined part, it has neither, whatever
-    // the function does beyond.
+    // the function does beyond. A point that a search placed beside a hole,
+    // no farther from it than the point is known (PlaceKnownTo), is the
+    // hole's, which has no value (the maximum of 2 + sin x / x in degrees,
+    // at 0).
+    QVarLengthArray<double, 8> holes;
+    for (const RyPointOfInterest& poi : qAsConst(pointsOfInterest))
+        if (poi.type == POI_POINT_DISCONTINUITY)
+            holes.append(poi.point.x);
+    const double spacing = std::abs(sampleStep);
+    const auto atHole = [&](const RyPointOfInterest& poi) {
+        for (const double hole : holes) {
+            const double off = std::abs(hole - poi.point.x);
+            if (off <= spacing && off <= analysis.PlaceKnownTo(poi).x)
+                return true;
+        }
+        return false;
+    };
     for (int i = first; i < pointsOfInterest.size(); ++i) {
         RyPointOfInterest& poi = pointsOfInterest[i];
+        switch (poi.type) {
+        case POI_X_INTERCEPT:
+        case POI_HORIZONTAL_INFLECTION:
+        case POI_VERTICAL_INFLECTION:
+        case POI_INFLECTION:
+        case POI_LOCAL_MAXIMUM:
+        case POI_LOCAL_MINIMUM:
+            if (atHole(poi)) {
+                poi.type = POI_NOT_FOUND;
+                continue;
+            }
+            break;
+        default:
+            break;
+        }
         switch (poi.type) {
         case POI_X_INTERCEPT:
             if (!analysis.HasValueAtPlace(poi.point.x))
@@ -350,7 +379,7 @@ void RyPointSearch::_addRootsWithoutSignChange(int first)
     // Nearer than a quarter of the sample spacing, the sampling cannot tell
     // two roots apart.
     const double spacing = std::abs(sampleStep);
-    const double repeat = std::max(spacing * RepeatFraction, 1e-9);
+    const double repeat = spacing * RepeatFraction;
     QVarLengthArray<double, 16> roots;
     for (int i = first; i < pointsOfInterest.size(); ++i)
         if (pointsOfInterest.at(i).type == POI_X_INTERCEPT)
@@ -413,7 +442,7 @@ void RyPointSearch::_dropRepeatedPoints(const QVector<int>& refined)
             continue;
         // Closer than a quarter of the sample spacing, the sampling cannot
         // tell two points apart.
-        const double tolerance = std::max(std::abs(sampleStep) * RepeatFraction, 1e-9);
+        const double tolerance = std::abs(sampleStep) * RepeatFraction;
         const auto same = [this, &poi, tolerance](int k) {
             const RyPointOfInterest& other = pointsOfInterest.at(k);
             return other.type == poi.type && std::abs(other.point.x - poi.point.x) <= tolerance;
@@ -512,8 +541,12 @@ void RyPointSearch::_searchSignChanges(const QVector<RyDisplayEntry>& entries, d
     function.Fox(again.data(), int(again.size()), SoftUndefinedNumber, again.data());
     for (size_t k = 0; k < unread.size(); ++k)
         values[size_t(unread[k])] = again[k];
-    for (int i = 0; i < n; ++i)
-        before[i] = at[i] - SlopeStep;
+    // The slopes' steps, as the refinements read them (SlopeStepAt).
+    std::vector<double> steps(n);
+    for (int i = 0; i < n; ++i) {
+        steps[i] = analysis.SlopeStepAt(at[i]);
+        before[i] = at[i] - steps[i];
+    }
     function.Fox(before.data(), n, SoftUndefinedNumber, before.data());
     if (options.ShowSecondDerivative) {
         std::vector<double> once(n), twice(n);
@@ -552,16 +585,17 @@ void RyPointSearch::_searchSignChanges(const QVector<RyDisplayEntry>& entries, d
     const bool explicitCurve = kind == FT_CARTESIAN || kind == FT_INVERSE;
     const int firstTurn = explicitCurve ? 0 : 3;
     bool ySign = positive(entries.at(0).point.y);
-    bool slopeSign = explicitCurve ? positive((values[0] - before[0]) / SlopeStep) : true;
+    bool slopeSign = explicitCurve ? positive((values[0] - before[0]) / steps[0]) : true;
     double opening = std::numeric_limits<double>::quiet_NaN();
     if (explicitCurve && std::abs(sampleStep) > 0) {
-        double read[2] = { entries.at(0).point.x - std::abs(sampleStep), 0 };
-        read[1] = read[0] - SlopeStep;
+        const double at0 = entries.at(0).point.x - std::abs(sampleStep);
+        const double step = analysis.SlopeStepAt(at0);
+        double read[2] = { at0, at0 - step };
         function.Fox(read, 2, SoftUndefinedNumber, read);
         if (HasValue(read[0]) && HasValue(read[1])) {
-            opening = entries.at(0).point.x - std::abs(sampleStep);
+            opening = at0;
             ySign = positive(read[0]);
-            slopeSign = positive((read[0] - read[1]) / SlopeStep);
+            slopeSign = positive((read[0] - read[1]) / step);
         }
     }
     const auto keepFrom = [&](int i) {
@@ -579,7 +613,7 @@ void RyPointSearch::_searchSignChanges(const QVector<RyDisplayEntry>& entries, d
             if (_appendPointOfInterest(entry.point, POI_X_INTERCEPT))
                 keepFrom(i);
         }
-        const double slope = (values[i] - before[i]) / SlopeStep;
+        const double slope = (values[i] - before[i]) / steps[i];
         result.slopes[i] = slope;
         if (positive(slope) != slopeSign) {
             slopeSign = !slopeSign;

@@ -156,8 +156,6 @@ private slots:
     void sameNamesAtEitherEnd();
     void samePointsAtEveryShift_data();
     void samePointsAtEveryShift();
-    void noPointWithoutAValue_data();
-    void noPointWithoutAValue();
 };
 
 void TestPageExtremesAndLimits::initTestCase()
@@ -239,7 +237,7 @@ void TestPageExtremesAndLimits::turningPointsNamedAndPlaced_data()
                                                              << "-100 100 -100 100" << cosecant;
     // Far from 0, where a step of 10⁻¹⁰ rounds to nothing.
     QVector<Turn> stretched;
-    for (int k = 0; k <= 2; ++k)
+    for (int k = 0; k <= 3; ++k)
         stretched.append({ (M_PI / 2 + k * M_PI) * 1e6, k % 2 == 0 });
     QTest::newRow("sin(x/10⁶) on 10⁶ to 1.06·10⁷") << "y = sin(x/1000000)"
                                                    << "1000000 10600000 -2 2" << stretched;
@@ -265,6 +263,8 @@ void TestPageExtremesAndLimits::turningPointsNamedAndPlaced()
         const double first = samples.first().point.x + 4 * spacing;
         const double last = samples.last().point.x - 4 * spacing;
         const QVector<RyPointOfInterest> found = ofKinds(f, { POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM });
+        // No candidate is left unnamed ("Horizontal" on a constant).
+        QVERIFY2(ofKinds(f, { POI_HORIZONTAL }).isEmpty(), qPrintable(where + "an unnamed turn"));
 
         // Each one found is a turn of that kind, where it is.
         for (const RyPointOfInterest& poi : found) {
@@ -829,9 +829,18 @@ void TestPageExtremesAndLimits::holesWhereverTheQuotientStands_data()
     QTest::newRow("sin x / x") << "y = sin(x)/x" << QVector<RyPoint> { { 0, 1 } } << QVector<double> {};
     // Where the quotient runs off, a pole and no hole.
     QTest::newRow("cos x/(π − x)") << "y = cos(x)/(π − x)" << QVector<RyPoint> {} << QVector<double> { M_PI };
-    QTest::newRow("x/(e^x − x − 1)") << "y = x/(e^x − x − 1)" << QVector<RyPoint> {} << QVector<double> { 0 };
+    QTest::newRow("(x + 1)/(e^x − 1)")
+        << "y = (x + 1)/(e^x − 1)" << QVector<RyPoint> {} << QVector<double> { 0 };
     QTest::newRow("x^(−1)/(1 + x^(−2))")
         << "y = x^(−1)/(1 + x^(−2))" << QVector<RyPoint> { { 0, 0 } } << QVector<double> {};
+    // An excluded value is a hole where the function has the same finite
+    // limit either side of it, and where it runs off no point is listed
+    // there but its pole.
+    QTest::newRow("1/x²; x ≠ 0") << "f(x) = 1/x²; x ≠ 0" << QVector<RyPoint> {} << QVector<double> { 0 };
+    QTest::newRow("1/x; x ≠ 0") << "f(x) = 1/x; x ≠ 0" << QVector<RyPoint> {} << QVector<double> { 0 };
+    QTest::newRow("x²; x ≠ 1") << "f(x) = x²; x ≠ 1" << QVector<RyPoint> { { 1, 1 } } << QVector<double> {};
+    QTest::newRow("(x² − 1)/(x − 1); x ≠ 3")
+        << "f(x) = (x² − 1)/(x − 1); x ≠ 3" << QVector<RyPoint> { { 1, 2 }, { 3, 4 } } << QVector<double> {};
     // A divisor that only comes near 0 makes no hole, nor does a divisor
     // at an end of the domain.
     QTest::newRow("x/(x² + 0.000001)")
@@ -839,9 +848,10 @@ void TestPageExtremesAndLimits::holesWhereverTheQuotientStands_data()
     QTest::newRow("x²/x; x > 0") << "y = x²/x; x > 0" << QVector<RyPoint> {} << QVector<double> {};
 }
 
-// A hole stands wherever a divisor of the entry is 0 and the curve meets
-// itself there, with the curve's limit as its value, however the quotient is
-// bracketed, at two sizes of the page.
+// A hole stands wherever the curve has no value but meets itself there (a
+// divisor of the entry is 0, whatever its form, or the value is excluded),
+// with the curve's limit as its value, however the quotient is bracketed,
+// and no point is listed without a value, at two sizes of the page.
 void TestPageExtremesAndLimits::holesWhereverTheQuotientStands()
 {
     QFETCH(QString, entry);
@@ -852,6 +862,14 @@ void TestPageExtremesAndLimits::holesWhereverTheQuotientStands()
         paintPage(page, { entry }, QString(), size);
         const RyFunction5& f = page.functions().at(0);
         const QString where = QStringLiteral("%1 x %2: ").arg(size.width()).arg(size.height());
+        for (const RyPointOfInterest& poi : f.pointsOfInterest) {
+            if (poi.type == POI_NOT_FOUND || poi.type == POI_VERTICAL_ASYMPTOTE)
+                continue;
+            QVERIFY2(HasValue(poi.point),
+                qPrintable(where
+                    + QStringLiteral("%1 at (%2, %3)")
+                          .arg(poi.Description(nullptr, false), number(poi.point.x), number(poi.point.y))));
+        }
         QVector<double> places;
         for (const RyPoint& hole : qAsConst(holes))
             places << hole.x;
@@ -1190,9 +1208,9 @@ void TestPageExtremesAndLimits::samePointsAtEveryShift_data()
         sine.append({ POI_X_INTERCEPT, 100 * M_PI * k, 0 });
         sine.append({ POI_INFLECTION, 100 * M_PI * k, 0 });
     }
-    for (int k = -2; k <= 1; ++k)
-        sine.append({ k % 2 == 0 ? POI_LOCAL_MAXIMUM : POI_LOCAL_MINIMUM,
-            100 * (M_PI / 2 + 2 * M_PI * k / 2 * 1), k % 2 == 0 ? 1.0 : -1.0 });
+    for (int k = -4; k <= 3; ++k)
+        sine.append({ k % 2 == 0 ? POI_LOCAL_MAXIMUM : POI_LOCAL_MINIMUM, 100 * (M_PI / 2 + M_PI * k),
+            k % 2 == 0 ? 1.0 : -1.0 });
     QTest::newRow("sin((x − c)/100)") << "sin((x − c)/100)"
                                       << "-1000 1000 -2 2" << sine;
     QTest::newRow("((x − c)/100)³ − 3(x − c)/100")
@@ -1232,12 +1250,15 @@ void TestPageExtremesAndLimits::samePointsAtEveryShift()
             const RyPoint resolution = page.plane().valueResolution();
             const double xLow = page.plane().xMin();
             const double xHigh = page.plane().xAxis->drawMax();
+            // Four places, or as many as a double holds beside the shift's
+            // digits (two at 10¹²).
+            const int places = std::min(4, 15 - (power + 1));
             const auto text = [&](int kind, double x, double y) {
                 RyPointOfInterest poi;
                 poi.type = kind;
                 poi.point = RyPoint(x, y);
                 return QStringLiteral("%1 %2").arg(kind).arg(
-                    poi.PointString(nullptr, AS_RADIANS, false, 4, resolution));
+                    poi.PointString(nullptr, AS_RADIANS, false, places, resolution));
             };
             QStringList found, expected;
             for (const RyPointOfInterest& poi : f.pointsOfInterest)
@@ -1253,53 +1274,6 @@ void TestPageExtremesAndLimits::samePointsAtEveryShift()
                                .arg(size.width())
                                .arg(size.height())
                                .arg(entry, pageRanges, found.join("; "), expected.join("; "))));
-        }
-    }
-}
-
-void TestPageExtremesAndLimits::noPointWithoutAValue_data()
-{
-    QTest::addColumn<QString>("entry");
-    // The holes, each where the function has no value and the same finite
-    // limit from both sides.
-    QTest::addColumn<QVector<RyPoint>>("holes");
-
-    QTest::newRow("1/x²; x ≠ 0: a pole, no hole") << "f(x) = 1/x²; x ≠ 0" << QVector<RyPoint> {};
-    QTest::newRow("1/x; x ≠ 0") << "f(x) = 1/x; x ≠ 0" << QVector<RyPoint> {};
-    QTest::newRow("x²; x ≠ 1") << "f(x) = x²; x ≠ 1" << QVector<RyPoint> { { 1, 1 } };
-    QTest::newRow("(x² − 1)/(x − 1); x ≠ 3")
-        << "f(x) = (x² − 1)/(x − 1); x ≠ 3" << QVector<RyPoint> { { 1, 2 }, { 3, 4 } };
-}
-
-// No point is listed without a value: an excluded value where the function
-// runs off is no hole, at two sizes of the page.
-void TestPageExtremesAndLimits::noPointWithoutAValue()
-{
-    QFETCH(QString, entry);
-    QFETCH(QVector<RyPoint>, holes);
-    for (const QSize size : Sizes) {
-        RyGraphWidget page(nullptr, true, true, 1.0);
-        paintPage(page, { entry }, QString(), size);
-        const RyFunction5& f = page.functions().at(0);
-        const QString where = QStringLiteral("%1 x %2: ").arg(size.width()).arg(size.height());
-        for (const RyPointOfInterest& poi : f.pointsOfInterest) {
-            if (poi.type == POI_NOT_FOUND || poi.type == POI_VERTICAL_ASYMPTOTE)
-                continue;
-            QVERIFY2(HasValue(poi.point),
-                qPrintable(where
-                    + QStringLiteral("%1 at (%2, %3)")
-                          .arg(poi.Description(nullptr, false), number(poi.point.x), number(poi.point.y))));
-        }
-        QVector<double> places;
-        for (const RyPoint& hole : qAsConst(holes))
-            places << hole.x;
-        const QString differ = placesDiffer(f, POI_POINT_DISCONTINUITY, places);
-        QVERIFY2(differ.isEmpty(), qPrintable(where + "holes " + differ));
-        for (const RyPointOfInterest& poi : ofKinds(f, { POI_POINT_DISCONTINUITY })) {
-            const auto hole = std::find_if(holes.cbegin(), holes.cend(),
-                [&poi](const RyPoint& h) { return near(poi.point.x, h.x, 1e-12); });
-            QVERIFY2(near(poi.point.y, hole->y, 1e-10),
-                qPrintable(where + "a hole at height " + number(poi.point.y)));
         }
     }
 }

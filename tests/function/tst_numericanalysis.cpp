@@ -164,6 +164,9 @@ void TestNumericAnalysis::refineX()
     QFETCH(double, expectedX);
     QFETCH(int, expectedKind);
     RyFunction5 f = m_make->make(function);
+    // Sampled 0.04 apart, as on a page 20 wide: a start without a value
+    // looks for the edge of the defined part from 0.1 lower.
+    f.sampleStep = 0.04;
     f.pointsOfInterest = { poiAt(-7, -7, Horizontal), poiAt(start, f.Fox(start, 0).y, XIntercept) };
     f.RefineX(1, 0);
     const RyPointOfInterest& poi = f.pointsOfInterest.at(1);
