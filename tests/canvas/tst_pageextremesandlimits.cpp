@@ -831,8 +831,8 @@ void TestPageExtremesAndLimits::holesWhereverTheQuotientStands_data()
     QTest::newRow("cos x/(π − x)") << "y = cos(x)/(π − x)" << QVector<RyPoint> {} << QVector<double> { M_PI };
     QTest::newRow("(x + 1)/(e^x − 1)")
         << "y = (x + 1)/(e^x − 1)" << QVector<RyPoint> {} << QVector<double> { 0 };
-    QTest::newRow("x^(−1)/(1 + x^(−2))")
-        << "y = x^(−1)/(1 + x^(−2))" << QVector<RyPoint> { { 0, 0 } } << QVector<double> {};
+    QTest::newRow("(x^(−1))/(1 + x^(−2))")
+        << "y = (x^(−1))/(1 + x^(−2))" << QVector<RyPoint> { { 0, 0 } } << QVector<double> {};
     // An excluded value is a hole where the function has the same finite
     // limit either side of it, and where it runs off no point is listed
     // there but its pole.
