@@ -50,6 +50,7 @@ constexpr double Settled = 1e-10;
 // stand from it: values that only lie near the limit (sin x / x far out,
 // below any tolerance of the function's scale) do not.
 constexpr double SeriesFit = 1e-6;
+constexpr double Shrink = 0.75;
 
 // A limit the readings narrow into: over this many stretches of this many
 // doublings each, the middle half of the readings (and of those beside
@@ -425,7 +426,20 @@ Limit limitOf(Readings& r, const Reading& u, const Size& size, const Spread& spr
     const Limit limit = bandLimit(r, u, size, spread);
     if (limit.found || !settling)
         return limit;
-    for (int from = r.first; from <= r.last - Least + 1; ++from) {
+    // Out past its scale a series goes one way, each step (from a reading to
+    // the next) at most Shrink times the one before, to their rounding: the
+    // starts are the readings from which the last ones all do.
+    int start = r.last - 1;
+    for (; start > r.first; --start) {
+        const double before = u(r.at(start), r.value(start)) - u(r.at(start - 1), r.value(start - 1));
+        const double after = u(r.at(start + 1), r.value(start + 1)) - u(r.at(start), r.value(start));
+        const double noise
+            = drift(r.at(start), r.value(start), 0) + drift(r.at(start + 1), r.value(start + 1), 0);
+        if (!(std::abs(after) <= noise
+                || (std::abs(after) <= Shrink * std::abs(before) + noise && after * before > 0)))
+            break;
+    }
+    for (int from = start; from <= r.last - Least + 1; ++from) {
         const Limit settled = seriesLimit(r, u, size, spread, rounding, drift, from, false);
         if (settled.found)
             return settled;
