@@ -27,6 +27,7 @@
 
 #include "core/DefinedEdge.h"
 #include "core/NumberText.h"
+#include "core/RichardsonTableau.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,6 +54,29 @@ constexpr double KeepsApart = 0.5;
 // Values apart by no more than this part of the larger of them are one
 // value: the rounding of a quotient whose parts both vanish there.
 constexpr double Rounding = 1e-9;
+// The rounding of values read near a place is read over this part of the
+// distance from it, as a second difference whose size counts this many
+// times (three values show a part of their jitter), and the place's own
+// rounding counts this many times.
+constexpr double NoiseSpread = 64;
+constexpr double NoiseMargin = 4;
+constexpr double PlaceRoundings = 8;
+// A curve comes to a place smoothly where its values one, two and three
+// times this many `near` off (farther than the rounding of terms that
+// cancel reaches) part from its limit as the same power of the distance,
+// to this much of the exponent.
+constexpr double SmoothReach = 16;
+constexpr double SamePower = 0.25;
+// How far in, as a part of the nearer distance, the values at a place
+// are read where those Approach of it off are lost to rounding: the square
+// root of Approach.
+constexpr double NearerFallback = 0.031622776601683791;
+// A hole's value read through rounding is extrapolated from this many
+// doublings of `near` out, to where its error is this part of the value, or
+// grows again once below the other.
+constexpr int LimitDoublings = 8;
+constexpr double LimitClosedError = 1e-14;
+constexpr double LimitStopError = 1e-10;
 // The most places placesBetween reports between two places.
 constexpr int MostPlaces = 4;
 // Halvings that find the edge of a stretch without a value, down to the
@@ -362,7 +386,8 @@ template <typename F> Places polesBetween(const F& f, double a, double b, double
 // far in as it is read (an oscillation faster than the distances read, as
 // of x sin(1/x) at 0 read a thousandth of a wide sample spacing off). Read
 // Approach and Approach² of `spacing` (the sample spacing there) either
-// side.
+// side, the values nearest the place within the rounding a quotient whose
+// parts both vanish there carries (and farther in where those have none).
 struct Meeting {
     enum Kind { Hole, Jump, NoValue, NoLimit };
     Kind kind = NoValue;
@@ -389,22 +414,90 @@ template <typename F> Meeting meetingAt(const F& f, double at, double spacing)
         return meeting;
     }
     const double apart = std::abs(right - left);
-    const double nearer = near * Approach;
+    const double mean = (left + right) / 2;
+    const double limit = (4 * mean - (f(at - 2 * near) + f(at + 2 * near)) / 2) / 3;
+    // What rounding makes of the values read `nearer` off, where a quotient
+    // whose parts both vanish at `at` is read from the roundings of its
+    // parts: their jitter there (the second difference over a part of the
+    // distance, which the curve's own bend leaves small: the cancelling
+    // terms of e^x - x - 1 about 0), and the rounding of `at` itself over
+    // the distance (cos x / (π/2 - x), whose parts vanish a rounding apart).
+    // NaN where f has no value at one of the places.
+    const auto jitter = [&](double nearer, double side, double value) {
+        const double step = side * nearer / NoiseSpread;
+        const double once = f(at + side * nearer + step);
+        const double twice = f(at + side * nearer + 2 * step);
+        return HasValue(value) && HasValue(once) && HasValue(twice)
+            ? std::abs(value - 2 * once + twice)
+            : std::numeric_limits<double>::quiet_NaN();
+    };
+    // Read Approach of `near` off; where the values there are lost to
+    // rounding (a quotient whose parts there are both 0, or that round to
+    // more than the value), as far as the square root of Approach.
+    const double offNear = std::max(std::abs(left - limit), std::abs(right - limit));
+    double nearer = 0, leftNearer = 0, rightNearer = 0, noise = 0;
+    for (const double ratio : { Approach, NearerFallback }) {
+        nearer = near * ratio;
+        leftNearer = f(at - nearer);
+        rightNearer = f(at + nearer);
+        noise = NoiseMargin * (jitter(nearer, -1, leftNearer) + jitter(nearer, 1, rightNearer))
+            + PlaceRoundings * std::numeric_limits<double>::epsilon() * std::abs(at) * std::abs(limit)
+                / nearer;
+        if (!std::isnan(noise) && (noise <= KeepsApart * offNear || noise < std::abs(limit)))
+            break;
+    }
+    if (std::isnan(noise))
+        noise = 0;
     const bool jumps = apart > Rounding * std::max(std::abs(left), std::abs(right))
-        && std::abs(f(at + nearer) - f(at - nearer)) > KeepsApart * apart;
+        && std::abs(rightNearer - leftNearer) > KeepsApart * apart + 2 * noise;
     if (jumps) {
         meeting.kind = Meeting::Jump;
         return meeting;
     }
-    const double mean = (left + right) / 2;
-    const double limit = (4 * mean - (f(at - 2 * near) + f(at + 2 * near)) / 2) / 3;
     // Toward a hole the values close in on its value, by Approach and more
-    // from `near` to `nearer`.
-    const double offNear = std::max(std::abs(left - limit), std::abs(right - limit));
-    const double offNearer = std::max(std::abs(f(at - nearer) - limit), std::abs(f(at + nearer) - limit));
-    meeting.kind = offNearer <= KeepsApart * offNear ? Meeting::Hole : Meeting::NoLimit;
-    if (meeting.kind == Meeting::Hole)
-        meeting.value = limit;
+    // from `near` to `nearer`, but for their rounding there.
+    // Where they close in only within that rounding, the rounding is less
+    // than the value, and the curve comes to the place smoothly from `near`
+    // on: an oscillation too fast for the distances read (sin(1/x)/x about
+    // 0) shows as rounding too.
+    const double offNearer = std::max(std::abs(leftNearer - limit), std::abs(rightNearer - limit));
+    const double smoothReach = SmoothReach * near;
+    const double roundingThere = PlaceRoundings * std::numeric_limits<double>::epsilon() * std::abs(at)
+        * std::abs(limit) / smoothReach;
+    const auto smoothFrom = [&](double side) {
+        // The values part from the limit as one power of the distance does,
+        // one, two and three times `smoothReach` off, or lie at it to the
+        // place's rounding.
+        const double d1 = f(at + side * smoothReach) - limit;
+        const double d2 = f(at + 2 * side * smoothReach) - limit;
+        const double d3 = f(at + 3 * side * smoothReach) - limit;
+        if (std::max({ std::abs(d1), std::abs(d2), std::abs(d3) }) <= roundingThere)
+            return true;
+        if (!(d1 != 0) || !(d2 / d1 > 0) || !(d3 / d1 > 0))
+            return false;
+        const double power2 = std::log(d2 / d1) / std::log(2.0);
+        const double power3 = std::log(d3 / d1) / std::log(3.0);
+        return power2 > 0 && std::abs(power2 - power3) <= SamePower;
+    };
+    const bool closesIn = offNearer <= KeepsApart * offNear
+        || (noise < std::abs(limit) && offNearer <= KeepsApart * offNear + noise && smoothFrom(-1)
+            && smoothFrom(1));
+    meeting.kind = closesIn ? Meeting::Hole : Meeting::NoLimit;
+    if (meeting.kind != Meeting::Hole)
+        return meeting;
+    meeting.value = limit;
+    // Where the values about the hole carry more rounding than the curve's
+    // own bend, its value is extrapolated from farther out, where they carry
+    // less: the means of the two sides at distances halving in to `near`.
+    if (noise > KeepsApart * offNear) {
+        RichardsonTableau tableau(4, LimitStopError, std::abs(limit));
+        for (int k = LimitDoublings; k >= 0 && !tableau.settled(LimitClosedError); --k) {
+            const double d = std::ldexp(near, k);
+            tableau.add((f(at - d) + f(at + d)) / 2);
+        }
+        if (std::isfinite(tableau.best) && tableau.count >= 2)
+            meeting.value = tableau.best;
+    }
     return meeting;
 }
 

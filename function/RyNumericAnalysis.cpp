@@ -16,8 +16,23 @@
 namespace
 {
 
-// Step of the backward difference that the searches use for the slope.
-constexpr double SlopeStep = 1e-10;
+// The step of the backward difference that the searches read the slope
+// over: this part of the sample spacing, about the square root of the
+// resolution of doubles, where the slope's rounding (the values' over the
+// step) and its truncation (the curvature times half the step) are alike
+// small, so that its sign is told but within a tiny part of a spacing of a
+// turn, on a curve sampled coarsely or finely alike; and no less than this
+// many roundings of the place, so that the place less the step is another
+// number wherever it lies (10^6 and beyond).
+constexpr double SlopeStepShare = 1.0 / (1 << 26);
+constexpr double SlopeStepRoundings = 64;
+constexpr double ParametricSlopeStep = 1e-10;
+// The inflection search reads how the second difference changes to the
+// right of its start over this part of the sample spacing (a thousandth
+// where the samples lie 0.04 apart), or over the wider part where that
+// shows no change.
+constexpr double ChangeShare = 0.025;
+constexpr double WiderChangeShare = 0.25;
 // A slope counts as 0 within this part of the slopes a little way either
 // side: SizeSteps difference steps and two and three times as far (the
 // sixty-second part of a sample spacing and more, nearer than a feature the
@@ -29,10 +44,16 @@ constexpr double SizeSteps = 16;
 constexpr double SecondDifferenceRounding = 32 * std::numeric_limits<double>::epsilon();
 // A refined x intercept may move at most this fraction of the drawn x range.
 constexpr double LargestMove = 0.005;
+// A root search that starts where the function has no value looks for the
+// edge of its defined part from this many sample spacings lower.
+constexpr double UndefinedProbe = 2.5;
+// A value read at x is no closer to its target than this many roundings of
+// x, times the slope there.
+constexpr double PlaceRoundings = 8;
 
 // A root is taken to be of higher order where the next Newton step is more
 // than this part of the last (a half for x^2, near 0 at a simple root) and
-// larger than this part of the root (at least of 1); the root is then
+// larger than this part of the root (or of a sample spacing); the root is then
 // looked for within this many of those steps (an order of up to about 10).
 constexpr double HigherOrderStep = 0.25;
 constexpr double RootResolution = 1e-12;
@@ -190,9 +211,34 @@ double RyNumericAnalysis::ValueSizeAbout(double x) const
     return size;
 }
 
+double RyNumericAnalysis::SlopeStepAt(double x) const
+{
+    // A parametric curve's samples are plane points, whose spacing tells
+    // nothing of its parameter: its slopes keep the step they had.
+    if (function.components.GetType() == FT_PARAMETRIC)
+        return ParametricSlopeStep;
+    return std::max(SlopeStepShare * std::abs(function.sampleStep),
+        SlopeStepRoundings * std::numeric_limits<double>::epsilon() * std::abs(x));
+}
+
+double RyNumericAnalysis::_changeStep(double x, double share) const
+{
+    return std::max(share * std::abs(function.sampleStep),
+        SlopeStepRoundings * std::numeric_limits<double>::epsilon() * std::abs(x));
+}
+
 double RyNumericAnalysis::SlopeFrom(double x, double valueAtX) const
 {
-    return (valueAtX - _value(x - SlopeStep)) / SlopeStep;
+    bool defined = false;
+    return _slopeFrom(x, valueAtX, defined);
+}
+
+double RyNumericAnalysis::_slopeFrom(double x, double valueAtX, bool& defined) const
+{
+    const double step = SlopeStepAt(x);
+    const double before = _value(x - step);
+    defined = HasValue(valueAtX) && HasValue(before);
+    return (valueAtX - before) / step;
 }
 
 double RyNumericAnalysis::SlopeAt(double x, bool* vertical) const
@@ -223,10 +269,12 @@ double RyNumericAnalysis::Inverse(double x0, double target) const
 {
     const double y0 = _value(x0);
     double slope = SlopeFrom(x0, y0);
+    // A slope of 0 is taken as the step to the target across a sample
+    // spacing.
     if (slope == 0)
-        slope = 0.001;
+        slope = std::abs(target - y0) / std::abs(function.sampleStep);
     // Three Newton steps' length away: far enough to bracket the target.
-    const double x1 = x0 + 3 * (target - y0) / slope;
+    const double x1 = slope != 0 ? x0 + 3 * (target - y0) / slope : x0;
     const double y1 = _value(x1);
     const Bisection b = bisect(x0, y0, x1, y1, target, [this](double x) { return _value(x); });
     // Within a part of the target and of the values a sample spacing about
@@ -235,6 +283,13 @@ double RyNumericAnalysis::Inverse(double x0, double target) const
     if (std::isfinite(b.middle) && std::abs(target - b.middleValue) < tolerance)
         return b.middle;
     return SoftUndefinedNumber;
+}
+
+double RyNumericAnalysis::_placeRounding(double x, double slope) const
+{
+    return std::isfinite(slope)
+        ? PlaceRoundings * std::numeric_limits<double>::epsilon() * std::abs(x * slope)
+        : 0;
 }
 
 double RyNumericAnalysis::_edgeOfDefinedPart(double x, double step) const
@@ -413,7 +468,13 @@ bool RyNumericAnalysis::VerticalInflectionNear(double x, double& place) const
     const double above = _value(x + spacing);
     if (!(std::abs(rise) <= std::abs(above - below)))
         return false;
-    const SizesAbout sizes = _sizesAbout(x, below, above);
+    return _steepVerticalInflection(x, rise, _sizesAbout(x, below, above), place);
+}
+
+bool RyNumericAnalysis::_steepVerticalInflection(
+    double x, double rise, const SizesAbout& sizes, double& place) const
+{
+    const double step = std::abs(function.diffStep);
     if (!(std::abs(rise / (2 * step)) > SteepInflection * sizes.slope))
         return false;
     const auto side = [this, step](double u) {
@@ -514,25 +575,32 @@ void RyNumericAnalysis::RefineX(RyPointOfInterest& poi, double target, double fr
 {
     const double x0 = poi.point.x;
     const double y0 = _value(x0);
-    double slope = SlopeFrom(x0, y0);
-    if (slope == 0)
-        slope = 0.001;
+    const double spacing = std::abs(function.sampleStep);
+    bool slopeDefined = false;
+    const double slope0 = _slopeFrom(x0, y0, slopeDefined);
+    // A slope of 0 is taken as the step to the target across a sample
+    // spacing.
+    double slope = slope0 != 0 ? slope0 : std::abs(target - poi.point.y) / spacing;
 
     // A probe on the lower-x side of x0 (whichever way the Newton step
     // points) that only tells whether the function has a value there.
     double x1;
     if (!HasValue(y0))
-        x1 = x0 - 0.1;
+        x1 = x0 - UndefinedProbe * spacing;
     else {
         if ((target < y0 && slope < 0) || (target > y0 && slope > 0))
             slope = -slope;
-        x1 = x0 + 3 * (target - poi.point.y) / slope;
+        x1 = slope != 0 ? x0 + 3 * (target - poi.point.y) / slope : x0;
     }
     const double y1 = _value(x1);
-    // Of the values the search starts from, those there are.
+    // Of the values the search starts from, those there are; and the values
+    // are no closer than x's own rounding moves them (x - 10^10 about a
+    // root at 10^10).
     const double sizeAboutStart = ValueSizeAbout(x0);
-    const double tolerance = ValueTolerance
-        * std::max({ HasValue(y0) ? std::abs(y0) : 0.0, HasValue(y1) ? std::abs(y1) : 0.0, sizeAboutStart });
+    const double tolerance = std::max(ValueTolerance
+            * std::max(
+                { HasValue(y0) ? std::abs(y0) : 0.0, HasValue(y1) ? std::abs(y1) : 0.0, sizeAboutStart }),
+        slopeDefined ? _placeRounding(x0, slope0) : 0.0);
 
     double x;
     if (!HasValue(y0) || !HasValue(y1)) {
@@ -579,12 +647,13 @@ double RyNumericAnalysis::_rootInBracket(
     const double low = std::min(x0, from);
     const double high = std::max(x0, from);
     const double reach = BracketReach * (high - low);
-    if (x >= low - reach && x <= high + reach)
+    if (x >= low - reach && x <= high + reach && std::abs(_value(x) - target) < tolerance)
         return x;
-    // The search went off to another root, or to none: the value changes
-    // sign between the two samples, and the root there is halved down to
-    // neighbouring doubles. Where the change of sign is a pole's, what the
-    // search found stands.
+    // The search went off to another root, or to none, or came back between
+    // the samples short of the target (from far out on x/(x² + 10^-6)): the
+    // value changes sign between the two samples, and the root there is
+    // halved down to neighbouring doubles. Where the change of sign is a
+    // pole's, what the search found stands.
     const double yFrom = _value(from);
     if (!HasValue(y0) || !HasValue(yFrom) || (y0 >= target) == (yFrom >= target))
         return x;
@@ -691,7 +760,7 @@ double RyNumericAnalysis::_rootOfHigherOrder(
         return x;
     const double next = (y - target) / SlopeFrom(x, y);
     if (!(std::abs(next) > HigherOrderStep * std::abs(step))
-        || !(std::abs(next) > RootResolution * std::max(1.0, std::abs(x))))
+        || !(std::abs(next) > RootResolution * std::max(std::abs(x), std::abs(function.sampleStep))))
         return x;
     double near = x;
     double far = x - HigherOrderReach * next;
@@ -709,6 +778,10 @@ void RyNumericAnalysis::RefineSlope(RyPointOfInterest& poi, double target, doubl
     _refineSlope(poi, target);
     if (!std::isnan(from) && std::isfinite(x0) && from != x0)
         _turnBetween(poi, target, x0, from);
+    // A candidate the curvature did not name (a constant, whose second
+    // difference is 0 to the last bit) is none.
+    if (poi.type == POI_HORIZONTAL)
+        poi.type = POI_NOT_FOUND;
     if (target != 0 || (poi.type != POI_LOCAL_MINIMUM && poi.type != POI_LOCAL_MAXIMUM))
         return;
     // A maximum or minimum is one where the central slope changes sign
@@ -740,7 +813,7 @@ void RyNumericAnalysis::_turnBetween(RyPointOfInterest& poi, double target, doub
         return;
     const bool minimum = lowSlope < 0;
     const int kind = minimum ? POI_LOCAL_MINIMUM : POI_LOCAL_MAXIMUM;
-    const double reach = BracketReach * (high - low) + 2 * SlopeStep;
+    const double reach = BracketReach * (high - low) + 2 * SlopeStepAt(high);
     if (poi.type == kind && poi.point.x >= low - reach && poi.point.x <= high + reach)
         return;
     // Where the central slope changes sign beyond its rounding at both
@@ -793,12 +866,14 @@ double RyNumericAnalysis::_slopeProbe(double x0, double slope0, double target, d
 {
     // Four Newton steps' length back, to lower x, whatever the sign of the
     // curvature: the sampler reports a turn at the first sample past it.
+    // A curvature of 0 is taken as the change to the target across a
+    // sample spacing.
     double curvature = SecondDerivAt(x0);
     if (curvature == 0)
-        curvature = 0.001;
+        curvature = std::abs(target - slope0) / std::abs(function.sampleStep);
     if ((slope0 > target && curvature < 0) || (slope0 < target && curvature > 0))
         curvature = -curvature;
-    double x1 = x0 + 4 * (target - slope0) / curvature;
+    double x1 = curvature != 0 ? x0 + 4 * (target - slope0) / curvature : x0;
     slope = _centralSlope(x1);
     if ((slope0 >= 0) == (slope >= 0)) {
         // The probe looks back for the turn; a sample taken for one just
@@ -823,7 +898,7 @@ void RyNumericAnalysis::_refineFlatTurn(RyPointOfInterest& poi, double x0) const
     // Only where the second difference changes sign beyond its rounding, as
     // at every inflection: a turn of the sampled slope that rounding alone
     // made, on a curve flat to its last bits, is none.
-    _refineSecondDerivs({ &poi }, 0);
+    _refineSecondDerivs({ &poi }, 0, {});
     if (poi.type == POI_NOT_FOUND || !HasValue(poi.point))
         poi.type = POI_NOT_FOUND;
     else if (poi.type != POI_VERTICAL_INFLECTION)
@@ -1046,15 +1121,22 @@ double RyNumericAnalysis::_turningPointNear(double x, bool minimum, bool* bracke
     return (low + high) / 2;
 }
 
-void RyNumericAnalysis::RefineSecondDerivs(
-    QVector<RyPointOfInterest>& list, const QVector<int>& indices, double target) const
+void RyNumericAnalysis::RefineSecondDerivs(QVector<RyPointOfInterest>& list, const QVector<int>& indices,
+    double target, const QVector<double>& valuesAtStarts) const
 {
     QVector<RyPointOfInterest*> records;
+    QVector<double> values;
     records.reserve(indices.size());
-    for (const int n : indices)
-        if (n >= 0 && n < list.size())
-            records.append(&list[n]);
-    _refineSecondDerivs(records, target);
+    const bool known = valuesAtStarts.size() == indices.size();
+    for (int k = 0; k < indices.size(); ++k) {
+        const int n = indices.at(k);
+        if (n < 0 || n >= list.size())
+            continue;
+        records.append(&list[n]);
+        if (known)
+            values.append(valuesAtStarts.at(k));
+    }
+    _refineSecondDerivs(records, target, values);
 }
 
 // One search of RefineSecondDerivs: where it started, the second difference
@@ -1073,6 +1155,9 @@ struct RyNumericAnalysis::InflectionSearch {
     // more than its rounding at both.
     bool crosses = false;
     double rounding0 = 0;
+    // f at x0 where the caller read it already.
+    bool valueKnown = false;
+    double value0 = 0;
 };
 
 // The second differences of the searches at one place each, read as one
@@ -1088,8 +1173,10 @@ public:
     // The second differences at `at`, into `second`, as SecondDerivAt
     // computes them, and into `rounding` how far rounding alone may move
     // each: the three values' rounding over h². The values at `at` and a
-    // step above and below stay in `middle`, `above` and `below`.
-    void read()
+    // step above and below stay in `middle`, `above` and `below`. Where
+    // `known` is given (one per place), the value at a place whose entry is
+    // set is `knownValues`' there, not read again.
+    void read(const std::vector<char>* known = nullptr, const std::vector<double>* knownValues = nullptr)
     {
         const int count = int(at.size());
         above.resize(at.size());
@@ -1103,7 +1190,18 @@ public:
         }
         function.Fox(above.data(), count, SoftUndefinedNumber, above.data());
         function.Fox(below.data(), count, SoftUndefinedNumber, below.data());
-        function.Fox(at.data(), count, SoftUndefinedNumber, middle.data());
+        if (known) {
+            std::vector<double> unknown;
+            for (int i = 0; i < count; ++i)
+                if (!(*known)[size_t(i)])
+                    unknown.push_back(at[i]);
+            function.Fox(unknown.data(), int(unknown.size()), SoftUndefinedNumber, unknown.data());
+            size_t next = 0;
+            for (int i = 0; i < count; ++i)
+                middle[i] = (*known)[size_t(i)] ? (*knownValues)[size_t(i)] : unknown[next++];
+        } else {
+            function.Fox(at.data(), count, SoftUndefinedNumber, middle.data());
+        }
         for (int i = 0; i < count; ++i) {
             rounding[i] = SecondDifferenceRounding
                 * (std::abs(above[i]) + 2 * std::abs(middle[i]) + std::abs(below[i]))
@@ -1117,10 +1215,12 @@ public:
     template <typename Which, typename Place, typename Take>
     void step(std::vector<InflectionSearch>& live, const Which& which, const Place& place, const Take& take)
     {
-        at.clear();
+        at.resize(live.size());
+        size_t count = 0;
         for (const InflectionSearch& s : live)
             if (which(s))
-                at.push_back(place(s));
+                at[count++] = place(s);
+        at.resize(count);
         if (at.empty())
             return;
         read();
@@ -1145,21 +1245,40 @@ struct RyNumericAnalysis::InflectionEnds {
     // The places, and there the second difference, the value and the
     // values a difference step above and below.
     std::vector<double> x, second, value, above, below;
+    // Of each end, the first end of the block whose last bracket its own
+    // meets, within a difference step (itself where there is none): the
+    // same place, about which what tells an end's kind is read once, at
+    // that first end, and kept for the others.
+    std::vector<int> place;
+    // Kept at the first end of each place, once read: its values a size
+    // spacing below and above (sizesRead 1), and with them the sizes of the
+    // values about it, _sizesAbout (sizesRead 2).
+    std::vector<char> sizesRead;
+    std::vector<SizesAbout> sizes;
+    std::vector<double> spacedBelow, spacedAbove;
     // Whether each end is an inflection so far, and one through which the
     // curve stands vertical, at verticalPlace[i].
     std::vector<char> inflects, vertical;
     std::vector<double> verticalPlace;
 };
 
-void RyNumericAnalysis::_refineSecondDerivs(const QVector<RyPointOfInterest*>& records, double target) const
+void RyNumericAnalysis::_refineSecondDerivs(
+    const QVector<RyPointOfInterest*>& records, double target, const QVector<double>& valuesAtStarts) const
 {
     // The steps of RefineSecondDeriv, each taken for every point still
-    // searched before the next: what a point reads and writes is its own,
-    // so the order of the evaluations changes no result.
+    // searched before the next: what a point reads and writes is its own
+    // (but the readings about a place its end shares), so the order of the
+    // evaluations changes no result.
     std::vector<InflectionSearch> live;
     live.reserve(size_t(records.size()));
     for (RyPointOfInterest* poi : records)
         live.push_back({ poi, poi->point.x });
+    if (valuesAtStarts.size() == records.size()) {
+        for (size_t i = 0; i < live.size(); ++i) {
+            live[i].valueKnown = true;
+            live[i].value0 = valuesAtStarts.at(int(i));
+        }
+    }
     if (live.empty())
         return;
     SecondDifferences differences(function);
@@ -1175,21 +1294,33 @@ void RyNumericAnalysis::_startInflectionSearches(
     std::vector<InflectionSearch>& live, SecondDifferences& differences) const
 {
     const auto all = [](const InflectionSearch&) { return true; };
+    // At the start, with the values there the caller read.
+    differences.at.clear();
+    std::vector<char> known;
+    std::vector<double> values;
+    for (const InflectionSearch& s : live) {
+        differences.at.push_back(s.x0);
+        known.push_back(s.valueKnown);
+        values.push_back(s.value0);
+    }
+    differences.read(&known, &values);
+    for (size_t i = 0; i < live.size(); ++i) {
+        live[i].d0 = differences.second[i];
+        live[i].rounding0 = differences.rounding[i];
+    }
     differences.step(
-        live, all, [](const InflectionSearch& s) { return s.x0; },
-        [](InflectionSearch& s, double d, double r) {
-            s.d0 = d;
-            s.rounding0 = r;
+        live, all, [this](const InflectionSearch& s) { return s.x0 + _changeStep(s.x0, ChangeShare); },
+        [this](InflectionSearch& s, double d, double) {
+            s.change = (d - s.d0) / _changeStep(s.x0, ChangeShare);
         });
-    differences.step(
-        live, all, [](const InflectionSearch& s) { return s.x0 + 0.001; },
-        [](InflectionSearch& s, double d, double) { s.change = (d - s.d0) / 0.001; });
     // A second difference that shows no change over a thousandth is read
     // again over a hundredth: one still flat gives no direction to search.
     const auto flat = [](const InflectionSearch& s) { return s.change == 0; };
     differences.step(
-        live, flat, [](const InflectionSearch& s) { return s.x0 + 0.01; },
-        [](InflectionSearch& s, double d, double) { s.change = (d - s.d0) / 0.01; });
+        live, flat, [this](const InflectionSearch& s) { return s.x0 + _changeStep(s.x0, WiderChangeShare); },
+        [this](InflectionSearch& s, double d, double) {
+            s.change = (d - s.d0) / _changeStep(s.x0, WiderChangeShare);
+        });
     for (const InflectionSearch& s : live)
         if (s.change == 0)
             s.poi->type = POI_NOT_FOUND;
@@ -1222,6 +1353,12 @@ void RyNumericAnalysis::_bracketInflections(
             probe(s, s.x0 + 4 * (target - s.d0) / s.change, d, r);
         });
 
+    const auto crossesNot = [](const InflectionSearch& s) { return !s.crosses; };
+    for (const InflectionSearch& s : live)
+        if (crossesNot(s))
+            s.poi->type = POI_NOT_FOUND;
+    live.erase(std::remove_if(live.begin(), live.end(), crossesNot), live.end());
+
     // The halvings of bisect.
     for (InflectionSearch& s : live) {
         s.high = s.d1 > s.d0 ? s.x1 : s.x0;
@@ -1251,19 +1388,84 @@ RyNumericAnalysis::InflectionEnds RyNumericAnalysis::_readInflectionEnds(
     ends.value = differences.middle;
     ends.above = differences.above;
     ends.below = differences.below;
+    // Inflection candidates are found at nearly every sample, and most
+    // searches of a curve end in the few brackets of its inflections (or of
+    // its poles), within a difference step of one another.
+    const double step = std::abs(function.diffStep);
+    const int count = int(live.size());
+    std::vector<int> firsts;
+    ends.place.resize(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const InflectionSearch& s = live[size_t(i)];
+        const auto meets = [&](int k) {
+            const InflectionSearch& other = live[size_t(k)];
+            return std::min(s.low, s.high) <= std::max(other.low, other.high)
+                && std::min(other.low, other.high) <= std::max(s.low, s.high)
+                && std::abs(ends.x[size_t(i)] - ends.x[size_t(k)]) <= step;
+        };
+        const auto first = std::find_if(firsts.cbegin(), firsts.cend(), meets);
+        ends.place[size_t(i)] = first != firsts.cend() ? *first : i;
+        if (first == firsts.cend())
+            firsts.push_back(i);
+    }
+    ends.sizesRead.assign(size_t(count), 0);
+    ends.sizes.resize(size_t(count));
+    ends.spacedBelow.resize(size_t(count));
+    ends.spacedAbove.resize(size_t(count));
     return ends;
+}
+
+size_t RyNumericAnalysis::_placeSpaced(InflectionEnds& ends, int i) const
+{
+    const size_t p = size_t(ends.place[size_t(i)]);
+    if (ends.sizesRead[p] == 0) {
+        const double spacing = _sizeSpacing();
+        ends.spacedBelow[p] = _value(ends.x[p] - spacing);
+        ends.spacedAbove[p] = _value(ends.x[p] + spacing);
+        ends.sizesRead[p] = 1;
+    }
+    return p;
+}
+
+const RyNumericAnalysis::SizesAbout& RyNumericAnalysis::_placeSizes(InflectionEnds& ends, int i) const
+{
+    const size_t p = _placeSpaced(ends, i);
+    if (ends.sizesRead[p] == 1) {
+        ends.sizes[p] = _sizesAbout(ends.x[p], ends.spacedBelow[p], ends.spacedAbove[p]);
+        ends.sizesRead[p] = 2;
+    }
+    return ends.sizes[p];
+}
+
+bool RyNumericAnalysis::_verticalInflectionAtEnd(InflectionEnds& ends, int i) const
+{
+    // The end's own rise across two difference steps, as
+    // VerticalInflectionNear reads it where the step is positive.
+    if (function.diffStep < 0)
+        return VerticalInflectionNear(ends.x[size_t(i)], ends.verticalPlace[size_t(i)]);
+    const size_t p = _placeSpaced(ends, i);
+    const double rise = ends.above[size_t(i)] - ends.below[size_t(i)];
+    if (!(std::abs(rise) <= std::abs(ends.spacedAbove[p] - ends.spacedBelow[p])))
+        return false;
+    return _steepVerticalInflection(
+        ends.x[size_t(i)], rise, _placeSizes(ends, i), ends.verticalPlace[size_t(i)]);
 }
 
 void RyNumericAnalysis::_tellInflections(const std::vector<InflectionSearch>& live,
     SecondDifferences& differences, double target, InflectionEnds& ends) const
 {
-    // The second differences BendReach difference steps either side.
+    // The second differences BendReach difference steps either side of
+    // each place.
     const int count = int(live.size());
     const double reach = BendReach * std::abs(function.diffStep);
+    std::vector<size_t> slot(size_t(count), 0);
     differences.at.clear();
-    for (const double end : ends.x) {
-        differences.at.push_back(end - reach);
-        differences.at.push_back(end + reach);
+    for (int i = 0; i < count; ++i) {
+        if (ends.place[size_t(i)] != i)
+            continue;
+        slot[size_t(i)] = differences.at.size();
+        differences.at.push_back(ends.x[size_t(i)] - reach);
+        differences.at.push_back(ends.x[size_t(i)] + reach);
     }
     differences.read();
     const std::vector<double>& second = differences.second;
@@ -1285,31 +1487,38 @@ void RyNumericAnalysis::_tellInflections(const std::vector<InflectionSearch>& li
     ends.verticalPlace.assign(size_t(count), 0.0);
     std::vector<int> farther;
     for (int i = 0; i < count; ++i) {
-        const int below = _bendSide(second[2 * size_t(i)], target, rounding[2 * size_t(i)]);
-        const int above = _bendSide(second[2 * size_t(i) + 1], target, rounding[2 * size_t(i) + 1]);
-        const double off = std::abs(ends.second[i] - target);
-        const bool smallest = off <= std::abs(second[2 * size_t(i)] - target)
-            && off <= std::abs(second[2 * size_t(i) + 1] - target);
+        const size_t k = slot[size_t(ends.place[size_t(i)])];
+        const int below = _bendSide(second[k], target, rounding[k]);
+        const int above = _bendSide(second[k + 1], target, rounding[k + 1]);
+        const double off = std::abs(ends.second[size_t(i)] - target);
+        const bool smallest = off <= std::abs(second[k] - target) && off <= std::abs(second[k + 1] - target);
         if (below != 0 && above != 0) {
             const bool change = below == -above;
-            ends.vertical[i]
-                = change && !smallest && VerticalInflectionNear(ends.x[i], ends.verticalPlace[i]);
-            ends.inflects[i] = change && (smallest || ends.vertical[i]);
+            ends.vertical[size_t(i)] = change && !smallest && _verticalInflectionAtEnd(ends, i);
+            ends.inflects[size_t(i)] = change && (smallest || ends.vertical[size_t(i)]);
         } else if (smallest) {
             // Kept at its end, an inflection only where the search crossed
             // the target there.
-            if (live[i].crosses && HasValue(RyPoint(ends.x[i], ends.value[i])))
+            if (live[size_t(i)].crosses && HasValue(RyPoint(ends.x[size_t(i)], ends.value[size_t(i)])))
                 farther.push_back(i);
-        } else if (VerticalInflectionNear(ends.x[i], ends.verticalPlace[i])) {
+        } else if (_verticalInflectionAtEnd(ends, i)) {
             // None unless the curve stands vertical there and the second
             // difference changes sign about it.
-            ends.vertical[i] = 1;
+            ends.vertical[size_t(i)] = 1;
             farther.push_back(i);
         }
     }
-    _bendsChangeAt(ends.x, farther, target, 2 * reach, ends.inflects);
+    // Farther out, once about each place.
+    std::vector<int> places;
     for (const int i : farther)
-        ends.vertical[i] = ends.vertical[i] && ends.inflects[i];
+        if (std::find(places.cbegin(), places.cend(), ends.place[size_t(i)]) == places.cend())
+            places.push_back(ends.place[size_t(i)]);
+    std::vector<char> changes(size_t(count), 0);
+    _bendsChangeAt(ends.x, places, target, 2 * reach, changes);
+    for (const int i : farther) {
+        ends.inflects[size_t(i)] = changes[size_t(ends.place[size_t(i)])];
+        ends.vertical[size_t(i)] = ends.vertical[size_t(i)] && ends.inflects[size_t(i)];
+    }
 }
 
 void RyNumericAnalysis::_placeInflections(
@@ -1334,34 +1543,24 @@ void RyNumericAnalysis::_placeInflections(
 }
 
 void RyNumericAnalysis::_markHorizontalInflections(
-    const std::vector<InflectionSearch>& live, const InflectionEnds& ends) const
+    const std::vector<InflectionSearch>& live, InflectionEnds& ends) const
 {
     // The central slope parts from f' by its truncation, h^2 f'''/6, and by
     // its rounding: at a flat inflection it is no more than those and a
-    // small part of the slopes a little way off, read where an inflection
-    // was found.
-    std::vector<int> found;
-    for (int i = 0; i < int(live.size()); ++i)
-        if (live[i].poi->type == POI_INFLECTION)
-            found.push_back(i);
-    const double spacing = _sizeSpacing();
-    std::vector<double> beside(SizeReadings * found.size());
-    for (size_t j = 0; j < found.size(); ++j)
-        for (int k = 0; k < SizeReadings; ++k)
-            beside[SizeReadings * j + size_t(k)] = ends.x[found[j]] + SizeReadingSteps[k] * spacing;
-    function.Fox(beside.data(), int(beside.size()), SoftUndefinedNumber, beside.data());
+    // small part of the slopes a little way off, read about its place.
     const double step = function.diffStep;
-    for (size_t j = 0; j < found.size(); ++j) {
-        const int i = found[j];
-        double around[SizeReadings];
-        std::copy_n(beside.data() + SizeReadings * j, SizeReadings, around);
-        const SizesAbout sizes = _sizesFrom(around, spacing);
-        const double slope = (ends.above[i] - ends.below[i]) / ((ends.x[i] + step) - (ends.x[i] - step));
+    for (int i = 0; i < int(live.size()); ++i) {
+        if (live[size_t(i)].poi->type != POI_INFLECTION)
+            continue;
+        const SizesAbout& sizes = _placeSizes(ends, i);
+        const double above = ends.above[size_t(i)], below = ends.below[size_t(i)];
+        const double x = ends.x[size_t(i)];
+        const double slope = (above - below) / ((x + step) - (x - step));
         const double slopeError = function.diffStepSquared * sizes.third / 6
-            + 4 * std::numeric_limits<double>::epsilon() * (std::abs(ends.above[i]) + std::abs(ends.below[i]))
+            + 4 * std::numeric_limits<double>::epsilon() * (std::abs(above) + std::abs(below))
                 / std::abs(2 * step);
         if (std::abs(slope) <= SlopeTolerance * sizes.slope + slopeError)
-            live[i].poi->type = POI_HORIZONTAL_INFLECTION;
+            live[size_t(i)].poi->type = POI_HORIZONTAL_INFLECTION;
     }
 }
 
@@ -1371,10 +1570,10 @@ namespace
 // The fourth difference of `value` about x at spacings of a few roundings
 // of x: the rounding of terms that cancel in it (sin x + 1 where sin x is
 // -1, 1 + cos x where cos x is -1), which the size of its values hides.
-template <typename Value> double roundingNoise(const Value& value, double x, double least)
+template <typename Value> double roundingNoise(const Value& value, double x, double least, double atX)
 {
     const double h = KnownSpacings * std::numeric_limits<double>::epsilon() * std::max(std::abs(x), least);
-    return std::abs(value(x - 2 * h) - 4 * value(x - h) + 6 * value(x) - 4 * value(x + h) + value(x + 2 * h));
+    return std::abs(value(x - 2 * h) - 4 * value(x - h) + 6 * atX - 4 * value(x + h) + value(x + 2 * h));
 }
 
 // How far out from x, on the side where it is flat the longer, `departs`
@@ -1411,15 +1610,28 @@ RyPoint RyNumericAnalysis::PlaceKnownTo(const RyPointOfInterest& poi) const
     const double x = poi.point.x;
     const double least = std::abs(function.diffStep);
     const double reach = std::abs(function.sampleStep);
+    if (poi.type == POI_VERTICAL_ASYMPTOTE) {
+        // A pole, as far as 1/f stays at 0 to its rounding (of 1/(1 + cos
+        // x), where 1 + cos x rounds to 0 about π).
+        const auto reciprocal = [this](double u) {
+            const double v = _value(u);
+            return HasValue(v) ? 1 / v : 0.0;
+        };
+        const double atPole = reciprocal(x);
+        const double bound = 2 * (roundingNoise(reciprocal, x, least, atPole) + std::abs(atPole));
+        const double known
+            = flatReach([&](double u) { return std::abs(reciprocal(u)) > bound; }, x, least, reach);
+        return RyPoint(known, 0);
+    }
     const auto value = [this](double u) { return _value(u); };
     // The rounding of the values about x: of their size and of terms that
     // cancel in them.
     const double here = _value(x);
-    if (!HasValue(here) && poi.type != POI_VERTICAL_ASYMPTOTE)
+    if (!HasValue(here))
         return RyPoint(0, 0);
     const double rounding = RyPointOfInterest::KnownRoundings * std::numeric_limits<double>::epsilon()
             * std::max(std::abs(here), std::abs(x) * std::abs(_centralSlope(x)))
-        + roundingNoise(value, x, least);
+        + roundingNoise(value, x, least, here);
     const auto undefinedOr = [](double v, double bound) { return !HasValue(v) || std::abs(v) > bound; };
     switch (poi.type) {
     case POI_X_INTERCEPT: {
@@ -1439,18 +1651,6 @@ RyPoint RyNumericAnalysis::PlaceKnownTo(const RyPointOfInterest& poi) const
         const double known
             = flatReach([&](double u) { return undefinedOr(_value(u) - here, bound); }, x, least, reach);
         return RyPoint(known, bound);
-    }
-    case POI_VERTICAL_ASYMPTOTE: {
-        // A pole, as far as 1/f stays at 0 to its rounding (of 1/(1 + cos
-        // x), where 1 + cos x rounds to 0 about π).
-        const auto reciprocal = [this](double u) {
-            const double v = _value(u);
-            return HasValue(v) ? 1 / v : 0.0;
-        };
-        const double bound = 2 * (roundingNoise(reciprocal, x, least) + std::abs(reciprocal(x)));
-        const double known
-            = flatReach([&](double u) { return std::abs(reciprocal(u)) > bound; }, x, least, reach);
-        return RyPoint(known, 0);
     }
     default:
         break;

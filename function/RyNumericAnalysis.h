@@ -46,10 +46,14 @@ public:
     // curve's point: both sides climb to the same infinity, as x^(1/3) at 0
     // does (not at the end of a domain). The searches keep SlopeFrom.
     double SlopeAt(double x, bool* vertical = nullptr) const;
-    // The backward difference (f(x) - f(x - 1e-10)) / 1e-10, given f(x) =
-    // valueAtX: the slope the searches use, which costs one more evaluation
-    // and is good to about five digits.
+    // The backward difference (f(x) - f(x - h)) / h, h = SlopeStepAt(x),
+    // given f(x) = valueAtX: the slope the searches use, which costs one
+    // more evaluation and is good to about five digits.
     double SlopeFrom(double x, double valueAtX) const;
+    // The step of SlopeFrom at x: a small part of the sample spacing, and a
+    // few roundings of x at least, so that the slope is read alike at any
+    // place and on any scale.
+    double SlopeStepAt(double x) const;
     // The second difference (f(x + diffStep) - 2 f(x) + f(x - diffStep)) /
     // diffStepSquared, centred on x so that its zeros are the inflections'
     // places.
@@ -98,11 +102,19 @@ public:
     // where the second difference changes sign about it by more than its
     // rounding and is smallest there, or, where it is not, the curve stands
     // vertical there (VerticalInflectionNear). Each step of the search takes
-    // the second differences of all the points as one block; the positions
-    // and kinds are those of one point at a time, bit for bit, with the
-    // same number of evaluations.
-    void RefineSecondDerivs(
-        QVector<RyPointOfInterest>& list, const QVector<int>& indices, double target) const;
+    // the second differences of all the points as one block, and what tells
+    // an end's kind about its place (the bend a few difference steps either
+    // side, the sizes of the values) is read once for the ends that meet
+    // there (in brackets that overlap, within a difference step); each end
+    // is told by its own second difference, value and slope. The positions
+    // and kinds are those of one point at a time, bit for bit, but where
+    // the readings about a place differ from those about an end beside it
+    // by their rounding. `valuesAtStarts`, where it holds one value for each
+    // of `indices`, holds f at each record's x as the caller read it there
+    // (Fox's own, bit for bit), which the search takes rather than reading
+    // it again.
+    void RefineSecondDerivs(QVector<RyPointOfInterest>& list, const QVector<int>& indices, double target,
+        const QVector<double>& valuesAtStarts = {}) const;
     // How far the place and the value of a refined root, turning point,
     // inflection or pole `poi` (of y = f(x) in the search's order: the
     // variable, then the value) are known: how far out from it the curve
@@ -222,19 +234,27 @@ private:
     struct InflectionSearch;
     class SecondDifferences;
     struct InflectionEnds;
-    void _refineSecondDerivs(const QVector<RyPointOfInterest*>& records, double target) const;
+    void _refineSecondDerivs(const QVector<RyPointOfInterest*>& records, double target,
+        const QVector<double>& valuesAtStarts) const;
     // The second difference at each search's start and its change over a
-    // thousandth (a hundredth where that shows none) to the right; a search
-    // whose second difference does not change there ends, none found.
+    // fortieth of a sample spacing (a fourth where that shows none) to the
+    // right; a search whose second difference does not change there ends,
+    // none found.
     void _startInflectionSearches(std::vector<InflectionSearch>& live, SecondDifferences& differences) const;
+    // The step `share` of a sample spacing from x, and a few roundings of x
+    // at least.
+    double _changeStep(double x, double share) const;
     // A probe four Newton steps of the second difference away, on the other
     // side where the first lands on the start's side of the target, then
-    // the halvings of bisect between the start and the probe.
+    // the halvings of bisect between the start and the probe. A search
+    // whose probes find no change of sign beyond rounding ends there, none
+    // found, where it was sampled: only a change of sign makes an
+    // inflection, and halving toward none would tell nothing more.
     void _bracketInflections(
         std::vector<InflectionSearch>& live, SecondDifferences& differences, double target) const;
     // Where each search ended, the middle of its last bracket, and the
     // value, second difference and values a difference step either side
-    // read there.
+    // read there; and the place each end shares with earlier ones.
     InflectionEnds _readInflectionEnds(
         const std::vector<InflectionSearch>& live, SecondDifferences& differences) const;
     // Whether the second difference changes sign about each end beyond its
@@ -245,8 +265,18 @@ private:
     // Each search's record moved to its end, with its kind; then every
     // inflection found that is flat there becomes a horizontal one.
     void _placeInflections(const std::vector<InflectionSearch>& live, const InflectionEnds& ends) const;
-    void _markHorizontalInflections(
-        const std::vector<InflectionSearch>& live, const InflectionEnds& ends) const;
+    void _markHorizontalInflections(const std::vector<InflectionSearch>& live, InflectionEnds& ends) const;
+    // The values a size spacing either side of the place of end i, and
+    // the sizes about it, read at its first end once; the first gives the
+    // index of that end.
+    size_t _placeSpaced(InflectionEnds& ends, int i) const;
+    const SizesAbout& _placeSizes(InflectionEnds& ends, int i) const;
+    // VerticalInflectionNear of end i, from its own values a difference
+    // step either side and those kept about its place.
+    bool _verticalInflectionAtEnd(InflectionEnds& ends, int i) const;
+    // The rest of VerticalInflectionNear at x, where the curve rises by
+    // `rise` across two difference steps and `sizes` are those about x.
+    bool _steepVerticalInflection(double x, double rise, const SizesAbout& sizes, double& place) const;
 
     // The root of odd order that a Newton search for `target` reached near
     // x (value y, last step `step`, within `tolerance` of it), placed where
@@ -300,6 +330,11 @@ private:
     // this page's scales, or less where the curve's `slope` makes its y
     // move by more than a thousandth of y's last place shown.
     double _shownWidth(double slope) const;
+    // SlopeFrom, and in `defined` whether f has a value at both places.
+    double _slopeFrom(double x, double valueAtX, bool& defined) const;
+    // How far a value read at x may lie from the function's own there, by
+    // the rounding of x alone, where the slope is `slope`.
+    double _placeRounding(double x, double slope) const;
     // Walks from x toward the undefined side in `step`s, halving the step at
     // each undefined try; the last defined place reached.
     double _edgeOfDefinedPart(double x, double step) const;

@@ -992,6 +992,7 @@ RyPreparedExec::OperandParts RyPreparedExec::PartsWithZeros(const QVector<RyExec
 {
     // The values of the stack are the places where their instructions begin.
     struct Lane {
+        const QVector<RyExec>& execs;
         OperandParts parts;
         bool reads(StackRole role) const { return role != StackRole::ImaginaryUnit; }
         bool operand(const StackItem&, int at, int& start)
@@ -1005,6 +1006,11 @@ RyPreparedExec::OperandParts RyPreparedExec::PartsWithZeros(const QVector<RyExec
         {
             if (op == OP_DIVIDE)
                 parts.divisors.append({ right, at - 1 });
+            // A base to a negative power divides as a divisor does: x^(-2)
+            // has no value where x is 0.
+            if (op == OP_POWER && right == at - 1 && execs.at(right).op == OP_NUMBER
+                && execs.at(right).value < 0)
+                parts.divisors.append({ left, right - 1 });
             start = left;
             return true;
         }
@@ -1016,7 +1022,7 @@ RyPreparedExec::OperandParts RyPreparedExec::PartsWithZeros(const QVector<RyExec
             return true;
         }
         bool finish(const int*, int) { return true; }
-    } lane;
+    } lane { execs, {} };
     return walkStack<int>(execs, lane) ? lane.parts : OperandParts();
 }
 

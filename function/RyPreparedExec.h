@@ -58,7 +58,8 @@ public:
     void Prepare(const QVector<RyExec>& execs, bool withConstants);
     // The operands of postfix instructions where the expression has no
     // value at their zeros: the argument of each logarithm (ln, log, log
-    // with a base) and the divisor of each quotient, each as the places
+    // with a base), the divisor of each quotient and the base of each power
+    // to a negative number (among the divisors), each as the places
     // first..last of its own instructions, read by the value stack as a
     // binding with constants runs them; none where the instructions would
     // leave the stack short.

@@ -42,10 +42,20 @@ constexpr double Rounding = 8;
 constexpr double ClosedError = 1e-13;
 constexpr double StopError = 1e-11;
 constexpr double Settled = 1e-10;
+// Readings that settle as a series only beyond a scale far from 1
+// (x/(x + 10^9), whose readings come to 1 only past 10^9): extrapolated from
+// the nearest reading out of which they do, at least Least of them. There
+// the readings, and apart from them those beside them, extrapolate to one
+// limit, each far closer than this part of how far the readings themselves
+// stand from it: values that only lie near the limit (sin x / x far out,
+// below any tolerance of the function's scale) do not.
+constexpr double SeriesFit = 1e-6;
+constexpr double Shrink = 0.75;
 
 // A limit the readings narrow into: over this many stretches of this many
 // doublings each, the middle half of the readings (and of those beside
-// them) narrows at least by this ratio per doubling (that of x^(-1/3)).
+// them) narrows at least by this ratio per doubling (a little slower than
+// that of x^(-1/5)).
 // The limit is then the extrapolation of readings that come to it from one
 // side, or the band of an oscillation with the rest of the way, as a
 // geometric series of bands, about it; either within this part of the
@@ -55,7 +65,7 @@ constexpr double Settled = 1e-10;
 // half: tan x / x, whose poles reach out of any band, has none.
 constexpr int BandStretches = 3;
 constexpr int BandDoublings = 8;
-constexpr double SlowestRatio = 0.8;
+constexpr double SlowestRatio = 0.88;
 constexpr double Narrow = 1e-4;
 constexpr double MostOutlier = 6;
 
@@ -151,31 +161,82 @@ struct Limit {
 };
 
 // The limit of u as a series in 1/x: the readings Richardson extrapolated
-// out to where rounding spoils them (f(x) - slope x loses the digits of
-// f(x) as x grows), if the extrapolation settles within a small part of
-// size(limit) and the last readings and those beside them each stay at the
-// limit within `spread`. The last readings, where none of them differs
+// from `from` out to where rounding spoils them (f(x) - slope x loses the
+// digits of f(x) as x grows), if the extrapolation settles within a small
+// part of size(limit) and the readings come no farther from it as they
+// reach out. With `settledThere`, the last readings and those beside them
+// each stay at the limit within `spread`; else the readings and those
+// beside them extrapolate to one limit, far closer than the readings stand
+// from it (SeriesFit). The last readings, where none of them differs
 // from another at all (e^x far left), are the limit itself.
-Limit seriesLimit(Readings& r, const Reading& u, const Size& size, const Spread& spread)
+Limit seriesLimit(Readings& r, const Reading& u, const Size& size, const Spread& spread,
+    const Spread& rounding, const Spread& drift, int from, bool settledThere)
 {
     // Read in units of the size of the last reading, so that the tableau's
     // own bounds (of 1 at least) are parts of it.
     const double unit = size(u(r.at(r.last), r.value(r.last)));
     if (!(unit > 0) || !std::isfinite(unit))
         return Limit();
-    RichardsonTableau tableau(2, StopError);
-    for (int j = r.first; j <= r.last && !tableau.settled(ClosedError); ++j)
-        tableau.add(u(r.at(j), r.value(j)) / unit);
-    double limit = tableau.best * unit;
-    if (!std::isfinite(limit) || !(tableau.error * unit <= Settled * size(limit)))
+    const auto extrapolated = [&](bool beside, double& error) {
+        RichardsonTableau tableau(2, StopError);
+        for (int j = from; j <= r.last && !tableau.settled(ClosedError); ++j)
+            tableau.add(beside ? u(r.besideAt(j), r.besideValue(j)) / unit : u(r.at(j), r.value(j)) / unit);
+        error = tableau.error * unit;
+        return tableau.best * unit;
+    };
+    double error = 0;
+    double limit = extrapolated(false, error);
+    if (!std::isfinite(limit) || !(error <= Settled * size(limit)))
         return Limit();
-    for (int j = r.last - Tail + 1; j <= r.last; ++j) {
-        const double besideValue = r.besideValue(j);
-        if (!HasValue(besideValue))
+    // Each reading from `start` on stands no farther from the limit than
+    // the one before it, within `drift`: readings that move away from it as
+    // they reach out (1/(1 + (x/10^13)^2), whose readings before 10^8 are 1
+    // to their rounding) have not come to it.
+    // Where `moved` is asked, one of them at least stands farther from it
+    // than its drift: readings that all stay at one value to their rounding
+    // (tan^-1(x/10^15) / x before 10^8) tell nothing of where they go.
+    const auto cameCloser = [&](int start, bool moved) {
+        double before = std::numeric_limits<double>::infinity();
+        bool away = false;
+        for (int j = start; j <= r.last; ++j) {
+            const double distance = std::abs(u(r.at(j), r.value(j)) - limit);
+            const double reach = drift(r.at(j), r.value(j), limit);
+            if (!(distance <= before + reach))
+                return false;
+            away = away || distance > reach;
+            before = distance;
+        }
+        return away || !moved;
+    };
+    // How closely the extrapolation must fit: a small part of how far the
+    // last reading stands from the limit (of the readings beside, with
+    // `beside`), and that reading's rounding.
+    const auto fit = [&](bool beside) {
+        const double x = beside ? r.besideAt(r.last) : r.at(r.last);
+        const double value = beside ? r.besideValue(r.last) : r.value(r.last);
+        return SeriesFit * std::abs(u(x, value) - limit) + rounding(x, value, limit);
+    };
+    if (settledThere) {
+        if (!cameCloser(r.last - Tail + 1, false))
             return Limit();
-        if (!(std::abs(u(r.at(j), r.value(j)) - limit) <= spread(r.at(j), r.value(j), limit))
-            || !(
-                std::abs(u(r.besideAt(j), besideValue) - limit) <= spread(r.besideAt(j), besideValue, limit)))
+        for (int j = r.last - Tail + 1; j <= r.last; ++j) {
+            const double besideValue = r.besideValue(j);
+            if (!HasValue(besideValue))
+                return Limit();
+            if (!(std::abs(u(r.at(j), r.value(j)) - limit) <= spread(r.at(j), r.value(j), limit))
+                || !(std::abs(u(r.besideAt(j), besideValue) - limit)
+                    <= spread(r.besideAt(j), besideValue, limit)))
+                return Limit();
+        }
+    } else {
+        if (!cameCloser(from, true) || !(error <= fit(false)))
+            return Limit();
+        for (int j = from; j <= r.last; ++j)
+            if (!HasValue(r.besideValue(j)))
+                return Limit();
+        double besideError = 0;
+        const double besideLimit = extrapolated(true, besideError);
+        if (!(besideError <= fit(true)) || !(std::abs(besideLimit - limit) <= Settled * size(limit)))
             return Limit();
     }
     const double lastReading = u(r.at(r.last), r.value(r.last));
@@ -302,7 +363,7 @@ bool aboutTheLimit(const Stretches& stretches, double ratio, double& low, double
 // The limit of u as the band its readings narrow into as a power of x does.
 // Over three stretches of doublings, the last of them holding the furthest
 // reading, the middle half of the readings narrows at least as fast as
-// x^(-1/3) from each stretch to the next: a periodic function (sin x,
+// x^(-1/5) from each stretch to the next: a periodic function (sin x,
 // tan 40x), whatever its outliers, keeps about the same width, and a slower
 // one (1/ln x) narrows less. The readings at the powers of two show whether
 // they narrow; those beside them, at other places of an oscillation, must
@@ -350,31 +411,62 @@ Limit bandLimit(Readings& r, const Reading& u, const Size& size, const Spread& s
     return { true, limit, std::max(limit - low, high - limit), true };
 }
 
-// The limit of u: as a series where the readings settle as one does (with
-// `series`), or else as the band they narrow into.
-Limit limitOf(Readings& r, const Reading& u, const Size& size, const Spread& spread, bool series)
+// The limit of u: as a series where the readings from the nearest on
+// settle as one does (with `near`), or else as the band they narrow into,
+// or else (with `settling`) as a series from the nearest reading out of
+// which they settle as one does.
+Limit limitOf(Readings& r, const Reading& u, const Size& size, const Spread& spread, const Spread& rounding,
+    const Spread& drift, bool near, bool settling)
 {
-    if (series) {
-        const Limit limit = seriesLimit(r, u, size, spread);
+    if (near) {
+        const Limit limit = seriesLimit(r, u, size, spread, rounding, drift, r.first, true);
         if (limit.found)
             return limit;
     }
-    return bandLimit(r, u, size, spread);
+    const Limit limit = bandLimit(r, u, size, spread);
+    if (limit.found || !settling)
+        return limit;
+    // Out past its scale a series goes one way, each step (from a reading to
+    // the next) at most Shrink times the one before, to their rounding: the
+    // starts are the readings from which the last ones all do.
+    int start = r.last - 1;
+    for (; start > r.first; --start) {
+        const double before = u(r.at(start), r.value(start)) - u(r.at(start - 1), r.value(start - 1));
+        const double after = u(r.at(start + 1), r.value(start + 1)) - u(r.at(start), r.value(start));
+        const double noise
+            = drift(r.at(start), r.value(start), 0) + drift(r.at(start + 1), r.value(start + 1), 0);
+        if (!(std::abs(after) <= noise
+                || (std::abs(after) <= Shrink * std::abs(before) + noise && after * before > 0)))
+            break;
+    }
+    for (int from = start; from <= r.last - Least + 1; ++from) {
+        const Limit settled = seriesLimit(r, u, size, spread, rounding, drift, from, false);
+        if (settled.found)
+            return settled;
+    }
+    return Limit();
 }
 
-// The line the readings decide, if any; as a series only with `series`.
-// `banded`: decided from the band of a slowly settling or oscillating
-// function, whose limit the readings further out know more closely.
-Line lineOf(Readings& r, double scale, double beyond, bool series, bool& banded)
+// The line the readings decide, if any; with `near` and `settling` as
+// limitOf takes them. `banded`: decided from the band of a slowly settling
+// or oscillating function, whose limit the readings further out know more
+// closely.
+Line lineOf(Readings& r, double scale, double beyond, bool near, bool settling, bool& banded)
 {
     Line line;
     const Size functionSize = [scale](double limit) { return std::max(std::abs(scale), std::abs(limit)); };
     const Spread relative
         = [&functionSize](double, double, double limit) { return Tolerance * functionSize(limit); };
+    // The rounding of a reading of f (and of f - slope x), which is how far
+    // it may move from its limit from one reading to the next by rounding
+    // alone.
+    const Spread rounding = [](double, double v, double) {
+        return Rounding * std::numeric_limits<double>::epsilon() * std::abs(v);
+    };
 
     // A horizontal asymptote where f tends to a limit.
     const Limit height = limitOf(
-        r, [](double, double v) { return v; }, functionSize, relative, series);
+        r, [](double, double v) { return v; }, functionSize, relative, rounding, rounding, near, settling);
     banded = height.banded;
     if (height.found) {
         line.found = true;
@@ -385,9 +477,12 @@ Line lineOf(Readings& r, double scale, double beyond, bool series, bool& banded)
     // An oblique one where f(x)/x tends to a slope and, with it, f(x) -
     // slope x to a limit.
     const Size slopeSize = [](double limit) { return std::abs(limit); };
+    const Spread slopeRounding
+        = [&rounding](double x, double v, double limit) { return rounding(x, v / x, limit); };
     const Limit slope = limitOf(
         r, [](double x, double v) { return v / x; }, slopeSize,
-        [](double, double, double limit) { return Tolerance * std::abs(limit); }, series);
+        [](double, double, double limit) { return Tolerance * std::abs(limit); }, slopeRounding,
+        slopeRounding, near, settling);
     if (!slope.found || !(slope.value != 0))
         return line;
     // f - slope x is read to the rounding of f too.
@@ -395,7 +490,12 @@ Line lineOf(Readings& r, double scale, double beyond, bool series, bool& banded)
     const Spread interceptSpread = [&relative](double x, double v, double limit) {
         return relative(x, v, limit) + Rounding * std::numeric_limits<double>::epsilon() * std::abs(v);
     };
-    const Limit cut = limitOf(r, intercept, functionSize, interceptSpread, series);
+    // It moves by the slope's own error times x as well.
+    const Spread interceptDrift = [&rounding, &slope](double x, double v, double limit) {
+        return rounding(x, v, limit) + slope.knownTo * std::abs(x);
+    };
+    const Limit cut
+        = limitOf(r, intercept, functionSize, interceptSpread, rounding, interceptDrift, near, settling);
     if (!cut.found)
         return line;
     banded = slope.banded || cut.banded;
@@ -418,17 +518,19 @@ Line OnSide(const Value& f, int side, double scale, double beyond)
     Readings readings(f, side < 0 ? -1 : 1);
     // A line decided from a band is taken from the furthest readings that
     // decide one: there the band is narrowest. Where rounding spoils them
-    // (f(x) - slope x), the nearer readings stand. The series is
-    // extrapolated from the nearer readings only: out where the values of
-    // sin x / x are below the extrapolation's tolerance of the function's
-    // scale, it would take any values that small for a limit (of tan x / x
-    // too), which the band does not.
+    // (f(x) - slope x), the nearer readings stand. A series settled from
+    // the nearest reading on is taken from the nearer readings only: out
+    // where the values of sin x / x are below the extrapolation's tolerance
+    // of the function's scale, it would take any values that small for a
+    // limit (of tan x / x too), which the band does not, nor a series
+    // fitted to how far the readings stand from their limit; that one is
+    // asked only where no line was decided otherwise.
     Line found;
     for (const int reach : { FirstReach, FurthestReach }) {
         if (!readings.readTo(reach))
             continue;
         bool banded = false;
-        const Line line = lineOf(readings, scale, beyond, reach == FirstReach, banded);
+        const Line line = lineOf(readings, scale, beyond, reach == FirstReach, !found.found, banded);
         if (!line.found)
             continue;
         found = line;

@@ -7,15 +7,23 @@
 //
 // Each side is decided from the function's own values out there, read at
 // √2 times the powers of two: first out to about 10^8, and where those
-// readings decide no line, on out to about 5 x 10^13, so that a function
-// whose scale lies far from 1 (x/(x + 10^6)) is read where it has settled.
-// A limit is the extrapolation of the readings as a series in 1/x where
-// they settle as one does (rational functions, e^-x), or else the band the
-// readings keep narrowing into, by at least a power of x, where they come to
-// it slowly (1/√x, ln x / x) or in an oscillation that dies away (sin x / x,
-// 2 + sin x / √x). Where the readings decide neither way there is no line:
-// a limit approached more slowly than any power of x (1/ln x) gets none, as
-// does a scale beyond the furthest reading.
+// readings decide no line, on out to about 5 x 10^13. A limit is the
+// extrapolation of the readings as a series in 1/x, from the nearest
+// reading out of which they settle as one does (rational functions, e^-x,
+// and those whose scale lies far from 1: x/(x + 10^9), 1/(1 + (x/10^9)^2),
+// tan^-1(x/10^11)), or else the band the readings keep narrowing into, by
+// at least a power of x (x^(-1/5)), where they come to it slowly (1/√x,
+// 2 + x^(-1/4), ln x / x) or in an oscillation that dies away (sin x / x,
+// 2 + sin x / √x). Readings that move away from a limit as they reach out
+// have not come to it. Where the readings decide neither way there is no
+// line: a limit approached more slowly than x^(-1/5) (x^(-1/10), 1/ln x)
+// gets none, as does a function that settles only past about 10^11, where
+// too few readings lie beyond its scale (1/(1 + (x/10^13)^2)). A function
+// whose scale lies past about 10^16 keeps its value near 0, to its
+// rounding, at every reading (1/(1 + (x/10^17)^2) reads 1 there): its line
+// is taken to be that value. Poles that no reading comes near
+// (tan(x/1000) / (x/1000)) are not seen: such a function reads as an
+// oscillation that dies away.
 
 #include <functional>
 

@@ -4,6 +4,7 @@
 
 #include "function/RyFunction5.h"
 
+#include "core/NumberText.h"
 #include "core/Poles.h"
 #include "core/RyVariable.h"
 #include "function/RyNumericAnalysis.h"
@@ -265,18 +266,50 @@ void RyFunction5::RefineDiscontinuities()
             cutAt(x);
             return;
         }
-        const Poles::Meeting meeting
-            = Poles::meetingAt(value, x, spacing > 0 ? spacing : std::abs(sampleStep));
-        if (meeting.kind == Poles::Meeting::Hole) {
-            poi.type = POI_POINT_DISCONTINUITY;
-            poi.point.y = meeting.value;
-        } else {
+        const double spacingThere = spacing > 0 ? spacing : std::abs(sampleStep);
+        Poles::Meeting meeting = Poles::meetingAt(value, x, spacingThere);
+        if (meeting.kind != Poles::Meeting::Hole) {
             poi.type = POI_NOT_FOUND;
+            return;
         }
+        // A hole is where the function has no value: at the simplest number
+        // within the distance the searches tell places apart where it has
+        // none (0, where e^x - x - 1 is 0 to its rounding over a stretch,
+        // or where x^(-1) was placed a rounding off).
+        const double same = Poles::sameDistance(spacingThere);
+        const double simplest = SimplestBetween(x - same, x + same);
+        if (std::isfinite(simplest) && simplest != x && !HasValue(value(simplest))) {
+            const Poles::Meeting there = Poles::meetingAt(value, simplest, spacingThere);
+            if (there.kind == Poles::Meeting::Hole) {
+                poi.point.x = simplest;
+                meeting = there;
+            }
+        }
+        poi.type = POI_POINT_DISCONTINUITY;
+        poi.point.y = meeting.value;
     };
     for (RyPointOfInterest& poi : pointsOfInterest)
         if (poi.type == POI_DENOMINATOR_ZERO)
             decide(poi);
+
+    // An excluded value is a hole where the curve meets itself there, at its
+    // value there or, where it has none, its limit; where the curve runs
+    // off, jumps or has no value about it, it is none (a pole there is one
+    // as any other: 1/x²; x ≠ 0).
+    if (domain.hasExcludedValue) {
+        const double x = domain.excludedValue;
+        const double spacing = spacingAt(x) > 0 ? spacingAt(x) : std::abs(sampleStep);
+        for (RyPointOfInterest& poi : pointsOfInterest) {
+            if (poi.type != POI_POINT_DISCONTINUITY || poi.point.x != x)
+                continue;
+            const Poles::Meeting meeting
+                = Poles::poleAt(value, x, spacing) ? Poles::Meeting() : Poles::meetingAt(value, x, spacing);
+            if (meeting.kind != Poles::Meeting::Hole)
+                poi.type = POI_NOT_FOUND;
+            else if (!HasValue(poi.point.y))
+                poi.point.y = meeting.value;
+        }
+    }
 
     // A zero of a divisor is decided the same way where no pole or hole
     // stands there yet; only a pole, or a hole the curve reaches from both

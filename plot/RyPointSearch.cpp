@@ -20,8 +20,6 @@
 namespace
 {
 
-// The difference step of the slopes the search stores.
-constexpr double SlopeStep = 1e-10;
 // A break walk divides the gap between two samples into this many steps.
 constexpr int BreakWalkSteps = 500;
 // Halvings that place a pole between two samples well within a millionth
@@ -157,7 +155,20 @@ void RyPointSearch::_refine(int first)
             break;
         }
     }
-    analysis.RefineSecondDerivs(pointsOfInterest, inflections, 0);
+    // Each starts from the value its sample was read at: the candidates
+    // are those the samples gave, in the same order.
+    QVector<double> startValues;
+    if (valueAtSample.size() == size_t(inflections.size())) {
+        startValues.reserve(inflections.size());
+        for (int k = 0; k < inflections.size(); ++k) {
+            if (valueAtSample[size_t(k)].first != inflections.at(k)) {
+                startValues.clear();
+                break;
+            }
+            startValues.append(valueAtSample[size_t(k)].second);
+        }
+    }
+    analysis.RefineSecondDerivs(pointsOfInterest, inflections, 0, startValues);
     // A root or a turning point of a curve read from its samples lies
     // between the sample it was found at and the one before.
     const auto from
@@ -217,9 +228,40 @@ void RyPointSearch::_refine(int first)
     // found none. On a curve y = f(x) or x = f(y), a turning point or an
     // inflection is one only where the curve goes on to both sides: at an
     // end of its domain, or of its defined part, it has neither, whatever
-    // the function does beyond.
+    // the function does beyond. A point that a search placed beside a hole,
+    // no farther from it than the point is known (PlaceKnownTo), is the
+    // hole's, which has no value (the maximum of 2 + sin x / x in degrees,
+    // at 0).
+    QVarLengthArray<double, 8> holes;
+    for (const RyPointOfInterest& poi : qAsConst(pointsOfInterest))
+        if (poi.type == POI_POINT_DISCONTINUITY)
+            holes.append(poi.point.x);
+    const double spacing = std::abs(sampleStep);
+    const auto atHole = [&](const RyPointOfInterest& poi) {
+        for (const double hole : holes) {
+            const double off = std::abs(hole - poi.point.x);
+            if (off <= spacing && off <= analysis.PlaceKnownTo(poi).x)
+                return true;
+        }
+        return false;
+    };
     for (int i = first; i < pointsOfInterest.size(); ++i) {
         RyPointOfInterest& poi = pointsOfInterest[i];
+        switch (poi.type) {
+        case POI_X_INTERCEPT:
+        case POI_HORIZONTAL_INFLECTION:
+        case POI_VERTICAL_INFLECTION:
+        case POI_INFLECTION:
+        case POI_LOCAL_MAXIMUM:
+        case POI_LOCAL_MINIMUM:
+            if (atHole(poi)) {
+                poi.type = POI_NOT_FOUND;
+                continue;
+            }
+            break;
+        default:
+            break;
+        }
         switch (poi.type) {
         case POI_X_INTERCEPT:
             if (!analysis.HasValueAtPlace(poi.point.x))
@@ -337,7 +379,7 @@ void RyPointSearch::_addRootsWithoutSignChange(int first)
     // Nearer than a quarter of the sample spacing, the sampling cannot tell
     // two roots apart.
     const double spacing = std::abs(sampleStep);
-    const double repeat = std::max(spacing * RepeatFraction, 1e-9);
+    const double repeat = spacing * RepeatFraction;
     QVarLengthArray<double, 16> roots;
     for (int i = first; i < pointsOfInterest.size(); ++i)
         if (pointsOfInterest.at(i).type == POI_X_INTERCEPT)
@@ -350,15 +392,7 @@ void RyPointSearch::_addRootsWithoutSignChange(int first)
             roots.append(x);
     };
 
-    // A turning point on the axis: the curve touches it there, or has a
-    // corner on it; the root is placed as closely as a tip shows it.
     const int found = pointsOfInterest.size();
-    for (int i = first; i < found; ++i) {
-        const RyPointOfInterest& poi = pointsOfInterest.at(i);
-        if ((poi.type == POI_LOCAL_MINIMUM || poi.type == POI_LOCAL_MAXIMUM)
-            && meetsZero(value, poi.point.x, poi.point.y, spacing))
-            add(analysis.RootToShownPlaces(poi.point.x, 0));
-    }
 
     // Where the curve ends on the axis: at the edge of its defined part
     // between two samples, or at a closed end of its domain.
@@ -383,6 +417,17 @@ void RyPointSearch::_addRootsWithoutSignChange(int first)
         endsOnTheAxis(domain.low, 1);
     if (domain.highEnd == 6)
         endsOnTheAxis(domain.high, -1);
+
+    // A turning point on the axis: the curve touches it there, or has a
+    // corner on it; the root is placed as closely as a tip shows it, where
+    // the curve does not end there on the axis (x² on [0, 5) at 0, which
+    // the sample before the window's edge shows as a turn).
+    for (int i = first; i < found; ++i) {
+        const RyPointOfInterest& poi = pointsOfInterest.at(i);
+        if ((poi.type == POI_LOCAL_MINIMUM || poi.type == POI_LOCAL_MAXIMUM)
+            && meetsZero(value, poi.point.x, poi.point.y, spacing))
+            add(analysis.RootToShownPlaces(poi.point.x, 0));
+    }
 }
 
 void RyPointSearch::_dropRepeatedPoints(const QVector<int>& refined)
@@ -397,7 +442,7 @@ void RyPointSearch::_dropRepeatedPoints(const QVector<int>& refined)
             continue;
         // Closer than a quarter of the sample spacing, the sampling cannot
         // tell two points apart.
-        const double tolerance = std::max(std::abs(sampleStep) * RepeatFraction, 1e-9);
+        const double tolerance = std::abs(sampleStep) * RepeatFraction;
         const auto same = [this, &poi, tolerance](int k) {
             const RyPointOfInterest& other = pointsOfInterest.at(k);
             return other.type == poi.type && std::abs(other.point.x - poi.point.x) <= tolerance;
@@ -475,13 +520,33 @@ void RyPointSearch::_searchCurve()
 void RyPointSearch::_searchSignChanges(const QVector<RyDisplayEntry>& entries, double h)
 {
     // The slopes (and second differences) are evaluated a block at a time.
+    // The sampler read f at its samples, and the passes that move a sample
+    // read it where they move it to, but for the two samples about a jump,
+    // the first of which the jump pass places a step before where it read
+    // its value: those, and the samples of a parametric curve (plane
+    // points, not values of its parameter), are read again.
     const int n = entries.size();
+    const bool sampledValues = function.components.GetType() != FT_PARAMETRIC;
     std::vector<double> at(n), values(n), before(n);
-    for (int i = 0; i < n; ++i)
+    std::vector<int> unread;
+    for (int i = 0; i < n; ++i) {
         at[i] = entries.at(i).point.x;
-    function.Fox(at.data(), n, SoftUndefinedNumber, values.data());
-    for (int i = 0; i < n; ++i)
-        before[i] = at[i] - SlopeStep;
+        values[i] = entries.at(i).point.y;
+        if (!sampledValues || entries.at(i).jump || (i + 1 < n && entries.at(i + 1).jump))
+            unread.push_back(i);
+    }
+    std::vector<double> again(unread.size());
+    for (size_t k = 0; k < unread.size(); ++k)
+        again[k] = at[size_t(unread[k])];
+    function.Fox(again.data(), int(again.size()), SoftUndefinedNumber, again.data());
+    for (size_t k = 0; k < unread.size(); ++k)
+        values[size_t(unread[k])] = again[k];
+    // The slopes' steps, as the refinements read them (SlopeStepAt).
+    std::vector<double> steps(n);
+    for (int i = 0; i < n; ++i) {
+        steps[i] = analysis.SlopeStepAt(at[i]);
+        before[i] = at[i] - steps[i];
+    }
     function.Fox(before.data(), n, SoftUndefinedNumber, before.data());
     if (options.ShowSecondDerivative) {
         std::vector<double> once(n), twice(n);
@@ -498,6 +563,7 @@ void RyPointSearch::_searchSignChanges(const QVector<RyDisplayEntry>& entries, d
     }
     // Nearly every sample is an inflection candidate: room for one per
     // sample spares the list's growth, which copies every record so far.
+    valueAtSample.reserve(size_t(n));
     pointsOfInterest.reserve(
         std::min(RyFunction5::MaxPointsOfInterest, pointsOfInterest.size() + n + ReserveBeyondSamples));
     // The samples of a parametric curve are plane points: no parameters
@@ -507,8 +573,37 @@ void RyPointSearch::_searchSignChanges(const QVector<RyDisplayEntry>& entries, d
         if (parameters && i > 0)
             sampleBefore.insert(pointsOfInterest.size() - 1, entries.at(i - 1).point.x);
     };
+    // The signs the first sample is compared with: those of a reading a
+    // sample spacing before it, where the samples of y = f(x) and x = f(y)
+    // start at the window's edge, as the sampler's closing sample lies a
+    // spacing past its other edge; so that a root or a turn on either edge
+    // of the window is found alike. Elsewhere (polar and parametric curves,
+    // a reading without a value) the first sample's own.
+    // Polar and parametric curves keep the first samples' slopes out of it,
+    // where their first turns are read from three samples on.
+    const RyFunctionType kind = function.components.GetType();
+    const bool explicitCurve = kind == FT_CARTESIAN || kind == FT_INVERSE;
+    const int firstTurn = explicitCurve ? 0 : 3;
     bool ySign = positive(entries.at(0).point.y);
-    bool slopeSign = true;
+    bool slopeSign = explicitCurve ? positive((values[0] - before[0]) / steps[0]) : true;
+    double opening = std::numeric_limits<double>::quiet_NaN();
+    if (explicitCurve && std::abs(sampleStep) > 0) {
+        const double at0 = entries.at(0).point.x - std::abs(sampleStep);
+        const double step = analysis.SlopeStepAt(at0);
+        double read[2] = { at0, at0 - step };
+        function.Fox(read, 2, SoftUndefinedNumber, read);
+        if (HasValue(read[0]) && HasValue(read[1])) {
+            opening = at0;
+            ySign = positive(read[0]);
+            slopeSign = positive((read[0] - read[1]) / step);
+        }
+    }
+    const auto keepFrom = [&](int i) {
+        if (i == 0 && !std::isnan(opening))
+            sampleBefore.insert(pointsOfInterest.size() - 1, opening);
+        else
+            keepSampleBefore(i);
+    };
     double previousSlope = 1.0;
     result.slopes.resize(n);
     for (int i = 0; i < n; ++i) {
@@ -516,19 +611,20 @@ void RyPointSearch::_searchSignChanges(const QVector<RyDisplayEntry>& entries, d
         if (positive(entry.point.y) != ySign) {
             ySign = !ySign;
             if (_appendPointOfInterest(entry.point, POI_X_INTERCEPT))
-                keepSampleBefore(i);
+                keepFrom(i);
         }
-        const double slope = (values[i] - before[i]) / SlopeStep;
+        const double slope = (values[i] - before[i]) / steps[i];
         result.slopes[i] = slope;
         if (positive(slope) != slopeSign) {
             slopeSign = !slopeSign;
-            if (i >= 3 && _appendPointOfInterest(entry.point, POI_HORIZONTAL))
-                keepSampleBefore(i);
+            if (i >= firstTurn && _appendPointOfInterest(entry.point, POI_HORIZONTAL))
+                keepFrom(i);
         }
         // A change of the slope by more than a thousandth of its size: on
         // a straight line only rounding moves it, by far less.
-        if (std::abs(slope - previousSlope) > std::abs(slope) / 1000 && i >= 3)
-            _appendPointOfInterest(entry.point, POI_INFLECTION);
+        if (std::abs(slope - previousSlope) > std::abs(slope) / 1000 && i >= 3
+            && _appendPointOfInterest(entry.point, POI_INFLECTION) && parameters)
+            valueAtSample.emplace_back(pointsOfInterest.size() - 1, values[i]);
         previousSlope = slope;
     }
 }

@@ -15,6 +15,9 @@
 #include <QHash>
 #include <QVector>
 
+#include <utility>
+#include <vector>
+
 class RyFunction5;
 class RyFunctionDomain;
 class RyOptionFunction4;
@@ -140,4 +143,8 @@ private:
     // samples, by their index in the list: the parameter of the sample
     // before the one each was found at.
     QHash<int, double> sampleBefore;
+    // Of the inflection candidates, in the order found: the index of each
+    // in the list, and the value the search read at the sample it was found
+    // at (Fox's, bit for bit).
+    std::vector<std::pair<int, double>> valueAtSample;
 };

@@ -49,11 +49,12 @@ bool operator<(const Line& a, const Line& b)
 
 const QSize Sizes[] = { QSize(400, 400), QSize(1000, 760) };
 
-// A page in radians with the ranges "xMin xMax yMin yMax" (the page's own
-// for ""), every asymptote shown, painted at `size`.
-void paintPage(RyGraphWidget& page, const QStringList& entries, const QString& ranges, QSize size)
+// A page in radians (or `angles`) with the ranges "xMin xMax yMin yMax"
+// (the page's own for ""), every asymptote shown, painted at `size`.
+void paintPage(RyGraphWidget& page, const QStringList& entries, const QString& ranges, QSize size,
+    RyAngleSystem angles = AS_RADIANS)
 {
-    page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    page.graphOptions().planeOptions.AngleSystem = angles;
     page.graphOptions().findExactValues = false;
     setPlaneRanges(page.graphOptions().planeOptions, ranges);
     for (RyOptionFunction4& style : page.graphOptions().functionStyles) {
@@ -151,6 +152,10 @@ private slots:
     void sameNamesWhicheverWayTyped();
     void drawnAcrossTheWholeWindow_data();
     void drawnAcrossTheWholeWindow();
+    void sameNamesAtEitherEnd_data();
+    void sameNamesAtEitherEnd();
+    void samePointsAtEveryShift_data();
+    void samePointsAtEveryShift();
 };
 
 void TestPageExtremesAndLimits::initTestCase()
@@ -230,6 +235,12 @@ void TestPageExtremesAndLimits::turningPointsNamedAndPlaced_data()
         cosecant.append({ 1.5 + 3 * k, k % 2 == 0 });
     QTest::newRow("6 cosec(πx/3 + π): sampled on its poles") << "m(x) = 6 cosec((π/3)x + π)"
                                                              << "-100 100 -100 100" << cosecant;
+    // Far from 0, where a step of 10⁻¹⁰ rounds to nothing.
+    QVector<Turn> stretched;
+    for (int k = 0; k <= 3; ++k)
+        stretched.append({ (M_PI / 2 + k * M_PI) * 1e6, k % 2 == 0 });
+    QTest::newRow("sin(x/10⁶) on 10⁶ to 1.06·10⁷") << "y = sin(x/1000000)"
+                                                   << "1000000 10600000 -2 2" << stretched;
 }
 
 // A maximum or minimum is named by how the slope changes sign about it, each
@@ -252,6 +263,8 @@ void TestPageExtremesAndLimits::turningPointsNamedAndPlaced()
         const double first = samples.first().point.x + 4 * spacing;
         const double last = samples.last().point.x - 4 * spacing;
         const QVector<RyPointOfInterest> found = ofKinds(f, { POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM });
+        // No candidate is left unnamed ("Horizontal" on a constant).
+        QVERIFY2(ofKinds(f, { POI_HORIZONTAL }).isEmpty(), qPrintable(where + "an unnamed turn"));
 
         // Each one found is a turn of that kind, where it is.
         for (const RyPointOfInterest& poi : found) {
@@ -445,6 +458,19 @@ void TestPageExtremesAndLimits::asymptotesAreLimitsOnEachSide_data()
                                            << "-10000000 10000000 -10 10" << QVector<double> { 1 } << none;
     QTest::newRow("10⁶ x/(x + 10⁶)") << "y = 1000000x/(x + 1000000)"
                                      << "-10 10 -2000000 2000000" << QVector<double> { 1000000 } << none;
+    QTest::newRow("x/(x + 10⁹)") << "y = x/(x + 1000000000)"
+                                 << "" << QVector<double> { 1 } << none;
+    QTest::newRow("x/(x + 10⁹) on x ±10⁹")
+        << "y = x/(x + 1000000000)"
+        << "-1000000000 1000000000 -10 10" << QVector<double> { 1 } << none;
+    QTest::newRow("1/(1 + (x/10⁹)²)") << "y = 1/(1 + (x/1000000000)²)"
+                                      << "" << QVector<double> { 0 } << none;
+    QTest::newRow("1/(1 + (x/10⁹)²) on x ±10⁹")
+        << "y = 1/(1 + (x/1000000000)²)"
+        << "-1000000000 1000000000 -2 2" << QVector<double> { 0 } << none;
+    // A limit approached as a slow power of x is its own.
+    QTest::newRow("2 + x^(−0.25)") << "y = 2 + x^(−0.25)"
+                                   << "" << QVector<double> { 2 } << none;
     // Values whose digits cancel far out: none where the readings lose the
     // limit (x(√(x² + 1) − x) and x²(√(x⁴ + 1) − x²) read 0 there, and
     // come to 1/2).
@@ -785,6 +811,36 @@ void TestPageExtremesAndLimits::holesWhereverTheQuotientStands_data()
     QTest::newRow("5(x − 3)(x − 6)³/(6(x + 2)³(x − 3))")
         << "r(x) = 5(x − 3)(x − 6)³/(6(x + 2)³(x − 3))" << QVector<RyPoint> { { 3, -9.0 / 50 } }
         << QVector<double> { -2 };
+    // Whatever the cancelling factor: trigonometric, exponential,
+    // logarithmic, negative powers.
+    QTest::newRow("cos x/((π/2) − x)")
+        << "y = cos(x)/((π/2) − x)" << QVector<RyPoint> { { M_PI / 2, 1 } } << QVector<double> {};
+    QTest::newRow("x²/(e^x − x − 1)")
+        << "y = x²/(e^x − x − 1)" << QVector<RyPoint> { { 0, 2 } } << QVector<double> {};
+    QTest::newRow("(x ln(x))/(x² − 1)")
+        << "y = (x ln(x))/(x² − 1)" << QVector<RyPoint> { { 1, 0.5 } } << QVector<double> {};
+    QTest::newRow("(x ln(x))/(x − 1)")
+        << "y = (x ln(x))/(x − 1)" << QVector<RyPoint> { { 1, 1 } } << QVector<double> {};
+    QTest::newRow("(x + x^(−2))/(2x + x^(−2))")
+        << "y = (x + x^(−2))/(2x + x^(−2))" << QVector<RyPoint> { { 0, 1 } }
+        << QVector<double> { -std::cbrt(0.5) };
+    QTest::newRow("(5 + x^(−1))/(1 + 2x^(−1))")
+        << "y = (5 + x^(−1))/(1 + 2x^(−1))" << QVector<RyPoint> { { 0, 0.5 } } << QVector<double> { -2 };
+    QTest::newRow("sin x / x") << "y = sin(x)/x" << QVector<RyPoint> { { 0, 1 } } << QVector<double> {};
+    // Where the quotient runs off, a pole and no hole.
+    QTest::newRow("cos x/(π − x)") << "y = cos(x)/(π − x)" << QVector<RyPoint> {} << QVector<double> { M_PI };
+    QTest::newRow("(x + 1)/(e^x − 1)")
+        << "y = (x + 1)/(e^x − 1)" << QVector<RyPoint> {} << QVector<double> { 0 };
+    QTest::newRow("(x^(−1))/(1 + x^(−2))")
+        << "y = (x^(−1))/(1 + x^(−2))" << QVector<RyPoint> { { 0, 0 } } << QVector<double> {};
+    // An excluded value is a hole where the function has the same finite
+    // limit either side of it, and where it runs off no point is listed
+    // there but its pole.
+    QTest::newRow("1/x²; x ≠ 0") << "f(x) = 1/x²; x ≠ 0" << QVector<RyPoint> {} << QVector<double> { 0 };
+    QTest::newRow("1/x; x ≠ 0") << "f(x) = 1/x; x ≠ 0" << QVector<RyPoint> {} << QVector<double> { 0 };
+    QTest::newRow("x²; x ≠ 1") << "f(x) = x²; x ≠ 1" << QVector<RyPoint> { { 1, 1 } } << QVector<double> {};
+    QTest::newRow("(x² − 1)/(x − 1); x ≠ 3")
+        << "f(x) = (x² − 1)/(x − 1); x ≠ 3" << QVector<RyPoint> { { 1, 2 }, { 3, 4 } } << QVector<double> {};
     // A divisor that only comes near 0 makes no hole, nor does a divisor
     // at an end of the domain.
     QTest::newRow("x/(x² + 0.000001)")
@@ -792,9 +848,10 @@ void TestPageExtremesAndLimits::holesWhereverTheQuotientStands_data()
     QTest::newRow("x²/x; x > 0") << "y = x²/x; x > 0" << QVector<RyPoint> {} << QVector<double> {};
 }
 
-// A hole stands wherever a divisor of the entry is 0 and the curve meets
-// itself there, with the curve's limit as its value, however the quotient is
-// bracketed, at two sizes of the page.
+// A hole stands wherever the curve has no value but meets itself there (a
+// divisor of the entry is 0, whatever its form, or the value is excluded),
+// with the curve's limit as its value, however the quotient is bracketed,
+// and no point is listed without a value, at two sizes of the page.
 void TestPageExtremesAndLimits::holesWhereverTheQuotientStands()
 {
     QFETCH(QString, entry);
@@ -805,6 +862,14 @@ void TestPageExtremesAndLimits::holesWhereverTheQuotientStands()
         paintPage(page, { entry }, QString(), size);
         const RyFunction5& f = page.functions().at(0);
         const QString where = QStringLiteral("%1 x %2: ").arg(size.width()).arg(size.height());
+        for (const RyPointOfInterest& poi : f.pointsOfInterest) {
+            if (poi.type == POI_NOT_FOUND || poi.type == POI_VERTICAL_ASYMPTOTE)
+                continue;
+            QVERIFY2(HasValue(poi.point),
+                qPrintable(where
+                    + QStringLiteral("%1 at (%2, %3)")
+                          .arg(poi.Description(nullptr, false), number(poi.point.x), number(poi.point.y))));
+        }
         QVector<double> places;
         for (const RyPoint& hole : qAsConst(holes))
             places << hole.x;
@@ -1049,6 +1114,167 @@ void TestPageExtremesAndLimits::drawnAcrossTheWholeWindow()
                            .arg(size.width())
                            .arg(size.height())
                            .arg(number(low), number(high), number(wantLow), number(wantHigh))));
+    }
+}
+
+void TestPageExtremesAndLimits::sameNamesAtEitherEnd_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("degrees");
+    QTest::addColumn<QString>("ranges");
+    // Every point of interest at one place of the curve, as a person reads
+    // it: at one end of the window, at the other, inside it.
+    QTest::addColumn<QVector<Named>>("points");
+
+    const auto at = [](double x, double y, std::initializer_list<int> kinds) {
+        QVector<Named> named;
+        for (const int kind : kinds)
+            named.append({ kind, x, y });
+        return named;
+    };
+    const auto rows = [&](const char* name, const char* entry, bool degrees, const char* left,
+                          const char* right, const char* inside, const QVector<Named>& points) {
+        const char* ranges[] = { left, right, inside };
+        const char* where[] = { "left end", "right end", "inside" };
+        for (int k = 0; k < 3; ++k)
+            QTest::addRow("%s, %s", name, where[k]) << entry << degrees << ranges[k] << points;
+    };
+    rows("2cos 2x in degrees, maximum", "y = 2cos 2x", true, "0 180 -3 3", "-180 0 -3 3", "-90 90 -3 3",
+        at(0, 2, { POI_Y_INTERCEPT, POI_LOCAL_MAXIMUM }));
+    rows("2cos 2x in degrees, maximum at 180", "y = 2cos 2x", true, "180 270 -3 3", "0 180 -3 3",
+        "90 270 -3 3", at(180, 2, { POI_LOCAL_MAXIMUM }));
+    rows("sin x in degrees, root", "y = sin x", true, "0 360 -2 2", "-360 0 -2 2", "-180 180 -2 2",
+        at(0, 0, { POI_Y_INTERCEPT, POI_X_INTERCEPT, POI_INFLECTION }));
+    rows("cos x, maximum", "y = cos x", false, "0 7 -2 2", "-7 0 -2 2", "-3 3 -2 2",
+        at(0, 1, { POI_Y_INTERCEPT, POI_LOCAL_MAXIMUM }));
+    rows("x² + 1, minimum", "y = x² + 1", false, "0 3 -1 5", "-3 0 -1 5", "-3 3 -1 5",
+        at(0, 1, { POI_Y_INTERCEPT, POI_LOCAL_MINIMUM }));
+    rows("(x − 1)², minimum on the axis", "y = (x − 1)²", false, "1 4 -1 5", "-2 1 -1 5", "0 4 -1 5",
+        at(1, 0, { POI_X_INTERCEPT, POI_LOCAL_MINIMUM }));
+    rows("x − 2, root", "y = x − 2", false, "2 5 -3 3", "-1 2 -3 3", "0 4 -3 3",
+        at(2, 0, { POI_X_INTERCEPT }));
+    rows("x³, flat inflection", "y = x³", false, "0 3 -2 2", "-3 0 -2 2", "-3 3 -2 2",
+        at(0, 0, { POI_Y_INTERCEPT, POI_X_INTERCEPT, POI_HORIZONTAL_INFLECTION }));
+}
+
+// A point of the curve that the window shows is named the same whichever end
+// of the window it lies on, and as inside it, at two sizes of the page.
+void TestPageExtremesAndLimits::sameNamesAtEitherEnd()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, degrees);
+    QFETCH(QString, ranges);
+    QFETCH(QVector<Named>, points);
+    const double x = points.first().x;
+    const double y = points.first().y;
+    QVector<int> expected;
+    for (const Named& named : qAsConst(points))
+        expected << named.kind;
+    std::sort(expected.begin(), expected.end());
+    for (const QSize size : Sizes) {
+        RyGraphWidget page(nullptr, true, true, 1.0);
+        paintPage(page, { entry }, ranges, size, degrees ? AS_DEGREES : AS_RADIANS);
+        const RyFunction5& f = page.functions().at(0);
+        QVector<int> kinds;
+        QStringList shown;
+        for (const RyPointOfInterest& poi : f.pointsOfInterest) {
+            if (poi.type == POI_NOT_FOUND || !near(poi.point.x, x, 1e-9) || !near(poi.point.y, y, 1e-9))
+                continue;
+            kinds << poi.type;
+            shown << poi.Description(nullptr, false);
+        }
+        std::sort(kinds.begin(), kinds.end());
+        QVERIFY2(kinds == expected,
+            qPrintable(QStringLiteral("%1 x %2: at (%3, %4) %5")
+                           .arg(size.width())
+                           .arg(size.height())
+                           .arg(number(x), number(y), shown.isEmpty() ? "nothing" : shown.join(", "))));
+    }
+}
+
+void TestPageExtremesAndLimits::samePointsAtEveryShift_data()
+{
+    // The function with "c" for the shift, "x0 x1 y0 y1" of its window about
+    // c, and its points there (x from c).
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("ranges");
+    QTest::addColumn<QVector<Named>>("points");
+
+    QTest::newRow("(x − c)² + 1") << "(x − c)² + 1"
+                                  << "-1000 1000 -10 1000000"
+                                  << QVector<Named> { { POI_LOCAL_MINIMUM, 0, 1 } };
+    QVector<Named> sine;
+    for (int k = -3; k <= 3; ++k) {
+        sine.append({ POI_X_INTERCEPT, 100 * M_PI * k, 0 });
+        sine.append({ POI_INFLECTION, 100 * M_PI * k, 0 });
+    }
+    for (int k = -4; k <= 3; ++k)
+        sine.append({ k % 2 == 0 ? POI_LOCAL_MAXIMUM : POI_LOCAL_MINIMUM, 100 * (M_PI / 2 + M_PI * k),
+            k % 2 == 0 ? 1.0 : -1.0 });
+    QTest::newRow("sin((x − c)/100)") << "sin((x − c)/100)"
+                                      << "-1000 1000 -2 2" << sine;
+    QTest::newRow("((x − c)/100)³ − 3(x − c)/100")
+        << "((x − c)/100)³ − 3(x − c)/100"
+        << "-1000 1000 -10 10"
+        << QVector<Named> { { POI_LOCAL_MAXIMUM, -100, 2 }, { POI_LOCAL_MINIMUM, 100, -2 },
+               { POI_INFLECTION, 0, 0 }, { POI_X_INTERCEPT, 0, 0 },
+               { POI_X_INTERCEPT, -100 * std::sqrt(3.0), 0 }, { POI_X_INTERCEPT, 100 * std::sqrt(3.0), 0 } };
+}
+
+// A function shifted by c, on a window shifted with it, has the same points
+// named the same at every shift from 10³ to 10¹², each shown as its own
+// place and value, at two sizes of the page: every step and tolerance of
+// the searches is relative to the place and the values where it is asked.
+void TestPageExtremesAndLimits::samePointsAtEveryShift()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, ranges);
+    QFETCH(QVector<Named>, points);
+    const QStringList ends = ranges.split(' ');
+    const QVector<int> kinds = { POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM, POI_X_INTERCEPT, POI_INFLECTION,
+        POI_HORIZONTAL_INFLECTION };
+    for (const QSize size : Sizes) {
+        for (int power = 3; power <= 12; ++power) {
+            // Half past a power of ten, where no sample falls on a point.
+            const QString shift = "1" + QString(power, '0') + ".5";
+            const double c = std::pow(10.0, power) + 0.5;
+            QString entry = "y = " + function;
+            entry.replace(QLatin1String("c"), shift);
+            const QString pageRanges
+                = QStringLiteral("%1 %2 %3 %4")
+                      .arg(QString::number(c + ends.at(0).toDouble(), 'f', 1),
+                          QString::number(c + ends.at(1).toDouble(), 'f', 1), ends.at(2), ends.at(3));
+            RyGraphWidget page(nullptr, true, true, 1.0);
+            paintPage(page, { entry }, pageRanges, size);
+            const RyFunction5& f = page.functions().at(0);
+            const RyPoint resolution = page.plane().valueResolution();
+            const double xLow = page.plane().xMin();
+            const double xHigh = page.plane().xAxis->drawMax();
+            // Four places, or as many as a double holds beside the shift's
+            // digits (two at 10¹²).
+            const int places = std::min(4, 15 - (power + 1));
+            const auto text = [&](int kind, double x, double y) {
+                RyPointOfInterest poi;
+                poi.type = kind;
+                poi.point = RyPoint(x, y);
+                return QStringLiteral("%1 %2").arg(kind).arg(
+                    poi.PointString(nullptr, AS_RADIANS, false, places, resolution));
+            };
+            QStringList found, expected;
+            for (const RyPointOfInterest& poi : f.pointsOfInterest)
+                if (kinds.contains(poi.type) && poi.point.x >= xLow && poi.point.x <= xHigh)
+                    found << text(poi.type, poi.point.x, poi.point.y);
+            for (const Named& named : qAsConst(points))
+                if (c + named.x >= xLow && c + named.x <= xHigh)
+                    expected << text(named.kind, c + named.x, named.y);
+            found.sort();
+            expected.sort();
+            QVERIFY2(found == expected,
+                qPrintable(QStringLiteral("%1 x %2, %3 on %4:\n found    %5\n expected %6")
+                               .arg(size.width())
+                               .arg(size.height())
+                               .arg(entry, pageRanges, found.join("; "), expected.join("; "))));
+        }
     }
 }
 

@@ -213,6 +213,21 @@ void TestPoles::meetingAt_data()
         << int(Poles::Meeting::NoLimit) << 0.0;
     QTest::newRow("x + 1 as (x² - 1)/(x - 1), exactly linear")
         << Curve([](double x) { return (x * x - 1) / (x - 1); }) << 1.0 << int(Poles::Meeting::Hole) << 2.0;
+    // Quotients whose parts both vanish there, read through their rounding:
+    // parts that vanish a rounding apart, terms that cancel.
+    QTest::newRow("cos x / (π/2 - x): a hole a rounding off a pole")
+        << Curve([](double x) { return std::cos(x) / (M_PI / 2 - x); }) << M_PI / 2
+        << int(Poles::Meeting::Hole) << 1.0;
+    QTest::newRow("x ln x / (x² - 1): a hole at 1")
+        << Curve([](double x) { return x * std::log(x) / (x * x - 1); }) << 1.0 << int(Poles::Meeting::Hole)
+        << 0.5;
+    QTest::newRow("x² / (e^x - x - 1): a hole among cancelling terms")
+        << Curve([](double x) { return x * x / (std::exp(x) - x - 1); }) << 0.0 << int(Poles::Meeting::Hole)
+        << 2.0;
+    // An oscillation too fast for the distances read is no rounding, nor a
+    // limit.
+    QTest::newRow("x sin(1/x): no limit")
+        << Curve([](double x) { return x * std::sin(1 / x); }) << 0.0 << int(Poles::Meeting::NoLimit) << 0.0;
     QTest::newRow("no value on either side")
         << Curve([none](double) { return none; }) << 0.0 << int(Poles::Meeting::NoValue) << 0.0;
 }

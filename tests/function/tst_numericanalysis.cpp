@@ -164,6 +164,9 @@ void TestNumericAnalysis::refineX()
     QFETCH(double, expectedX);
     QFETCH(int, expectedKind);
     RyFunction5 f = m_make->make(function);
+    // Sampled 0.04 apart, as on a page 20 wide: a start without a value
+    // looks for the edge of the defined part from 0.1 lower.
+    f.sampleStep = 0.04;
     f.pointsOfInterest = { poiAt(-7, -7, Horizontal), poiAt(start, f.Fox(start, 0).y, XIntercept) };
     f.RefineX(1, 0);
     const RyPointOfInterest& poi = f.pointsOfInterest.at(1);
@@ -291,9 +294,9 @@ void TestNumericAnalysis::refineSecondDerivsTogether_data()
 
 void TestNumericAnalysis::refineSecondDerivsTogether()
 {
-    // All at once is one at a time, bit for bit, with the same number of
-    // evaluations; records not named and indices out of range are left
-    // alone.
+    // All at once is one at a time, bit for bit, with no more evaluations
+    // (ends that meet in one place read what tells their kinds once);
+    // records not named and indices out of range are left alone.
     QFETCH(QString, function);
     QFETCH(QVector<double>, starts);
     RyFunction5 together = m_make->make(function);
@@ -314,7 +317,10 @@ void TestNumericAnalysis::refineSecondDerivsTogether()
     together.RefineSecondDerivs(named, 0);
     for (const int n : named)
         alone.RefineSecondDeriv(n, 0);
-    QCOMPARE(together.evaluationCount, alone.evaluationCount);
+    QVERIFY2(together.evaluationCount <= alone.evaluationCount,
+        qPrintable(QStringLiteral("%1 evaluations together, %2 one at a time")
+                       .arg(together.evaluationCount)
+                       .arg(alone.evaluationCount)));
     QCOMPARE(together.pointsOfInterest.size(), alone.pointsOfInterest.size());
     const auto sameBits = [](double a, double b) { return std::memcmp(&a, &b, sizeof(double)) == 0; };
     for (int i = 0; i < alone.pointsOfInterest.size(); ++i) {

@@ -985,12 +985,24 @@ void TestCurvePOI::wholeSearchUnchanged_data()
     // 1.0000000000000009, the root of x^3 at 5e-14 for -5e-14, the quartic's
     // root at -4.8e-26 for -1.6e-16), and by the candidates kept as none
     // found (tangent, reciprocal); nothing shown moves.
-    row("cubic: extrema, inflection, intercepts", "X^3-3*X", false, 504, 7, "9f59c17e1b4741bd",
-        "f7bf9e08c927230b", "4a0448d7f049df70");
-    row("flat inflection, second derivative written", "X^3", true, 500, 3, "407c0cf230a3ddd4",
-        "7b54915a97a9043e", "737a8c4a19af5f87");
-    row("sine: many inflections", "SIN(X)", true, 502, 41, "34d4669de3908b57", "73e81083f838286f",
-        "ba3336b58cf6486d");
+    // An inflection search whose probes find no change of sign ends where
+    // it was sampled, none found, rather than halving toward none: the
+    // points digests of sin x, tan x, ln x and the quartic move by those
+    // records alone; nothing found moves.
+    // The slopes are read over a part of the sample spacing (and a few
+    // roundings of x), where they were read over 10^-10, and the inflection
+    // search starts from a fortieth of a spacing, where it did from 10^-3:
+    // every slopes digest moves in the slopes' last digits, and the points
+    // and inflections digests by the places the searches stop at, each
+    // within a thousandth of the last place a tip shows of it (the texts
+    // extremesShownAsTheirPlaces and inflectionsShownAsTheirPlaces hold
+    // are the same); nothing shown moves.
+    row("cubic: extrema, inflection, intercepts", "X^3-3*X", false, 504, 7, "5b098e00ab817984",
+        "b125bd1ba0952925", "46a2051023c75986");
+    row("flat inflection, second derivative written", "X^3", true, 500, 3, "58abfc44a5632da9",
+        "af10f433a35fa780", "93d79cfdd0cc5a80");
+    row("sine: many inflections", "SIN(X)", true, 502, 41, "b4db5861afd208fd", "49e02ea85f6473c7",
+        "92936094d35bb82c");
     // The sampler places the poles it breaks at as asymptotes, on the pole
     // to a halving (tangent, reciprocal); the tangent's inflections, at kπ,
     // are refined from the samples beside those breaks and move in their
@@ -1001,16 +1013,16 @@ void TestCurvePOI::wholeSearchUnchanged_data()
     // were the values at ±100000 and ±500 before: 1/(x - 3) tends to 0
     // (within 2e-16, for 3e-10), x + 1/x to the line of slope 1
     // (0.9999999999999999 for 0.999996). Only those points digests move.
-    row("tangent: asymptotes at breaks", "TAN(X)", false, 514, 21, "3db7f2976e645aa5", "3c5fb346b1b75ac1",
-        "66b078dcc14b7562");
-    row("reciprocal: pole, horizontal asymptote", "1/(X-3)", false, 502, 3, "a542734866c66ed3", none,
-        "3b1f65cf0ef22dde");
+    row("tangent: asymptotes at breaks", "TAN(X)", false, 514, 21, "c6b325ebc73a64a2", "7fad9a8bbd3615db",
+        "3abb7d49d30da486");
+    row("reciprocal: pole, horizontal asymptote", "1/(X-3)", false, 502, 3, "3bbdcf621161f959", none,
+        "bdf0c7145862273d");
     // With its vertical asymptote at 0, where the curve runs off between
     // two drawn samples.
-    row("oblique asymptote", "X+1/X", false, 226, 4, "bc0885464eeb4de9", none, "eff7935244c761f7");
-    row("logarithm: walked asymptote", "LN(X)", false, 254, 2, "231906e0336f5803", none, "4c51bcb1ae081baf");
-    row("quartic with a bump", "X^4/20-X^2+X/3", true, 504, 10, "92334e9d714093a1", "2c07b2a31107ab44",
-        "f3bbc9be4a1c05f7");
+    row("oblique asymptote", "X+1/X", false, 226, 4, "936df3f722720513", none, "c9247987e52b822d");
+    row("logarithm: walked asymptote", "LN(X)", false, 254, 2, "c21f56ce8b01a456", none, "c02fec48b8ce62db");
+    row("quartic with a bump", "X^4/20-X^2+X/3", true, 504, 10, "eb218e3b0f9e3950", "4f592e390d0c885d",
+        "f32b1a6210559a3e");
 }
 
 void TestCurvePOI::wholeSearchUnchanged()

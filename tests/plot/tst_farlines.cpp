@@ -1,0 +1,175 @@
+// The line a curve comes to far out on each side, read from the function
+// alone: the same line for a function stretched along x by 10³, 10⁶ or 10⁹
+// (its oblique line's height stretched with it) as for the function itself,
+// known as closely; none where the function has no limit, however far it
+// is stretched.
+
+#include "RyTestSupport.h"
+
+#include "core/NumberText.h"
+#include "plot/FarLines.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+
+namespace
+{
+
+// A function of t = x / stretch, and the line it comes to on each side: its
+// slope and height at a stretch of 1 (`found` false for none).
+struct Far {
+    const char* name;
+    std::function<double(double t)> g;
+    // An oblique line: f(x) = stretch g(x / stretch), whose line keeps its
+    // slope and takes its height times the stretch.
+    bool oblique;
+    bool found[2];
+    double height[2];
+    double slope[2];
+};
+
+const Far Functions[] = {
+    { "t/(t + 1)", [](double t) { return t / (t + 1); }, false, { true, true }, { 1, 1 }, { 0, 0 } },
+    { "1/(1 + t²)", [](double t) { return 1 / (1 + t * t); }, false, { true, true }, { 0, 0 }, { 0, 0 } },
+    { "(3t − 1)/(7t + 2)", [](double t) { return (3 * t - 1) / (7 * t + 2); }, false, { true, true },
+        { 3.0 / 7, 3.0 / 7 }, { 0, 0 } },
+    { "tan⁻¹ t", [](double t) { return std::atan(t); }, false, { true, true }, { -M_PI / 2, M_PI / 2 },
+        { 0, 0 } },
+    { "e^(−t²)", [](double t) { return std::exp(-t * t); }, false, { true, true }, { 0, 0 }, { 0, 0 } },
+    { "t²/(t + 1): y = x − stretch", [](double t) { return t * t / (t + 1); }, true, { true, true },
+        { -1, -1 }, { 1, 1 } },
+    { "√(t² + 4t): y = ∓(x + 2 stretch)",
+        [](double t) { return t * (t + 4) >= 0 ? std::sqrt(t * (t + 4)) : UndefinedNumber; }, true,
+        { true, true }, { -2, 2 }, { -1, 1 } },
+    // No limit: an oscillation, a growth slower than any power, a slope
+    // with no height.
+    { "sin t: none", [](double t) { return std::sin(t); }, false, { false, false }, { 0, 0 }, { 0, 0 } },
+    { "ln|t|: none", [](double t) { return std::log(std::abs(t)); }, false, { false, false }, { 0, 0 },
+        { 0, 0 } },
+    { "t + sin t: none", [](double t) { return t + std::sin(t); }, true, { false, false }, { 0, 0 },
+        { 0, 0 } },
+};
+
+QString number(double v)
+{
+    return QString::number(v, 'g', 17);
+}
+
+} // namespace
+
+class TestFarLines : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sameLineAtEveryStretch_data();
+    void sameLineAtEveryStretch();
+    void slowAndFarLimits_data();
+    void slowAndFarLimits();
+};
+
+void TestFarLines::sameLineAtEveryStretch_data()
+{
+    QTest::addColumn<int>("function");
+    QTest::addColumn<double>("stretch");
+    for (int k = 0; k < int(std::size(Functions)); ++k)
+        for (const double stretch : { 1.0, 1e3, 1e6, 1e9 })
+            QTest::addRow("%s, stretched %g", Functions[k].name, stretch) << k << stretch;
+}
+
+// Each side as a page as wide as the stretch asks it: the size of the values
+// on x ±10 stretch as its scale, the window's end as where a corner's side
+// would begin.
+void TestFarLines::sameLineAtEveryStretch()
+{
+    QFETCH(int, function);
+    QFETCH(double, stretch);
+    const Far& far = Functions[function];
+    const double factor = far.oblique ? stretch : 1;
+    const FarLines::Value f = [&](double x) {
+        const double value = far.g(x / stretch);
+        return HasValue(value) ? factor * value : value;
+    };
+    double scale = 0;
+    for (int i = 0; i <= 200; ++i) {
+        const double value = f(stretch * (-10 + i / 10.0));
+        if (HasValue(value) && std::isfinite(value))
+            scale = std::max(scale, std::abs(value));
+    }
+    for (const int side : { 0, 1 }) {
+        const FarLines::Line line = FarLines::OnSide(f, side == 0 ? -1 : 1, scale, 10 * stretch);
+        const QString where = QStringLiteral("on the %1: found %2, y = %3x + %4 (to %5)")
+                                  .arg(side == 0 ? "left" : "right")
+                                  .arg(line.found)
+                                  .arg(number(line.slope), number(line.height), number(line.heightKnownTo));
+        QVERIFY2(line.found == far.found[side], qPrintable(where));
+        if (!line.found)
+            continue;
+        QVERIFY2(line.oblique == far.oblique, qPrintable(where));
+        const double height = factor * far.height[side];
+        const double size = std::max(scale, std::abs(height));
+        // Known within a small part of the values' size, and the line within
+        // what it is known to.
+        QVERIFY2(line.heightKnownTo <= 1e-6 * size, qPrintable(where));
+        QVERIFY2(
+            std::abs(line.height - height) <= std::max(line.heightKnownTo, 1e-12 * size), qPrintable(where));
+        if (far.oblique)
+            QVERIFY2(std::abs(line.slope - far.slope[side]) <= std::max(line.slopeKnownTo, 1e-12),
+                qPrintable(where));
+    }
+}
+
+namespace
+{
+
+// Functions that come to their limit slowly or far out, on the right, and
+// the height of their line (none for NAN).
+struct Slow {
+    const char* name;
+    std::function<double(double x)> f;
+    double height;
+};
+
+const Slow SlowFunctions[] = {
+    // As slowly as a power of x.
+    { "2 + x^(−1/4)", [](double x) { return 2 + std::pow(x, -0.25); }, 2 },
+    // More slowly than the readings can tell: no line rather than a wrong
+    // one.
+    { "2 + x^(−1/10): none", [](double x) { return 2 + std::pow(x, -0.1); }, NAN },
+    { "1 + 1/ln x: none", [](double x) { return 1 + 1 / std::log(x); }, NAN },
+    { "1 + 2/ln² x: none", [](double x) { return 1 + 2 / (std::log(x) * std::log(x)); }, NAN },
+    // Settled only beyond the furthest readings: none, not the value the
+    // readings near 0 keep.
+    { "1/(1 + (x/10¹³)²): none", [](double x) { return 1 / (1 + (x / 1e13) * (x / 1e13)); }, NAN },
+    { "x/(x + 10¹³): none", [](double x) { return x / (x + 1e13); }, NAN },
+};
+
+} // namespace
+
+void TestFarLines::slowAndFarLimits_data()
+{
+    QTest::addColumn<int>("function");
+    for (int k = 0; k < int(std::size(SlowFunctions)); ++k)
+        QTest::newRow(SlowFunctions[k].name) << k;
+}
+
+// A line for a limit the readings decide, at its own height; none where
+// they cannot decide it, on a page of the values' size (1).
+void TestFarLines::slowAndFarLimits()
+{
+    QFETCH(int, function);
+    const Slow& slow = SlowFunctions[function];
+    const FarLines::Line line = FarLines::OnSide(slow.f, 1, 1, 10);
+    const QString found = QStringLiteral("found %1, y = %2 (to %3)")
+                              .arg(line.found)
+                              .arg(number(line.height), number(line.heightKnownTo));
+    QVERIFY2(line.found == !std::isnan(slow.height), qPrintable(found));
+    if (line.found) {
+        QVERIFY(!line.oblique);
+        QVERIFY2(std::abs(line.height - slow.height) <= 1e-12, qPrintable(found));
+    }
+}
+
+QTEST_MAIN(TestFarLines)
+#include "tst_farlines.moc"
