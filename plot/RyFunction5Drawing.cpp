@@ -313,7 +313,17 @@ void RyFunction5::Arrows(QPainter* painter, RyPoint end, RyPoint second, bool lo
     const double x = end.x, y = end.y;
     if (!(x >= xMin && x <= xMax && y >= yMin && y <= yMax))
         return;
-    if (!(y >= 0.8 * yMax || y <= 0.8 * yMin || x >= 0.8 * xMax || x <= 0.8 * xMin))
+    // Near the border: within a tenth of the drawing area's width or height
+    // of one of its edges, as it is drawn (on a window about the origin, the
+    // outer fifth of each half), wherever the window lies; a curve's end
+    // inside, a circle's on a window about its centre, gets none.
+    const QPointF at = plane->S(end).toQPointF();
+    const QPointF low = plane->S(RyPoint(xMin, yMin)).toQPointF();
+    const QPointF high = plane->S(RyPoint(xMax, yMax)).toQPointF();
+    const double xBand = std::abs(high.x() - low.x()) / 10;
+    const double yBand = std::abs(high.y() - low.y()) / 10;
+    if (!(std::abs(at.x() - low.x()) <= xBand || std::abs(at.x() - high.x()) <= xBand
+            || std::abs(at.y() - low.y()) <= yBand || std::abs(at.y() - high.y()) <= yBand))
         return;
 
     RyPoint inner;

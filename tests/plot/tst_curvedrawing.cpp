@@ -110,6 +110,8 @@ private slots:
 
     void breakArrows_data();
     void breakArrows();
+    void breakArrowsWhereverTheWindowLies_data();
+    void breakArrowsWhereverTheWindowLies();
     void snowPass();
     void derivativeAlone();
     void asymptotes_data();
@@ -494,6 +496,43 @@ void TestCurveDrawing::breakArrows()
         RY_VERIFY2(std::abs(QLineF(tip, base).length() - size) < 0.01, triangle.text);
         QCOMPARE(triangle.brush.color(), f.options.Pen.color());
     }
+}
+
+// An arrow marks where a curve leaves the window, whichever place the window
+// shows: a curve shifted with its window gets the same arrows.
+void TestCurveDrawing::breakArrowsWhereverTheWindowLies_data()
+{
+    QTest::addColumn<QString>("function"); // in U = X - shift, about the origin
+    QTest::addColumn<double>("shift");
+    QTest::addColumn<int>("arrows");
+    for (const double shift : { 0.0, 50.0, -50.0, -1000.0, 1e6 }) {
+        const QByteArray at = QByteArray::number(shift);
+        // Leaves the top near u = -9 and comes back near u = 9.
+        QTest::newRow("parabola leaving the top, shifted by " + at)
+            << QStringLiteral("12-U^2/40") << shift << 2;
+        // Ends inside, at (±3, 0): no arrow.
+        QTest::newRow("upper half circle, shifted by " + at) << QStringLiteral("(9-U^2)^0.5") << shift << 0;
+        QTest::newRow("lower half circle, shifted by " + at) << QStringLiteral("-(9-U^2)^0.5") << shift << 0;
+    }
+}
+
+void TestCurveDrawing::breakArrowsWhereverTheWindowLies()
+{
+    QFETCH(QString, function);
+    QFETCH(double, shift);
+    {
+        QPainter painter(&m_image);
+        m_make->plane.options.SetPlane(shift - 10, shift + 10, shift - 10, shift + 10);
+        m_make->plane.SetRect(m_image.rect(), &painter, m_make->rects);
+    }
+    const QString around = QStringLiteral("(X-(%1))").arg(shift, 0, 'g', 17);
+    RyFunction5 f = _laidOut(
+        QStringLiteral("%1+(%2)").arg(shift, 0, 'g', 17).arg(function.replace(QLatin1Char('U'), around)));
+    f.options.Pen.setStyle(Qt::SolidLine);
+    f.options.ShowFunctionArrows = true;
+    f.domain.lowEnd = f.domain.highEnd = 0;
+    const Painted painted = _draw(f);
+    QTEST(int(painted.triangles.size()), "arrows");
 }
 
 void TestCurveDrawing::snowPass()
