@@ -2,6 +2,7 @@
 
 #include "core/RyWholeFile.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -622,10 +623,17 @@ bool writePictureFile(const QImage& picture, const QString& fileName, const QStr
         // of threads to convert it. The file is the same, byte for byte.
         written = format == QLatin1String("bmp") && writeOpaqueBmp(picture, file);
         if (!written && file.restart()) {
-            QImageWriter writer(&file, format.toLatin1());
+            // Encoded in memory, then written: the toolkit's encoders do not
+            // all give back what they hold when a device refuses a write part
+            // way, as a full disk does.
+            QBuffer encoded;
+            encoded.open(QIODevice::WriteOnly);
+            QImageWriter writer(&encoded, format.toLatin1());
             written = writer.write(picture);
             if (!written)
                 file.discard(writer.errorString());
+            else
+                written = file.write(encoded.data()) == encoded.data().size();
         }
         written = written && file.commit();
     }
