@@ -591,6 +591,8 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     row("y = x² [0{sep} π");
     row("y = x² {part} [0{sep} π");
     row("⟨cos t{sep} sin t⟩{part} [0{sep} π\n");
+    row("y = x² [0{sep} 3/4!");
+    row("y = x² [0{sep} √(a) + 1");
 }
 
 void TestShownEntryTexts::shownTextsReadBack()
