@@ -45,13 +45,15 @@ QString shownGroup(const QString& piece, const RyEntryGroup& group, RyConstantSe
 }
 
 // Whether the reader of an entry reads the piece's parts as they are cut:
-// every group is of a known form, and every bracket an expression beside
-// the groups opens it closes there too (a group that stands within an
-// expression's brackets, "d((1, 2))", is cut from it and leaves no
-// expression whole).
+// every group is of a known form, and no expression beside the groups
+// closes a bracket that it does not open (a group that stands within an
+// expression's brackets, "d((1, 2))", is cut from them and leaves no
+// expression whole). A bracket that an expression opens and never closes,
+// "(x + 1 (0, 3)", is closed at the expression's end by its reader and
+// its writer alike.
 bool readAsCut(const QString& typed, const QVector<RyEntryGroup>& groups, int rest)
 {
-    const auto balanced = [&typed](int from, int to) {
+    const auto closesOnlyItsOwn = [&typed](int from, int to) {
         int depth = 0;
         for (int i = from; i < to && depth >= 0; ++i) {
             const QChar c = typed.at(i);
@@ -60,14 +62,14 @@ bool readAsCut(const QString& typed, const QVector<RyEntryGroup>& groups, int re
             else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}'))
                 --depth;
         }
-        return depth == 0;
+        return depth >= 0;
     };
     for (const RyEntryGroup& group : groups) {
         const QString marks = typed.mid(group.start, group.end + 1 - group.start).trimmed();
-        if (!balanced(group.before, group.start) || EntryGroupType(marks, false) == FC_BADGROUP)
+        if (!closesOnlyItsOwn(group.before, group.start) || EntryGroupType(marks, false) == FC_BADGROUP)
             return false;
     }
-    return balanced(rest, typed.size());
+    return closesOnlyItsOwn(rest, typed.size());
 }
 
 // One piece of an entry in display form, cut as its reader cuts it: the

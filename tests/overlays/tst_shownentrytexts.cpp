@@ -593,6 +593,8 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     row("⟨cos t{sep} sin t⟩{part} [0{sep} π\n");
     row("y = x² [0{sep} 3/4!");
     row("y = x² [0{sep} √(a) + 1");
+    row("(1(2{sep}3)");
+    row("y = (x + 1 (0{sep} 3)");
 }
 
 void TestShownEntryTexts::shownTextsReadBack()
