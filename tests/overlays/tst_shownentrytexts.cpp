@@ -550,6 +550,12 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     row("y=∛(x)*(x+1)/2");
     row("y=x ÷ 2!*3/4");
     row("y=x/3!*3/4");
+    // No factor stands right after the divisor of a "÷" without a sign: it
+    // would be read as dividing by the product, or not at all.
+    row("y=x ÷ 2*x");
+    row("y=x ÷ 2!*x/4");
+    row("y=x ÷ a*sin(x)");
+    row("y=x ÷ 2²*(x + 1)");
     // A mixed numeral keeps the product sign after it before a number, and
     // a constant's value before a fraction of numbers is no mixed numeral.
     row("y=2 3/4 * 2 + x");
