@@ -11,6 +11,24 @@
 namespace
 {
 
+// The display form of an expression whose names Re, Im and arg are written
+// as the function list holds them: letters that spell one in another form
+// after a constant's value ("are(θ)" with a = 2, 2re(θ)) are letters typed
+// after a letter, no name, and stand apart by a blank ("2r e(θ)"), which
+// keeps their product.
+QString withLettersApart(QString shown)
+{
+    const QString named = WithComplexNamesTyped(shown, true);
+    for (int i = int(shown.size()) - 1; i >= 0; --i) {
+        if (named.at(i) == shown.at(i) || (i > 0 && named.at(i - 1) != shown.at(i - 1)))
+            continue;
+        // The first letter that a name would rewrite; the blank goes within
+        // the word.
+        shown.insert(i > 0 && shown.at(i - 1).isLetter() ? i : i + 1, QLatin1Char(' '));
+    }
+    return shown;
+}
+
 // An expression of an entry in display form; `leading` for the first,
 // whose derivative dy/dx holds no constant d: it is shown as typed, the rest
 // with the values put in, as the slope's own y' is.
@@ -21,9 +39,9 @@ QString shownExpression(const QString& typed, RyConstantSet* constants, bool lea
         const QString slope = QStringLiteral("y'");
         const QString shown = Substitute(slope + piece.mid(derivative), constants, EP_FUNCTIONS);
         if (shown.startsWith(slope))
-            return piece.left(derivative).trimmed() + shown.mid(slope.size());
+            return piece.left(derivative).trimmed() + withLettersApart(shown.mid(slope.size()));
     }
-    return Substitute(piece, constants, EP_FUNCTIONS);
+    return withLettersApart(Substitute(piece, constants, EP_FUNCTIONS));
 }
 
 // A bracket group that the entry's reader takes apart from the text beside

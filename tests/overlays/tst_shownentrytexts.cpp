@@ -600,6 +600,10 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     row("y = x² [0{sep} 3/4!");
     row("y = x² [0{sep} √(a) + 1");
     row("(1(2{sep}3)");
+    // Letters after a constant that spell Re, Im or arg are no name: after
+    // the constant's value they would be.
+    row("r = are(θ)");
+    row("r = aRE(θ)");
     row("y = (x + 1 (0{sep} 3)");
 }
 
