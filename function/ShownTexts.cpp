@@ -54,6 +54,11 @@ QString shownExpression(const QString& typed, RyConstantSet* constants, bool lea
 // (0, π), a point).
 QString shownGroup(const QString& piece, const RyEntryGroup& group, RyConstantSet* constants, bool leading)
 {
+    // A group closed by its own marks is written whole, as its brackets
+    // enclose what it holds.
+    if (group.opened && group.closed)
+        return shownExpression(
+            piece.mid(group.start, group.end + 1 - group.start), constants, leading && group.start == 0);
     const int open = group.opened ? 1 : 0;
     const int close = group.closed ? 1 : 0;
     const QString inside = piece.mid(group.start + open, group.end + 1 - close - group.start - open);

@@ -605,6 +605,7 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     row("r = are(θ)");
     row("r = aRE(θ)");
     row("y = (x + 1 (0{sep} 3)");
+    row("y=2 (x{sep}{sep}#2)");
 }
 
 void TestShownEntryTexts::shownTextsReadBack()
