@@ -51,20 +51,34 @@ QString shownExpression(const QString& typed, RyConstantSet* constants, bool lea
 // digit after it its power ("(1,2)0" as (1,2)^(0)), a number beside it a
 // factor with a sign ("(1,1) 1" as (1,1) * 1), a mixed numeral's fraction
 // before it its denominator, and a mark typed alone closed ("[0, π" as
-// (0, π), a point).
-QString shownGroup(const QString& piece, const RyEntryGroup& group, RyConstantSet* constants, bool leading)
+// (0, π), a point). A group closed by its own marks is written whole, as
+// its brackets enclose what it holds. Where the display form pairs the
+// brackets within it otherwise than the reader's cut, which takes any
+// closing mark for any opening one ("(2, p(1, 2>)", whose ">" the display
+// form reads as a relation and closes the bracket after it), the group
+// would be read as another: it is shown as typed.
+QString shownGroup(const QString& piece, const RyEntryGroup& group, RyConstantSet* constants, bool leading,
+    QChar argumentSeparator)
 {
-    // A group closed by its own marks is written whole, as its brackets
-    // enclose what it holds.
+    const QString typed = piece.mid(group.start, group.end + 1 - group.start);
+    const bool first = leading && group.start == 0;
+    QString shown;
     if (group.opened && group.closed)
-        return shownExpression(
-            piece.mid(group.start, group.end + 1 - group.start), constants, leading && group.start == 0);
-    const int open = group.opened ? 1 : 0;
-    const int close = group.closed ? 1 : 0;
-    const QString inside = piece.mid(group.start + open, group.end + 1 - close - group.start - open);
-    return piece.mid(group.start, open)
-        + shownExpression(inside, constants, leading && group.start + open == 0)
-        + piece.mid(group.end, close);
+        shown = shownExpression(typed, constants, first);
+    else {
+        const int open = group.opened ? 1 : 0;
+        const int close = group.closed ? 1 : 0;
+        shown = typed.left(open)
+            + shownExpression(typed.mid(open, typed.size() - open - close), constants, first && open == 0)
+            + typed.right(close);
+    }
+    int rest = 0;
+    const QVector<RyEntryGroup> cut = EntryGroups(shown, argumentSeparator, rest);
+    const bool alike = cut.size() == 1 && cut.at(0).before == 0 && cut.at(0).start == 0
+        && cut.at(0).end == shown.size() - 1 && cut.at(0).opened == group.opened
+        && cut.at(0).closed == group.closed && rest == shown.size()
+        && EntryGroupType(shown.trimmed(), false) == EntryGroupType(typed.trimmed(), false);
+    return alike ? shown : typed;
 }
 
 // Whether the reader of an entry reads the piece's parts as they are cut:
@@ -120,7 +134,7 @@ QString shownPiece(const QString& typed, RyConstantSet* constants, bool leading,
     };
     for (const RyEntryGroup& group : groups) {
         writeExpression(group.before, group.start);
-        shown += shownGroup(typed, group, constants, leading);
+        shown += shownGroup(typed, group, constants, leading, argumentSeparator);
         written = group.end + 1;
     }
     writeExpression(rest, typed.size());

@@ -606,6 +606,7 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     row("r = aRE(θ)");
     row("y = (x + 1 (0{sep} 3)");
     row("y=2 (x{sep}{sep}#2)");
+    row("y=x (2{sep}p(1{sep}2>)");
 }
 
 void TestShownEntryTexts::shownTextsReadBack()
