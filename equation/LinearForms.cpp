@@ -784,6 +784,11 @@ bool LinearWriter::_needsProductSign(const Frame& frame)
         if (isFactorialSign(last))
             return true;
     }
+    // A factor right after the divisor of a "÷", of whatever kind, would
+    // leave the sign without one reading ("x ÷ 2x", "6 ÷ 2(1+2)"): the sign
+    // typed before it stays.
+    if (frame.typedSign >= 0 && !blank && _isDivisor(frame))
+        return true;
     const QChar c = m_out.at(first);
     // A mixed numeral is written as typed, "2 3/4": a factor right after it
     // would be its denominator's, and a number typed after its product sign

@@ -1,6 +1,7 @@
 #include "function/DomainReading.h"
 
 #include "core/AngleSystem.h"
+#include "function/EntryPieces.h"
 #include "function/Evaluator.h"
 #include "function/PostfixConversion.h"
 #include "function/RyExecArray.h"
@@ -72,6 +73,22 @@ RyOpCode turnedRound(RyOpCode op)
 bool isVariableAlone(const RyExecArray& raw, int first, int last, int variable)
 {
     return first == last && first >= 0 && first < raw.count() && raw.execs.at(first).op == variable;
+}
+
+// Where the bracket at `at` is paired, going in `step` (1 from an opener, -1
+// from a closer) and counting every kind of bracket alike; past the text's
+// end (its size, or -1) where it never is.
+int pairedAt(const QString& text, int at, int step)
+{
+    int depth = 0;
+    for (int i = at; i >= 0 && i < text.size(); i += step) {
+        const bool in = step > 0 ? opensEntryGroup(text.at(i)) : closesEntryGroup(text.at(i));
+        const bool out = step > 0 ? closesEntryGroup(text.at(i)) : opensEntryGroup(text.at(i));
+        depth += in ? 1 : out ? -1 : 0;
+        if (depth == 0)
+            return i;
+    }
+    return step > 0 ? int(text.size()) : -1;
 }
 
 qint32 bracketEnd(QChar bracket, bool braces)
@@ -154,18 +171,14 @@ void ReadIntervalEnds(const QString& text, bool braces, qint32& lowEnd, qint32& 
     const QString closers = braces ? QStringLiteral("])}>") : QStringLiteral("])>");
     lowEnd = 0;
     highEnd = 0;
-    for (QChar c : text) {
-        if (openers.contains(c)) {
-            lowEnd = bracketEnd(c, braces);
-            break;
-        }
-    }
-    for (int i = text.size() - 1; i >= 0; --i) {
-        if (closers.contains(text.at(i))) {
-            highEnd = bracketEnd(text.at(i), braces);
-            break;
-        }
-    }
+    const QString interval = text.trimmed();
+    if (interval.isEmpty())
+        return;
+    const int last = int(interval.size()) - 1;
+    if (openers.contains(interval.at(0)) && pairedAt(interval, 0, 1) >= last)
+        lowEnd = bracketEnd(interval.at(0), braces);
+    if (closers.contains(interval.at(last)) && pairedAt(interval, last, -1) <= 0)
+        highEnd = bracketEnd(interval.at(last), braces);
 }
 
 RelationReading ReadRelations(const RyExecArray& raw, int variable, bool countEqual, const RyPlane5* plane,

@@ -38,9 +38,11 @@ bool ReadIntervalBounds(
     const RyExecArray& raw, const RyPlane5* plane, const RyConstantSet* constants, IntervalBounds& bounds);
 
 // The end kinds of an interval from its typed text (the execute text writes
-// every bracket as a parenthesis): the first opening and the last closing
-// bracket; square brackets closed (6), parentheses open (7), braces a brace
-// end (2) when `braces`, anything else no mark (0).
+// every bracket as a parenthesis): its first and last characters where they
+// are its own marks, an opening bracket not closed before the last character
+// and a closing one not opened after the first (the bracket of a bound,
+// sin(1) in [0, sin(1), is none); square brackets closed (6), parentheses
+// open (7), braces a brace end (2) when `braces`, anything else no mark (0).
 void ReadIntervalEnds(const QString& text, bool braces, qint32& lowEnd, qint32& highEnd);
 
 // What the relation form says about `variable`.

@@ -14,74 +14,6 @@
 namespace
 {
 
-bool isOpener(QChar c)
-{
-    return c == '(' || c == '[' || c == '<' || c == '{';
-}
-
-bool isCloser(QChar c)
-{
-    return c == ')' || c == ']' || c == '>' || c == '}';
-}
-
-// The position of the first argument separator in `s`, after dropping the
-// separators that stand at its start; -1 when there is none.
-int firstSeparator(QString& s, QChar separator)
-{
-    int position = s.indexOf(separator);
-    while (position == 0) {
-        s.remove(0, 1);
-        position = s.indexOf(separator);
-    }
-    return position;
-}
-
-// The opening bracket of the group around position `at`, found by depth
-// (all bracket kinds count alike); 0 when there is none.
-int groupStart(const QString& s, int at)
-{
-    int depth = 1;
-    for (int i = at - 1; i >= 0; --i) {
-        if (isCloser(s.at(i)))
-            ++depth;
-        else if (isOpener(s.at(i)) && depth > 0 && --depth == 0)
-            return i;
-    }
-    return 0;
-}
-
-// The closing bracket of that group; the last character when there is none.
-int groupEnd(const QString& s, int at)
-{
-    int depth = 1;
-    for (int i = at + 1; i < s.size(); ++i) {
-        if (isOpener(s.at(i)))
-            ++depth;
-        else if (isCloser(s.at(i)) && depth > 0 && --depth == 0)
-            return i;
-    }
-    return s.size() - 1;
-}
-
-// The part type of a bracket group from its first and last character. A
-// later rule overrides an earlier one.
-RyFunctionComponentType groupType(const QString& group, bool threeCoordinates)
-{
-    const QChar first = group.at(0);
-    const QChar last = group.at(group.size() - 1);
-    RyFunctionComponentType type = FC_BADGROUP;
-    if (first == '<')
-        type = last == '>' && !threeCoordinates ? FC_VECTOR : FC_BADGROUP;
-    if (first == '<' && last == '>' && threeCoordinates)
-        type = FC_VECTOR3D;
-    if ((first == '[' && last != '>') || (last == ']' && first != '<') || (first == '{' && last != '>')
-        || (last == '}' && first != '<'))
-        type = FC_DOMAIN;
-    if (first == '(' && last == ')')
-        type = threeCoordinates ? FC_POINT3D : FC_POINT;
-    return type;
-}
-
 // Whether a part separator stands inside a pair of brackets: the typed
 // bounds of an interval or the coordinates of a point were separated with
 // the sign that separates parts, as in [0;4] where ";" separates parts. No
@@ -109,7 +41,7 @@ bool separatorInsideBrackets(const QString& text, QChar partSeparator)
 bool holdsBracketedNumber(const QString& text)
 {
     for (int open = 0; open < text.size(); ++open) {
-        if (!isOpener(text.at(open)) || text.at(open) == '<')
+        if (!opensEntryGroup(text.at(open)) || text.at(open) == '<')
             continue;
         if (text.at(open) == '[' && open > 0 && text.at(open - 1) == '|')
             continue;
@@ -121,7 +53,7 @@ bool holdsBracketedNumber(const QString& text)
             number = number || text.at(close).isDigit();
             ++close;
         }
-        if (!number || close >= text.size() || !isCloser(text.at(close)) || text.at(close) == '>')
+        if (!number || close >= text.size() || !closesEntryGroup(text.at(close)) || text.at(close) == '>')
             continue;
         const bool squareOrBrace
             = text.at(open) == '[' || text.at(open) == '{' || text.at(close) == ']' || text.at(close) == '}';
@@ -148,9 +80,9 @@ QStringList coordinatesOf(const QString& group, QChar separator)
     int depth = 0;
     for (int i = 1; i + 1 < group.size(); ++i) {
         const QChar c = group.at(i);
-        if (isOpener(c))
+        if (opensEntryGroup(c))
             ++depth;
-        else if (isCloser(c))
+        else if (closesEntryGroup(c))
             --depth;
         if (c == separator && depth == 0) {
             coordinates << coordinate.trimmed();
@@ -190,16 +122,14 @@ RyFunctionComponents bracketGroupsOf(const RyFunctionComponents& pieces, QChar a
             groups.AddComponent(piece); // a list of conditions, whose separators join them
             continue;
         }
-        QString s = piece.execute;
-        int separator = firstSeparator(s, argumentSeparator);
-        while (separator >= 0) {
-            const int start = groupStart(s, separator);
-            const int end = groupEnd(s, separator);
-            const QString group = s.mid(start, end - start + 1).trimmed();
+        const QString& s = piece.execute;
+        int rest = 0;
+        for (const RyEntryGroup& at : EntryGroups(s, argumentSeparator, rest)) {
+            const QString group = s.mid(at.start, at.end - at.start + 1).trimmed();
             if (group.count(argumentSeparator) == 2)
                 threeCoordinates = true;
-            RyFunctionComponentType type = groupType(group, threeCoordinates);
-            QString before = s.left(start).trimmed();
+            RyFunctionComponentType type = EntryGroupType(group, threeCoordinates);
+            QString before = s.mid(at.before, at.start - at.before).trimmed();
             // A range printed after "on" is the domain of what stands before
             // it: ⟨t, t²⟩ on [−2, 2], y = x² on (0, 4).
             if ((type == FC_DOMAIN || type == FC_POINT) && endsWithWordOn(before)) {
@@ -208,11 +138,9 @@ RyFunctionComponents bracketGroupsOf(const RyFunctionComponents& pieces, QChar a
             }
             RyFunction5::_classifyprevectorpoint(before, groups);
             groups.AddComponent(group, group, type);
-            s = s.mid(end + 1);
-            separator = firstSeparator(s, argumentSeparator);
         }
-        s = s.trimmed();
-        groups.AddComponent(s, s, FC_PLAIN);
+        const QString after = s.mid(rest).trimmed();
+        groups.AddComponent(after, after, FC_PLAIN);
     }
     return groups;
 }

@@ -23,8 +23,8 @@
 // Every entry drawn is shown as its tip shows it, with the page's constants
 // put in (the d and m of the exercises, 0.5 and 1.5, beside those of the
 // made entries), and that text, typed as an entry, is drawn as the same
-// function: the same kind and, for each compiled curve, the same values at
-// the places read.
+// function: the same kind, the same domain and, for each compiled curve,
+// the same values at the places read.
 //
 // An entry that is not made may also be read on a page whose constants are
 // no short decimals, typed as a teacher types them (a = 1/3, b = √2, d = π/4,
@@ -155,6 +155,7 @@ void checkShownTextReadsBack(RyPlane5& plane, RyConstantSet& constants, RyFuncti
     RY_FUZZ_CHECK(
         back.components.GetType() == entry.components.GetType(), what + QStringLiteral(": another kind"));
     RY_FUZZ_CHECK(back.execArrays.size() == entry.execArrays.size(), what + QStringLiteral(": other curves"));
+    RY_FUZZ_CHECK(back.domain == entry.domain, what + QStringLiteral(": another domain"));
     const double places[] = { -2.5, 0.7, 1.3, 30 };
     for (int i = 0; i < entry.execArrays.size(); ++i) {
         entry.SetActiveExec(i, false);

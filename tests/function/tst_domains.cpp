@@ -64,6 +64,13 @@ void TestDomains::restriction_data()
                                                   << 0 << "";
     QTest::newRow("fraction bound") << "[1/2, 3]" << true << 0.5 << ryLocalised("0.5") << 6 << 3.0 << "3" << 6
                                     << 0 << "";
+    // The marks of an interval are its own first and last characters: a
+    // bracket of a bound is none where the interval is never closed.
+    QTest::newRow("never closed") << "[-2, 3" << true << -2.0 << "-2" << 6 << 3.0 << "3" << 0 << 0 << "";
+    QTest::newRow("never closed, bound in brackets") << "[0, sqrt(4)" << true << 0.0 << "0" << 6 << 2.0 << "2"
+                                                     << 0 << 0 << "";
+    QTest::newRow("never closed, bound a quotient") << "(0, (3)/(4!)" << true << 0.0 << "0" << 7 << 0.125
+                                                    << ryLocalised("0.125") << 0 << 0 << "";
     QTest::newRow("missing bound") << "[, 3]" << false << lowDefault << lowDefaultText << 6 << 3.0 << "3" << 6
                                    << 0 << "";
     QTest::newRow("undefined bound") << "[sqrt(-1), 3]" << false << lowDefault << lowDefaultText << 6 << 3.0

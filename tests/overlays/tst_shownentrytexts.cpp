@@ -59,17 +59,28 @@ namespace
 // a value.
 const double places[] = { 1.3, 1.7, 2.4, 2.9 };
 
+// The entry `text` compiled on a page in radians with the constants of
+// `constants`.
+struct CompiledEntry {
+    CompiledEntry(const QString& text, RyConstantSet* constants)
+        : function(&plane)
+    {
+        plane.options.AngleSystem = AS_RADIANS;
+        function.options.Entered = text;
+        function.options.constantSet = constants;
+        function.RegenerateExecs(false);
+    }
+    RyPlane5 plane;
+    RyFunction5 function;
+};
+
 // The value of the entry `text` at each of `at`, on a page in radians with
 // the constants of `constants`; empty when the entry is not drawn.
 template <class Places>
 QVector<double> valuesAt(const QString& text, RyConstantSet* constants, const Places& at)
 {
-    RyPlane5 plane;
-    plane.options.AngleSystem = AS_RADIANS;
-    RyFunction5 function(&plane);
-    function.options.Entered = text;
-    function.options.constantSet = constants;
-    function.RegenerateExecs(false);
+    CompiledEntry compiled(text, constants);
+    RyFunction5& function = compiled.function;
     QVector<double> values;
     if (!function.isValid || !function.activeExec)
         return values;
@@ -81,6 +92,19 @@ QVector<double> valuesAt(const QString& text, RyConstantSet* constants, const Pl
 QVector<double> valuesOf(const QString& text, RyConstantSet* constants)
 {
     return valuesAt(text, constants, places);
+}
+
+// The domain an entry is read with on a page in radians.
+RyFunctionDomain domainOf(const QString& text, RyConstantSet* constants)
+{
+    return CompiledEntry(text, constants).function.domain;
+}
+
+QString describe(const RyFunctionDomain& domain)
+{
+    QString text;
+    QDebug(&text) << domain;
+    return text;
 }
 
 // Where the bounds of an integral's label, "int(from,to) …", end: the
@@ -180,12 +204,8 @@ void setTypedPageConstants(RyConstantSet* constants)
 // either side alike (no jump, no corner).
 bool hasSlopeAtTwo(const QString& entry, RyConstantSet* constants)
 {
-    RyPlane5 plane;
-    plane.options.AngleSystem = AS_RADIANS;
-    RyFunction5 function(&plane);
-    function.options.Entered = entry;
-    function.options.constantSet = constants;
-    function.RegenerateExecs(false);
+    CompiledEntry compiled(entry, constants);
+    RyFunction5& function = compiled.function;
     if (!function.isValid || !function.activeExec || function.components.GetType() != FT_CARTESIAN)
         return false;
     const double h = 1e-4;
@@ -201,9 +221,10 @@ bool hasSlopeAtTwo(const QString& entry, RyConstantSet* constants)
 
 // Every text shown of the entry on a page with the constants that
 // `setConstants` gives, with an integral of it from a to c/2 and its tangent
-// at 2: each read back as an entry has the entry's values at the places, and
-// the integral's bounds read back as theirs. Where the entry has a slope at
-// 2 the tangent is valid and its label and tip are read back too.
+// at 2: each read back as an entry has the entry's values at the places and
+// its domain, and the integral's bounds read back as theirs. Where the entry
+// has a slope at 2 the tangent is valid and its label and tip are read back
+// too.
 void checkShownTexts(const QString& entry, const std::function<void(RyConstantSet*)>& setConstants)
 {
     RyGraphWidget page(nullptr, true, true, 1.0);
@@ -225,6 +246,7 @@ void checkShownTexts(const QString& entry, const std::function<void(RyConstantSe
 
     const QVector<double> expected = valuesOf(entry, constants);
     QVERIFY2(expected.size() == int(std::size(places)), qPrintable(entry + " is not drawn"));
+    const RyFunctionDomain domain = domainOf(entry, constants);
     const RyFunction5& function = page.functions().at(0);
     const QString integralLabel = page.integrals().Getequation(0, constants);
     const struct {
@@ -247,6 +269,10 @@ void checkShownTexts(const QString& entry, const std::function<void(RyConstantSe
         const QVector<double> values = valuesOf(text.text, constants);
         QVERIFY2(values.size() == expected.size(),
             qPrintable(QStringLiteral("%1 \"%2\" is not read").arg(text.name, text.text)));
+        const RyFunctionDomain shownDomain = domainOf(text.text, constants);
+        QVERIFY2(shownDomain == domain,
+            qPrintable(QStringLiteral("%1 \"%2\" is read over %3, the entry over %4")
+                           .arg(text.name, text.text, describe(shownDomain), describe(domain))));
         for (int i = 0; i < values.size(); ++i)
             QVERIFY2(
                 sameTypedEntryValue(values.at(i), expected.at(i) == UndefinedNumber ? NAN : expected.at(i)),
@@ -524,6 +550,12 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     row("y=∛(x)*(x+1)/2");
     row("y=x ÷ 2!*3/4");
     row("y=x/3!*3/4");
+    // No factor stands right after the divisor of a "÷" without a sign: it
+    // would be read as dividing by the product, or not at all.
+    row("y=x ÷ 2*x");
+    row("y=x ÷ 2!*x/4");
+    row("y=x ÷ a*sin(x)");
+    row("y=x ÷ 2²*(x + 1)");
     // A mixed numeral keeps the product sign after it before a number, and
     // a constant's value before a fraction of numbers is no mixed numeral.
     row("y=2 3/4 * 2 + x");
@@ -553,6 +585,28 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     row("y=2^-√x");
     row("y=2^-∛x");
     row("y=2^-sqrt(x)");
+    // Points, intervals and vectors, which the entry's reader takes apart
+    // from the expressions beside them, are shown apart, with their marks as
+    // typed: joined, a digit after a group would be its power, a number
+    // beside it a factor with a sign, a mixed numeral's fraction before it
+    // its denominator, and a mark typed alone would be closed.
+    row("(1{sep}3)0");
+    row("(1{sep}3) 1");
+    row("[1{sep}3)a");
+    row("2 3/4(1{sep}3)");
+    row("y = x² [0{sep} π");
+    row("y = x² {part} [0{sep} π");
+    row("⟨cos t{sep} sin t⟩{part} [0{sep} π\n");
+    row("y = x² [0{sep} 3/4!");
+    row("y = x² [0{sep} √(a) + 1");
+    row("(1(2{sep}3)");
+    // Letters after a constant that spell Re, Im or arg are no name: after
+    // the constant's value they would be.
+    row("r = are(θ)");
+    row("r = aRE(θ)");
+    row("y = (x + 1 (0{sep} 3)");
+    row("y=2 (x{sep}{sep}#2)");
+    row("y=x (2{sep}p(1{sep}2>)");
 }
 
 void TestShownEntryTexts::shownTextsReadBack()
