@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 // Where a plane point lies for a shaded region, a bound's margin given: +1
 // inside, -1 outside, 0 too near a bound to tell.
@@ -44,6 +45,7 @@ private slots:
     void touchingCurvesMeet();
     void everyMeetingShown_data();
     void everyMeetingShown();
+    void equationInXAloneBesidePoles();
 
     void halfPlaneSides_data();
     void halfPlaneSides();
@@ -592,6 +594,54 @@ void TestPageAnalysis::everyMeetingShown()
         }
         QCOMPARE(page->functions().at(0).intersections.size(), shown.size());
         QCOMPARE(page->functions().at(1).intersections.size(), shown.size());
+    }
+}
+
+// tan x tan 4x = 1 holds where cos 5x = 0 but cos x is not: a vertical line
+// at each of the 28 roots the window shows, half of them 0.0785 from a pole
+// of tan 4x, each drawn across the page and no other line drawn.
+void TestPageAnalysis::equationInXAloneBesidePoles()
+{
+    for (const QSize size : { QSize(600, 400), QSize(1000, 760) }) {
+        QScopedPointer<RyGraphWidget> page(newPage());
+        page->graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+        paintPage(*page, { "tan(x)tan(4x)=1" }, size.width(), size.height());
+        const RyFunction5& relation = page->functions().at(0);
+        QCOMPARE(relation.components.GetType(), FT_RELATION);
+        const RyAxis5& xAxis = *page->plane().xAxis;
+        const RyAxis5& yAxis = *page->plane().yAxis;
+        QVector<double> roots;
+        for (int k = -40; k <= 40; ++k) {
+            const double x = M_PI / 10 + k * M_PI / 5;
+            if (x >= xAxis.drawMin() && x <= xAxis.drawMax() && std::abs(std::cos(x)) > 1e-9)
+                roots << x;
+        }
+        QCOMPARE(roots.size(), 28);
+        // The lowest and highest point drawn on each root's line, within a
+        // thousandth of the window of it.
+        const double near = (xAxis.drawMax() - xAxis.drawMin()) / 1000;
+        QVector<double> lowest(roots.size(), std::numeric_limits<double>::infinity());
+        QVector<double> highest(roots.size(), -std::numeric_limits<double>::infinity());
+        for (const RyDisplayList& list : relation.pointLists) {
+            for (const RyDisplayEntry& entry : list.entries) {
+                const auto line = std::find_if(roots.cbegin(), roots.cend(),
+                    [&](double r) { return std::abs(entry.point.x - r) <= near; });
+                QVERIFY2(line != roots.cend(), qPrintable(pointsText({ entry.point })));
+                const int i = int(line - roots.cbegin());
+                lowest[i] = std::min(lowest.at(i), entry.point.y);
+                highest[i] = std::max(highest.at(i), entry.point.y);
+            }
+        }
+        const double cell = (yAxis.drawMax() - yAxis.drawMin()) / 100;
+        for (int i = 0; i < roots.size(); ++i) {
+            QVERIFY2(lowest.at(i) <= yAxis.drawMin() + cell && highest.at(i) >= yAxis.drawMax() - cell,
+                qPrintable(QStringLiteral("%1 x %2: the line x = %3 drawn from %4 to %5")
+                               .arg(size.width())
+                               .arg(size.height())
+                               .arg(roots.at(i))
+                               .arg(lowest.at(i))
+                               .arg(highest.at(i))));
+        }
     }
 }
 
