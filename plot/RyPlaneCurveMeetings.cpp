@@ -35,13 +35,20 @@ constexpr double CoincidingPart = 1e-13;
 // other are one (a touch on the end shared by two brackets).
 constexpr double SamePlacePart = 1e-4;
 
-// One place of the walk along both lists: the gap between the chords there
-// and each curve's sample at or before it.
+// One place of the walk along both lists and the gap between the chords
+// there.
 struct ChordGap {
     double parameter = 0;
     double gap = 0; // UndefinedNumber where either chord has no value
-    int sample = 0;
-    int otherSample = 0;
+};
+
+// The two curves' values at one parameter.
+struct CurveValues {
+    double f = 0;
+    double g = 0;
+    bool defined() const { return HasValue(f) && HasValue(g); }
+    double gap() const { return defined() ? f - g : UndefinedNumber; }
+    double size() const { return std::max(std::abs(f), std::abs(g)); }
 };
 
 // A stretch of the walk, by the indices of its ends, where the gap is
@@ -127,8 +134,6 @@ private:
             const double a = _chordAt(m_mine, u, k);
             const double b = _chordAt(m_theirs, u, l);
             place.gap = HasValue(a) && HasValue(b) ? a - b : UndefinedNumber;
-            place.sample = k;
-            place.otherSample = l;
             gaps.append(place);
         }
         return gaps;
@@ -174,52 +179,38 @@ private:
         return deeperBeside;
     }
 
-    double _gap(double u) const
+    CurveValues _at(double u) const
     {
-        const double a = m_f.Fox(u, SoftUndefinedNumber).y;
-        const double b = m_g.Fox(u, SoftUndefinedNumber).y;
-        return HasValue(a) && HasValue(b) ? a - b : UndefinedNumber;
+        return { m_f.Fox(u, SoftUndefinedNumber).y, m_g.Fox(u, SoftUndefinedNumber).y };
     }
-    // The larger size of the two curves' values at u.
-    double _size(double u) const
-    {
-        return std::max(
-            std::abs(m_f.Fox(u, SoftUndefinedNumber).y), std::abs(m_g.Fox(u, SoftUndefinedNumber).y));
-    }
+    double _gap(double u) const { return _at(u).gap(); }
 
     // The gap searched between the ends of a bracket of the walk: across a
     // change of sign, or down its valley. A change of sign of the chords
     // that the curves themselves do not show is searched as a valley, over
-    // the places either side as well.
+    // the places either side as well. Where the gaps at both ends are the
+    // rounding of the curves' values the curves coincide there, and their
+    // signs tell nothing.
     void _search(const QVector<ChordGap>& gaps, Bracket bracket)
     {
-        double a = 0, ga = 0, b = 0, gb = 0;
-        if (!_gapsAtEnds(gaps, bracket, a, ga, b, gb))
-            return;
-        if (bracket.signChange && signOf(ga) * signOf(gb) > 0) {
+        CurveValues low = _at(gaps.at(bracket.low).parameter);
+        CurveValues high = _at(gaps.at(bracket.high).parameter);
+        if (bracket.signChange && signOf(low.gap()) * signOf(high.gap()) > 0) {
             bracket = _widened(gaps, bracket);
-            if (!_gapsAtEnds(gaps, bracket, a, ga, b, gb))
-                return;
+            low = _at(gaps.at(bracket.low).parameter);
+            high = _at(gaps.at(bracket.high).parameter);
         }
-        const double ends = std::max(_size(a), _size(b));
+        if (!low.defined() || !high.defined())
+            return;
+        const double a = gaps.at(bracket.low).parameter, ga = low.gap();
+        const double b = gaps.at(bracket.high).parameter, gb = high.gap();
+        const double ends = std::max(low.size(), high.size());
         if (std::max(std::abs(ga), std::abs(gb)) <= CoincidingPart * ends)
             return;
         if (signOf(ga) * signOf(gb) <= 0)
             _addCrossing(a, ga, b, gb, ends, b - a);
         else
             _searchValley(a, ga, b, gb, ends, b - a);
-    }
-
-    // The places of the bracket's ends and the curves' gaps there; false
-    // where either has none.
-    bool _gapsAtEnds(const QVector<ChordGap>& gaps, const Bracket& bracket, double& a, double& ga, double& b,
-        double& gb) const
-    {
-        a = gaps.at(bracket.low).parameter;
-        b = gaps.at(bracket.high).parameter;
-        ga = _gap(a);
-        gb = _gap(b);
-        return HasValue(ga) && HasValue(gb);
     }
 
     // The bracket and the places either side of it where the chords have a
@@ -244,15 +235,16 @@ private:
             return HasValue(v) ? sign * v : std::numeric_limits<double>::infinity();
         };
         const double bottom = extremeBetween(toward0, a, b, true);
-        const double gm = _gap(bottom);
-        if (!HasValue(gm))
+        const CurveValues there = _at(bottom);
+        if (!there.defined())
             return;
-        const double scale = std::max({ _size(bottom), std::abs(ga), std::abs(gb) });
+        const double gm = there.gap();
+        const double scale = std::max({ there.size(), std::abs(ga), std::abs(gb) });
         if (sign * gm < -TouchingTolerance * scale) {
             _addCrossing(a, ga, bottom, gm, ends, width);
             _addCrossing(bottom, gm, b, gb, ends, width);
         } else if (std::abs(gm) <= TouchingTolerance * scale) {
-            _add(bottom, true, width);
+            _add(bottom, there.f, true, width);
         }
     }
 
@@ -263,20 +255,19 @@ private:
     {
         const auto gap = [this](double u) { return _gap(u); };
         const double u = bracketedRoot(gap, a, ga, b, gb);
-        const double gu = _gap(u);
-        if (HasValue(gu) && std::abs(gu) <= CrossingTolerance * std::max(_size(u), ends))
-            _add(u, false, width);
+        const CurveValues there = _at(u);
+        if (there.defined() && std::abs(there.gap()) <= CrossingTolerance * std::max(there.size(), ends))
+            _add(u, there.f, false, width);
     }
 
-    // The meeting at parameter u, unless found already, with the samples
-    // before it on each curve.
-    void _add(double u, bool touch, double width)
+    // The meeting at parameter u, where this curve's value is `value`,
+    // unless found already, with the samples before it on each curve.
+    void _add(double u, double value, bool touch, double width)
     {
         for (const RyPlaneCurve::Meeting& known : qAsConst(m_found)) {
             if (std::abs(_parameterOf(known.point) - u) <= SamePlacePart * width)
                 return;
         }
-        const double value = m_f.Fox(u, SoftUndefinedNumber).y;
         RyPlaneCurve::Meeting meeting;
         meeting.point = m_inY ? RyPoint(value, u) : RyPoint(u, value);
         meeting.sample = _sampleBefore(m_mine, u);

@@ -522,7 +522,7 @@ void TestPageAnalysis::everyMeetingShown_data()
                                                 << QString() << QVector<RyPoint> { RyPoint(0, 0) };
     QTest::newRow("a cubic and its tangent at 1/3, between samples") << QStringList { "y=(x-1/3)^3+1",
         "y=1" } << int(AS_RADIANS) << QString() << QVector<RyPoint> { RyPoint(1.0 / 3, 1) };
-    // Two crossings a fiftieth of a sample step apart, between two samples.
+    // Two crossings a twentieth of a sample step apart, between two samples.
     QTest::newRow("two crossings between samples")
         << QStringList { "y=(x-1/50)^2", "y=0.000001" } << int(AS_RADIANS) << QString()
         << QVector<RyPoint> { RyPoint(0.019, 1e-6), RyPoint(0.021, 1e-6) };
