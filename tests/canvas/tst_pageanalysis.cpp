@@ -526,6 +526,11 @@ void TestPageAnalysis::everyMeetingShown_data()
     QTest::newRow("two crossings between samples")
         << QStringList { "y=(x-1/50)^2", "y=0.000001" } << int(AS_RADIANS) << QString()
         << QVector<RyPoint> { RyPoint(0.019, 1e-6), RyPoint(0.021, 1e-6) };
+    // Two curves x = f(y), searched along y.
+    const double root2 = std::sqrt(2.0);
+    QTest::newRow("x = y² and x = 4 - y²")
+        << QStringList { "x=y^2", "x=4-y^2" } << int(AS_RADIANS) << QString()
+        << QVector<RyPoint> { RyPoint(2, -root2), RyPoint(2, root2) };
     // Controls: a valley that stays above the line, curves parted by a
     // pole, and a step function beside a line between its steps.
     QTest::newRow("a valley just above the line") << QStringList { "y=(x-1/50)^2", "y=-0.000001" }
@@ -549,8 +554,9 @@ void TestPageAnalysis::everyMeetingShown()
         if (!ranges.isEmpty())
             QVERIFY(setPlaneRanges(page->graphOptions().planeOptions, ranges));
         paintPage(*page, entries, size.width(), size.height());
-        QCOMPARE(page->functions().at(0).components.GetType(), FT_CARTESIAN);
-        QCOMPARE(page->functions().at(1).components.GetType(), FT_CARTESIAN);
+        const RyFunctionType kind = page->functions().at(0).components.GetType();
+        QVERIFY(kind == FT_CARTESIAN || kind == FT_INVERSE);
+        QCOMPARE(page->functions().at(1).components.GetType(), kind);
         const RyAxis5& xAxis = *page->plane().xAxis;
         const RyAxis5& yAxis = *page->plane().yAxis;
         QVector<RyPoint> shown;
@@ -562,12 +568,17 @@ void TestPageAnalysis::everyMeetingShown()
         QVector<RyPoint> found;
         for (const RyPointOfInterest& meeting : page->intersections())
             found << meeting.point;
-        const auto byX = [](const RyPoint& a, const RyPoint& b) { return a.x < b.x; };
-        std::sort(shown.begin(), shown.end(), byX);
+        // In the order of the curves' own coordinate.
+        const auto byParameter = [kind](const RyPoint& a, const RyPoint& b) {
+            return kind == FT_INVERSE ? a.y < b.y : a.x < b.x;
+        };
+        std::sort(shown.begin(), shown.end(), byParameter);
         shown.erase(std::unique(shown.begin(), shown.end(),
-                        [](const RyPoint& a, const RyPoint& b) { return std::abs(a.x - b.x) < 1e-9; }),
+                        [](const RyPoint& a, const RyPoint& b) {
+                            return std::abs(a.x - b.x) < 1e-9 && std::abs(a.y - b.y) < 1e-9;
+                        }),
             shown.end());
-        std::sort(found.begin(), found.end(), byX);
+        std::sort(found.begin(), found.end(), byParameter);
         const auto listed = [&found] { return pointsText(found); };
         const QString where = QStringLiteral("%1 x %2: ").arg(size.width()).arg(size.height());
         QVERIFY2(found.size() == shown.size(),
