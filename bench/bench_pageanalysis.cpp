@@ -9,6 +9,10 @@
 // the feasible region, as a polygon and as dots; a page of 20 lines and
 // parabolas, for the cost of the crossings (up to 200 of them); and the
 // feasible region of two polar inequalities, one with a θ range, as dots.
+// The crossing search alone is timed again on sampled pages: pairs of
+// trigonometric curves that cross and touch many times, ten lines and
+// parabolas, and polar curves with a circle, each search counted in
+// evaluations of the curves.
 
 #include "canvas/RyGraphWidget.h"
 
@@ -22,6 +26,19 @@
 namespace
 {
 
+// The entries appended as the function editor does, each in the default
+// style of its line, every change flag raised.
+void appendEntries(RyGraphWidget& page, const QStringList& entries)
+{
+    for (const QString& entry : entries) {
+        RyFunction5 function;
+        function.options = page.graphOptions().functionStyles[page.functions().size() % 10];
+        function.options.Entered = entry;
+        page.functions().append(function);
+    }
+    page.SetAllChange();
+}
+
 void paintEntries(benchmark::State& state, const QStringList& entries, bool solid)
 {
     QImage picture(1000, 800, QImage::Format_ARGB32_Premultiplied);
@@ -29,13 +46,7 @@ void paintEntries(benchmark::State& state, const QStringList& entries, bool soli
     RyOptionGraph4& options = page.graphOptions();
     options.FROnly = true;
     options.FRSolid = solid;
-    for (const QString& entry : entries) {
-        RyFunction5 function;
-        function.options = options.functionStyles[page.functions().size() % 10];
-        function.options.Entered = entry;
-        page.functions().append(function);
-    }
-    page.SetAllChange();
+    appendEntries(page, entries);
     picture.fill(Qt::white);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -85,6 +96,61 @@ void BM_PolarRegionDots(benchmark::State& state)
     paintEntries(state, { QStringLiteral("0 ≤ r ≤ 2 sin(2θ); 0 ≤ θ ≤ π/2"), QStringLiteral("r < 3") }, true);
 }
 BENCHMARK(BM_PolarRegionDots)->Unit(benchmark::kMillisecond);
+
+// The entries' page painted once at 1000 x 800 in radians; then only its
+// crossings are searched again, on the curves as they were sampled.
+void searchCrossings(benchmark::State& state, const QStringList& entries)
+{
+    QImage picture(1000, 800, QImage::Format_ARGB32_Premultiplied);
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    appendEntries(page, entries);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    page.paint(&painter, picture.rect());
+    // Drawing leaves no list selected; the regeneration searches the first.
+    for (RyFunction5& function : page.functions())
+        function.SetActiveExec(0, true);
+    const auto evaluations = [&page] {
+        qint64 sum = 0;
+        for (const RyFunction5& function : page.functions())
+            sum += function.evaluationCount;
+        return sum;
+    };
+    const qint64 before = evaluations();
+    for (auto _ : state)
+        page.RegenerateIntersections();
+    state.counters["crossings"] = double(page.intersections().size());
+    state.counters["evaluations"]
+        = benchmark::Counter(double(evaluations() - before), benchmark::Counter::kAvgIterations);
+}
+
+// Pairs of trigonometric curves that cross or touch many times.
+void BM_CrossingSearchPair(benchmark::State& state)
+{
+    static const QStringList pairs[] = { { "y=sin(9x)", "y=sin(x)" }, { "y=tan(x)tan(4x)", "y=1" },
+        { "y=cos(x)cos(2x)cos(3x)", "y=1/4" }, { "y=tan(x)^2+cot(x)^2", "y=2" } };
+    searchCrossings(state, pairs[state.range(0)]);
+}
+BENCHMARK(BM_CrossingSearchPair)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// Ten lines and parabolas: every pair searched, fewer than 200 crossings.
+void BM_CrossingSearchTenCurves(benchmark::State& state)
+{
+    QStringList entries;
+    for (int i = 0; i < 5; ++i) {
+        entries << QStringLiteral("y=%1x+%2").arg(i / 2.0 - 1.2).arg(i % 3);
+        entries << QStringLiteral("y=%1x^2-%2").arg(0.1 + i / 10.0).arg(2 * i);
+    }
+    searchCrossings(state, entries);
+}
+BENCHMARK(BM_CrossingSearchTenCurves)->Unit(benchmark::kMillisecond);
+
+void BM_CrossingSearchPolar(benchmark::State& state)
+{
+    searchCrossings(state, { "r=3cos(2θ)", "r=2+2cos(θ)", "r=2", "y=x", "x=y^2" });
+}
+BENCHMARK(BM_CrossingSearchPolar)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -378,8 +378,10 @@ static void BM_PlotCurveSampling(benchmark::State& state)
 BENCHMARK(BM_PlotCurveSampling)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // Implicit relations traced over 150 x 150 cells: x^2 + y^2 = 25 (0),
-// sin x = cos y (1) and the level curve sqrt(9 - x^2 - y^2) = 2 (2), whose
-// left side has no value beyond the circle of radius 3, traced and drawn.
+// sin x = cos y (1), the level curve sqrt(9 - x^2 - y^2) = 2 (2), whose
+// left side has no value beyond the circle of radius 3, and the equation in
+// x alone tan x tan 4x = 1 (3), whose roots lie beside poles, traced and
+// drawn.
 static void BM_PlotImplicit(benchmark::State& state)
 {
     Page page;
@@ -391,7 +393,8 @@ static void BM_PlotImplicit(benchmark::State& state)
     };
     static const Relation relations[] = { { "X^2+Y^2-25", "X^2+Y^2", "25", "x^2 + y^2 = 25" },
         { "SIN(X)-COS(Y)", "SIN(X)", "COS(Y)", "sin x = cos y" },
-        { "SQRT(9-X^2-Y^2)-2", "SQRT(9-X^2-Y^2)", "2", "sqrt(9 - x^2 - y^2) = 2" } };
+        { "SQRT(9-X^2-Y^2)-2", "SQRT(9-X^2-Y^2)", "2", "sqrt(9 - x^2 - y^2) = 2" },
+        { "TAN(X)*TAN(4*X)-1", "TAN(X)*TAN(4*X)", "1", "tan x tan 4x = 1" } };
     const Relation& relation = relations[state.range(0)];
     KindCurve curve(page, FT_RELATION, { relation.difference });
     KindCurve::makeRelation(curve, relation.left, relation.right);
@@ -401,7 +404,7 @@ static void BM_PlotImplicit(benchmark::State& state)
     countKindEvaluations(state, curve.function, before);
     state.SetLabel(relation.label);
 }
-BENCHMARK(BM_PlotImplicit)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlotImplicit)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // The slope field dy/dx = x - y at slopeRatio 1 (0) and 0.333333333 (1).
 static void BM_PlotSlopeField(benchmark::State& state)

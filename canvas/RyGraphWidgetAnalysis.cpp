@@ -47,6 +47,58 @@ QVector<int> chunkEnds(int count)
     return ends;
 }
 
+// The box of the samples of a chunk that have values, plane units.
+struct ChunkBox {
+    double left = 0;
+    double right = 0;
+    double bottom = 0;
+    double top = 0;
+    bool empty = true; // fewer than two samples with values
+
+    // Whether the boxes share a point, their edges included (the box of a
+    // line x = c has no width).
+    bool meets(const ChunkBox& other) const
+    {
+        return !empty && !other.empty && left <= other.right && other.left <= right && bottom <= other.top
+            && other.bottom <= top;
+    }
+};
+
+// The box of the samples first .. last.
+ChunkBox samplesBox(const QVector<RyDisplayEntry>& samples, int first, int last)
+{
+    ChunkBox box;
+    int defined = 0;
+    for (int k = first; k <= last; ++k) {
+        const RyPoint& q = samples.at(k).point;
+        if (!HasValue(q))
+            continue;
+        box.left = defined ? std::min(box.left, q.x) : q.x;
+        box.right = defined ? std::max(box.right, q.x) : q.x;
+        box.bottom = defined ? std::min(box.bottom, q.y) : q.y;
+        box.top = defined ? std::max(box.top, q.y) : q.y;
+        ++defined;
+    }
+    box.empty = defined < 2;
+    return box;
+}
+
+// The box of each chunk, from one chunk end to the next, both included.
+QVector<ChunkBox> chunkBoxes(const QVector<RyDisplayEntry>& samples, const QVector<int>& ends)
+{
+    QVector<ChunkBox> boxes;
+    boxes.reserve(ends.size());
+    for (int p = 0; p + 1 < ends.size(); ++p)
+        boxes.append(samplesBox(samples, ends.at(p), ends.at(p + 1)));
+    return boxes;
+}
+
+// The box of the segment from sample k to the next.
+ChunkBox segmentBox(const QVector<RyDisplayEntry>& samples, int k)
+{
+    return samplesBox(samples, k, k + 1);
+}
+
 // How far along each of the segments p0 p1 and q0 q1 they cross, as
 // fractions of their lengths (x for the first, y for the second); the
 // middles when they run parallel.
@@ -147,14 +199,69 @@ bool onCurveAsDrawn(const RyFunction5& f, const RyPoint& p)
     }
 }
 
-bool undefinedSample(const RyDisplayEntry& entry)
-{
-    return !HasValue(entry.point.y);
-}
-
 bool hasSecondBranch(const RyFunction5& function)
 {
     return function.hasPlusMinus || function.relationLinks.size() > 1;
+}
+
+// The crossing of the curves of `first` and `second` near where the segment
+// from sample k of the first and that from sample l of the second cross;
+// false where the refinement fails.
+bool refinedCrossing(const RyFunction5& first, int k, const RyFunction5& second, int l, RyPoint& crossing)
+{
+    const QVector<RyDisplayEntry>& listA = first.currentPoints->entries;
+    const QVector<RyDisplayEntry>& listB = second.currentPoints->entries;
+    const RyPoint& k0 = listA.at(k).point;
+    const RyPoint& k1 = listA.at(k + 1).point;
+    const RyPoint start((k0.x + k1.x) * 0.5, (k0.y + k1.y) * 0.5);
+    // Where the chords cross, in each curve's own parameter, for the curves
+    // searched in the plane.
+    const RyPoint along = chordCrossing(k0, k1, listB.at(l).point, listB.at(l + 1).point);
+    const RyPlaneCurve::CrossingParameters near { between(first, listA, k, along.x),
+        between(second, listB, l, along.y) };
+    crossing = RyPlaneCurve(first).RefineIntersection(&second, start, &near);
+    return !refinementFailed(crossing, start);
+}
+
+// The crossings of the chords of the current lists of `first` and `second`
+// (curves not both read along one coordinate), each refined on the curves
+// and handed to `store(crossing, k, l)` with the samples k and l before it;
+// false as soon as store refuses one (the page's list is full). Only chunks
+// of about a fiftieth of each list whose boxes meet are compared segment by
+// segment: the box holds every segment of its chunk, however the curve
+// turns inside it.
+template <typename Store>
+bool crossingsOfChords(const RyFunction5& first, const RyFunction5& second, const Store& store)
+{
+    const QVector<RyDisplayEntry>& listA = first.currentPoints->entries;
+    const QVector<RyDisplayEntry>& listB = second.currentPoints->entries;
+    const QVector<int> endsA = chunkEnds(listA.size());
+    const QVector<int> endsB = chunkEnds(listB.size());
+    const QVector<ChunkBox> boxesA = chunkBoxes(listA, endsA);
+    const QVector<ChunkBox> boxesB = chunkBoxes(listB, endsB);
+    const auto drawable = [](const QVector<RyDisplayEntry>& list, int k) {
+        return HasValue(list.at(k).point) && HasValue(list.at(k + 1).point);
+    };
+    for (int p = 0; p < boxesA.size(); ++p) {
+        for (int q = 0; q < boxesB.size(); ++q) {
+            if (!boxesA.at(p).meets(boxesB.at(q)))
+                continue;
+            for (int k = endsA.at(p); k < endsA.at(p + 1); ++k) {
+                if (!drawable(listA, k) || !segmentBox(listA, k).meets(boxesB.at(q)))
+                    continue;
+                const RyPoint& k0 = listA.at(k).point;
+                const RyPoint& k1 = listA.at(k + 1).point;
+                for (int l = endsB.at(q); l < endsB.at(q + 1); ++l) {
+                    RyPoint crossing;
+                    if (drawable(listB, l)
+                        && LineSegmentsCross(k0, k1, listB.at(l).point, listB.at(l + 1).point)
+                        && refinedCrossing(first, k, second, l, crossing) && !store(crossing, k, l))
+                        return false;
+                }
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -220,23 +327,23 @@ void RyGraphWidget::RegenerateIntersectionsHelper(int a, int b)
     // function, so the lists stay where they are.
     const QVector<RyDisplayEntry>& listA = first.currentPoints->entries;
     const QVector<RyDisplayEntry>& listB = second.currentPoints->entries;
-    const QVector<int> endsA = chunkEnds(listA.size());
-    const QVector<int> endsB = chunkEnds(listB.size());
-    if (endsA.size() < 2 || endsB.size() < 2)
+    if (listA.isEmpty() || listB.isEmpty())
         return;
     const bool onEquation = first.relation == OP_EQUAL || second.relation == OP_EQUAL;
     const qint16 boundaryCount = qint16(int(first.isSystemRelation) + int(second.isSystemRelation));
 
     // Stores a crossing found between sample k of a and sample l of b
-    // unless it is known already.
+    // unless it is known already; false once the page's list is full.
     const auto store = [&](const RyPoint& crossing, int k, int l) {
+        if (m_intersections.size() >= MaxIntersections)
+            return false;
         const bool known = std::any_of(
             m_intersections.cbegin(), m_intersections.cend(), [&crossing](const RyPointOfInterest& found) {
                 return std::abs(found.point.x - crossing.x) <= 1e-8
                     && std::abs(found.point.y - crossing.y) <= 1e-8;
             });
         if (known || !onCurveAsDrawn(first, crossing) || !onCurveAsDrawn(second, crossing))
-            return;
+            return true;
         RyPointOfInterest entry;
         entry.point = crossing;
         // A crossing off the plot, where the curves are not drawn, has no
@@ -257,57 +364,22 @@ void RyGraphWidget::RegenerateIntersectionsHelper(int a, int b)
         entry.fn2 = qint16(a);
         entry.segment = qint16(l);
         second.intersections.append(entry);
+        return true;
     };
 
-    for (int p = 0; p + 1 < endsA.size(); ++p) {
-        const RyDisplayEntry& a1 = listA.at(endsA.at(p));
-        const RyDisplayEntry& a2 = listA.at(endsA.at(p + 1));
-        if (undefinedSample(a1) || undefinedSample(a2))
-            continue;
-        for (int q = 0; q + 1 < endsB.size(); ++q) {
-            const RyDisplayEntry& b1 = listB.at(endsB.at(q));
-            const RyDisplayEntry& b2 = listB.at(endsB.at(q + 1));
-            if (undefinedSample(b1) || undefinedSample(b2)
-                || !LineSegmentsCross(a1.point, a2.point, b1.point, b2.point))
-                continue;
-            for (int k = endsA.at(p); k < endsA.at(p + 1); ++k) {
-                for (int l = endsB.at(q); l < endsB.at(q + 1); ++l) {
-                    if (m_intersections.size() >= MaxIntersections)
-                        return;
-                    if (!LineSegmentsCross(listA.at(k).point, listA.at(k + 1).point, listB.at(l).point,
-                            listB.at(l + 1).point))
-                        continue;
-                    const RyPoint& k0 = listA.at(k).point;
-                    const RyPoint& k1 = listA.at(k + 1).point;
-                    const RyPoint start((k0.x + k1.x) * 0.5, (k0.y + k1.y) * 0.5);
-                    // Where the chords cross, in each curve's own parameter,
-                    // for the curves searched in the plane.
-                    const RyPoint along = chordCrossing(k0, k1, listB.at(l).point, listB.at(l + 1).point);
-                    const RyPlaneCurve::CrossingParameters near { between(first, listA, k, along.x),
-                        between(second, listB, l, along.y) };
-                    const RyPoint crossing = RyPlaneCurve(first).RefineIntersection(&second, start, &near);
-                    if (!refinementFailed(crossing, start))
-                        store(crossing, k, l);
-                }
-            }
-        }
-    }
-
-    // Curves that touch: no chords of theirs cross there. Two inequalities
-    // and the page's boundary relations are left out: their crossings are
-    // the corners of the shaded regions, which a touch is not.
-    if (onEquation && boundaryCount == 0) {
-        for (const RyPlaneCurve::Touch& touch : RyPlaneCurve(first).TouchingPoints(second)) {
-            if (m_intersections.size() >= MaxIntersections)
+    const RyPlaneCurve firstCurve(first);
+    if (firstCurve.IsReadAlongTheSameCoordinate(second)) {
+        // Curves that touch are met too, but not where two inequalities or
+        // the page's boundary relations touch: their crossings are the
+        // corners of the shaded regions, which a touch is not.
+        const bool touchesCount = onEquation && boundaryCount == 0;
+        for (const RyPlaneCurve::Meeting& meeting : firstCurve.MeetingsAlong(second)) {
+            if ((!meeting.touch || touchesCount)
+                && !store(meeting.point, meeting.sample, meeting.otherSample))
                 return;
-            // One crossing is enough where the chords beside the touch met.
-            const bool crossed = std::any_of(first.intersections.cbegin(), first.intersections.cend(),
-                [&touch, b](const RyPointOfInterest& found) {
-                    return found.fn2 == b && std::abs(found.segment - touch.sample) <= 1;
-                });
-            if (!crossed)
-                store(touch.point, touch.sample, touch.otherSample);
         }
+    } else if (!crossingsOfChords(first, second, store)) {
+        return;
     }
 
     // A curve that reaches the pole in a cusp (a cardioid) only touches a

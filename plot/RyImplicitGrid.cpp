@@ -104,6 +104,29 @@ template <typename G> bool sideCrossing(const G& g, double p, double gp, double 
     return !Poles::poleAt(g, Poles::signChangeBetween(g, p, gp, q, gq, length, CrossingPoleHalvings), length);
 }
 
+// The root of g between p and q, whose values gp and gq have one sign,
+// beside a pole between them: g changes sign across the pole, and back
+// across the root, between the pole and one of the ends. Read this part of
+// the side's length from each pole found, on the side of each end.
+constexpr double BesidePole = 1e-6;
+template <typename G> bool rootBesidePole(const G& g, double p, double gp, double q, double gq, double& at)
+{
+    const double length = std::abs(q - p);
+    const double low = std::min(p, q), high = std::max(p, q);
+    for (const double pole : Poles::polesBetween(g, low, high, length, CrossingPoleHalvings)) {
+        for (double end : { p, q }) {
+            double atEnd = end == p ? gp : gq;
+            double beside = pole + (end < pole ? -BesidePole : BesidePole) * length;
+            double atBeside = g(beside);
+            if (HasValue(atBeside) && nonNegative(atBeside) != nonNegative(atEnd)) {
+                at = bisectSide(g, end, atEnd, beside, atBeside);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // sideCrossing of a side shared by two cells, found once.
 template <typename G>
 bool knownSideCrossing(
@@ -147,6 +170,7 @@ void appendSample(QVector<RyDisplayEntry>& entries, const RyPoint& p, bool newRu
 
 void RyImplicitGrid::TracePaths(const Relation& g, QVector<RyDisplayEntry>& entries)
 {
+    _markRootsBesidePoles(g);
     const auto trace = [&](int startColumn, int startRow, int entrySide, bool reverse) {
         column = startColumn;
         row = startRow;
@@ -331,6 +355,44 @@ void RyImplicitGrid::FindPaths(
     if (std::abs(last.x - start.x) <= ClosingTolerance && std::abs(last.y - start.y) <= ClosingTolerance
         && entries.size() > startSize + 2)
         append(start, false);
+}
+
+bool RyImplicitGrid::_linesAlike(bool columns) const
+{
+    for (int i = 0; i < Corners; ++i) {
+        for (int j = 1; j < Corners; ++j) {
+            const double first = columns ? corner(0, i) : corner(i, 0);
+            const double here = columns ? corner(j, i) : corner(i, j);
+            if (!(here == first || (!HasValue(here) && !HasValue(first))))
+                return false;
+        }
+    }
+    return true;
+}
+
+void RyImplicitGrid::_markRootsBesidePoles(const Relation& g)
+{
+    const bool inX = _linesAlike(false);
+    const bool inY = _linesAlike(true);
+    if (inX == inY)
+        return;
+    // Along the first row of corners for x alone, the first column for y.
+    const auto along = [&g, inX, this](double t) { return inX ? g(t, yLow) : g(xLow, t); };
+    for (int i = 0; i < Cells; ++i) {
+        const double p = inX ? xAt(i) : yAt(i);
+        const double q = inX ? xAt(i + 1) : yAt(i + 1);
+        const double gp = inX ? corner(i, 0) : corner(0, i);
+        const double gq = inX ? corner(i + 1, 0) : corner(0, i + 1);
+        double at = 0;
+        if (!HasValue(gp) || !HasValue(gq) || nonNegative(gp) != nonNegative(gq)
+            || !rootBesidePole(along, p, gp, q, gq, at))
+            continue;
+        for (int k = 0; k < Corners; ++k) {
+            Side& side = inX ? sideAlongX(i, k) : sideAlongY(k, i);
+            side.state = Side::Crossing;
+            side.at = at;
+        }
+    }
 }
 
 void RyImplicitGrid::_stepAcross(int side)

@@ -122,4 +122,15 @@ public:
 private:
     // Makes the neighbour across `side` of the current cell current.
     void _stepAcross(int side);
+    // A relation in one coordinate alone (every row of corners alike, or
+    // every column) holds on lines across the window, one at each root. A
+    // side whose corners have one sign may hold a root beside a pole of the
+    // relation, across which the sign changes back: each such side of one
+    // line of corners is searched once, and the root marked as the crossing
+    // of every side across from it.
+    void _markRootsBesidePoles(const Relation& g);
+    // Whether every row of corners has the values of the first row (the
+    // relation is one of x alone), or with `columns`, every column those of
+    // the first column.
+    bool _linesAlike(bool columns) const;
 };

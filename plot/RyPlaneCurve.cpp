@@ -22,13 +22,6 @@ namespace
 // both have the same crossings. A search in the plane takes it of the gap
 // it starts from and of the size of the curves' points there.
 constexpr double CrossingTolerance = RyNumericAnalysis::ValueTolerance;
-// Two curves touch where their gap turns and is 0 within this part of
-// their values there and of the gap beside. The turn is found by a central
-// difference over this part of the samples' bracket, halved as closely as
-// doubles allow.
-constexpr double TouchingGapTolerance = 1e-10;
-constexpr double TouchingTurnDifference = 1e-4;
-constexpr int TouchingTurnHalvings = TurningHalvings;
 
 const RyPoint NoCrossing(SoftUndefinedNumber, SoftUndefinedNumber);
 
@@ -113,116 +106,6 @@ RyPoint RyPlaneCurve::RefineIntersection(
         return NoCrossing;
     const RyPoint crossing = thisInY ? RyPoint(fu, u) : RyPoint(u, fu);
     return HasValue(crossing) ? crossing : NoCrossing;
-}
-
-QVector<RyPlaneCurve::Touch> RyPlaneCurve::TouchingPoints(const RyFunction5& other) const
-{
-    QVector<Touch> found;
-    const RyPlaneCurve otherCurve(other);
-    if (!m_function.currentPoints || !other.currentPoints || !_isFunctionOfOneCoordinate()
-        || !otherCurve._isFunctionOfOneCoordinate() || m_function.isWrittenInY() != other.isWrittenInY())
-        return found;
-    const bool inY = m_function.isWrittenInY();
-    // The lists hold plane points: the parameter is y for x = f(y).
-    const auto parameterOf = [inY](const RyDisplayEntry& e) { return inY ? e.point.y : e.point.x; };
-    const auto valueOf = [inY](const RyDisplayEntry& e) { return inY ? e.point.x : e.point.y; };
-    const auto defined = [](double v) { return HasValue(v); };
-    const QVector<RyDisplayEntry>& mine = m_function.currentPoints->entries;
-    const QVector<RyDisplayEntry>& theirs = other.currentPoints->entries;
-
-    // The gap at the last three usable samples of this curve, the other
-    // curve's value read on its chord.
-    struct Gap {
-        int sample;
-        int otherSample; // the other's sample before
-        double parameter;
-        double size;
-    };
-    Gap last[3];
-    int usable = 0;
-    int l = 0;
-    for (int k = 0; k < mine.size(); ++k) {
-        const RyDisplayEntry& e = mine.at(k);
-        const double u = parameterOf(e);
-        while (l + 2 < theirs.size() && parameterOf(theirs.at(l + 1)) <= u)
-            ++l;
-        const bool onChord = l + 1 < theirs.size() && parameterOf(theirs.at(l)) <= u
-            && u <= parameterOf(theirs.at(l + 1)) && defined(valueOf(theirs.at(l)))
-            && defined(valueOf(theirs.at(l + 1)));
-        if (!e.inside || !defined(valueOf(e)) || !onChord) {
-            usable = 0;
-            continue;
-        }
-        const double u0 = parameterOf(theirs.at(l)), u1 = parameterOf(theirs.at(l + 1));
-        const double v0 = valueOf(theirs.at(l)), v1 = valueOf(theirs.at(l + 1));
-        const double along = u1 > u0 ? (u - u0) / (u1 - u0) : 0;
-        last[0] = last[1];
-        last[1] = last[2];
-        last[2] = { k, l, u, valueOf(e) - (v0 + along * (v1 - v0)) };
-        usable = std::min(usable + 1, 3);
-        if (usable < 3)
-            continue;
-        // The middle gap the smallest, with the same sign either side (it
-        // may itself be 0): no chords cross there.
-        const double before = last[0].size, middle = last[1].size, after = last[2].size;
-        if (!((before > 0 && after > 0) || (before < 0 && after < 0))
-            || (middle != 0 && (middle > 0) != (before > 0))
-            || !(std::abs(middle) < std::abs(before) && std::abs(middle) <= std::abs(after)))
-            continue;
-        RyPoint point;
-        if (!_touchingBetween(other, last[0].parameter, last[2].parameter, point))
-            continue;
-        const double at = inY ? point.y : point.x;
-        const Gap& side = at < last[1].parameter ? last[0] : last[1];
-        found.append({ point, side.sample, side.otherSample, last[0].parameter, last[2].parameter });
-    }
-    return found;
-}
-
-bool RyPlaneCurve::_touchingBetween(const RyFunction5& other, double low, double high, RyPoint& point) const
-{
-    const RyFunction5& f = m_function;
-    const auto gap = [&f, &other](double u) { return valueOf(f, u) - valueOf(other, u); };
-    // The gap's turn: where its central difference changes sign.
-    const double h = (high - low) * TouchingTurnDifference;
-    const auto rise = [&gap, h](double u) { return gap(u + h) - gap(u - h); };
-    const double riseLow = rise(low);
-    const double riseHigh = rise(high);
-    // Both curves have values at the two samples' places.
-    for (const double u : { low, high })
-        if (!HasValue(valueOf(f, u)) || !HasValue(valueOf(other, u)))
-            return false;
-    const double gapBeside = std::max(std::abs(gap(low)), std::abs(gap(high)));
-    if (!((riseLow < 0 && riseHigh > 0) || (riseLow > 0 && riseHigh < 0)))
-        return false;
-    for (int i = 0; i < TouchingTurnHalvings; ++i) {
-        const double middle = (low + high) / 2;
-        if (middle == low || middle == high)
-            break;
-        const double r = rise(middle);
-        if (r == 0) {
-            low = high = middle;
-            break;
-        }
-        ((r < 0) == (riseLow < 0) ? low : high) = middle;
-    }
-    // Beside a corner of the gap (a kink of one curve on the other) its
-    // central difference changes sign up to a step away: the smallest gap
-    // itself is searched there.
-    const double u
-        = extremeBetween([&gap](double v) { return std::abs(gap(v)); }, low - 2 * h, high + 2 * h, true);
-    const double fu = valueOf(f, u);
-    const double gu = valueOf(other, u);
-    if (!HasValue(RyPoint(u, fu)) || !HasValue(RyPoint(u, gu)))
-        return false;
-    // 0 within the rounding of the two values and of the gap at the
-    // samples either side; a gap left between curves that come near each
-    // other is far larger.
-    const double scale = std::max({ std::abs(fu), std::abs(gu), gapBeside });
-    if (!(std::abs(fu - gu) <= TouchingGapTolerance * scale))
-        return false;
-    point = f.isWrittenInY() ? RyPoint(fu, u) : RyPoint(u, fu);
-    return true;
 }
 
 RyPoint RyPlaneCurve::_crossingWithInverse(

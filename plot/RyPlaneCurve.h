@@ -47,22 +47,25 @@ public:
     // converge.
     RyPoint RefineIntersection(
         const RyFunction5* other, RyPoint start, const CrossingParameters* near = nullptr) const;
-    // A place where two curves touch: no chords of theirs cross there.
-    struct Touch {
+    // Whether this curve and `other` are two curves y = f(x) or two curves
+    // x = f(y), which MeetingsAlong searches.
+    bool IsReadAlongTheSameCoordinate(const RyFunction5& other) const;
+    // A place where this curve and another meet.
+    struct Meeting {
         RyPoint point; // in the plane
         int sample = 0; // the index of this curve's sample before it
         int otherSample = 0; // and of the other curve's
-        // The parameters of the drawn samples either side, between which
-        // the curves were searched.
-        double low = 0;
-        double high = 0;
+        bool touch = false; // the curves meet there without crossing
     };
-    // Where the current lists of this curve and `other`, two curves y = f(x)
-    // or two curves x = f(y) (with the arrays each has active), touch on the
-    // plot: their sampled gap keeps its sign either side of a sample where
-    // it is smallest, and the gap is 0 where it turns between the samples
-    // either side.
-    QVector<Touch> TouchingPoints(const RyFunction5& other) const;
+    // Every place where this curve and `other`, two curves y = f(x) or two
+    // curves x = f(y) (with the arrays each has active), cross or touch
+    // within the parameters both current lists span, in parameter order:
+    // the gap between them is read along the places of both lists' samples,
+    // and searched wherever it changes sign between two of them or turns
+    // toward 0, so that a pair of crossings between two samples, a tangent
+    // crossing and a touch are found as well as a plain crossing. Empty for
+    // any other pair.
+    QVector<Meeting> MeetingsAlong(const RyFunction5& other) const;
     // The curve point at `parameter` of the active array as a plane point:
     // (t, f(t)) for y = f(x), (f(t), t) for x = f(y), the polar point of r =
     // f(θ) or θ = f(r) (angles in the plane's unit), (x(t), y(t)) for a
@@ -93,10 +96,6 @@ private:
     // The parameter of the current list's sample nearest to p; false
     // without a defined sample. `index` gets the sample's index.
     bool _nearestSample(RyPoint p, double& parameter, int& index) const;
-    // Where the gap between this curve and `other` (in the same variable)
-    // turns between the parameters low and high, when it is 0 there; false
-    // otherwise.
-    bool _touchingBetween(const RyFunction5& other, double low, double high, RyPoint& point) const;
     // The crossing of y = f(x) (`explicitFunction`) and x = g(y)
     // (`inverseFunction`) near start.
     static RyPoint _crossingWithInverse(

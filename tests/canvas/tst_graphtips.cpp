@@ -59,6 +59,8 @@ private slots:
     void rulerTip();
     void polarPageTips_data();
     void polarPageTips();
+    void touchingPointTips_data();
+    void touchingPointTips();
 };
 
 namespace
@@ -1071,6 +1073,59 @@ void TestGraphTips::polarPageTips()
                                .arg(screen.x())
                                .arg(screen.y())));
         }
+    }
+}
+
+// Curves that touch meet at one point, named once where they meet, at two
+// page sizes: 3tan(θ - 15°) and tan(θ + 15°) at 45° + 180°k, height √3, and
+// 8tan²(x/2) and 1 + sec x where tan²(x/2) = 1/2, height 4.
+void TestGraphTips::touchingPointTips_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("angleSystem");
+    QTest::addColumn<QString>("ranges");
+    QTest::addColumn<RyPoint>("at");
+    QTest::addColumn<QString>("decimalText"); // with two places
+    QTest::newRow("two tangents in degrees")
+        << QStringList { QString::fromUtf8("y=3tan(θ-15)"), QString::fromUtf8("y=tan(θ+15)") }
+        << int(AS_DEGREES) << QStringLiteral("-390 390 -11 11") << RyPoint(45, std::sqrt(3.0))
+        << "( 45 , 1.73 )";
+    QTest::newRow("8tan²(x/2) and 1 + sec x")
+        << QStringList { QStringLiteral("y=8tan(x/2)^2"), QStringLiteral("y=1+sec(x)") } << int(AS_RADIANS)
+        << QString() << RyPoint(-2 * std::atan(std::sqrt(0.5)) - 2 * M_PI, 4) << "( -7.51 , 4 )";
+}
+
+void TestGraphTips::touchingPointTips()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(int, angleSystem);
+    QFETCH(QString, ranges);
+    QFETCH(RyPoint, at);
+    QFETCH(QString, decimalText);
+    const QString separator = QString(RyLocaleInfo().argumentSeparator);
+    const QString expected = QString(decimalText).replace(QLatin1String(" , "), " " + separator + " ");
+    for (const QSize size : { QSize(600, 400), QSize(1000, 760) }) {
+        RyGraphWidget page(nullptr, true, true, 1.0);
+        page.graphOptions().planeOptions.AngleSystem = RyAngleSystem(angleSystem);
+        page.graphOptions().findExactValues = false;
+        if (!ranges.isEmpty())
+            QVERIFY(setPlaneRanges(page.graphOptions().planeOptions, ranges));
+        addEntries(page, entries);
+        paintedPage(page, size.width(), size.height());
+        // Every pixel within the pointer's reach of the point names it.
+        for (const QPoint offset :
+            { QPoint(0, 0), QPoint(2, 0), QPoint(-2, 0), QPoint(0, 2), QPoint(0, -2) }) {
+            const RyPoint s = page.plane().S(at);
+            const QPoint pixel = QPoint(int(std::lround(s.x)), int(std::lround(s.y))) + offset;
+            RyAnnotation tip(&page.annotationOptions());
+            QVERIFY(
+                page.CheckGraphTipRyD(tip, RyAllFormatPoint(pixel, pixel, page.plane().L(QPointF(pixel)))));
+            QCOMPARE(plainText(tip), QStringLiteral("Point of Intersection\n$point"));
+            QCOMPARE(replacement(tip, "$point"), ryLocalised(expected));
+        }
+        const int named = int(std::count_if(page.intersections().cbegin(), page.intersections().cend(),
+            [&at](const RyPointOfInterest& p) { return std::abs(p.point.x - at.x) < 1; }));
+        QCOMPARE(named, 1);
     }
 }
 

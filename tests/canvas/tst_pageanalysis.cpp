@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 // Where a plane point lies for a shaded region, a bound's margin given: +1
 // inside, -1 outside, 0 too near a bound to tell.
@@ -42,6 +43,9 @@ private slots:
     void crossingsInThePlane();
     void touchingCurvesMeet_data();
     void touchingCurvesMeet();
+    void everyMeetingShown_data();
+    void everyMeetingShown();
+    void equationInXAloneBesidePoles();
 
     void halfPlaneSides_data();
     void halfPlaneSides();
@@ -124,6 +128,14 @@ private:
             }
         }
         return false;
+    }
+    // The points to 12 digits, for a failure's message.
+    static QString pointsText(const QVector<RyPoint>& points)
+    {
+        QStringList texts;
+        for (const RyPoint& p : points)
+            texts << QStringLiteral("(%1, %2)").arg(p.x, 0, 'g', 12).arg(p.y, 0, 'g', 12);
+        return texts.join(QLatin1Char(' '));
     }
     // The page's regions alone, drawn into a white picture of its size.
     static QImage regionsPicture(RyGraphWidget& page, QSize size)
@@ -346,12 +358,7 @@ void TestPageAnalysis::crossingsInThePlane()
         QVector<RyPoint> found;
         for (const RyPointOfInterest& crossing : page->intersections())
             found << crossing.point;
-        const auto listed = [&found] {
-            QStringList texts;
-            for (const RyPoint& p : found)
-                texts << QStringLiteral("(%1, %2)").arg(p.x, 0, 'g', 12).arg(p.y, 0, 'g', 12);
-            return texts.join(QStringLiteral(" "));
-        };
+        const auto listed = [&found] { return pointsText(found); };
         QVERIFY2(found.size() == expected.size(), qPrintable(listed()));
         for (const RyPoint& point : expected) {
             const bool there = std::any_of(found.cbegin(), found.cend(), [&point](const RyPoint& p) {
@@ -426,6 +433,225 @@ void TestPageAnalysis::touchingCurvesMeet()
             QCOMPARE(hit.point, meeting.point);
             QCOMPARE(page->functions().at(0).intersections.size(), points.size());
             QCOMPARE(page->functions().at(1).intersections.size(), points.size());
+        }
+    }
+}
+
+// The places where two curves y = f(x) meet, from their equations solved by
+// hand: every one the window shows is listed once, where the curves meet,
+// however many lie between two samples, crossing or touching, at any size
+// of the page. The window reaches from -11.25 to 11.25 both ways unless the
+// row sets it.
+void TestPageAnalysis::everyMeetingShown_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("angleSystem");
+    QTest::addColumn<QString>("ranges");
+    QTest::addColumn<QVector<RyPoint>>("expected");
+    // The places a + k step for every whole k that land in [-500, 500], at
+    // the height of y(x): the page's window picks those it shows.
+    const auto family = [](double a, double step, const std::function<double(double)>& y) {
+        QVector<RyPoint> points;
+        for (int k = int(std::ceil((-500 - a) / step)); a + k * step <= 500; ++k)
+            points << RyPoint(a + k * step, y(a + k * step));
+        return points;
+    };
+    const auto level = [](double c) { return [c](double) { return c; }; };
+    const double pi = M_PI;
+    // tan x = x + 1/2 has one root on each branch of tan x, worked to 20
+    // places with arbitrary precision.
+    QVector<RyPoint> tanLine;
+    for (const double x : { -10.89971250669482811, -7.7162830864329085282, -4.4653556696608729067,
+             0.97501719326412652128, 4.5155912929610628476, 7.7331129528108733791, 10.908141067271740109 })
+        tanLine << RyPoint(x, 0.5);
+    QTest::newRow("tan x - x and 1/2, near the poles")
+        << QStringList { "y=tan(x)-x", "y=1/2" } << int(AS_RADIANS) << QString() << tanLine;
+    // sin 9x = sin x: 9x = x + 2kπ or 9x = π - x + 2kπ; both at π/2 + kπ.
+    const auto sine = [](double x) { return std::sin(x); };
+    QTest::newRow("sin 9x and sin x") << QStringList { "y=sin(9x)", "y=sin(x)" } << int(AS_RADIANS)
+                                      << QString() << family(0, pi / 4, sine) + family(pi / 10, pi / 5, sine);
+    // sin 5x = cos 2x: 7x = π/2 + 2kπ or 3x = π/2 + 2kπ; both at 3π/2 + 2kπ,
+    // where the curves touch.
+    const auto cos2x = [](double x) { return std::cos(2 * x); };
+    QTest::newRow("sin 5x and cos 2x, crossing and touching")
+        << QStringList { "y=sin(5x)", "y=cos(2x)" } << int(AS_RADIANS) << QString()
+        << family(pi / 14, 2 * pi / 7, cos2x) + family(pi / 6, 2 * pi / 3, cos2x);
+    // sin 3x - sin x = 2 cos 2x sin x.
+    QTest::newRow("sin 3x and sin x") << QStringList { "y=sin(3x)", "y=sin(x)" } << int(AS_RADIANS)
+                                      << QString() << family(0, pi, sine) + family(pi / 4, pi / 2, sine);
+    // tan x tan 4x = 1 where cos 5x = 0 and cos x is not 0; half the roots
+    // lie 0.0785 from a pole of tan 4x.
+    QVector<RyPoint> tanProduct;
+    for (const RyPoint& p : family(pi / 10, pi / 5, level(1))) {
+        if (std::abs(std::cos(p.x)) > 1e-9)
+            tanProduct << p;
+    }
+    QTest::newRow("tan x tan 4x and 1, beside poles")
+        << QStringList { "y=tan(x)tan(4x)", "y=1" } << int(AS_RADIANS) << QString() << tanProduct;
+    // 4 cos x cos 2x cos 3x - 1 = cos 2x + cos 4x + cos 6x = cos 4x (2 cos 2x + 1).
+    QTest::newRow("cos x cos 2x cos 3x and 1/4")
+        << QStringList { "y=cos(x)cos(2x)cos(3x)", "y=1/4" } << int(AS_RADIANS) << QString()
+        << family(pi / 8, pi / 4, level(0.25)) + family(pi / 3, pi, level(0.25))
+            + family(-pi / 3, pi, level(0.25));
+    // tan²x + cot²x - 2 = (tan x - cot x)²: touches only.
+    QTest::newRow("tan²x + cot²x and 2, touching") << QStringList { "y=tan(x)^2+cot(x)^2",
+        "y=2" } << int(AS_RADIANS) << QString() << family(pi / 4, pi / 2, level(2));
+    // With s = sin²x: 2 - 2s - 4s(1 - s) = 2(2s - 1)(s - 1): crossings where
+    // s = 1/2, touches where s = 1.
+    QTest::newRow("2sin²x + sin²2x and 2")
+        << QStringList { "y=2sin(x)^2+sin(2x)^2", "y=2" } << int(AS_RADIANS) << QString()
+        << family(pi / 4, pi / 2, level(2)) + family(pi / 2, pi, level(2));
+    // sec x - cosec x = 4/3: with t = sin x - cos x, 2t² + 3t - 2 = 0, so
+    // √2 sin(x - π/4) = 1/2.
+    const double shift = std::asin(std::sqrt(2.0) / 4);
+    QTest::newRow("sec x - cosec x and 4/3")
+        << QStringList { "y=sec(x)-cosec(x)", "y=4/3" } << int(AS_RADIANS) << QString()
+        << family(pi / 4 + shift, 2 * pi, level(4.0 / 3))
+            + family(5 * pi / 4 - shift, 2 * pi, level(4.0 / 3));
+    // Touches: 3tan(θ - 15°) = tan(θ + 15°) where θ = 45° + 180°k, at √3;
+    // 8tan²(x/2) = 1 + sec x where tan²(x/2) = 1/2, at 4.
+    QTest::newRow("two tangents touching, in degrees")
+        << QStringList { "y=3tan(θ-15)", "y=tan(θ+15)" } << int(AS_DEGREES)
+        << QStringLiteral("-390 390 -11 11") << family(45, 180, level(std::sqrt(3.0)));
+    const double half = 2 * std::atan(std::sqrt(0.5));
+    QTest::newRow("8tan²(x/2) and 1 + sec x, touching")
+        << QStringList { "y=8tan(x/2)^2", "y=1+sec(x)" } << int(AS_RADIANS) << QString()
+        << family(half, 2 * pi, level(4)) + family(-half, 2 * pi, level(4));
+    // Tangent crossings: the curves share their tangent where they cross.
+    QTest::newRow("sin x and its tangent at 0") << QStringList { "y=sin(x)", "y=x" } << int(AS_RADIANS)
+                                                << QString() << QVector<RyPoint> { RyPoint(0, 0) };
+    QTest::newRow("a cubic and its tangent at 1/3, between samples") << QStringList { "y=(x-1/3)^3+1",
+        "y=1" } << int(AS_RADIANS) << QString() << QVector<RyPoint> { RyPoint(1.0 / 3, 1) };
+    // Two crossings a twentieth of a sample step apart, between two samples.
+    QTest::newRow("two crossings between samples")
+        << QStringList { "y=(x-1/50)^2", "y=0.000001" } << int(AS_RADIANS) << QString()
+        << QVector<RyPoint> { RyPoint(0.019, 1e-6), RyPoint(0.021, 1e-6) };
+    // Two curves x = f(y), searched along y.
+    const double root2 = std::sqrt(2.0);
+    QTest::newRow("x = y² and x = 4 - y²")
+        << QStringList { "x=y^2", "x=4-y^2" } << int(AS_RADIANS) << QString()
+        << QVector<RyPoint> { RyPoint(2, -root2), RyPoint(2, root2) };
+    // Controls: a valley that stays above the line, curves parted by a
+    // pole, and a step function beside a line between its steps.
+    QTest::newRow("a valley just above the line") << QStringList { "y=(x-1/50)^2", "y=-0.000001" }
+                                                  << int(AS_RADIANS) << QString() << QVector<RyPoint> {};
+    QTest::newRow("1/x and -1/x") << QStringList { "y=1/x", "y=-1/x" } << int(AS_RADIANS) << QString()
+                                  << QVector<RyPoint> {};
+    QTest::newRow("a step function and a line between its steps")
+        << QStringList { "y=int(x)", "y=x+1/2" } << int(AS_RADIANS) << QStringLiteral("-5.3 5.3 -5.3 5.3")
+        << QVector<RyPoint> {};
+}
+
+void TestPageAnalysis::everyMeetingShown()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(int, angleSystem);
+    QFETCH(QString, ranges);
+    QFETCH(QVector<RyPoint>, expected);
+    for (const QSize size : { QSize(600, 400), QSize(1000, 760) }) {
+        QScopedPointer<RyGraphWidget> page(newPage());
+        page->graphOptions().planeOptions.AngleSystem = RyAngleSystem(angleSystem);
+        if (!ranges.isEmpty())
+            QVERIFY(setPlaneRanges(page->graphOptions().planeOptions, ranges));
+        paintPage(*page, entries, size.width(), size.height());
+        const RyFunctionType kind = page->functions().at(0).components.GetType();
+        QVERIFY(kind == FT_CARTESIAN || kind == FT_INVERSE);
+        QCOMPARE(page->functions().at(1).components.GetType(), kind);
+        const RyAxis5& xAxis = *page->plane().xAxis;
+        const RyAxis5& yAxis = *page->plane().yAxis;
+        QVector<RyPoint> shown;
+        for (const RyPoint& p : expected) {
+            if (p.x >= xAxis.drawMin() && p.x <= xAxis.drawMax() && p.y >= yAxis.drawMin()
+                && p.y <= yAxis.drawMax())
+                shown << p;
+        }
+        QVector<RyPoint> found;
+        for (const RyPointOfInterest& meeting : page->intersections())
+            found << meeting.point;
+        // In the order of the curves' own coordinate.
+        const auto byParameter = [kind](const RyPoint& a, const RyPoint& b) {
+            return kind == FT_INVERSE ? a.y < b.y : a.x < b.x;
+        };
+        std::sort(shown.begin(), shown.end(), byParameter);
+        shown.erase(std::unique(shown.begin(), shown.end(),
+                        [](const RyPoint& a, const RyPoint& b) {
+                            return std::abs(a.x - b.x) < 1e-9 && std::abs(a.y - b.y) < 1e-9;
+                        }),
+            shown.end());
+        std::sort(found.begin(), found.end(), byParameter);
+        const auto listed = [&found] { return pointsText(found); };
+        const QString where = QStringLiteral("%1 x %2: ").arg(size.width()).arg(size.height());
+        QVERIFY2(found.size() == shown.size(),
+            qPrintable(where + QStringLiteral("%1 expected, found %2").arg(shown.size()).arg(listed())));
+        // Each in place to a millionth of the window, the least the tips
+        // show.
+        const double xTolerance = 1e-6 * (xAxis.drawMax() - xAxis.drawMin());
+        const double yTolerance = 1e-6 * (yAxis.drawMax() - yAxis.drawMin());
+        for (int i = 0; i < shown.size(); ++i) {
+            QVERIFY2(std::abs(found.at(i).x - shown.at(i).x) <= xTolerance
+                    && std::abs(found.at(i).y - shown.at(i).y) <= yTolerance,
+                qPrintable(where
+                    + QStringLiteral("(%1, %2) expected among %3")
+                          .arg(shown.at(i).x, 0, 'g', 12)
+                          .arg(shown.at(i).y, 0, 'g', 12)
+                          .arg(listed())));
+        }
+        // Under the pointer there, and in both curves' lists.
+        for (const RyPointOfInterest& meeting : page->intersections()) {
+            const RyPoint s = page->plane().S(meeting.point);
+            const RyPointOfInterest hit = page->FindPointOfIntersection(RyAllFormatPoint(
+                QPoint(), QPoint(int(std::lround(s.x)), int(std::lround(s.y))), meeting.point));
+            QCOMPARE(hit.type, qint32(POI_INTERSECTION));
+        }
+        QCOMPARE(page->functions().at(0).intersections.size(), shown.size());
+        QCOMPARE(page->functions().at(1).intersections.size(), shown.size());
+    }
+}
+
+// tan x tan 4x = 1 holds where cos 5x = 0 but cos x is not: a vertical line
+// at each of the 28 roots the window shows, half of them 0.0785 from a pole
+// of tan 4x, each drawn across the page and no other line drawn.
+void TestPageAnalysis::equationInXAloneBesidePoles()
+{
+    for (const QSize size : { QSize(600, 400), QSize(1000, 760) }) {
+        QScopedPointer<RyGraphWidget> page(newPage());
+        page->graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+        paintPage(*page, { "tan(x)tan(4x)=1" }, size.width(), size.height());
+        const RyFunction5& relation = page->functions().at(0);
+        QCOMPARE(relation.components.GetType(), FT_RELATION);
+        const RyAxis5& xAxis = *page->plane().xAxis;
+        const RyAxis5& yAxis = *page->plane().yAxis;
+        QVector<double> roots;
+        for (int k = -40; k <= 40; ++k) {
+            const double x = M_PI / 10 + k * M_PI / 5;
+            if (x >= xAxis.drawMin() && x <= xAxis.drawMax() && std::abs(std::cos(x)) > 1e-9)
+                roots << x;
+        }
+        QCOMPARE(roots.size(), 28);
+        // The lowest and highest point drawn on each root's line, within a
+        // thousandth of the window of it.
+        const double near = (xAxis.drawMax() - xAxis.drawMin()) / 1000;
+        QVector<double> lowest(roots.size(), std::numeric_limits<double>::infinity());
+        QVector<double> highest(roots.size(), -std::numeric_limits<double>::infinity());
+        for (const RyDisplayList& list : relation.pointLists) {
+            for (const RyDisplayEntry& entry : list.entries) {
+                const auto line = std::find_if(roots.cbegin(), roots.cend(),
+                    [&](double r) { return std::abs(entry.point.x - r) <= near; });
+                QVERIFY2(line != roots.cend(), qPrintable(pointsText({ entry.point })));
+                const int i = int(line - roots.cbegin());
+                lowest[i] = std::min(lowest.at(i), entry.point.y);
+                highest[i] = std::max(highest.at(i), entry.point.y);
+            }
+        }
+        const double cell = (yAxis.drawMax() - yAxis.drawMin()) / 100;
+        for (int i = 0; i < roots.size(); ++i) {
+            QVERIFY2(lowest.at(i) <= yAxis.drawMin() + cell && highest.at(i) >= yAxis.drawMax() - cell,
+                qPrintable(QStringLiteral("%1 x %2: the line x = %3 drawn from %4 to %5")
+                               .arg(size.width())
+                               .arg(size.height())
+                               .arg(roots.at(i))
+                               .arg(lowest.at(i))
+                               .arg(highest.at(i))));
         }
     }
 }

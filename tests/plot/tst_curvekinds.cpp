@@ -138,6 +138,8 @@ private slots:
     void unsolvedRelationsAreTraced();
     void relationsOfRootsAndLogarithms_data();
     void relationsOfRootsAndLogarithms();
+    void equationsInOneCoordinateBesidePoles_data();
+    void equationsInOneCoordinateBesidePoles();
     void degenerateLoci_data();
     void degenerateLoci();
     void levelSetsThatStayEmpty_data();
@@ -1065,6 +1067,47 @@ void TestCurveKinds::relationsOfRootsAndLogarithms_data()
 }
 
 void TestCurveKinds::relationsOfRootsAndLogarithms()
+{
+    QVector<RyPoint> drawn;
+    _checkTraced(drawn);
+}
+
+// An equation in x alone holds on a vertical line at each of its roots,
+// and one in y alone on a horizontal line, also where a root lies beside a
+// pole of a side, between the same two corners of the grid: tan x tan 4x = 1
+// holds where cos 5x = 0 (but not where cos x = 0), half its roots 0.0785
+// from a pole of tan 4x.
+void TestCurveKinds::equationsInOneCoordinateBesidePoles_data()
+{
+    addRelationColumns();
+    QVector<double> roots;
+    for (int k = -25; k <= 25; ++k) {
+        const double x = M_PI / 10 + k * M_PI / 5;
+        if (std::abs(std::cos(x)) > 1e-9)
+            roots << x;
+    }
+    const auto nearest = [roots](double v) {
+        double d = std::numeric_limits<double>::infinity();
+        for (const double r : roots)
+            d = std::min(d, std::abs(v - r));
+        return d;
+    };
+    // Place t of the lines, each from -15 to 15 across.
+    const auto along = [roots](double t, bool vertical) {
+        const double at = t * roots.size();
+        const int line = std::min(int(at), int(roots.size()) - 1);
+        const double across = -15 + 30 * (at - line);
+        return vertical ? RyPoint(roots.at(line), across) : RyPoint(across, roots.at(line));
+    };
+    addRelationRows(
+        "tan x tan 4x = 1", QStringLiteral("tan(x)tan(4x)=1"),
+        [nearest](double x, double) { return nearest(x); }, [along](double t) { return along(t, true); });
+    addRelationRows(
+        "tan y tan 4y = 1", QStringLiteral("tan(y)tan(4y)=1"),
+        [nearest](double, double y) { return nearest(y); }, [along](double t) { return along(t, false); });
+}
+
+void TestCurveKinds::equationsInOneCoordinateBesidePoles()
 {
     QVector<RyPoint> drawn;
     _checkTraced(drawn);
