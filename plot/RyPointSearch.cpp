@@ -139,6 +139,27 @@ RyPointSearchResult RyPointSearch::Run()
 
 void RyPointSearch::_refine(int first)
 {
+    const QVector<int> refined = _refineCandidates(first);
+    const RyFunctionType kind = function.components.GetType();
+    // The samples of a parametric curve are plane points, not values of its
+    // parameter: what follows places points along the curve's variable.
+    if (kind == FT_PARAMETRIC)
+        return;
+    const bool explicitCurve = kind == FT_CARTESIAN || kind == FT_INVERSE;
+    _placeInflectionsAgain(refined);
+    if (explicitCurve)
+        _nameVerticalInflections(refined);
+    if (explicitCurve && !options.PlotAsPoints)
+        _addRootsWithoutSignChange(first);
+    _dropPointsWithoutValue(first, explicitCurve);
+    if (explicitCurve && !options.PlotAsPoints)
+        _drawToTurns(first);
+    if (explicitCurve)
+        _recordPlacesKnown(first);
+}
+
+QVector<int> RyPointSearch::_refineCandidates(int first)
+{
     // Inflection candidates, found at nearly every sample, are refined
     // together; a refined inflection has none of the kinds refined below.
     QVector<int> refined, inflections;
@@ -155,20 +176,7 @@ void RyPointSearch::_refine(int first)
             break;
         }
     }
-    // Each starts from the value its sample was read at: the candidates
-    // are those the samples gave, in the same order.
-    QVector<double> startValues;
-    if (valueAtSample.size() == size_t(inflections.size())) {
-        startValues.reserve(inflections.size());
-        for (int k = 0; k < inflections.size(); ++k) {
-            if (valueAtSample[size_t(k)].first != inflections.at(k)) {
-                startValues.clear();
-                break;
-            }
-            startValues.append(valueAtSample[size_t(k)].second);
-        }
-    }
-    analysis.RefineSecondDerivs(pointsOfInterest, inflections, 0, startValues);
+    analysis.RefineSecondDerivs(pointsOfInterest, inflections, 0, _inflectionStartValues(inflections));
     // A root or a turning point of a curve read from its samples lies
     // between the sample it was found at and the one before.
     const auto from
@@ -186,16 +194,32 @@ void RyPointSearch::_refine(int first)
         }
     }
     _dropRepeatedPoints(refined);
-    const RyFunctionType kind = function.components.GetType();
-    // The samples of a parametric curve are plane points, not values of its
-    // parameter: what follows places points along the curve's variable.
-    if (kind == FT_PARAMETRIC)
-        return;
+    return refined;
+}
+
+QVector<double> RyPointSearch::_inflectionStartValues(const QVector<int>& inflections) const
+{
+    // Each starts from the value its sample was read at: the candidates
+    // are those the samples gave, in the same order.
+    QVector<double> startValues;
+    if (valueAtSample.size() != size_t(inflections.size()))
+        return startValues;
+    startValues.reserve(inflections.size());
+    for (int k = 0; k < inflections.size(); ++k) {
+        if (valueAtSample[size_t(k)].first != inflections.at(k))
+            return {};
+        startValues.append(valueAtSample[size_t(k)].second);
+    }
+    return startValues;
+}
+
+void RyPointSearch::_placeInflectionsAgain(const QVector<int>& refined)
+{
     // The search of the second difference places an inflection only to
     // within its rounding; each one kept is placed again, as closely as a
     // root. Two may then meet.
     bool placedAgain = false;
-    for (const int i : qAsConst(refined)) {
+    for (const int i : refined) {
         RyPointOfInterest& poi = pointsOfInterest[i];
         if (poi.type != POI_INFLECTION && poi.type != POI_HORIZONTAL_INFLECTION)
             continue;
@@ -205,15 +229,17 @@ void RyPointSearch::_refine(int first)
     }
     if (placedAgain)
         _dropRepeatedPoints(refined);
+}
+
+void RyPointSearch::_nameVerticalInflections(const QVector<int>& refined)
+{
     // An inflection where the curve goes on through a vertical tangent (the
     // cube root's at 0) is named so, on x = f(y) as a horizontal one.
-    const bool explicitCurve = kind == FT_CARTESIAN || kind == FT_INVERSE;
     bool placedVertical = false;
-    for (const int i : qAsConst(refined)) {
+    for (const int i : refined) {
         RyPointOfInterest& poi = pointsOfInterest[i];
         double place = 0;
-        if (explicitCurve && poi.type == POI_INFLECTION
-            && analysis.VerticalInflectionNear(poi.point.x, place)) {
+        if (poi.type == POI_INFLECTION && analysis.VerticalInflectionNear(poi.point.x, place)) {
             poi.type = POI_VERTICAL_INFLECTION;
             poi.point = RyPoint(place, _value(place));
             placedVertical = true;
@@ -221,30 +247,57 @@ void RyPointSearch::_refine(int first)
     }
     if (placedVertical)
         _dropRepeatedPoints(refined);
-    if (explicitCurve && !options.PlotAsPoints)
-        _addRootsWithoutSignChange(first);
+}
+
+bool RyPointSearch::_besideHole(const RyPointOfInterest& poi, const QVector<double>& holes) const
+{
+    // A point that a search placed beside a hole, no farther from it than
+    // the point is known (PlaceKnownTo), is the hole's, which has no value
+    // (the maximum of 2 + sin x / x in degrees, at 0).
+    const double spacing = std::abs(sampleStep);
+    for (const double hole : holes) {
+        const double off = std::abs(hole - poi.point.x);
+        if (off <= spacing && off <= analysis.PlaceKnownTo(poi).x)
+            return true;
+    }
+    return false;
+}
+
+bool RyPointSearch::_hasValueWhereFound(const RyPointOfInterest& poi, bool explicitCurve) const
+{
+    switch (poi.type) {
+    case POI_X_INTERCEPT:
+        return analysis.HasValueAtPlace(poi.point.x);
+    case POI_HORIZONTAL_INFLECTION:
+    case POI_VERTICAL_INFLECTION:
+    case POI_INFLECTION:
+        // The curve bends on both sides of an inflection: not where it is
+        // flat to the last bit on one (its values underflow to 0 there, or
+        // it is a constant piece).
+        if (!analysis.BendsOnBothSides(poi.point.x))
+            return false;
+        Q_FALLTHROUGH();
+    case POI_LOCAL_MAXIMUM:
+    case POI_LOCAL_MINIMUM:
+        return analysis.HasValueAtPlace(poi.point.x)
+            && (!explicitCurve || analysis.HasValuesAround(poi.point.x));
+    default:
+        return true;
+    }
+}
+
+void RyPointSearch::_dropPointsWithoutValue(int first, bool explicitCurve)
+{
     // Where the function has no value there is no root, turning point or
     // inflection: a search that ends a rounding beside a hole or an open end
     // found none. On a curve y = f(x) or x = f(y), a turning point or an
     // inflection is one only where the curve goes on to both sides: at an
     // end of its domain, or of its defined part, it has neither, whatever
-    // the function does beyond. A point that a search placed beside a hole,
-    // no farther from it than the point is known (PlaceKnownTo), is the
-    // hole's, which has no value (the maximum of 2 + sin x / x in degrees,
-    // at 0).
-    QVarLengthArray<double, 8> holes;
+    // the function does beyond.
+    QVector<double> holes;
     for (const RyPointOfInterest& poi : qAsConst(pointsOfInterest))
         if (poi.type == POI_POINT_DISCONTINUITY)
             holes.append(poi.point.x);
-    const double spacing = std::abs(sampleStep);
-    const auto atHole = [&](const RyPointOfInterest& poi) {
-        for (const double hole : holes) {
-            const double off = std::abs(hole - poi.point.x);
-            if (off <= spacing && off <= analysis.PlaceKnownTo(poi).x)
-                return true;
-        }
-        return false;
-    };
     for (int i = first; i < pointsOfInterest.size(); ++i) {
         RyPointOfInterest& poi = pointsOfInterest[i];
         switch (poi.type) {
@@ -254,46 +307,22 @@ void RyPointSearch::_refine(int first)
         case POI_INFLECTION:
         case POI_LOCAL_MAXIMUM:
         case POI_LOCAL_MINIMUM:
-            if (atHole(poi)) {
-                poi.type = POI_NOT_FOUND;
-                continue;
-            }
-            break;
-        default:
-            break;
-        }
-        switch (poi.type) {
-        case POI_X_INTERCEPT:
-            if (!analysis.HasValueAtPlace(poi.point.x))
-                poi.type = POI_NOT_FOUND;
-            break;
-        case POI_HORIZONTAL_INFLECTION:
-        case POI_VERTICAL_INFLECTION:
-        case POI_INFLECTION:
-            // The curve bends on both sides of an inflection: not where it
-            // is flat to the last bit on one (its values underflow to 0
-            // there, or it is a constant piece).
-            if (!analysis.BendsOnBothSides(poi.point.x))
-                poi.type = POI_NOT_FOUND;
-            Q_FALLTHROUGH();
-        case POI_LOCAL_MAXIMUM:
-        case POI_LOCAL_MINIMUM:
-            if (!analysis.HasValueAtPlace(poi.point.x)
-                || (explicitCurve && !analysis.HasValuesAround(poi.point.x)))
+            if (_besideHole(poi, holes) || !_hasValueWhereFound(poi, explicitCurve))
                 poi.type = POI_NOT_FOUND;
             break;
         default:
             break;
         }
     }
-    if ((kind == FT_CARTESIAN || kind == FT_INVERSE) && !options.PlotAsPoints)
-        _drawToTurns(first);
+}
+
+void RyPointSearch::_recordPlacesKnown(int first)
+{
     // How far each point found is known, for the exact forms shown of it,
     // and each pole the sampler met.
-    if (explicitCurve)
-        for (int i = 0; i < pointsOfInterest.size(); ++i)
-            if (i >= first || pointsOfInterest.at(i).type == POI_VERTICAL_ASYMPTOTE)
-                pointsOfInterest[i].knownTo = analysis.PlaceKnownTo(pointsOfInterest.at(i));
+    for (int i = 0; i < pointsOfInterest.size(); ++i)
+        if (i >= first || pointsOfInterest.at(i).type == POI_VERTICAL_ASYMPTOTE)
+            pointsOfInterest[i].knownTo = analysis.PlaceKnownTo(pointsOfInterest.at(i));
 }
 
 void RyPointSearch::_drawToTurns(int first)
