@@ -80,6 +80,9 @@ constexpr double InflectionSpacings = 16;
 // side of the placed inflection and widens eightfold at a time.
 constexpr double InflectionReach = 1e-6;
 constexpr double InflectionWidening = 8;
+// A turn is looked for out to this many times the distance by which the
+// central slope's truncation puts its place off.
+constexpr double PlainOffsetReach = 2;
 // The search that places a root or an inflection stops within this part of
 // the last place a tip or label shows of it, so that the shown text is that
 // of the place to the last bit but where the place lies within this part of
@@ -101,6 +104,13 @@ constexpr double BandSteps = 16;
 // of x apart, and out from it in steps growing this many times.
 constexpr double KnownSpacings = 16;
 constexpr double KnownGrowth = 4;
+// The extrapolated slope's sign is told where it exceeds the rounding of
+// this many roundings of each value it is made of.
+constexpr double SlopeSideRoundings = 4;
+// The reaches of the extrapolated slope tried, from the shortest: this part
+// of the reach, and four times as far at a time.
+constexpr double SlopeReachShortening = 16;
+constexpr double SlopeReachQuarter = 4;
 // A turn found between two samples is a pole's place where the slope this
 // part of a difference step beside it is more than this many times the
 // samples' own.
@@ -387,9 +397,12 @@ bool RyNumericAnalysis::_sevenValues(double u, double h, double (&values)[7]) co
 
 template <typename Side, typename Width>
 double RyNumericAnalysis::_signChangeNear(
-    double x, double h, int sideBefore, const Side& side, const Width& width) const
+    double x, double h, double radius, int sideBefore, const Side& side, const Width& width) const
 {
-    for (double reach = InflectionReach * h; reach <= h; reach *= InflectionWidening) {
+    // Out from a millionth of h eightfold at a time, and at `radius` last
+    // where it reaches beyond h.
+    for (double reach = InflectionReach * h; reach <= radius; reach
+         = reach <= h && reach * InflectionWidening > h && radius > h ? radius : reach * InflectionWidening) {
         double near = x - reach;
         double far = x + reach;
         const int nearSide = side(near);
@@ -433,7 +446,7 @@ double RyNumericAnalysis::InflectionNear(double x) const
         const double half = 16 * (f[1] + f[5]) - (f[0] + f[6]) - 30 * f[3];
         return 64 * quarter - half >= 0 ? 1 : -1;
     };
-    const double placed = _signChangeNear(x, h, 0, side, [this, &slope] { return _shownWidth(slope); });
+    const double placed = _signChangeNear(x, h, h, 0, side, [this, &slope] { return _shownWidth(slope); });
     if (placed == x)
         return x;
     // At the inflection the second difference over function.diffStep is its
@@ -513,34 +526,89 @@ double RyNumericAnalysis::_turnToShownPlaces(double x, bool minimum) const
     // h^6, with the rounding of a step of about h: (256 d(h/4) - 40 d(h/2) +
     // d(h)) / 90h, with d(k) = f(u + k) - f(u - k), whose sign alone is
     // wanted. 0 where f has no value at one of the seven places.
-    const auto side = [this, h](double u) {
-        double f[7];
-        if (!_sevenValues(u, h, f))
-            return 0;
-        return 256 * (f[4] - f[2]) - 40 * (f[5] - f[1]) + (f[6] - f[0]) >= 0 ? 1 : -1;
-    };
-    // The slope is 0 at the turn: only x's last place shown bounds it.
-    const double placed = _signChangeNear(x, h, minimum ? -1 : 1, side, [this] { return _shownWidth(0); });
-    if (placed == x)
-        return x;
+    const auto side = [this, h](double u) { return _slopeSideAt(u, h); };
     // At the turn the central slope over function.diffStep is its truncation,
-    // h² f'''/6, within its rounding: where it is not that at the place the
+    // h² f'''/6, within its rounding, which puts its own place off by that
+    // over f'': the extrapolation looks that far out at least (about 0 of
+    // x²/(x + 10^9) on a page 10^10 wide, where that is 1.25), within the
+    // sample spacing.
+    PlainDerivatives d;
+    const bool plain = _plainDerivatives(x, d);
+    const double step = std::abs(function.diffStep);
+    const double truncation = plain ? step * step * d.third / 6 : 0;
+    const double plainOffset = plain && d.second != 0 ? std::abs(truncation / d.second) : 0;
+    const double radius
+        = std::max(h, std::min(PlainOffsetReach * plainOffset, std::abs(function.sampleStep)));
+    // The slope is 0 at the turn: only x's last place shown bounds it.
+    const double placed
+        = _signChangeNear(x, h, radius, minimum ? -1 : 1, side, [this] { return _shownWidth(0); });
+    if (placed == x || !plain)
+        return placed;
+    // Where the plain central slope is not its truncation at the place the
     // extrapolation found, the extrapolation reached beyond where f is like
     // a polynomial, and the central slope's own place, moved by that
     // truncation over f'', stands.
-    PlainDerivatives d;
-    if (!_plainDerivatives(x, d))
-        return placed;
-    const double step = std::abs(function.diffStep);
-    const double truncation = step * step * d.third / 6;
     const double slope = (_value(placed + step) - _value(placed - step)) / (2 * step);
     const double rounding = 4 * std::numeric_limits<double>::epsilon() * std::max(d.reach, d.size) / step;
     const double slack = PlainBandMargin * rounding + std::abs(truncation) / 4
         + std::abs(d.second) * _placeSlack(x, _shownWidth(0));
     if (std::abs(slope - truncation) <= slack)
         return placed;
-    const double plain = x + truncation / d.second;
-    return std::isfinite(plain) ? plain : x;
+    const double moved = x + truncation / d.second;
+    return std::isfinite(moved) ? moved : x;
+}
+
+int RyNumericAnalysis::_slopeSideAt(double u, double h) const
+{
+    // The extrapolation's own truncation, a term in h^6, puts the place of
+    // a turn off where the curve's features lie nearer than |x| (by 0.47 at
+    // the maximum of x²/(x + 10^9) at -2·10^9): the shortest reach whose
+    // reading its rounding leaves told decides.
+    for (double reach = h / SlopeReachShortening; reach < h; reach *= SlopeReachQuarter)
+        if (const int side = _extrapolatedSlopeSide(u, reach, true))
+            return side;
+    return _extrapolatedSlopeSide(u, h, false);
+}
+
+int RyNumericAnalysis::_extrapolatedSlopeSide(double u, double h, bool beyondRounding) const
+{
+    double f[7];
+    if (!_sevenValues(u, h, f))
+        return 0;
+    const double slope = 256 * (f[4] - f[2]) - 40 * (f[5] - f[1]) + (f[6] - f[0]);
+    if (beyondRounding) {
+        // Each value carries a few roundings of the largest of them, and
+        // the sum weighs them by 2 (256 + 40 + 1).
+        double size = 0;
+        for (const double v : f)
+            size = std::max(size, std::abs(v));
+        const double rounding = 2 * 297 * SlopeSideRoundings * std::numeric_limits<double>::epsilon() * size;
+        if (!(std::abs(slope) > rounding))
+            return 0;
+    }
+    return slope >= 0 ? 1 : -1;
+}
+
+double RyNumericAnalysis::_turnKnownTo(double x, bool minimum, double flat) const
+{
+    const double h = _differenceReach(x);
+    if (!(h > 0))
+        return flat;
+    // Out from a few roundings of x, the nearest distance at which the
+    // slope falls toward the turn on one side and rises away on the other
+    // beyond its rounding: the turn lies within it.
+    // Read over the shortest reach the turn was placed with, whose
+    // truncation is a small part of its rounding.
+    const int before = minimum ? -1 : 1;
+    const auto tells = [&](double u, int side) {
+        return _extrapolatedSlopeSide(u, h / SlopeReachShortening, true) == side;
+    };
+    for (double w = KnownSpacings * std::numeric_limits<double>::epsilon()
+             * std::max(std::abs(x), std::abs(function.diffStep));
+         w < flat; w *= KnownGrowth)
+        if (tells(x - w, before) && tells(x + w, -before))
+            return w;
+    return flat;
 }
 
 bool RyNumericAnalysis::_plainDerivatives(double x, PlainDerivatives& d) const
@@ -1646,11 +1714,15 @@ RyPoint RyNumericAnalysis::PlaceKnownTo(const RyPointOfInterest& poi) const
     case POI_LOCAL_MAXIMUM:
     case POI_LOCAL_MINIMUM:
     case POI_HORIZONTAL_INFLECTION: {
-        // A turn, as far as the curve stays at its value there.
+        // A turn, as far as the curve stays at its value there; a maximum
+        // or minimum, as far as its slope tells the change of sign where
+        // that is nearer.
         const double bound = 2 * rounding;
-        const double known
+        const double flat
             = flatReach([&](double u) { return undefinedOr(_value(u) - here, bound); }, x, least, reach);
-        return RyPoint(known, bound);
+        if (poi.type == POI_HORIZONTAL_INFLECTION)
+            return RyPoint(flat, bound);
+        return RyPoint(_turnKnownTo(x, poi.type == POI_LOCAL_MINIMUM, flat), bound);
     }
     default:
         break;

@@ -345,6 +345,19 @@ private:
     // its x; x where no such change lies near or where x already lies within
     // that.
     double _turnToShownPlaces(double x, bool minimum) const;
+    // The sign of the central slope at u extrapolated over h, h/2 and h/4
+    // (_turnToShownPlaces); 0 where f has no value at one of its seven
+    // places or, `beyondRounding`, where it lies within its rounding.
+    int _extrapolatedSlopeSide(double u, double h, bool beyondRounding) const;
+    // The side at u of the extrapolated slope read over the shortest of
+    // h/16, h/4 that tells it beyond its rounding, else over h.
+    int _slopeSideAt(double u, double h) const;
+    // How far the maximum (minimum with `minimum`) placed at x is known:
+    // the nearest distance, growing fourfold from a few roundings of x, at
+    // which the extrapolated slope tells the change of sign about it on
+    // both sides; `flat`, how far the curve stays at its height, where
+    // that is no farther.
+    double _turnKnownTo(double x, bool minimum, double flat) const;
     // The reach of the differences that place inflections and turns near x:
     // a thirty-second of max(1, |x|), at most sixteen sample spacings; 0 for
     // an x that is not finite.
@@ -353,12 +366,13 @@ private:
     // where f has no value at one of them.
     bool _sevenValues(double u, double h, double (&values)[7]) const;
     // Where side(u) (+1 or -1, 0 where it cannot tell) changes sign within
-    // h of x, searched from a millionth of h outward and halved down to
-    // width(); x where no change lies within h, where it changes the other
-    // way from `sideBefore` (0: either way), or where the halved bracket
-    // holds x.
+    // `radius` of x, searched from a millionth of h outward and halved down
+    // to width(); x where no change lies within it, where it changes the
+    // other way from `sideBefore` (0: either way), or where the halved
+    // bracket holds x.
     template <typename Side, typename Width>
-    double _signChangeNear(double x, double h, int sideBefore, const Side& side, const Width& width) const;
+    double _signChangeNear(
+        double x, double h, double radius, int sideBefore, const Side& side, const Width& width) const;
 
     // What the analysis reads; named as the point search names it.
     const RyFunction5& function;

@@ -5,6 +5,7 @@
 #include "canvas/RyGraphWidget.h"
 #include "core/NumberText.h"
 #include "core/PlatformUtilities.h"
+#include "core/RyLocaleInfo.h"
 #include "function/RyFunction5.h"
 
 #include <QtTest>
@@ -79,6 +80,21 @@ bool near(double a, double b, double tolerance)
     return std::abs(a - b) <= tolerance * std::max(1.0, std::abs(b));
 }
 
+// The point of `kind` of f nearest x, into `found`; false where none lies
+// within a millionth of x (of 1, nearer 0).
+bool nearestOfKind(const RyFunction5& f, int kind, double x, RyPointOfInterest& found)
+{
+    const QVector<RyPointOfInterest> points = ofKinds(f, { kind });
+    const auto nearest = std::min_element(
+        points.cbegin(), points.cend(), [x](const RyPointOfInterest& a, const RyPointOfInterest& b) {
+            return std::abs(a.point.x - x) < std::abs(b.point.x - x);
+        });
+    if (nearest == points.cend() || !near(nearest->point.x, x, 1e-6))
+        return false;
+    found = *nearest;
+    return true;
+}
+
 QString number(double v)
 {
     return QString::number(v, 'g', 15);
@@ -138,6 +154,8 @@ private slots:
     void asymptotesAreLimitsOnEachSide();
     void exactFormsAreThePoints_data();
     void exactFormsAreThePoints();
+    void turnsShownAsFarAsKnown_data();
+    void turnsShownAsFarAsKnown();
     void interceptsAmongLargeValues_data();
     void interceptsAmongLargeValues();
     void nothingWhereValuesUnderflow_data();
@@ -618,13 +636,10 @@ void TestPageExtremesAndLimits::exactFormsAreThePoints()
         RyGraphWidget page(nullptr, true, true, 1.0);
         paintPage(page, { entry }, "", size);
         const QString where = QStringLiteral("%1 x %2: ").arg(size.width()).arg(size.height());
-        const QVector<RyPointOfInterest> found = ofKinds(page.functions().at(0), { kind });
-        const auto nearest = std::min_element(
-            found.cbegin(), found.cend(), [x](const RyPointOfInterest& a, const RyPointOfInterest& b) {
-                return std::abs(a.point.x - x) < std::abs(b.point.x - x);
-            });
-        QVERIFY2(nearest != found.cend() && near(nearest->point.x, x, 1e-6),
+        RyPointOfInterest found;
+        QVERIFY2(nearestOfKind(page.functions().at(0), kind, x, found),
             qPrintable(where + "none at " + number(x)));
+        const RyPointOfInterest* nearest = &found;
         RyPointOfInterest worked;
         worked.type = kind;
         worked.point = RyPoint(x, y);
@@ -637,6 +652,92 @@ void TestPageExtremesAndLimits::exactFormsAreThePoints()
         } else {
             QCOMPARE(shown, decimals);
         }
+    }
+}
+
+void TestPageExtremesAndLimits::turnsShownAsFarAsKnown_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("ranges");
+    QTest::addColumn<int>("kind");
+    // The turn's place and value, worked out here.
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+
+    // Turns whose places are roots and quotients of roots, among forms that
+    // lie near: (3 + √21)/2 is 3.791287847, 53e/38 3.791287813.
+    const auto quotient = [](double x) { return (x * x + 2 * x) / (x * x + 3); };
+    const double high = (3 + std::sqrt(21.0)) / 2;
+    const double low = (3 - std::sqrt(21.0)) / 2;
+    for (const char* ranges : { "", "3.7 12 0 2" })
+        QTest::addRow("(x² + 2x)/(x² + 3): maximum at (3 + √21)/2, window '%s'", ranges)
+            << "h(x) = (x² + 2x)/(x² + 3)" << QString(ranges) << int(POI_LOCAL_MAXIMUM) << high
+            << quotient(high);
+    for (const char* ranges : { "", "-0.8 3 -1 2" })
+        QTest::addRow("(x² + 2x)/(x² + 3): minimum at (3 − √21)/2, window '%s'", ranges)
+            << "h(x) = (x² + 2x)/(x² + 3)" << QString(ranges) << int(POI_LOCAL_MINIMUM) << low
+            << quotient(low);
+    const double sixOverTwo = std::sqrt(6.0) / 2;
+    for (const char* ranges : { "", "1.2 9 -1 1" })
+        QTest::addRow("x e^(−x²/3): maximum at √6/2, window '%s'", ranges)
+            << "y = x e^(−x²/3)" << QString(ranges) << int(POI_LOCAL_MAXIMUM) << sixOverTwo
+            << sixOverTwo * std::exp(-0.5);
+    const double rootTwo = std::sqrt(2.0);
+    for (const char* ranges : { "", "-1.42 3 -10 10" })
+        QTest::addRow("x³ − 6x: maximum at −√2, window '%s'", ranges)
+            << "y = x³ − 6x" << QString(ranges) << int(POI_LOCAL_MAXIMUM) << -rootTwo << 4 * rootTwo;
+    // Far from 0, where a search of the slope over a reach of |x|/32 puts
+    // the turn some tenths off: x² /(x + 10⁹) turns at -2·10⁹.
+    for (const char* ranges : { "-10000000000 10000000000 -10000000000 10000000000",
+             "-2050000000 3000000000 -6000000000 1000000000" })
+        QTest::addRow("x²/(x + 10⁹): maximum at -2·10⁹, window '%s'", ranges)
+            << "y = x²/(x + 1000000000)" << QString(ranges) << int(POI_LOCAL_MAXIMUM) << -2e9 << -4e9;
+}
+
+// A tip shows a turn's coordinates right to every place it shows, at every
+// number of places asked, and an exact form only of the turn's own number,
+// at two sizes of the page.
+void TestPageExtremesAndLimits::turnsShownAsFarAsKnown()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, ranges);
+    QFETCH(int, kind);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    const QString separator = QStringLiteral(" %1 ").arg(RyLocaleInfo().argumentSeparator);
+    for (const QSize size : Sizes) {
+        RyGraphWidget page(nullptr, true, true, 1.0);
+        paintPage(page, { entry }, ranges, size);
+        const QString where = QStringLiteral("%1 x %2: ").arg(size.width()).arg(size.height());
+        RyPointOfInterest found;
+        QVERIFY2(nearestOfKind(page.functions().at(0), kind, x, found),
+            qPrintable(where + "none at " + number(x)));
+        const RyPointOfInterest* nearest = &found;
+        const RyPoint resolution = page.plane().valueResolution();
+        RyPointOfInterest worked;
+        worked.type = kind;
+        worked.point = RyPoint(x, y);
+        // Each coordinate shown lies within half its last place of the
+        // worked one.
+        for (int places = 0; places <= RyPointOfInterest::MostShownPlaces; ++places) {
+            const QString shown = nearest->PointString(nullptr, AS_RADIANS, false, places, resolution);
+            const QStringList parts = shown.mid(2, shown.size() - 4).split(separator);
+            QCOMPARE(parts.size(), 2);
+            for (int k = 0; k < 2; ++k) {
+                const QString text = parts.at(k).trimmed();
+                const int decimal = text.indexOf(RyLocaleInfo().decimalSign);
+                const int shownPlaces = decimal < 0 ? 0 : int(text.size()) - decimal - 1;
+                const double worth = k == 0 ? x : y;
+                const double off = std::abs(RyC(text, true) - worth);
+                QVERIFY2(
+                    off <= 0.5 * std::pow(10.0, -shownPlaces) * (1 + 1e-9) || off <= 1e-14 * std::abs(worth),
+                    qPrintable(where + shown + " at " + QString::number(places) + " places, for " + number(x)
+                        + ", " + number(y)));
+            }
+        }
+        // An exact form only where it is the worked number's.
+        QCOMPARE(nearest->PointString(nullptr, AS_RADIANS, true, 4, resolution),
+            worked.PointString(nullptr, AS_RADIANS, true, 4, resolution));
     }
 }
 
