@@ -104,6 +104,18 @@ constexpr double BandSteps = 16;
 // of x apart, and out from it in steps growing this many times.
 constexpr double KnownSpacings = 16;
 constexpr double KnownGrowth = 4;
+// Two values are told apart where they differ by more than this many
+// roundings of the larger.
+constexpr double ToldApartRoundings = 4;
+// A flat turn is looked for by its values out to this many sample spacings
+// either side of the two samples it was found between.
+constexpr int FlatTurnSpacings = 32;
+// The edges of the stretch where a flat turn's values stay at its own are
+// halved this many times.
+constexpr int FlatEdgeHalvings = 60;
+// Across such an edge the values move by no more than this many roundings
+// of the values about it.
+constexpr double FlatEdgeRoundings = 64;
 // The extrapolated slope's sign is told where it exceeds the rounding of
 // this many roundings of each value it is made of.
 constexpr double SlopeSideRoundings = 4;
@@ -850,22 +862,125 @@ void RyNumericAnalysis::RefineSlope(RyPointOfInterest& poi, double target, doubl
     // difference is 0 to the last bit) is none.
     if (poi.type == POI_HORIZONTAL)
         poi.type = POI_NOT_FOUND;
-    if (target != 0 || (poi.type != POI_LOCAL_MINIMUM && poi.type != POI_LOCAL_MAXIMUM))
+    if (target != 0)
         return;
-    // A maximum or minimum is one where the central slope changes sign
-    // about it the way its kind says, beyond its rounding: not where the
-    // slope is merely small (a function of small values, whose every slope
-    // is) or only its rounding changes sign (a constant).
-    const bool bracketed = _turnsAt(poi.point.x, poi.type == POI_LOCAL_MINIMUM);
-    // The slope also changes sign across a pole on which the curve runs off
-    // to the same side (1/cos²x, ln|x|): no turning point stands there. It
-    // is read well inside the sample spacing, which may reach past poles
-    // beside a turn (ln|x² - 0.0001| at 0).
-    const double spacing
-        = TurnPoleReach * (std::isnan(from) ? std::abs(function.sampleStep) : std::abs(x0 - from));
-    if (!bracketed
-        || (spacing > 0 && Poles::poleAt([this](double u) { return _value(u); }, poi.point.x, spacing)))
-        poi.type = POI_NOT_FOUND;
+    if (poi.type == POI_LOCAL_MINIMUM || poi.type == POI_LOCAL_MAXIMUM) {
+        // A maximum or minimum is one where the central slope changes sign
+        // about it the way its kind says, beyond its rounding: not where the
+        // slope is merely small (a function of small values, whose every
+        // slope is) or only its rounding changes sign (a constant).
+        const bool bracketed = _turnsAt(poi.point.x, poi.type == POI_LOCAL_MINIMUM);
+        // The slope also changes sign across a pole on which the curve runs
+        // off to the same side (1/cos²x, ln|x|): no turning point stands
+        // there. It is read well inside the sample spacing, which may reach
+        // past poles beside a turn (ln|x² - 0.0001| at 0).
+        const double spacing
+            = TurnPoleReach * (std::isnan(from) ? std::abs(function.sampleStep) : std::abs(x0 - from));
+        if (!bracketed
+            || (spacing > 0 && Poles::poleAt([this](double u) { return _value(u); }, poi.point.x, spacing)))
+            poi.type = POI_NOT_FOUND;
+    }
+    // A top or bottom so flat that the slope is rounding over a sample
+    // spacing or more (1/(x^12 - 1) at 0) is told by the values alone.
+    if (poi.type == POI_NOT_FOUND && !std::isnan(from) && std::isfinite(x0) && from != x0)
+        _flatTurnByValues(poi, x0, from);
+}
+
+double RyNumericAnalysis::_middleOfFlat(double x, double low, double high) const
+{
+    const double top = _value(x);
+    const auto flat = [this, top](double u) {
+        const double v = _value(u);
+        return HasValue(v) && !ValuesToldApart(v, top);
+    };
+    const double nowhere = std::numeric_limits<double>::quiet_NaN();
+    double edges[2];
+    for (int side = 0; side < 2; ++side) {
+        double inside = x;
+        double outside = side == 0 ? low : high;
+        const double end = _value(outside);
+        if (flat(outside))
+            return nowhere;
+        for (int i = 0; i < FlatEdgeHalvings; ++i) {
+            const double middle = inside + (outside - inside) / 2;
+            if (middle == inside || middle == outside)
+                break;
+            (flat(middle) ? inside : outside) = middle;
+        }
+        // The curve goes on from the stretch: across its edge, halved down
+        // to neighbouring doubles, the value moves by a few roundings of the
+        // values about it, not jumps or stops having one (3/(5 + 10^(1/x)),
+        // 0 to its last bit just right of 0, has no minimum there).
+        const double beyond = _value(outside);
+        const double rounding = FlatEdgeRoundings * std::numeric_limits<double>::epsilon()
+            * std::max(std::abs(top), std::abs(end));
+        if (!HasValue(beyond) || !(std::abs(beyond - _value(inside)) <= rounding))
+            return nowhere;
+        edges[side] = inside;
+    }
+    const double simplest = SimplestBetween(edges[0], edges[1]);
+    const double at = std::isfinite(simplest) ? simplest : edges[0] + (edges[1] - edges[0]) / 2;
+    return flat(at) ? at : x;
+}
+
+bool RyNumericAnalysis::ValuesToldApart(double a, double b)
+{
+    return std::abs(a - b)
+        > ToldApartRoundings * std::numeric_limits<double>::epsilon() * std::max(std::abs(a), std::abs(b));
+}
+
+void RyNumericAnalysis::_flatTurnByValues(RyPointOfInterest& poi, double x0, double from) const
+{
+    const double low = std::min(x0, from);
+    const double high = std::max(x0, from);
+    const double spacing = high - low;
+    const double middle = low + spacing / 2;
+    const double values[3] = { _value(low), _value(middle), _value(high) };
+    for (const double v : values)
+        if (!HasValue(v))
+            return;
+    const auto value = [this](double u) { return _value(u); };
+    for (const bool minimum : { false, true }) {
+        // The top (bottom) among the three, and how far out either side the
+        // values stay there within rounding and go on to lie told below
+        // (above) it, never beyond it.
+        const double top = minimum ? std::min({ values[0], values[1], values[2] })
+                                   : std::max({ values[0], values[1], values[2] });
+        const auto beyond
+            = [&](double v) { return ValuesToldApart(v, top) && (minimum ? v < top : v > top); };
+        const auto away = [&](double v) { return ValuesToldApart(v, top) && (minimum ? v > top : v < top); };
+        if (std::any_of(values, values + 3, beyond))
+            continue;
+        double ends[2] = { low, high };
+        bool told[2] = { away(values[0]), away(values[2]) };
+        bool turns = true;
+        for (int side = 0; side < 2 && turns; ++side) {
+            for (int k = 0; k < FlatTurnSpacings && !told[side]; ++k) {
+                ends[side] += side == 0 ? -spacing : spacing;
+                const double v = _value(ends[side]);
+                if (!HasValue(v) || beyond(v)) {
+                    turns = false;
+                    break;
+                }
+                told[side] = away(v);
+            }
+            turns = turns && told[side];
+        }
+        if (!turns)
+            continue;
+        const double extreme = extremeBetween(value, ends[0], ends[1], minimum);
+        if (Poles::poleAt(value, extreme, TurnPoleReach * spacing))
+            return;
+        // The values stay at the extreme's within rounding over a stretch
+        // about it: the turn stands at the simplest number of that stretch
+        // (its middle where none is short), whose edges are halved down.
+        const double at = _middleOfFlat(extreme, ends[0], ends[1]);
+        if (std::isnan(at))
+            return;
+        poi.point = RyPoint(at, _value(at));
+        poi.type = HasValue(poi.point) ? (minimum ? POI_LOCAL_MINIMUM : POI_LOCAL_MAXIMUM) : POI_NOT_FOUND;
+        return;
+    }
 }
 
 void RyNumericAnalysis::_turnBetween(RyPointOfInterest& poi, double target, double x0, double from) const

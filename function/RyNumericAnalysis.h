@@ -125,6 +125,10 @@ public:
     // sign. The value moved by the slope over that distance. (0, 0) where
     // the function has no value at the point; other kinds keep their own.
     RyPoint PlaceKnownTo(const RyPointOfInterest& poi) const;
+    // Whether two values read of the function differ by more than their
+    // rounding: the one test of the searches whether a change of value is
+    // rounding.
+    static bool ValuesToldApart(double a, double b);
     // Whether the function has a value at x: x lies in its domain (an open
     // end left out) and the active array gives a number there. The table of
     // values asks the same.
@@ -308,6 +312,19 @@ private:
     // corner there, else a flat inflection where the second difference
     // changes sign, else none.
     void _refineFlatTurn(RyPointOfInterest& poi, double x0) const;
+    // Where the slope changed sign between the samples at `from` and x0 and
+    // the searches of the slope found no turn: a maximum or minimum where
+    // the values stay at the largest (smallest) of those there and either
+    // side, within rounding, out to where they lie told below (above) it on
+    // both sides, within a few sample spacings; `poi` placed at it
+    // (extremeBetween) with its kind, or left as it was.
+    void _flatTurnByValues(RyPointOfInterest& poi, double x0, double from) const;
+    // The simplest number (the middle where none is short) of the stretch
+    // about x, between low and high where the values are told apart from
+    // x's, over which they stay at x's value within rounding; NaN where the
+    // stretch reaches low or high, or the curve does not go on from it on
+    // both sides (it jumps, or has no value, at an edge).
+    double _middleOfFlat(double x, double low, double high) const;
     // Newton on the central slope from `start`, to `tolerance` of the
     // target; `residual` is the last slope less the target.
     double _newtonOnSlope(double start, double target, double tolerance, double& residual) const;

@@ -261,15 +261,17 @@ int RyPointOfInterest::PlacesOnScale(int places, double finest)
     return std::max(places, int(std::ceil(-std::log10(finest) - 1e-9)));
 }
 
-int RyPointOfInterest::PlacesKnown(int places, double knownTo)
+int RyPointOfInterest::PlacesKnown(double value, int places, double knownTo)
 {
-    const int asked = places < 0 ? DefaultPlaces : places;
-    if (!(knownTo > 0) || !std::isfinite(knownTo))
+    if (!(knownTo > 0) || !std::isfinite(knownTo) || !std::isfinite(value))
         return places;
-    // The last place p shown is right where the place is known to within
-    // half of it: 0.5 10^-p >= knownTo.
-    const int known = int(std::floor(std::log10(0.5 / knownTo)));
-    return known >= asked ? places : std::max(0, known);
+    // The most places, of those asked, to which every number within
+    // knownTo of the value rounds alike.
+    const int asked = places < 0 ? DefaultPlaces : places;
+    for (int shown = asked; shown > 0; --shown)
+        if (RyRound(value - knownTo, shown) == RyRound(value + knownTo, shown))
+            return shown == asked ? places : shown;
+    return 0;
 }
 
 double RyPointOfInterest::KnownTo(double value, double finest)
@@ -290,7 +292,8 @@ QString RyPointOfInterest::PointString(
     const bool shownAsKnown = type == POI_LOCAL_MAXIMUM || type == POI_LOCAL_MINIMUM;
     const auto onAxis = [&](double value, double finest, double placed) {
         const double within = std::max(KnownTo(value, finest), placed);
-        const auto shown = [&](int asked) { return shownAsKnown ? PlacesKnown(asked, placed) : asked; };
+        const auto shown
+            = [&](int asked) { return shownAsKnown ? PlacesKnown(value, asked, placed) : asked; };
         if (!(finest > 0 && finest < ExactZeroLimit))
             return exact(value, shown(places), exactValues, ExactZeroLimit, within);
         // No value flattened to 0 that the places of the finest difference

@@ -6,6 +6,7 @@
 #include "function/RyFunction5.h"
 
 #include "core/DefinedEdge.h"
+#include "core/NumberText.h"
 #include "core/Poles.h"
 #include "core/RyVariable.h"
 #include "plot/FarLines.h"
@@ -36,6 +37,12 @@ constexpr int EdgeSamples = 3;
 // The lines a curve comes to on its two sides are one where their heights
 // and slopes agree within this part of the function's scale.
 constexpr double SameLine = 1e-9;
+// The bend between three samples is told where it is more than the
+// rounding of this many roundings of their values; an inflection the
+// samples show is looked for within this many sample spacings of where
+// they bend the other way.
+constexpr double SampledBendRoundings = 16;
+constexpr double InflectionFromSamples = 2;
 // Refined points closer than this part of the sample spacing are the same.
 constexpr double RepeatFraction = 0.25;
 // Room kept for the points found after the samples: asymptotes and the
@@ -147,8 +154,10 @@ void RyPointSearch::_refine(int first)
         return;
     const bool explicitCurve = kind == FT_CARTESIAN || kind == FT_INVERSE;
     _placeInflectionsAgain(refined);
-    if (explicitCurve)
+    if (explicitCurve) {
         _nameVerticalInflections(refined);
+        _addInflectionsTheSamplesShow(first);
+    }
     if (explicitCurve && !options.PlotAsPoints)
         _addRootsWithoutSignChange(first);
     _dropPointsWithoutValue(first, explicitCurve);
@@ -249,6 +258,62 @@ void RyPointSearch::_nameVerticalInflections(const QVector<int>& refined)
         _dropRepeatedPoints(refined);
 }
 
+void RyPointSearch::_addInflectionsTheSamplesShow(int first)
+{
+    if (!currentPoints)
+        return;
+    const QVector<RyDisplayEntry>& entries = currentPoints->entries;
+    const double spacing = std::abs(sampleStep);
+    if (entries.size() < 4 || !(spacing > 0))
+        return;
+    // The bend between three neighbouring samples of one drawn run, +1 or
+    // -1, 0 where it is within the rounding of their values or one has
+    // none.
+    const auto bend = [&entries](int i) {
+        const RyPoint& a = entries.at(i - 1).point;
+        const RyPoint& b = entries.at(i).point;
+        const RyPoint& c = entries.at(i + 1).point;
+        if (!HasValue(a.y) || !HasValue(b.y) || !HasValue(c.y) || entries.at(i).jump || entries.at(i + 1).jump
+            || entries.at(i).penUp || entries.at(i + 1).penUp || !(a.x < b.x && b.x < c.x))
+            return 0;
+        const double rise = (c.y - b.y) * (b.x - a.x) - (b.y - a.y) * (c.x - b.x);
+        const double rounding = SampledBendRoundings * std::numeric_limits<double>::epsilon()
+            * (std::abs(a.y) + 2 * std::abs(b.y) + std::abs(c.y)) * (c.x - a.x);
+        return !(std::abs(rise) > rounding) ? 0 : rise > 0 ? 1 : -1;
+    };
+    QVector<double> inflections;
+    for (int i = first; i < pointsOfInterest.size(); ++i) {
+        const int kind = pointsOfInterest.at(i).type;
+        if (kind == POI_INFLECTION || kind == POI_HORIZONTAL_INFLECTION || kind == POI_VERTICAL_INFLECTION)
+            inflections.append(pointsOfInterest.at(i).point.x);
+    }
+    const auto value = [this](double x) { return _value(x); };
+    int previous = 0;
+    for (int i = 1; i + 1 < entries.size(); ++i) {
+        const int side = bend(i);
+        if (side == 0 || previous == 0 || side == previous) {
+            previous = side == 0 ? previous : side;
+            if (side == 0 && !HasValue(entries.at(i).point.y))
+                previous = 0;
+            continue;
+        }
+        previous = side;
+        // The curve bends the other way from about sample i - 1 on: an
+        // inflection lies within a sample spacing or two of sample i,
+        // unless one was found there.
+        const double at = entries.at(i - 1).point.x + (entries.at(i).point.x - entries.at(i - 1).point.x) / 2;
+        const auto near = [&](double x) { return std::abs(x - at) <= InflectionFromSamples * spacing; };
+        if (std::any_of(inflections.cbegin(), inflections.cend(), near))
+            continue;
+        const double place = analysis.InflectionNear(at);
+        if (place == at || !near(place) || Poles::poleAt(value, place, spacing))
+            continue;
+        const double y = _value(place);
+        if (HasValue(y) && _appendPointOfInterest(RyPoint(place, y), POI_INFLECTION))
+            inflections.append(place);
+    }
+}
+
 bool RyPointSearch::_besideHole(const RyPointOfInterest& poi, const QVector<double>& holes) const
 {
     // A point that a search placed beside a hole, no farther from it than
@@ -320,9 +385,24 @@ void RyPointSearch::_recordPlacesKnown(int first)
 {
     // How far each point found is known, for the exact forms shown of it,
     // and each pole the sampler met.
-    for (int i = 0; i < pointsOfInterest.size(); ++i)
-        if (i >= first || pointsOfInterest.at(i).type == POI_VERTICAL_ASYMPTOTE)
-            pointsOfInterest[i].knownTo = analysis.PlaceKnownTo(pointsOfInterest.at(i));
+    for (int i = 0; i < pointsOfInterest.size(); ++i) {
+        RyPointOfInterest& poi = pointsOfInterest[i];
+        if (i < first && poi.type != POI_VERTICAL_ASYMPTOTE)
+            continue;
+        poi.knownTo = analysis.PlaceKnownTo(poi);
+        // A maximum or minimum known less closely than a tip may show it
+        // (a flat top, 1/(x^10 - 1) at 0, known to some hundredths) stands
+        // at the simplest number it may be, which the places shown of it
+        // round to alike.
+        if ((poi.type == POI_LOCAL_MAXIMUM || poi.type == POI_LOCAL_MINIMUM)
+            && poi.knownTo.x > 0.5 * powerOfTen(-RyPointOfInterest::MostShownPlaces)) {
+            const double simplest = SimplestBetween(poi.point.x - poi.knownTo.x, poi.point.x + poi.knownTo.x);
+            const double value = std::isfinite(simplest) ? _value(simplest) : UndefinedNumber;
+            const double lower = poi.type == POI_LOCAL_MAXIMUM ? poi.point.y - value : value - poi.point.y;
+            if (HasValue(value) && lower <= poi.knownTo.y)
+                poi.point = RyPoint(simplest, value);
+        }
+    }
 }
 
 void RyPointSearch::_drawToTurns(int first)
@@ -644,7 +724,15 @@ void RyPointSearch::_searchSignChanges(const QVector<RyDisplayEntry>& entries, d
         }
         const double slope = (values[i] - before[i]) / steps[i];
         result.slopes[i] = slope;
-        if (positive(slope) != slopeSign) {
+        // Where the change over the slope's step is rounding (a curve flat
+        // to its last bits there: 1/(1 + (x/10^13)²) on a page 10^10 wide,
+        // the top of 1/(x^10 - 1)), the change from the sample before tells
+        // the sign, where it is more.
+        bool rising = positive(slope);
+        if (explicitCurve && i > 0 && !RyNumericAnalysis::ValuesToldApart(before[i], values[i])
+            && RyNumericAnalysis::ValuesToldApart(values[i - 1], values[i]))
+            rising = values[i] > values[i - 1];
+        if (rising != slopeSign) {
             slopeSign = !slopeSign;
             if (i >= firstTurn && _appendPointOfInterest(entry.point, POI_HORIZONTAL))
                 keepFrom(i);

@@ -89,6 +89,12 @@ private:
     // y = f(x) and x = f(y): each inflection through which the curve stands
     // vertical named so.
     void _nameVerticalInflections(const QVector<int>& refined);
+    // y = f(x) and x = f(y): an inflection wherever the samples bend the
+    // other way beyond the rounding of their values and none was found
+    // within a sample spacing or two, placed where the extrapolated second
+    // difference changes sign (InflectionNear): where the second difference
+    // over the difference step is all rounding (1000000 + 2 sin x about π).
+    void _addInflectionsTheSamplesShow(int first);
     // Each root, turning point and inflection from index `first` on that
     // stands at a hole or where the curve has no value (or, on
     // `explicitCurve`, does not go on to both sides) becomes none found.
