@@ -120,9 +120,12 @@ public:
     // variable, then the value) are known: how far out from it the curve
     // stays, to the rounding of its values, on the axis (a root; where it
     // only touches the axis, to the square root of that rounding), at its
-    // height (a turn) or with 1/f at 0 (a pole, as 1/(1 + cos x) about π);
-    // an inflection as far as its second difference tells the change of
-    // sign. The value moved by the slope over that distance. (0, 0) where
+    // height (a flat inflection) or with 1/f at 0 (a pole, as 1/(1 + cos x)
+    // about π); a maximum or minimum as far as its slope tells the change
+    // of sign about it, where that is nearer than how far the curve stays
+    // at its height (_turnKnownTo); an inflection as far as its second
+    // difference tells the change of sign. The value moved by the slope
+    // over that distance. (0, 0) where
     // the function has no value at the point; other kinds keep their own.
     RyPoint PlaceKnownTo(const RyPointOfInterest& poi) const;
     // Whether two values read of the function differ by more than their
