@@ -80,6 +80,9 @@ constexpr double InflectionSpacings = 16;
 // side of the placed inflection and widens eightfold at a time.
 constexpr double InflectionReach = 1e-6;
 constexpr double InflectionWidening = 8;
+// A turn is looked for out to this many times the distance by which the
+// central slope's truncation puts its place off.
+constexpr double PlainOffsetReach = 2;
 // The search that places a root or an inflection stops within this part of
 // the last place a tip or label shows of it, so that the shown text is that
 // of the place to the last bit but where the place lies within this part of
@@ -101,6 +104,25 @@ constexpr double BandSteps = 16;
 // of x apart, and out from it in steps growing this many times.
 constexpr double KnownSpacings = 16;
 constexpr double KnownGrowth = 4;
+// Two values are told apart where they differ by more than this many
+// roundings of the larger.
+constexpr double ToldApartRoundings = 4;
+// A flat turn is looked for by its values out to this many sample spacings
+// either side of the two samples it was found between.
+constexpr int FlatTurnSpacings = 32;
+// The edges of the stretch where a flat turn's values stay at its own are
+// halved this many times.
+constexpr int FlatEdgeHalvings = 60;
+// Across such an edge the values move by no more than this many roundings
+// of the values about it.
+constexpr double FlatEdgeRoundings = 64;
+// The extrapolated slope's sign is told where it exceeds the rounding of
+// this many roundings of each value it is made of.
+constexpr double SlopeSideRoundings = 4;
+// The reaches of the extrapolated slope tried, from the shortest: this part
+// of the reach, and four times as far at a time.
+constexpr double SlopeReachShortening = 16;
+constexpr double SlopeReachQuarter = 4;
 // A turn found between two samples is a pole's place where the slope this
 // part of a difference step beside it is more than this many times the
 // samples' own.
@@ -387,9 +409,12 @@ bool RyNumericAnalysis::_sevenValues(double u, double h, double (&values)[7]) co
 
 template <typename Side, typename Width>
 double RyNumericAnalysis::_signChangeNear(
-    double x, double h, int sideBefore, const Side& side, const Width& width) const
+    double x, double h, double radius, int sideBefore, const Side& side, const Width& width) const
 {
-    for (double reach = InflectionReach * h; reach <= h; reach *= InflectionWidening) {
+    // Out from a millionth of h eightfold at a time, and at `radius` last
+    // where it reaches beyond h.
+    for (double reach = InflectionReach * h; reach <= radius; reach
+         = reach <= h && reach * InflectionWidening > h && radius > h ? radius : reach * InflectionWidening) {
         double near = x - reach;
         double far = x + reach;
         const int nearSide = side(near);
@@ -433,7 +458,7 @@ double RyNumericAnalysis::InflectionNear(double x) const
         const double half = 16 * (f[1] + f[5]) - (f[0] + f[6]) - 30 * f[3];
         return 64 * quarter - half >= 0 ? 1 : -1;
     };
-    const double placed = _signChangeNear(x, h, 0, side, [this, &slope] { return _shownWidth(slope); });
+    const double placed = _signChangeNear(x, h, h, 0, side, [this, &slope] { return _shownWidth(slope); });
     if (placed == x)
         return x;
     // At the inflection the second difference over function.diffStep is its
@@ -513,34 +538,89 @@ double RyNumericAnalysis::_turnToShownPlaces(double x, bool minimum) const
     // h^6, with the rounding of a step of about h: (256 d(h/4) - 40 d(h/2) +
     // d(h)) / 90h, with d(k) = f(u + k) - f(u - k), whose sign alone is
     // wanted. 0 where f has no value at one of the seven places.
-    const auto side = [this, h](double u) {
-        double f[7];
-        if (!_sevenValues(u, h, f))
-            return 0;
-        return 256 * (f[4] - f[2]) - 40 * (f[5] - f[1]) + (f[6] - f[0]) >= 0 ? 1 : -1;
-    };
-    // The slope is 0 at the turn: only x's last place shown bounds it.
-    const double placed = _signChangeNear(x, h, minimum ? -1 : 1, side, [this] { return _shownWidth(0); });
-    if (placed == x)
-        return x;
+    const auto side = [this, h](double u) { return _slopeSideAt(u, h); };
     // At the turn the central slope over function.diffStep is its truncation,
-    // h² f'''/6, within its rounding: where it is not that at the place the
+    // h² f'''/6, within its rounding, which puts its own place off by that
+    // over f'': the extrapolation looks that far out at least (about 0 of
+    // x²/(x + 10^9) on a page 10^10 wide, where that is 1.25), within the
+    // sample spacing.
+    PlainDerivatives d;
+    const bool plain = _plainDerivatives(x, d);
+    const double step = std::abs(function.diffStep);
+    const double truncation = plain ? step * step * d.third / 6 : 0;
+    const double plainOffset = plain && d.second != 0 ? std::abs(truncation / d.second) : 0;
+    const double radius
+        = std::max(h, std::min(PlainOffsetReach * plainOffset, std::abs(function.sampleStep)));
+    // The slope is 0 at the turn: only x's last place shown bounds it.
+    const double placed
+        = _signChangeNear(x, h, radius, minimum ? -1 : 1, side, [this] { return _shownWidth(0); });
+    if (placed == x || !plain)
+        return placed;
+    // Where the plain central slope is not its truncation at the place the
     // extrapolation found, the extrapolation reached beyond where f is like
     // a polynomial, and the central slope's own place, moved by that
     // truncation over f'', stands.
-    PlainDerivatives d;
-    if (!_plainDerivatives(x, d))
-        return placed;
-    const double step = std::abs(function.diffStep);
-    const double truncation = step * step * d.third / 6;
     const double slope = (_value(placed + step) - _value(placed - step)) / (2 * step);
     const double rounding = 4 * std::numeric_limits<double>::epsilon() * std::max(d.reach, d.size) / step;
     const double slack = PlainBandMargin * rounding + std::abs(truncation) / 4
         + std::abs(d.second) * _placeSlack(x, _shownWidth(0));
     if (std::abs(slope - truncation) <= slack)
         return placed;
-    const double plain = x + truncation / d.second;
-    return std::isfinite(plain) ? plain : x;
+    const double moved = x + truncation / d.second;
+    return std::isfinite(moved) ? moved : x;
+}
+
+int RyNumericAnalysis::_slopeSideAt(double u, double h) const
+{
+    // The extrapolation's own truncation, a term in h^6, puts the place of
+    // a turn off where the curve's features lie nearer than |x| (by 0.47 at
+    // the maximum of x²/(x + 10^9) at -2·10^9): the shortest reach whose
+    // reading its rounding leaves told decides.
+    for (double reach = h / SlopeReachShortening; reach < h; reach *= SlopeReachQuarter)
+        if (const int side = _extrapolatedSlopeSide(u, reach, true))
+            return side;
+    return _extrapolatedSlopeSide(u, h, false);
+}
+
+int RyNumericAnalysis::_extrapolatedSlopeSide(double u, double h, bool beyondRounding) const
+{
+    double f[7];
+    if (!_sevenValues(u, h, f))
+        return 0;
+    const double slope = 256 * (f[4] - f[2]) - 40 * (f[5] - f[1]) + (f[6] - f[0]);
+    if (beyondRounding) {
+        // Each value carries a few roundings of the largest of them, and
+        // the sum weighs them by 2 (256 + 40 + 1).
+        double size = 0;
+        for (const double v : f)
+            size = std::max(size, std::abs(v));
+        const double rounding = 2 * 297 * SlopeSideRoundings * std::numeric_limits<double>::epsilon() * size;
+        if (!(std::abs(slope) > rounding))
+            return 0;
+    }
+    return slope >= 0 ? 1 : -1;
+}
+
+double RyNumericAnalysis::_turnKnownTo(double x, bool minimum, double flat) const
+{
+    const double h = _differenceReach(x);
+    if (!(h > 0))
+        return flat;
+    // Out from a few roundings of x, the nearest distance at which the
+    // slope falls toward the turn on one side and rises away on the other
+    // beyond its rounding: the turn lies within it.
+    // Read over the shortest reach the turn was placed with, whose
+    // truncation is a small part of its rounding.
+    const int before = minimum ? -1 : 1;
+    const auto tells = [&](double u, int side) {
+        return _extrapolatedSlopeSide(u, h / SlopeReachShortening, true) == side;
+    };
+    for (double w = KnownSpacings * std::numeric_limits<double>::epsilon()
+             * std::max(std::abs(x), std::abs(function.diffStep));
+         w < flat; w *= KnownGrowth)
+        if (tells(x - w, before) && tells(x + w, -before))
+            return w;
+    return flat;
 }
 
 bool RyNumericAnalysis::_plainDerivatives(double x, PlainDerivatives& d) const
@@ -782,22 +862,125 @@ void RyNumericAnalysis::RefineSlope(RyPointOfInterest& poi, double target, doubl
     // difference is 0 to the last bit) is none.
     if (poi.type == POI_HORIZONTAL)
         poi.type = POI_NOT_FOUND;
-    if (target != 0 || (poi.type != POI_LOCAL_MINIMUM && poi.type != POI_LOCAL_MAXIMUM))
+    if (target != 0)
         return;
-    // A maximum or minimum is one where the central slope changes sign
-    // about it the way its kind says, beyond its rounding: not where the
-    // slope is merely small (a function of small values, whose every slope
-    // is) or only its rounding changes sign (a constant).
-    const bool bracketed = _turnsAt(poi.point.x, poi.type == POI_LOCAL_MINIMUM);
-    // The slope also changes sign across a pole on which the curve runs off
-    // to the same side (1/cos²x, ln|x|): no turning point stands there. It
-    // is read well inside the sample spacing, which may reach past poles
-    // beside a turn (ln|x² - 0.0001| at 0).
-    const double spacing
-        = TurnPoleReach * (std::isnan(from) ? std::abs(function.sampleStep) : std::abs(x0 - from));
-    if (!bracketed
-        || (spacing > 0 && Poles::poleAt([this](double u) { return _value(u); }, poi.point.x, spacing)))
-        poi.type = POI_NOT_FOUND;
+    if (poi.type == POI_LOCAL_MINIMUM || poi.type == POI_LOCAL_MAXIMUM) {
+        // A maximum or minimum is one where the central slope changes sign
+        // about it the way its kind says, beyond its rounding: not where the
+        // slope is merely small (a function of small values, whose every
+        // slope is) or only its rounding changes sign (a constant).
+        const bool bracketed = _turnsAt(poi.point.x, poi.type == POI_LOCAL_MINIMUM);
+        // The slope also changes sign across a pole on which the curve runs
+        // off to the same side (1/cos²x, ln|x|): no turning point stands
+        // there. It is read well inside the sample spacing, which may reach
+        // past poles beside a turn (ln|x² - 0.0001| at 0).
+        const double spacing
+            = TurnPoleReach * (std::isnan(from) ? std::abs(function.sampleStep) : std::abs(x0 - from));
+        if (!bracketed
+            || (spacing > 0 && Poles::poleAt([this](double u) { return _value(u); }, poi.point.x, spacing)))
+            poi.type = POI_NOT_FOUND;
+    }
+    // A top or bottom so flat that the slope is rounding over a sample
+    // spacing or more (1/(x^12 - 1) at 0) is told by the values alone.
+    if (poi.type == POI_NOT_FOUND && !std::isnan(from) && std::isfinite(x0) && from != x0)
+        _flatTurnByValues(poi, x0, from);
+}
+
+double RyNumericAnalysis::_middleOfFlat(double x, double low, double high) const
+{
+    const double top = _value(x);
+    const auto flat = [this, top](double u) {
+        const double v = _value(u);
+        return HasValue(v) && !ValuesToldApart(v, top);
+    };
+    const double nowhere = std::numeric_limits<double>::quiet_NaN();
+    double edges[2];
+    for (int side = 0; side < 2; ++side) {
+        double inside = x;
+        double outside = side == 0 ? low : high;
+        const double end = _value(outside);
+        if (flat(outside))
+            return nowhere;
+        for (int i = 0; i < FlatEdgeHalvings; ++i) {
+            const double middle = inside + (outside - inside) / 2;
+            if (middle == inside || middle == outside)
+                break;
+            (flat(middle) ? inside : outside) = middle;
+        }
+        // The curve goes on from the stretch: across its edge, halved down
+        // to neighbouring doubles, the value moves by a few roundings of the
+        // values about it, not jumps or stops having one (3/(5 + 10^(1/x)),
+        // 0 to its last bit just right of 0, has no minimum there).
+        const double beyond = _value(outside);
+        const double rounding = FlatEdgeRoundings * std::numeric_limits<double>::epsilon()
+            * std::max(std::abs(top), std::abs(end));
+        if (!HasValue(beyond) || !(std::abs(beyond - _value(inside)) <= rounding))
+            return nowhere;
+        edges[side] = inside;
+    }
+    const double simplest = SimplestBetween(edges[0], edges[1]);
+    const double at = std::isfinite(simplest) ? simplest : edges[0] + (edges[1] - edges[0]) / 2;
+    return flat(at) ? at : x;
+}
+
+bool RyNumericAnalysis::ValuesToldApart(double a, double b)
+{
+    return std::abs(a - b)
+        > ToldApartRoundings * std::numeric_limits<double>::epsilon() * std::max(std::abs(a), std::abs(b));
+}
+
+void RyNumericAnalysis::_flatTurnByValues(RyPointOfInterest& poi, double x0, double from) const
+{
+    const double low = std::min(x0, from);
+    const double high = std::max(x0, from);
+    const double spacing = high - low;
+    const double middle = low + spacing / 2;
+    const double values[3] = { _value(low), _value(middle), _value(high) };
+    for (const double v : values)
+        if (!HasValue(v))
+            return;
+    const auto value = [this](double u) { return _value(u); };
+    for (const bool minimum : { false, true }) {
+        // The top (bottom) among the three, and how far out either side the
+        // values stay there within rounding and go on to lie told below
+        // (above) it, never beyond it.
+        const double top = minimum ? std::min({ values[0], values[1], values[2] })
+                                   : std::max({ values[0], values[1], values[2] });
+        const auto beyond
+            = [&](double v) { return ValuesToldApart(v, top) && (minimum ? v < top : v > top); };
+        const auto away = [&](double v) { return ValuesToldApart(v, top) && (minimum ? v > top : v < top); };
+        if (std::any_of(values, values + 3, beyond))
+            continue;
+        double ends[2] = { low, high };
+        bool told[2] = { away(values[0]), away(values[2]) };
+        bool turns = true;
+        for (int side = 0; side < 2 && turns; ++side) {
+            for (int k = 0; k < FlatTurnSpacings && !told[side]; ++k) {
+                ends[side] += side == 0 ? -spacing : spacing;
+                const double v = _value(ends[side]);
+                if (!HasValue(v) || beyond(v)) {
+                    turns = false;
+                    break;
+                }
+                told[side] = away(v);
+            }
+            turns = turns && told[side];
+        }
+        if (!turns)
+            continue;
+        const double extreme = extremeBetween(value, ends[0], ends[1], minimum);
+        if (Poles::poleAt(value, extreme, TurnPoleReach * spacing))
+            return;
+        // The values stay at the extreme's within rounding over a stretch
+        // about it: the turn stands at the simplest number of that stretch
+        // (its middle where none is short), whose edges are halved down.
+        const double at = _middleOfFlat(extreme, ends[0], ends[1]);
+        if (std::isnan(at))
+            return;
+        poi.point = RyPoint(at, _value(at));
+        poi.type = HasValue(poi.point) ? (minimum ? POI_LOCAL_MINIMUM : POI_LOCAL_MAXIMUM) : POI_NOT_FOUND;
+        return;
+    }
 }
 
 void RyNumericAnalysis::_turnBetween(RyPointOfInterest& poi, double target, double x0, double from) const
@@ -1646,11 +1829,15 @@ RyPoint RyNumericAnalysis::PlaceKnownTo(const RyPointOfInterest& poi) const
     case POI_LOCAL_MAXIMUM:
     case POI_LOCAL_MINIMUM:
     case POI_HORIZONTAL_INFLECTION: {
-        // A turn, as far as the curve stays at its value there.
+        // A turn, as far as the curve stays at its value there; a maximum
+        // or minimum, as far as its slope tells the change of sign where
+        // that is nearer.
         const double bound = 2 * rounding;
-        const double known
+        const double flat
             = flatReach([&](double u) { return undefinedOr(_value(u) - here, bound); }, x, least, reach);
-        return RyPoint(known, bound);
+        if (poi.type == POI_HORIZONTAL_INFLECTION)
+            return RyPoint(flat, bound);
+        return RyPoint(_turnKnownTo(x, poi.type == POI_LOCAL_MINIMUM, flat), bound);
     }
     default:
         break;

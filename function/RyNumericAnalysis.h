@@ -120,11 +120,18 @@ public:
     // variable, then the value) are known: how far out from it the curve
     // stays, to the rounding of its values, on the axis (a root; where it
     // only touches the axis, to the square root of that rounding), at its
-    // height (a turn) or with 1/f at 0 (a pole, as 1/(1 + cos x) about π);
-    // an inflection as far as its second difference tells the change of
-    // sign. The value moved by the slope over that distance. (0, 0) where
+    // height (a flat inflection) or with 1/f at 0 (a pole, as 1/(1 + cos x)
+    // about π); a maximum or minimum as far as its slope tells the change
+    // of sign about it, where that is nearer than how far the curve stays
+    // at its height (_turnKnownTo); an inflection as far as its second
+    // difference tells the change of sign. The value moved by the slope
+    // over that distance. (0, 0) where
     // the function has no value at the point; other kinds keep their own.
     RyPoint PlaceKnownTo(const RyPointOfInterest& poi) const;
+    // Whether two values read of the function differ by more than their
+    // rounding: the one test of the searches whether a change of value is
+    // rounding.
+    static bool ValuesToldApart(double a, double b);
     // Whether the function has a value at x: x lies in its domain (an open
     // end left out) and the active array gives a number there. The table of
     // values asks the same.
@@ -308,6 +315,19 @@ private:
     // corner there, else a flat inflection where the second difference
     // changes sign, else none.
     void _refineFlatTurn(RyPointOfInterest& poi, double x0) const;
+    // Where the slope changed sign between the samples at `from` and x0 and
+    // the searches of the slope found no turn: a maximum or minimum where
+    // the values stay at the largest (smallest) of those there and either
+    // side, within rounding, out to where they lie told below (above) it on
+    // both sides, within a few sample spacings; `poi` placed at it
+    // (extremeBetween) with its kind, or left as it was.
+    void _flatTurnByValues(RyPointOfInterest& poi, double x0, double from) const;
+    // The simplest number (the middle where none is short) of the stretch
+    // about x, between low and high where the values are told apart from
+    // x's, over which they stay at x's value within rounding; NaN where the
+    // stretch reaches low or high, or the curve does not go on from it on
+    // both sides (it jumps, or has no value, at an edge).
+    double _middleOfFlat(double x, double low, double high) const;
     // Newton on the central slope from `start`, to `tolerance` of the
     // target; `residual` is the last slope less the target.
     double _newtonOnSlope(double start, double target, double tolerance, double& residual) const;
@@ -345,6 +365,19 @@ private:
     // its x; x where no such change lies near or where x already lies within
     // that.
     double _turnToShownPlaces(double x, bool minimum) const;
+    // The sign of the central slope at u extrapolated over h, h/2 and h/4
+    // (_turnToShownPlaces); 0 where f has no value at one of its seven
+    // places or, `beyondRounding`, where it lies within its rounding.
+    int _extrapolatedSlopeSide(double u, double h, bool beyondRounding) const;
+    // The side at u of the extrapolated slope read over the shortest of
+    // h/16, h/4 that tells it beyond its rounding, else over h.
+    int _slopeSideAt(double u, double h) const;
+    // How far the maximum (minimum with `minimum`) placed at x is known:
+    // the nearest distance, growing fourfold from a few roundings of x, at
+    // which the extrapolated slope tells the change of sign about it on
+    // both sides; `flat`, how far the curve stays at its height, where
+    // that is no farther.
+    double _turnKnownTo(double x, bool minimum, double flat) const;
     // The reach of the differences that place inflections and turns near x:
     // a thirty-second of max(1, |x|), at most sixteen sample spacings; 0 for
     // an x that is not finite.
@@ -353,12 +386,13 @@ private:
     // where f has no value at one of them.
     bool _sevenValues(double u, double h, double (&values)[7]) const;
     // Where side(u) (+1 or -1, 0 where it cannot tell) changes sign within
-    // h of x, searched from a millionth of h outward and halved down to
-    // width(); x where no change lies within h, where it changes the other
-    // way from `sideBefore` (0: either way), or where the halved bracket
-    // holds x.
+    // `radius` of x, searched from a millionth of h outward and halved down
+    // to width(); x where no change lies within it, where it changes the
+    // other way from `sideBefore` (0: either way), or where the halved
+    // bracket holds x.
     template <typename Side, typename Width>
-    double _signChangeNear(double x, double h, int sideBefore, const Side& side, const Width& width) const;
+    double _signChangeNear(
+        double x, double h, double radius, int sideBefore, const Side& side, const Width& width) const;
 
     // What the analysis reads; named as the point search names it.
     const RyFunction5& function;

@@ -261,6 +261,19 @@ int RyPointOfInterest::PlacesOnScale(int places, double finest)
     return std::max(places, int(std::ceil(-std::log10(finest) - 1e-9)));
 }
 
+int RyPointOfInterest::PlacesKnown(double value, int places, double knownTo)
+{
+    if (!(knownTo > 0) || !std::isfinite(knownTo) || !std::isfinite(value))
+        return places;
+    // The most places, of those asked, to which every number within
+    // knownTo of the value rounds alike.
+    const int asked = places < 0 ? DefaultPlaces : places;
+    for (int shown = asked; shown > 0; --shown)
+        if (RyRound(value - knownTo, shown) == RyRound(value + knownTo, shown))
+            return shown == asked ? places : shown;
+    return 0;
+}
+
 double RyPointOfInterest::KnownTo(double value, double finest)
 {
     return 0.5 * powerOfTen(-PlacesOnScale(MostShownPlaces, finest))
@@ -273,13 +286,19 @@ QString RyPointOfInterest::PointString(
     // A crossing's coordinates as far as the curves' values agree there.
     const double crossing = CrossingKnownTo * std::max(std::abs(point.x), std::abs(point.y));
     const RyPoint known = type == POI_INTERSECTION ? RyPoint(crossing, crossing) : knownTo;
+    // A maximum's or minimum's place is known as far as its slope tells
+    // the change of sign about it: no place is shown past that. The
+    // others' knownTo bound only their exact forms.
+    const bool shownAsKnown = type == POI_LOCAL_MAXIMUM || type == POI_LOCAL_MINIMUM;
     const auto onAxis = [&](double value, double finest, double placed) {
         const double within = std::max(KnownTo(value, finest), placed);
+        const auto shown
+            = [&](int asked) { return shownAsKnown ? PlacesKnown(value, asked, placed) : asked; };
         if (!(finest > 0 && finest < ExactZeroLimit))
-            return exact(value, places, exactValues, ExactZeroLimit, within);
+            return exact(value, shown(places), exactValues, ExactZeroLimit, within);
         // No value flattened to 0 that the places of the finest difference
         // show.
-        return exact(value, PlacesOnScale(places, finest), exactValues, 0, within);
+        return exact(value, shown(PlacesOnScale(places, finest)), exactValues, 0, within);
     };
     const auto x = [&](double value) { return onAxis(value, resolution.x, known.x); };
     const auto y = [&](double value) { return onAxis(value, resolution.y, known.y); };

@@ -102,6 +102,12 @@ public:
     // on a scale whose finest difference is `finest`: `places`, or the
     // places of `finest` where it is finer than a thousandth.
     static int PlacesOnScale(int places, double finest);
+    // The places, of `places` asked (-1 for DefaultPlaces), to which a
+    // coordinate `value` known to within `knownTo` is shown right: the most
+    // to which every number that near rounds alike (none below units where
+    // not even those do); all asked where `knownTo` is 0, not set.
+    static int PlacesKnown(double value, int places, double knownTo);
+    static constexpr int DefaultPlaces = 6;
     // How far a coordinate `value` of a point of interest is known, on a
     // scale whose finest difference is `finest`, where the point's own
     // `knownTo` says no further: the searches place a point within a small

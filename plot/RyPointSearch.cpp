@@ -6,6 +6,7 @@
 #include "function/RyFunction5.h"
 
 #include "core/DefinedEdge.h"
+#include "core/NumberText.h"
 #include "core/Poles.h"
 #include "core/RyVariable.h"
 #include "plot/FarLines.h"
@@ -36,6 +37,12 @@ constexpr int EdgeSamples = 3;
 // The lines a curve comes to on its two sides are one where their heights
 // and slopes agree within this part of the function's scale.
 constexpr double SameLine = 1e-9;
+// The bend between three samples is told where it is more than the
+// rounding of this many roundings of their values; an inflection the
+// samples show is looked for within this many sample spacings of where
+// they bend the other way.
+constexpr double SampledBendRoundings = 16;
+constexpr double InflectionFromSamples = 2;
 // Refined points closer than this part of the sample spacing are the same.
 constexpr double RepeatFraction = 0.25;
 // Room kept for the points found after the samples: asymptotes and the
@@ -139,6 +146,29 @@ RyPointSearchResult RyPointSearch::Run()
 
 void RyPointSearch::_refine(int first)
 {
+    const QVector<int> refined = _refineCandidates(first);
+    const RyFunctionType kind = function.components.GetType();
+    // The samples of a parametric curve are plane points, not values of its
+    // parameter: what follows places points along the curve's variable.
+    if (kind == FT_PARAMETRIC)
+        return;
+    const bool explicitCurve = kind == FT_CARTESIAN || kind == FT_INVERSE;
+    _placeInflectionsAgain(refined);
+    if (explicitCurve) {
+        _nameVerticalInflections(refined);
+        _addInflectionsTheSamplesShow(first);
+    }
+    if (explicitCurve && !options.PlotAsPoints)
+        _addRootsWithoutSignChange(first);
+    _dropPointsWithoutValue(first, explicitCurve);
+    if (explicitCurve && !options.PlotAsPoints)
+        _drawToTurns(first);
+    if (explicitCurve)
+        _recordPlacesKnown(first);
+}
+
+QVector<int> RyPointSearch::_refineCandidates(int first)
+{
     // Inflection candidates, found at nearly every sample, are refined
     // together; a refined inflection has none of the kinds refined below.
     QVector<int> refined, inflections;
@@ -155,20 +185,7 @@ void RyPointSearch::_refine(int first)
             break;
         }
     }
-    // Each starts from the value its sample was read at: the candidates
-    // are those the samples gave, in the same order.
-    QVector<double> startValues;
-    if (valueAtSample.size() == size_t(inflections.size())) {
-        startValues.reserve(inflections.size());
-        for (int k = 0; k < inflections.size(); ++k) {
-            if (valueAtSample[size_t(k)].first != inflections.at(k)) {
-                startValues.clear();
-                break;
-            }
-            startValues.append(valueAtSample[size_t(k)].second);
-        }
-    }
-    analysis.RefineSecondDerivs(pointsOfInterest, inflections, 0, startValues);
+    analysis.RefineSecondDerivs(pointsOfInterest, inflections, 0, _inflectionStartValues(inflections));
     // A root or a turning point of a curve read from its samples lies
     // between the sample it was found at and the one before.
     const auto from
@@ -186,16 +203,32 @@ void RyPointSearch::_refine(int first)
         }
     }
     _dropRepeatedPoints(refined);
-    const RyFunctionType kind = function.components.GetType();
-    // The samples of a parametric curve are plane points, not values of its
-    // parameter: what follows places points along the curve's variable.
-    if (kind == FT_PARAMETRIC)
-        return;
+    return refined;
+}
+
+QVector<double> RyPointSearch::_inflectionStartValues(const QVector<int>& inflections) const
+{
+    // Each starts from the value its sample was read at: the candidates
+    // are those the samples gave, in the same order.
+    QVector<double> startValues;
+    if (valueAtSample.size() != size_t(inflections.size()))
+        return startValues;
+    startValues.reserve(inflections.size());
+    for (int k = 0; k < inflections.size(); ++k) {
+        if (valueAtSample[size_t(k)].first != inflections.at(k))
+            return {};
+        startValues.append(valueAtSample[size_t(k)].second);
+    }
+    return startValues;
+}
+
+void RyPointSearch::_placeInflectionsAgain(const QVector<int>& refined)
+{
     // The search of the second difference places an inflection only to
     // within its rounding; each one kept is placed again, as closely as a
     // root. Two may then meet.
     bool placedAgain = false;
-    for (const int i : qAsConst(refined)) {
+    for (const int i : refined) {
         RyPointOfInterest& poi = pointsOfInterest[i];
         if (poi.type != POI_INFLECTION && poi.type != POI_HORIZONTAL_INFLECTION)
             continue;
@@ -205,15 +238,17 @@ void RyPointSearch::_refine(int first)
     }
     if (placedAgain)
         _dropRepeatedPoints(refined);
+}
+
+void RyPointSearch::_nameVerticalInflections(const QVector<int>& refined)
+{
     // An inflection where the curve goes on through a vertical tangent (the
     // cube root's at 0) is named so, on x = f(y) as a horizontal one.
-    const bool explicitCurve = kind == FT_CARTESIAN || kind == FT_INVERSE;
     bool placedVertical = false;
-    for (const int i : qAsConst(refined)) {
+    for (const int i : refined) {
         RyPointOfInterest& poi = pointsOfInterest[i];
         double place = 0;
-        if (explicitCurve && poi.type == POI_INFLECTION
-            && analysis.VerticalInflectionNear(poi.point.x, place)) {
+        if (poi.type == POI_INFLECTION && analysis.VerticalInflectionNear(poi.point.x, place)) {
             poi.type = POI_VERTICAL_INFLECTION;
             poi.point = RyPoint(place, _value(place));
             placedVertical = true;
@@ -221,30 +256,113 @@ void RyPointSearch::_refine(int first)
     }
     if (placedVertical)
         _dropRepeatedPoints(refined);
-    if (explicitCurve && !options.PlotAsPoints)
-        _addRootsWithoutSignChange(first);
+}
+
+void RyPointSearch::_addInflectionsTheSamplesShow(int first)
+{
+    if (!currentPoints)
+        return;
+    const QVector<RyDisplayEntry>& entries = currentPoints->entries;
+    const double spacing = std::abs(sampleStep);
+    if (entries.size() < 4 || !(spacing > 0))
+        return;
+    // The bend between three neighbouring samples of one drawn run, +1 or
+    // -1, 0 where it is within the rounding of their values or one has
+    // none.
+    const auto bend = [&entries](int i) {
+        const RyPoint& a = entries.at(i - 1).point;
+        const RyPoint& b = entries.at(i).point;
+        const RyPoint& c = entries.at(i + 1).point;
+        if (!HasValue(a.y) || !HasValue(b.y) || !HasValue(c.y) || entries.at(i).jump || entries.at(i + 1).jump
+            || entries.at(i).penUp || entries.at(i + 1).penUp || !(a.x < b.x && b.x < c.x))
+            return 0;
+        const double rise = (c.y - b.y) * (b.x - a.x) - (b.y - a.y) * (c.x - b.x);
+        const double rounding = SampledBendRoundings * std::numeric_limits<double>::epsilon()
+            * (std::abs(a.y) + 2 * std::abs(b.y) + std::abs(c.y)) * (c.x - a.x);
+        return !(std::abs(rise) > rounding) ? 0 : rise > 0 ? 1 : -1;
+    };
+    QVector<double> inflections;
+    for (int i = first; i < pointsOfInterest.size(); ++i) {
+        const int kind = pointsOfInterest.at(i).type;
+        if (kind == POI_INFLECTION || kind == POI_HORIZONTAL_INFLECTION || kind == POI_VERTICAL_INFLECTION)
+            inflections.append(pointsOfInterest.at(i).point.x);
+    }
+    const auto value = [this](double x) { return _value(x); };
+    int previous = 0;
+    for (int i = 1; i + 1 < entries.size(); ++i) {
+        const int side = bend(i);
+        if (side == 0 || previous == 0 || side == previous) {
+            previous = side == 0 ? previous : side;
+            if (side == 0 && !HasValue(entries.at(i).point.y))
+                previous = 0;
+            continue;
+        }
+        previous = side;
+        // The curve bends the other way from about sample i - 1 on: an
+        // inflection lies within a sample spacing or two of sample i,
+        // unless one was found there.
+        const double at = entries.at(i - 1).point.x + (entries.at(i).point.x - entries.at(i - 1).point.x) / 2;
+        const auto near = [&](double x) { return std::abs(x - at) <= InflectionFromSamples * spacing; };
+        if (std::any_of(inflections.cbegin(), inflections.cend(), near))
+            continue;
+        const double place = analysis.InflectionNear(at);
+        if (place == at || !near(place) || Poles::poleAt(value, place, spacing))
+            continue;
+        const double y = _value(place);
+        if (HasValue(y) && _appendPointOfInterest(RyPoint(place, y), POI_INFLECTION))
+            inflections.append(place);
+    }
+}
+
+bool RyPointSearch::_besideHole(const RyPointOfInterest& poi, const QVector<double>& holes) const
+{
+    // A point that a search placed beside a hole, no farther from it than
+    // the point is known (PlaceKnownTo), is the hole's, which has no value
+    // (the maximum of 2 + sin x / x in degrees, at 0).
+    const double spacing = std::abs(sampleStep);
+    for (const double hole : holes) {
+        const double off = std::abs(hole - poi.point.x);
+        if (off <= spacing && off <= analysis.PlaceKnownTo(poi).x)
+            return true;
+    }
+    return false;
+}
+
+bool RyPointSearch::_hasValueWhereFound(const RyPointOfInterest& poi, bool explicitCurve) const
+{
+    switch (poi.type) {
+    case POI_X_INTERCEPT:
+        return analysis.HasValueAtPlace(poi.point.x);
+    case POI_HORIZONTAL_INFLECTION:
+    case POI_VERTICAL_INFLECTION:
+    case POI_INFLECTION:
+        // The curve bends on both sides of an inflection: not where it is
+        // flat to the last bit on one (its values underflow to 0 there, or
+        // it is a constant piece).
+        if (!analysis.BendsOnBothSides(poi.point.x))
+            return false;
+        Q_FALLTHROUGH();
+    case POI_LOCAL_MAXIMUM:
+    case POI_LOCAL_MINIMUM:
+        return analysis.HasValueAtPlace(poi.point.x)
+            && (!explicitCurve || analysis.HasValuesAround(poi.point.x));
+    default:
+        return true;
+    }
+}
+
+void RyPointSearch::_dropPointsWithoutValue(int first, bool explicitCurve)
+{
     // Where the function has no value there is no root, turning point or
     // inflection: a search that ends a rounding beside a hole or an open end
     // found none. On a curve y = f(x) or x = f(y), a turning point or an
     // inflection is one only where the curve goes on to both sides: at an
     // end of its domain, or of its defined part, it has neither, whatever
-    // the function does beyond. A point that a search placed beside a hole,
-    // no farther from it than the point is known (PlaceKnownTo), is the
-    // hole's, which has no value (the maximum of 2 + sin x / x in degrees,
-    // at 0).
-    QVarLengthArray<double, 8> holes;
+    // the function does beyond.
+    QVector<double> holes;
     for (const RyPointOfInterest& poi : qAsConst(pointsOfInterest))
         if (poi.type == POI_POINT_DISCONTINUITY)
             holes.append(poi.point.x);
-    const double spacing = std::abs(sampleStep);
-    const auto atHole = [&](const RyPointOfInterest& poi) {
-        for (const double hole : holes) {
-            const double off = std::abs(hole - poi.point.x);
-            if (off <= spacing && off <= analysis.PlaceKnownTo(poi).x)
-                return true;
-        }
-        return false;
-    };
     for (int i = first; i < pointsOfInterest.size(); ++i) {
         RyPointOfInterest& poi = pointsOfInterest[i];
         switch (poi.type) {
@@ -254,46 +372,37 @@ void RyPointSearch::_refine(int first)
         case POI_INFLECTION:
         case POI_LOCAL_MAXIMUM:
         case POI_LOCAL_MINIMUM:
-            if (atHole(poi)) {
-                poi.type = POI_NOT_FOUND;
-                continue;
-            }
-            break;
-        default:
-            break;
-        }
-        switch (poi.type) {
-        case POI_X_INTERCEPT:
-            if (!analysis.HasValueAtPlace(poi.point.x))
-                poi.type = POI_NOT_FOUND;
-            break;
-        case POI_HORIZONTAL_INFLECTION:
-        case POI_VERTICAL_INFLECTION:
-        case POI_INFLECTION:
-            // The curve bends on both sides of an inflection: not where it
-            // is flat to the last bit on one (its values underflow to 0
-            // there, or it is a constant piece).
-            if (!analysis.BendsOnBothSides(poi.point.x))
-                poi.type = POI_NOT_FOUND;
-            Q_FALLTHROUGH();
-        case POI_LOCAL_MAXIMUM:
-        case POI_LOCAL_MINIMUM:
-            if (!analysis.HasValueAtPlace(poi.point.x)
-                || (explicitCurve && !analysis.HasValuesAround(poi.point.x)))
+            if (_besideHole(poi, holes) || !_hasValueWhereFound(poi, explicitCurve))
                 poi.type = POI_NOT_FOUND;
             break;
         default:
             break;
         }
     }
-    if ((kind == FT_CARTESIAN || kind == FT_INVERSE) && !options.PlotAsPoints)
-        _drawToTurns(first);
+}
+
+void RyPointSearch::_recordPlacesKnown(int first)
+{
     // How far each point found is known, for the exact forms shown of it,
     // and each pole the sampler met.
-    if (explicitCurve)
-        for (int i = 0; i < pointsOfInterest.size(); ++i)
-            if (i >= first || pointsOfInterest.at(i).type == POI_VERTICAL_ASYMPTOTE)
-                pointsOfInterest[i].knownTo = analysis.PlaceKnownTo(pointsOfInterest.at(i));
+    for (int i = 0; i < pointsOfInterest.size(); ++i) {
+        RyPointOfInterest& poi = pointsOfInterest[i];
+        if (i < first && poi.type != POI_VERTICAL_ASYMPTOTE)
+            continue;
+        poi.knownTo = analysis.PlaceKnownTo(poi);
+        // A maximum or minimum known less closely than a tip may show it
+        // (a flat top, 1/(x^10 - 1) at 0, known to some hundredths) stands
+        // at the simplest number it may be, which the places shown of it
+        // round to alike.
+        if ((poi.type == POI_LOCAL_MAXIMUM || poi.type == POI_LOCAL_MINIMUM)
+            && poi.knownTo.x > 0.5 * powerOfTen(-RyPointOfInterest::MostShownPlaces)) {
+            const double simplest = SimplestBetween(poi.point.x - poi.knownTo.x, poi.point.x + poi.knownTo.x);
+            const double value = std::isfinite(simplest) ? _value(simplest) : UndefinedNumber;
+            const double lower = poi.type == POI_LOCAL_MAXIMUM ? poi.point.y - value : value - poi.point.y;
+            if (HasValue(value) && lower <= poi.knownTo.y)
+                poi.point = RyPoint(simplest, value);
+        }
+    }
 }
 
 void RyPointSearch::_drawToTurns(int first)
@@ -615,7 +724,15 @@ void RyPointSearch::_searchSignChanges(const QVector<RyDisplayEntry>& entries, d
         }
         const double slope = (values[i] - before[i]) / steps[i];
         result.slopes[i] = slope;
-        if (positive(slope) != slopeSign) {
+        // Where the change over the slope's step is rounding (a curve flat
+        // to its last bits there: 1/(1 + (x/10^13)²) on a page 10^10 wide,
+        // the top of 1/(x^10 - 1)), the change from the sample before tells
+        // the sign, where it is more.
+        bool rising = positive(slope);
+        if (explicitCurve && i > 0 && !RyNumericAnalysis::ValuesToldApart(before[i], values[i])
+            && RyNumericAnalysis::ValuesToldApart(values[i - 1], values[i]))
+            rising = values[i] > values[i - 1];
+        if (rising != slopeSign) {
             slopeSign = !slopeSign;
             if (i >= firstTurn && _appendPointOfInterest(entry.point, POI_HORIZONTAL))
                 keepFrom(i);

@@ -74,8 +74,36 @@ private:
     void _searchPointVector();
     void _searchComplex();
     void _searchSlopeField();
-    // The refinements of the points found from index `first` on, by kind.
+    // The refinements of the points found from index `first` on, by kind,
+    // in the steps below, in this order.
     void _refine(int first);
+    // Each root, turning point and inflection candidate placed by its
+    // search, and repeats dropped; the indices of those refined.
+    QVector<int> _refineCandidates(int first);
+    // The values the samples were read at for the inflection candidates at
+    // these indices, in their order; empty where they are not those the
+    // samples gave.
+    QVector<double> _inflectionStartValues(const QVector<int>& inflections) const;
+    // Each inflection kept placed again, as closely as a root.
+    void _placeInflectionsAgain(const QVector<int>& refined);
+    // y = f(x) and x = f(y): each inflection through which the curve stands
+    // vertical named so.
+    void _nameVerticalInflections(const QVector<int>& refined);
+    // y = f(x) and x = f(y): an inflection wherever the samples bend the
+    // other way beyond the rounding of their values and none was found
+    // within a sample spacing or two, placed where the extrapolated second
+    // difference changes sign (InflectionNear): where the second difference
+    // over the difference step is all rounding (1000000 + 2 sin x about π).
+    void _addInflectionsTheSamplesShow(int first);
+    // Each root, turning point and inflection from index `first` on that
+    // stands at a hole or where the curve has no value (or, on
+    // `explicitCurve`, does not go on to both sides) becomes none found.
+    void _dropPointsWithoutValue(int first, bool explicitCurve);
+    bool _besideHole(const RyPointOfInterest& poi, const QVector<double>& holes) const;
+    bool _hasValueWhereFound(const RyPointOfInterest& poi, bool explicitCurve) const;
+    // How far each point from index `first` on, and each vertical
+    // asymptote, is known (PlaceKnownTo).
+    void _recordPlacesKnown(int first);
 
     // The steps of _searchCurve over the samples, in this order. The sign
     // changes of value and slope, as x intercept and turning point

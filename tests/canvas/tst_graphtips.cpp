@@ -55,6 +55,8 @@ private slots:
     void namesOnlyWhereTheyHold_data();
     void namesOnlyWhereTheyHold();
     void noInflectionWhereTheCurveIsFlat();
+    void exactFormsOnlyOfTheirNumber_data();
+    void exactFormsOnlyOfTheirNumber();
     void rulerTip_data();
     void rulerTip();
     void polarPageTips_data();
@@ -123,10 +125,12 @@ struct ShownTip {
     QString where;
 };
 
-ShownTip tipAt(const QStringList& entries, const QString& ranges, QSize size, RyPoint at)
+ShownTip tipAt(
+    const QStringList& entries, const QString& ranges, QSize size, RyPoint at, bool exactValues = false)
 {
     RyGraphWidget page(nullptr, true, true, 1.0);
     setUpDecimalPage(page, ranges, 6);
+    page.graphOptions().findExactValues = exactValues;
     addEntries(page, entries);
     paintedPage(page, size.width(), size.height());
     RyAnnotation tip(&page.annotationOptions());
@@ -900,6 +904,53 @@ void TestGraphTips::namesOnlyWhereTheyHold()
 // left, and within a few of its last bits well beyond that, where rounding
 // alone sets the sign of a sampled slope: its two inflections and its
 // minimum are its only turning points and inflections, at any page size.
+// A turn's tip shows an exact form only where it is the turn's own number,
+// and its decimals no further than they are known, exact forms on or off,
+// at two sizes of the page.
+void TestGraphTips::exactFormsOnlyOfTheirNumber_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("ranges");
+    QTest::addColumn<RyPoint>("pointer");
+    QTest::addColumn<QString>("shown");
+    // Whether the tip shows decimals only.
+    QTest::addColumn<bool>("decimals");
+
+    // (3 + √21)/2 = 3.791287847, which 53e/38 = 3.791287813 is not.
+    const RyPoint top((3 + std::sqrt(21.0)) / 2, 1.263762616);
+    for (const char* ranges : { "", "3.7 12 0 2" })
+        QTest::addRow("(x² + 2x)/(x² + 3): maximum, window '%s'", ranges)
+            << "h(x) = (x² + 2x)/(x² + 3)" << QString(ranges) << top
+            << "Local Maximum\n( 3.791288 , 1.263763 )" << false;
+    // Its place some tenths off where the search knows it no further.
+    for (const bool decimals : { false, true })
+        for (const char* ranges : { "-10000000000 10000000000 -10000000000 10000000000",
+                 "-2050000000 3000000000 -6000000000 1000000000" })
+            QTest::addRow(
+                "x²/(x + 10⁹): maximum at -2·10⁹, window '%s'%s", ranges, decimals ? ", decimals" : "")
+                << "y = x²/(x + 1000000000)" << QString(ranges) << RyPoint(-2e9, -4e9)
+                << "Local Maximum\n( -2000000000 , -4000000000 )" << decimals;
+    // Forms that are the turns' own.
+    for (const char* ranges : { "", "-1.42 3 -10 10" })
+        QTest::addRow("x³ − 6x: maximum at -√2, window '%s'", ranges)
+            << "y = x³ − 6x" << QString(ranges) << RyPoint(-std::sqrt(2.0), 4 * std::sqrt(2.0))
+            << "Local Maximum\n( -1sr(2) , 4sr(2) )" << false;
+}
+
+void TestGraphTips::exactFormsOnlyOfTheirNumber()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, ranges);
+    QFETCH(RyPoint, pointer);
+    QFETCH(QString, shown);
+    QFETCH(bool, decimals);
+    for (const QSize size : { QSize(400, 400), QSize(1000, 760) }) {
+        const ShownTip tip = tipAt({ entry }, ranges, size, pointer, !decimals);
+        QVERIFY2(tip.found, qPrintable(tip.where));
+        QCOMPARE(tip.text, localisedPoint(shown));
+    }
+}
+
 void TestGraphTips::noInflectionWhereTheCurveIsFlat()
 {
     for (const QSize size : { QSize(400, 400), QSize(1000, 760), QSize(624, 456) }) {

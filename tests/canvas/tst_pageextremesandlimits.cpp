@@ -5,6 +5,7 @@
 #include "canvas/RyGraphWidget.h"
 #include "core/NumberText.h"
 #include "core/PlatformUtilities.h"
+#include "core/RyLocaleInfo.h"
 #include "function/RyFunction5.h"
 
 #include <QtTest>
@@ -79,6 +80,21 @@ bool near(double a, double b, double tolerance)
     return std::abs(a - b) <= tolerance * std::max(1.0, std::abs(b));
 }
 
+// The point of `kind` of f nearest x, into `found`; false where none lies
+// within a millionth of x (of 1, nearer 0).
+bool nearestOfKind(const RyFunction5& f, int kind, double x, RyPointOfInterest& found)
+{
+    const QVector<RyPointOfInterest> points = ofKinds(f, { kind });
+    const auto nearest = std::min_element(
+        points.cbegin(), points.cend(), [x](const RyPointOfInterest& a, const RyPointOfInterest& b) {
+            return std::abs(a.point.x - x) < std::abs(b.point.x - x);
+        });
+    if (nearest == points.cend() || !near(nearest->point.x, x, 1e-6))
+        return false;
+    found = *nearest;
+    return true;
+}
+
 QString number(double v)
 {
     return QString::number(v, 'g', 15);
@@ -138,6 +154,10 @@ private slots:
     void asymptotesAreLimitsOnEachSide();
     void exactFormsAreThePoints_data();
     void exactFormsAreThePoints();
+    void turnsShownAsFarAsKnown_data();
+    void turnsShownAsFarAsKnown();
+    void inflectionsFound_data();
+    void inflectionsFound();
     void interceptsAmongLargeValues_data();
     void interceptsAmongLargeValues();
     void nothingWhereValuesUnderflow_data();
@@ -618,13 +638,10 @@ void TestPageExtremesAndLimits::exactFormsAreThePoints()
         RyGraphWidget page(nullptr, true, true, 1.0);
         paintPage(page, { entry }, "", size);
         const QString where = QStringLiteral("%1 x %2: ").arg(size.width()).arg(size.height());
-        const QVector<RyPointOfInterest> found = ofKinds(page.functions().at(0), { kind });
-        const auto nearest = std::min_element(
-            found.cbegin(), found.cend(), [x](const RyPointOfInterest& a, const RyPointOfInterest& b) {
-                return std::abs(a.point.x - x) < std::abs(b.point.x - x);
-            });
-        QVERIFY2(nearest != found.cend() && near(nearest->point.x, x, 1e-6),
+        RyPointOfInterest found;
+        QVERIFY2(nearestOfKind(page.functions().at(0), kind, x, found),
             qPrintable(where + "none at " + number(x)));
+        const RyPointOfInterest* nearest = &found;
         RyPointOfInterest worked;
         worked.type = kind;
         worked.point = RyPoint(x, y);
@@ -637,6 +654,178 @@ void TestPageExtremesAndLimits::exactFormsAreThePoints()
         } else {
             QCOMPARE(shown, decimals);
         }
+    }
+}
+
+void TestPageExtremesAndLimits::turnsShownAsFarAsKnown_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("ranges");
+    QTest::addColumn<int>("kind");
+    // The turn's place and value, worked out here.
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+
+    // Turns whose places are roots and quotients of roots, among forms that
+    // lie near: (3 + √21)/2 is 3.791287847, 53e/38 3.791287813.
+    const auto quotient = [](double x) { return (x * x + 2 * x) / (x * x + 3); };
+    const double high = (3 + std::sqrt(21.0)) / 2;
+    const double low = (3 - std::sqrt(21.0)) / 2;
+    for (const char* ranges : { "", "3.7 12 0 2" })
+        QTest::addRow("(x² + 2x)/(x² + 3): maximum at (3 + √21)/2, window '%s'", ranges)
+            << "h(x) = (x² + 2x)/(x² + 3)" << QString(ranges) << int(POI_LOCAL_MAXIMUM) << high
+            << quotient(high);
+    for (const char* ranges : { "", "-0.8 3 -1 2" })
+        QTest::addRow("(x² + 2x)/(x² + 3): minimum at (3 − √21)/2, window '%s'", ranges)
+            << "h(x) = (x² + 2x)/(x² + 3)" << QString(ranges) << int(POI_LOCAL_MINIMUM) << low
+            << quotient(low);
+    const double sixOverTwo = std::sqrt(6.0) / 2;
+    for (const char* ranges : { "", "1.2 9 -1 1" })
+        QTest::addRow("x e^(−x²/3): maximum at √6/2, window '%s'", ranges)
+            << "y = x e^(−x²/3)" << QString(ranges) << int(POI_LOCAL_MAXIMUM) << sixOverTwo
+            << sixOverTwo * std::exp(-0.5);
+    const double rootTwo = std::sqrt(2.0);
+    for (const char* ranges : { "", "-1.42 3 -10 10" })
+        QTest::addRow("x³ − 6x: maximum at −√2, window '%s'", ranges)
+            << "y = x³ − 6x" << QString(ranges) << int(POI_LOCAL_MAXIMUM) << -rootTwo << 4 * rootTwo;
+    // Flat tops and bottoms, of order 4 to 12, at 0 and far from it: the
+    // slope over a small part of a sample spacing is rounding about them.
+    for (const int order : { 4, 6, 8, 10, 12 }) {
+        const QString power = QString::number(order);
+        for (const char* ranges : { "", "-0.05 3 -3 1" })
+            QTest::addRow("1/(x^%d − 1): flat maximum at 0, window '%s'", order, ranges) << "f(x) = 1/(x^"
+                    + power + " − 1)" << QString(ranges) << int(POI_LOCAL_MAXIMUM) << 0.0 << -1.0;
+        QTest::addRow("x^%d + 1: flat minimum at 0", order)
+            << "y = x^" + power + " + 1" << QString("-0.04 4 0 3") << int(POI_LOCAL_MINIMUM) << 0.0 << 1.0;
+    }
+    QTest::newRow("1/((x − 1000)^10 − 1): flat maximum at 1000")
+        << "y = 1/((x − 1000)^10 − 1)"
+        << "990 1010 -3 1" << int(POI_LOCAL_MAXIMUM) << 1000.0 << -1.0;
+    QTest::newRow("(x − 3)^8 − 5: flat minimum at 3") << "y = (x − 3)^8 − 5"
+                                                      << "" << int(POI_LOCAL_MINIMUM) << 3.0 << -5.0;
+    // On a page 10¹⁰ wide, where the values a sample spacing apart differ
+    // by some 10⁻¹¹ of their size.
+    for (const char* ranges : { "-10000000000 10000000000 -2 2", "-100000000 20000000000 -1 2" })
+        QTest::addRow("1/(1 + (x/10¹³)²): maximum at 0, window '%s'", ranges)
+            << "y = 1/(1 + (x/10000000000000)²)" << QString(ranges) << int(POI_LOCAL_MAXIMUM) << 0.0 << 1.0;
+    for (const char* ranges :
+        { "-10000000000 10000000000 -10000000000 10000000000", "-100000000 20000000000 -1 10000000000" })
+        QTest::addRow("x²/(x + 10⁹): minimum at 0, window '%s'", ranges)
+            << "y = x²/(x + 1000000000)" << QString(ranges) << int(POI_LOCAL_MINIMUM) << 0.0 << 0.0;
+    // Far from 0, where a search of the slope over a reach of |x|/32 puts
+    // the turn some tenths off: x² /(x + 10⁹) turns at -2·10⁹.
+    for (const char* ranges : { "-10000000000 10000000000 -10000000000 10000000000",
+             "-2050000000 3000000000 -6000000000 1000000000" })
+        QTest::addRow("x²/(x + 10⁹): maximum at -2·10⁹, window '%s'", ranges)
+            << "y = x²/(x + 1000000000)" << QString(ranges) << int(POI_LOCAL_MAXIMUM) << -2e9 << -4e9;
+}
+
+// A tip shows a turn's coordinates right to every place it shows, at every
+// number of places asked, and an exact form only of the turn's own number,
+// at two sizes of the page.
+void TestPageExtremesAndLimits::turnsShownAsFarAsKnown()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, ranges);
+    QFETCH(int, kind);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    const QString separator = QStringLiteral(" %1 ").arg(RyLocaleInfo().argumentSeparator);
+    for (const QSize size : Sizes) {
+        RyGraphWidget page(nullptr, true, true, 1.0);
+        paintPage(page, { entry }, ranges, size);
+        const QString where = QStringLiteral("%1 x %2: ").arg(size.width()).arg(size.height());
+        RyPointOfInterest found;
+        QVERIFY2(nearestOfKind(page.functions().at(0), kind, x, found),
+            qPrintable(where + "none at " + number(x)));
+        const RyPointOfInterest* nearest = &found;
+        const RyPoint resolution = page.plane().valueResolution();
+        RyPointOfInterest worked;
+        worked.type = kind;
+        worked.point = RyPoint(x, y);
+        // Each coordinate shown lies within half its last place of the
+        // worked one.
+        for (int places = 0; places <= RyPointOfInterest::MostShownPlaces; ++places) {
+            const QString shown = nearest->PointString(nullptr, AS_RADIANS, false, places, resolution);
+            const QStringList parts = shown.mid(2, shown.size() - 4).split(separator);
+            QCOMPARE(parts.size(), 2);
+            for (int k = 0; k < 2; ++k) {
+                const QString text = parts.at(k).trimmed();
+                const int decimal = text.indexOf(RyLocaleInfo().decimalSign);
+                const int shownPlaces = decimal < 0 ? 0 : int(text.size()) - decimal - 1;
+                const double worth = k == 0 ? x : y;
+                const double off = std::abs(RyC(text, true) - worth);
+                QVERIFY2(
+                    off <= 0.5 * std::pow(10.0, -shownPlaces) * (1 + 1e-9) || off <= 1e-14 * std::abs(worth),
+                    qPrintable(where + shown + " at " + QString::number(places) + " places, for " + number(x)
+                        + ", " + number(y)));
+            }
+        }
+        // An exact form only where it is the worked number's.
+        QCOMPARE(nearest->PointString(nullptr, AS_RADIANS, true, 4, resolution),
+            worked.PointString(nullptr, AS_RADIANS, true, 4, resolution));
+    }
+}
+
+void TestPageExtremesAndLimits::inflectionsFound_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("ranges");
+    // The inflections' places, ascending, and their values.
+    QTest::addColumn<QVector<double>>("places");
+    QTest::addColumn<QVector<double>>("values");
+
+    // Of a radical: (x − 104)∛(x − 100) bends the other way at 98, besides
+    // its vertical inflection at 100.
+    const double cubeRootTwo = std::cbrt(2.0);
+    for (const char* ranges : { "97 105 -10 10", "97.9 110 -5 20" })
+        QTest::addRow("(x − 104)∛(x − 100), window '%s'", ranges)
+            << "y = (x − 104)∛(x − 100)" << QString(ranges) << QVector<double> { 98, 100 }
+            << QVector<double> { 6 * cubeRootTwo, 0 };
+    // Of logarithms: x/ln x at e², ln x / x at e^(3/2).
+    const double e2 = std::exp(2.0);
+    for (const char* ranges : { "1.5 10 -10 10", "7.3 30 0 10" })
+        QTest::addRow("x/ln x, window '%s'", ranges)
+            << "y = x/ln x" << QString(ranges) << QVector<double> { e2 } << QVector<double> { e2 / 2 };
+    const double e32 = std::exp(1.5);
+    for (const char* ranges : { "1.5 10 -1 1", "4.4 20 0 1" })
+        QTest::addRow("ln x / x, window '%s'", ranges)
+            << "y = ln x / x" << QString(ranges) << QVector<double> { e32 } << QVector<double> { 1.5 / e32 };
+    // Far from 0 in y: the second difference over the difference step is
+    // all rounding of values of 10⁶.
+    QTest::newRow("10⁶ + 2 sin x on 1 to 7")
+        << "y = 1000000 + 2sin x"
+        << "1 7 999997 1000003" << QVector<double> { M_PI, 2 * M_PI } << QVector<double> { 1e6, 1e6 };
+    QTest::newRow("10⁶ + 2 sin x on 3.1 to 9")
+        << "y = 1000000 + 2sin x"
+        << "3.1 9 999997 1000003" << QVector<double> { M_PI, 2 * M_PI } << QVector<double> { 1e6, 1e6 };
+}
+
+// Each inflection is found, once, at its place and value, and none
+// elsewhere, at two sizes of the page.
+void TestPageExtremesAndLimits::inflectionsFound()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, ranges);
+    QFETCH(QVector<double>, places);
+    QFETCH(QVector<double>, values);
+    for (const QSize size : Sizes) {
+        RyGraphWidget page(nullptr, true, true, 1.0);
+        paintPage(page, { entry }, ranges, size);
+        const QString where = QStringLiteral("%1 x %2: ").arg(size.width()).arg(size.height());
+        QVector<RyPointOfInterest> found = ofKinds(
+            page.functions().at(0), { POI_INFLECTION, POI_HORIZONTAL_INFLECTION, POI_VERTICAL_INFLECTION });
+        std::sort(found.begin(), found.end(),
+            [](const RyPointOfInterest& a, const RyPointOfInterest& b) { return a.point.x < b.point.x; });
+        QStringList shown;
+        for (const RyPointOfInterest& poi : qAsConst(found))
+            shown << "(" + number(poi.point.x) + ", " + number(poi.point.y) + ")";
+        bool same = found.size() == places.size();
+        for (int i = 0; same && i < found.size(); ++i)
+            same = near(found.at(i).point.x, places.at(i), 1e-6)
+                && std::abs(found.at(i).point.y - values.at(i))
+                    <= 1e-6 * std::max(1.0, std::abs(values.at(i)));
+        QVERIFY2(same, qPrintable(where + "found " + shown.join(", ")));
     }
 }
 

@@ -45,6 +45,8 @@ private slots:
     void refineXMovedTooFar();
     void refineSlope_data();
     void refineSlope();
+    void refineSlopeOfFlatTurns_data();
+    void refineSlopeOfFlatTurns();
     void refineSecondDeriv_data();
     void refineSecondDeriv();
     void refineSecondDerivsTogether_data();
@@ -240,6 +242,51 @@ void TestNumericAnalysis::refineSlope()
         return;
     QVERIFY2(
         std::abs(poi.point.x - expectedX) < tolerance, qPrintable(QString::number(poi.point.x, 'g', 17)));
+    QCOMPARE(poi.point.y, f.Fox(poi.point.x, 0).y);
+}
+
+void TestNumericAnalysis::refineSlopeOfFlatTurns_data()
+{
+    QTest::addColumn<QString>("function");
+    // The samples, 0.01 apart, between which the sampled slope changed
+    // sign: the one before and the one the candidate was found at.
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("expectedX");
+    QTest::addColumn<int>("expectedKind");
+    // Tops and bottoms whose values lie within rounding of their own over
+    // several samples, where every slope about them is rounding: each at
+    // the middle of its flat stretch.
+    QTest::newRow("1/(x^10 - 1): top at 0") << "1/(X^10-1)" << 0.02 << 0.03 << 0.0 << Maximum;
+    QTest::newRow("1/(x^10 - 1): top at 0, from the left")
+        << "1/(X^10-1)" << -0.03 << -0.02 << 0.0 << Maximum;
+    QTest::newRow("x^12 + 1: bottom at 0") << "X^12+1" << 0.04 << 0.05 << 0.0 << Minimum;
+    QTest::newRow("(x - 1000)^8 + 1: bottom at 1000")
+        << "(X-1000)^8+1" << 1000.01 << 1000.02 << 1000.0 << Minimum;
+    // None where the values only underflow to a constant beside an end of
+    // the defined part, or run off at a pole.
+    QTest::newRow("3/(5 + 10^(1/x)): none beside 0") << "3/(5+10^(1/X))" << 0.003 << 0.004 << NaN << NotFound;
+    QTest::newRow("-1/x²: none at its pole") << "-1/X^2" << -0.005 << 0.005 << NaN << NotFound;
+}
+
+// A turn the slopes cannot tell, read from the samples it was found
+// between.
+void TestNumericAnalysis::refineSlopeOfFlatTurns()
+{
+    QFETCH(QString, function);
+    QFETCH(double, from);
+    QFETCH(double, start);
+    QFETCH(double, expectedX);
+    QFETCH(int, expectedKind);
+    RyFunction5 f = m_make->make(function);
+    f.sampleStep = 0.01;
+    RyPointOfInterest poi = poiAt(start, f.Fox(start, 0).y, Horizontal);
+    RyNumericAnalysis(f).RefineSlope(poi, 0, from);
+    QCOMPARE(poi.type, expectedKind);
+    if (std::isnan(expectedX))
+        return;
+    QVERIFY2(std::abs(poi.point.x - expectedX) <= 1e-12 * std::max(1.0, std::abs(expectedX)),
+        qPrintable(QString::number(poi.point.x, 'g', 17)));
     QCOMPARE(poi.point.y, f.Fox(poi.point.x, 0).y);
 }
 

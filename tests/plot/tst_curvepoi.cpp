@@ -865,11 +865,6 @@ void TestCurvePOI::extremesShownAsTheirPlaces()
                     [xMax](const RyPointOfInterest& poi) { return std::abs(poi.point.x) > xMax; }),
         found.end());
     const QString wrong = _placedOtherwise(f, found, places);
-    // Within a reach of the differences from the pole at 0, the sampling
-    // on the wide page misses the maximum, and the search places the turns
-    // some billionths off.
-    QEXPECT_FAIL("x + 1/(1000x), x to 10", "a turn beside a pole is lost", Continue);
-    QEXPECT_FAIL("x + 1/(1000x), x to 3", "turns beside a pole are placed 2e-9 off", Continue);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
@@ -1018,8 +1013,11 @@ void TestCurvePOI::wholeSearchUnchanged_data()
     row("reciprocal: pole, horizontal asymptote", "1/(X-3)", false, 502, 3, "3bbdcf621161f959", none,
         "bdf0c7145862273d");
     // With its vertical asymptote at 0, where the curve runs off between
-    // two drawn samples.
-    row("oblique asymptote", "X+1/X", false, 226, 4, "936df3f722720513", none, "c9247987e52b822d");
+    // two drawn samples. Its turns at ±1 are placed by the shortest reach of
+    // the extrapolated slope that tells its sign, where the pole beside them
+    // made the longest one's truncation count: they move in their last
+    // bits, within a thousandth of the last place a tip shows.
+    row("oblique asymptote", "X+1/X", false, 226, 4, "206dd2e117d59ba3", none, "c9247987e52b822d");
     row("logarithm: walked asymptote", "LN(X)", false, 254, 2, "c21f56ce8b01a456", none, "c02fec48b8ce62db");
     row("quartic with a bump", "X^4/20-X^2+X/3", true, 504, 10, "eb218e3b0f9e3950", "4f592e390d0c885d",
         "f32b1a6210559a3e");
