@@ -96,7 +96,6 @@ constexpr bool canFail(Code code)
 constexpr double SqrtTwoPi = 2.5066282746310002;
 // A cosine or sine closer to zero than this has no tangent or cotangent.
 constexpr double TrigFloor = 1e-8;
-constexpr double HyperbolicLimit = 200;
 
 // How close j·|b| must come to a whole number for an odd root to be taken.
 constexpr double RootTolerance = 1e-8;
@@ -550,16 +549,19 @@ Q_ALWAYS_INLINE bool runStep(
         target = v > 0 ? std::atan(1 / v) / d : v < 0 ? (std::atan(1 / v) + RyPi) / d : (RyPi / 2) / d;
         return true;
     }
+    // Defined for every argument: tanh is bounded, and sinh and cosh have
+    // their value up to where it overflows (about ±710), after which the
+    // value is not a finite number unless a later step makes one of it
+    // (1/cosh x is 0 there).
     case SINH:
-    case COSH:
-    case TANH: {
-        const double v = left;
-        if (!(std::fabs(v) <= HyperbolicLimit))
-            return false;
-        const double p = std::exp(v), q = std::exp(-v);
-        target = code == SINH ? (p - q) * 0.5 : code == COSH ? (p + q) * 0.5 : (p - q) / (p + q);
+        target = std::sinh(left);
         return true;
-    }
+    case COSH:
+        target = std::cosh(left);
+        return true;
+    case TANH:
+        target = std::tanh(left);
+        return true;
     case EXP:
         target = double(std::exp(static_cast<long double>(left)));
         return true;

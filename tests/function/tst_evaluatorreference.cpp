@@ -29,7 +29,6 @@ namespace
 
 constexpr double SqrtTwoPi = 2.5066282746310002;
 constexpr double TrigFloor = 1e-8;
-constexpr double HyperbolicLimit = 200;
 constexpr double RootTolerance = 1e-8;
 constexpr int StackPlaces = 199;
 
@@ -227,14 +226,14 @@ bool function(RyOpCode op, double v, double d, double& result)
             result = (RyPi / 2) / d;
         return true;
     case OP_SINH:
-        result = (std::exp(v) - std::exp(-v)) * 0.5;
-        return std::fabs(v) <= HyperbolicLimit;
+        result = std::sinh(v);
+        return true;
     case OP_COSH:
-        result = (std::exp(v) + std::exp(-v)) * 0.5;
-        return std::fabs(v) <= HyperbolicLimit;
+        result = std::cosh(v);
+        return true;
     case OP_TANH:
-        result = (std::exp(v) - std::exp(-v)) / (std::exp(v) + std::exp(-v));
-        return std::fabs(v) <= HyperbolicLimit;
+        result = std::tanh(v);
+        return true;
     case OP_EXP:
         result = double(std::exp(static_cast<long double>(v)));
         return true;
