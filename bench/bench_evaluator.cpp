@@ -3,7 +3,7 @@
 // over 10^6 samples in [-10, 10]. Every row runs the same loop: the samples
 // are shared, and each value is stored in an array of results, as a sampler
 // keeps them and as muparser's own benchmarks measure it. Angles are radians
-// except in the last expression, which is the trigonometric one in degrees.
+// except in the fifth expression, the trigonometric one in degrees.
 //
 // Rows, each for every expression:
 //   BM_RyEvaluator  EvaluatePostfix, one call per sample
