@@ -51,6 +51,13 @@ constexpr double Settled = 1e-10;
 // below any tolerance of the function's scale) do not.
 constexpr double SeriesFit = 1e-6;
 constexpr double Shrink = 0.75;
+// Readings that come to their limit faster than any power of x (b^(-x²))
+// stand off it by more than its tolerance at one reading and on it, to
+// their rounding, at the next: from one reading to the next they came at
+// least this many times closer to it (b^-6, 1/64 for b = 2, whose reading
+// at 2^(3/2) is b^-8). Readings whose digits run out (x(√(x² + 1) - x))
+// stand off their last value by about as much as those before them.
+constexpr double FastApproach = 1.0 / 16;
 
 // A limit the readings narrow into: over this many stretches of this many
 // doublings each, the middle half of the readings (and of those beside
@@ -137,16 +144,22 @@ using Spread = std::function<double(double x, double value, double limit)>;
 // Whether the readings came to `limit` as they reach out, rather than fell
 // onto it where their digits ran out: where every reading of u from `from`
 // on is the limit itself, the last one before that is not lies within
-// `spread` of it. The readings of x(√(x² + 1) - x) are 0 from where x² + 1
-// rounds to x², while those before stand at 1/2; e^x far left comes to 0
-// from values of 10^-300.
+// `spread` of it, or stands at most FastApproach times as far from it as
+// the reading before it. The readings of x(√(x² + 1) - x) are 0 from where
+// x² + 1 rounds to x², while those before stand at 1/2; e^x far left comes
+// to 0 from values of 10^-300; 4^(-x²) - 1/4 comes to -1/4 from 1.5 x 10^-5
+// off it, 4000 times closer than the reading before, and is -1/4 to its
+// rounding from the next one on.
 bool cameToLimit(Readings& r, const Reading& u, const Spread& spread, double limit, int from)
 {
     for (int j = r.last; j >= r.first; --j) {
         const double reading = u(r.at(j), r.value(j));
         if (reading == limit)
             continue;
-        return j >= from || std::abs(reading - limit) <= spread(r.at(j), r.value(j), limit);
+        if (j >= from || std::abs(reading - limit) <= spread(r.at(j), r.value(j), limit))
+            return true;
+        return j > r.first
+            && std::abs(reading - limit) <= FastApproach * std::abs(u(r.at(j - 1), r.value(j - 1)) - limit);
     }
     return true;
 }
