@@ -468,6 +468,17 @@ void TestPageExtremesAndLimits::asymptotesAreLimitsOnEachSide_data()
     QTest::newRow("1/(1 + (x/10⁹)²) on x ±10⁹")
         << "y = 1/(1 + (x/1000000000)²)"
         << "-1000000000 1000000000 -2 2" << QVector<double> { 0 } << none;
+    // A scale past the furthest readings: none, rather than the value the
+    // function keeps near 0 taken for its line.
+    // On a window as wide as the scale, where the curve bends.
+    QTest::newRow("1/(1 + (x/10¹⁷)²) on x ±3·10¹⁷: none")
+        << "y = 1/(1 + (x/100000000000000000)²)"
+        << "-300000000000000000 300000000000000000 -0.5 1.5" << QVector<double> {} << none;
+    QTest::newRow("2 − 1/(1 + (x/10¹⁹)²) on x ±3·10¹⁹: none")
+        << "y = 2 − 1/(1 + (x/10000000000000000000)²)"
+        << "-30000000000000000000 30000000000000000000 0.5 2.5" << QVector<double> {} << none;
+    QTest::newRow("1/(1 + (x/10¹⁷)²) on x ±10: none") << "y = 1/(1 + (x/100000000000000000)²)"
+                                                      << "" << QVector<double> {} << none;
     // A limit approached as a slow power of x is its own.
     QTest::newRow("2 + x^(−0.25)") << "y = 2 + x^(−0.25)"
                                    << "" << QVector<double> { 2 } << none;
