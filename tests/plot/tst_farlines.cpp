@@ -125,15 +125,15 @@ void TestFarLines::sameLineAtEveryStretch()
 namespace
 {
 
-// Functions that come to their limit slowly or far out, on the right, and
-// the height of their line (none for NAN).
-struct Slow {
+// A function and the height of its line on the right (none for NAN).
+struct Rightwards {
     const char* name;
     std::function<double(double x)> f;
     double height;
 };
 
-const Slow SlowFunctions[] = {
+// Functions that come to their limit slowly or far out.
+const Rightwards SlowFunctions[] = {
     // As slowly as a power of x.
     { "2 + x^(−1/4)", [](double x) { return 2 + std::pow(x, -0.25); }, 2 },
     // More slowly than the readings can tell: no line rather than a wrong
@@ -161,7 +161,7 @@ void TestFarLines::slowAndFarLimits_data()
 void TestFarLines::slowAndFarLimits()
 {
     QFETCH(int, function);
-    const Slow& slow = SlowFunctions[function];
+    const Rightwards& slow = SlowFunctions[function];
     const FarLines::Line line = FarLines::OnSide(slow.f, 1, 1, 10);
     const QString found = QStringLiteral("found %1, y = %2 (to %3)")
                               .arg(line.found)
@@ -176,16 +176,10 @@ void TestFarLines::slowAndFarLimits()
 namespace
 {
 
-// Functions of t = x / stretch whose line on the right is `height`: at a
-// stretch far beyond the readings they keep their value at t = 0 at the
-// nearer ones, and have not come to their line even at the furthest.
-struct Stretched {
-    const char* name;
-    std::function<double(double t)> g;
-    double height;
-};
-
-const Stretched StretchedFunctions[] = {
+// Functions of t = x / stretch: at a stretch far beyond the readings they
+// keep their value at t = 0 at the nearer ones, and have not come to their
+// line even at the furthest.
+const Rightwards StretchedFunctions[] = {
     { "1/(1 + t²)", [](double t) { return 1 / (1 + t * t); }, 0 },
     { "2 − 1/(1 + t²)", [](double t) { return 2 - 1 / (1 + t * t); }, 2 },
     { "e^(−t)", [](double t) { return std::exp(-t); }, 0 },
@@ -213,8 +207,8 @@ void TestFarLines::noWrongLinePastTheReadings()
 {
     QFETCH(int, function);
     QFETCH(double, stretch);
-    const Stretched& stretched = StretchedFunctions[function];
-    const FarLines::Value f = [&](double x) { return stretched.g(x / stretch); };
+    const Rightwards& stretched = StretchedFunctions[function];
+    const FarLines::Value f = [&](double x) { return stretched.f(x / stretch); };
     const double scale = std::max(std::abs(f(-10)), std::abs(f(10)));
     const FarLines::Line line = FarLines::OnSide(f, 1, scale, 10);
     const QString found = QStringLiteral("found %1, y = %2x + %3 (to %4)")
