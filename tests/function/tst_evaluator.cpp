@@ -170,8 +170,13 @@ void TestEvaluator::values_data()
     QTest::newRow("precedence") << "X+2*X^2" << 3.0 << Radians << 21.0;
     QTest::newRow("sign of a square") << "-X^2" << 3.0 << Radians << -9.0;
     QTest::newRow("pi") << QString::fromUtf8("2π") << 0.0 << Radians << 2 * RyPi;
-    QTest::newRow("infinity minus infinity") << "EXP(X)-EXP(X)" << 1000.0 << Radians << undefined;
-    QTest::newRow("infinity over infinity") << "EXP(X)/EXP(X)" << 1000.0 << Radians << undefined;
+    // Parts that overflow a double have their values in extended precision
+    // (to about 10^4932): a difference or quotient of them has its value.
+    QTest::newRow("overflow minus itself") << "EXP(X)-EXP(X)" << 1000.0 << Radians << 0.0;
+    QTest::newRow("overflow over itself") << "EXP(X)/EXP(X)" << 1000.0 << Radians << 1.0;
+    QTest::newRow("quotient of overflows") << "EXP(2*X)/EXP(X)" << 500.0 << Radians << 1.4035922178528375e+217;
+    QTest::newRow("infinity minus infinity") << "EXP(X)-EXP(X)" << 100000.0 << Radians << undefined;
+    QTest::newRow("infinity over infinity") << "EXP(X)/EXP(X)" << 100000.0 << Radians << undefined;
     QTest::newRow("e to a square overflows") << "E^(X^2)" << 30.0 << Radians << undefined;
     QTest::newRow("whole power overflows") << "X^400" << 10.0 << Radians << undefined;
     QTest::newRow("product overflows") << "X*X*X" << 1e150 << Radians << undefined;
@@ -359,7 +364,8 @@ void TestEvaluator::factorials()
 // with itself, a power 0, a sign or an absolute value. The operands without
 // a value: a power of a negative base that has no real root, a second or
 // first argument given as a mark of no value, a constant whose text is not
-// a number, and an overflow minus itself. Alone and in a block.
+// a number, and an infinity minus itself (e^(10^5), past even extended
+// precision). Alone and in a block.
 void TestEvaluator::noValueStaysNoValue_data()
 {
     QTest::addColumn<QString>("text");
@@ -377,7 +383,7 @@ void TestEvaluator::noValueStaysNoValue_data()
         { "undefined second argument", "Y", 1, UndefinedNumber },
         { "undefined first argument", "X", UndefinedNumber, 1 },
         { "constant without a number", "A", 1, 1 },
-        { "overflow minus itself", "EXP(X)-EXP(X)", 1000, 1 },
+        { "infinity minus itself", "EXP(X)-EXP(X)", 100000, 1 },
     };
     // Each with the operand written in place of v.
     const char* const operations[] = { "v", "v*0", "0*v", "v-v", "v+1", "-v", "v/1", "1/v", "v/v", "v^0",
@@ -491,6 +497,19 @@ void TestEvaluator::largeArgumentsHaveTheirValues_data()
                                                      << -1.0296400444824027e-130;
     QTest::newRow("arsinh as ln(x + √(x² + 1)) at 10¹⁵⁰") << "y=ln(x + sqrt(x^2 + 1))" << 1e150
                                                          << 346.0809111296668;
+    // Quotients of parts that overflow a double, read in extended precision.
+    QTest::newRow("coth as cosh x/sinh x at 1000") << "y=cosh(x)/sinh(x)" << 1000.0 << 1.0;
+    QTest::newRow("tanh as sinh x/cosh x at −5000") << "y=sinh(x)/cosh(x)" << -5000.0 << -1.0;
+    QTest::newRow("x² sech x at 400") << "y=x² / cosh(x)" << 400.0 << 6.128542709484818e-169;
+    QTest::newRow("logistic e^x/(1 + e^x) at 1000") << "y=e^x / (1 + e^x)" << 1000.0 << 1.0;
+    QTest::newRow("logistic e^x/(1 + e^x) at −1000") << "y=e^x / (1 + e^x)" << -1000.0 << 0.0;
+    QTest::newRow("arsinh as ln(x + √(x² + 1)) at 10²⁰⁰") << "y=ln(x + sqrt(x^2 + 1))" << 1e200
+                                                         << 461.2101657793691;
+    QTest::newRow("(exp(3x) + sinh x)/cosh² x at 400") << "y=(exp(3x) + sinh x)/cosh²x" << 400.0
+                                                      << 2.0885878759056577e+174;
+    QTest::newRow("(e^(3x) + sinh x)/cosh² x at −800") << "y=(e^(3x) + sinh x)/cosh²x" << -800.0 << 0.0;
+    // Past even extended precision (e^11357): none.
+    QTest::newRow("logistic e^x/(1 + e^x) at 20000") << "y=e^x / (1 + e^x)" << 20000.0 << undefined;
     // Growing: a value up to where it overflows a double, none beyond.
     QTest::newRow("sinh(200.001)") << "y=sinh(200.001)" << 0.0 << 3.6166016780427116e+86;
     QTest::newRow("sinh at −700") << "y=sinh(x)" << -700.0 << -5.0711602736750225e+303;

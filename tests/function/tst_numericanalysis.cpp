@@ -381,7 +381,8 @@ void TestNumericAnalysis::nonFiniteIsNeverFound()
     square.RefineSecondDeriv(1, 0);
     QCOMPARE(square.pointsOfInterest.at(1).type, NotFound);
 
-    // e^x - e^x is undefined where e^x overflows, as is f(NaN).
+    // e^x - e^x is undefined where e^x overflows even extended precision
+    // (e^20000), as is f(NaN).
     RyFunction5 overflow = m_make->make(QStringLiteral("EXP(X)-EXP(X)"));
     QCOMPARE(overflow.Fox(20000, 0).y, UndefinedNumber);
     QCOMPARE(overflow.Fox(NaN, 0).y, UndefinedNumber);
@@ -394,7 +395,7 @@ void TestNumericAnalysis::overflowIsUndefined_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("x");
-    QTest::newRow("infinity minus infinity") << "EXP(X)-EXP(X)" << 1000.0;
+    QTest::newRow("infinity minus infinity") << "EXP(X)-EXP(X)" << 100000.0;
     QTest::newRow("e to a square") << "E^(X^2)" << 30.0;
     QTest::newRow("a high power") << "X^400" << 10.0;
 }
