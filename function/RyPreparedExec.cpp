@@ -354,7 +354,8 @@ inline double finalValue(double v)
 // one branch-free selection.
 inline double blockValue(double failed, double v)
 {
-    return (failed == 0) & isFinite(v) ? v : UndefinedNumber;
+    const bool defined = (failed == 0) & isFinite(v);
+    return defined ? v : UndefinedNumber;
 }
 
 // The step for a function instruction, NoCode for every other instruction.
