@@ -3,7 +3,7 @@
 // over 10^6 samples in [-10, 10]. Every row runs the same loop: the samples
 // are shared, and each value is stored in an array of results, as a sampler
 // keeps them and as muparser's own benchmarks measure it. Angles are radians
-// except in the last expression, which is the trigonometric one in degrees.
+// except in the fifth expression, the trigonometric one in degrees.
 //
 // Rows, each for every expression:
 //   BM_RyEvaluator  EvaluatePostfix, one call per sample
@@ -83,6 +83,7 @@ const Expression expressions[] = {
     { "SIN(X)*COS(X)/(1+X^2)", "sin(x)*cos(x)/(1+x^2)", false, false },
     { "(X^3-2*X)/(X^2-1)", "(x^3-2*x)/(x^2-1)", false, false },
     { "SIN(X)*COS(X)/(1+X^2)", "sin(x*deg)*cos(x*deg)/(1+x^2)", true, false },
+    { "TANH(X)+SINH(X)/COSH(X)", "tanh(x)+sinh(x)/cosh(x)", false, false },
 };
 // clang-format on
 constexpr int ExpressionCount = int(sizeof(expressions) / sizeof(expressions[0]));
@@ -307,8 +308,11 @@ void BM_Cpp(benchmark::State& state)
     case 3:
         runCpp(state, [](double x) { return (x * x * x - 2 * x) / (x * x - 1); });
         break;
-    default:
+    case 4:
         runCpp(state, [](double x) { return std::sin(x * Degrees) * std::cos(x * Degrees) / (1 + x * x); });
+        break;
+    default:
+        runCpp(state, [](double x) { return std::tanh(x) + std::sinh(x) / std::cosh(x); });
         break;
     }
 }

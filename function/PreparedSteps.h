@@ -70,6 +70,27 @@ constexpr Code LastArithmeticCode = CUBE_P;
 bool realFunction(Code code, double v, double d, double& value);
 bool realPower(double a, double b, double& value);
 
+// a + b, a − b or a·b for the operator `op`, in the arithmetic of a lane
+// that walks the instructions (complex, extended precision); false for a
+// quotient or a power, which each lane takes its own way.
+template <typename Value>
+bool sumDifferenceOrProduct(RyOpCode op, const Value& a, const Value& b, Value& value)
+{
+    switch (op) {
+    case OP_ADD:
+        value = a + b;
+        return true;
+    case OP_SUBTRACT:
+        value = a - b;
+        return true;
+    case OP_MULTIPLY:
+        value = a * b;
+        return true;
+    default:
+        return false;
+    }
+}
+
 // An argument or a constant's value as a run holds it: NaN where it has
 // none (NaN or a mark of no value), which the steps carry to an undefined value. A NaN
 // stays as it is, so that a block of values takes two comparisons a lane.

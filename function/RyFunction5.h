@@ -68,6 +68,9 @@ public:
     static constexpr int ScreenPointCount = 1610;
     // Points of interest a function holds at most.
     static constexpr int MaxPointsOfInterest = 2000;
+    // A parametric curve is sampled in this many even steps over its
+    // parameter's range.
+    static constexpr int ParametricSteps = 1600;
 
     // An empty function, not bound to a plane.
     RyFunction5();

@@ -26,7 +26,6 @@ namespace
 // number wherever it lies (10^6 and beyond).
 constexpr double SlopeStepShare = 1.0 / (1 << 26);
 constexpr double SlopeStepRoundings = 64;
-constexpr double ParametricSlopeStep = 1e-10;
 // The inflection search reads how the second difference changes to the
 // right of its start over this part of the sample spacing (a thousandth
 // where the samples lie 0.04 apart), or over the wider part where that
@@ -236,10 +235,12 @@ double RyNumericAnalysis::ValueSizeAbout(double x) const
 double RyNumericAnalysis::SlopeStepAt(double x) const
 {
     // A parametric curve's samples are plane points, whose spacing tells
-    // nothing of its parameter: its slopes keep the step they had.
-    if (function.components.GetType() == FT_PARAMETRIC)
-        return ParametricSlopeStep;
-    return std::max(SlopeStepShare * std::abs(function.sampleStep),
+    // nothing of its parameter: its slopes are read over that part of the
+    // even steps its sampling takes over the parameter's range.
+    const double spacing = function.components.GetType() == FT_PARAMETRIC
+        ? (function.domain.high - function.domain.low) / RyFunction5::ParametricSteps
+        : function.sampleStep;
+    return std::max(SlopeStepShare * std::abs(spacing),
         SlopeStepRoundings * std::numeric_limits<double>::epsilon() * std::abs(x));
 }
 

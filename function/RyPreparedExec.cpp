@@ -96,7 +96,6 @@ constexpr bool canFail(Code code)
 constexpr double SqrtTwoPi = 2.5066282746310002;
 // A cosine or sine closer to zero than this has no tangent or cotangent.
 constexpr double TrigFloor = 1e-8;
-constexpr double HyperbolicLimit = 200;
 
 // How close j·|b| must come to a whole number for an odd root to be taken.
 constexpr double RootTolerance = 1e-8;
@@ -314,20 +313,48 @@ inline bool mayBeMark(double v)
     return v >= UndefinedNumber && v <= SoftUndefinedNumber;
 }
 
-// The value of an evaluation whose steps all had a result: UndefinedNumber
-// when it is not a finite number (an overflow, or infinity minus infinity),
-// checked once at the end rather than at every step. Written as a
-// comparison, so that a block of values is checked with vector operations.
+// Whether the value of an evaluation whose steps all had a result is a
+// finite number, checked once at the end rather than at every step. Where
+// it is not (an overflow on the way, or infinity minus infinity), the wide
+// lane is asked. Written as a comparison, so that a block of values is
+// checked with vector operations.
+inline bool isFinite(double v)
+{
+    return std::fabs(v) <= std::numeric_limits<double>::max();
+}
+
+// Whether the first `count` values of a block are finite numbers (or
+// perhaps the others too: false may also come of a lane past them). A
+// product with 0 is 0 for a finite value and NaN for an infinity or a NaN;
+// summed in four chains of their own, which vector operations run two at a
+// time, without a branch or a reordered sum.
+inline bool allFinite(const double* values, int count)
+{
+    double sums[4] = {};
+    if (count < Lanes) {
+        for (int i = 0; i < count; ++i)
+            sums[0] += values[i] * 0.0;
+    } else {
+        for (int i = 0; i < Lanes; i += 4)
+            for (int k = 0; k < 4; ++k)
+                sums[k] += values[i + k] * 0.0;
+    }
+    return (sums[0] + sums[1]) + (sums[2] + sums[3]) == 0;
+}
+
+// The value of a lane of a block whose steps all had a result:
+// UndefinedNumber where it is not a finite number, until the wide lane is
+// asked.
 inline double finalValue(double v)
 {
-    return std::fabs(v) <= std::numeric_limits<double>::max() ? v : UndefinedNumber;
+    return isFinite(v) ? v : UndefinedNumber;
 }
 
 // finalValue for a lane of a block, UndefinedNumber when a step failed;
 // one branch-free selection.
 inline double blockValue(double failed, double v)
 {
-    const bool defined = (failed == 0) & (std::fabs(v) <= std::numeric_limits<double>::max());
+    const bool defined = (failed == 0) & isFinite(v);
     return defined ? v : UndefinedNumber;
 }
 
@@ -550,16 +577,19 @@ Q_ALWAYS_INLINE bool runStep(
         target = v > 0 ? std::atan(1 / v) / d : v < 0 ? (std::atan(1 / v) + RyPi) / d : (RyPi / 2) / d;
         return true;
     }
+    // Defined for every argument: tanh is bounded, and sinh and cosh have
+    // their value up to where it overflows (about ±710), after which the
+    // value is not a finite number unless a later step makes one of it
+    // (1/cosh x is 0 there).
     case SINH:
-    case COSH:
-    case TANH: {
-        const double v = left;
-        if (!(std::fabs(v) <= HyperbolicLimit))
-            return false;
-        const double p = std::exp(v), q = std::exp(-v);
-        target = code == SINH ? (p - q) * 0.5 : code == COSH ? (p + q) * 0.5 : (p - q) / (p + q);
+        target = std::sinh(left);
         return true;
-    }
+    case COSH:
+        target = std::cosh(left);
+        return true;
+    case TANH:
+        target = std::tanh(left);
+        return true;
     case EXP:
         target = double(std::exp(static_cast<long double>(left)));
         return true;
@@ -631,12 +661,12 @@ Q_ALWAYS_INLINE bool runStep(
     return false;
 }
 
-// Runs the steps on the registers, up to END, and gives the final value of
-// the result register (of the previous result when `resultRegister` is
-// negative); UndefinedNumber as soon as a step has no real result, without
-// running the rest. The previous result starts as x. With GCC and Clang each
-// step jumps straight to the code of the next (labels as values), which
-// takes half the instructions of a loop around a switch.
+// Runs the steps on the registers, up to END, and gives the value of the
+// result register (of the previous result when `resultRegister` is
+// negative) as the steps left it, a finite number or not; UndefinedNumber
+// as soon as a step has no real result, without running the rest. The previous result starts as x. With GCC
+// and Clang each step jumps straight to the code of the next (labels as values), which takes half the
+// instructions of a loop around a switch.
 //
 // x and y, where the steps read y (`readsY`: y is SoftUndefinedNumber for
 // every function of x alone, which never reads it), are first taken as a
@@ -706,15 +736,14 @@ RY_OWN_STEP_ENDINGS double runSteps(
     RY_PREVIOUS_CODES(RY_ARITHMETIC_STEP)
     RY_CALLING_CODES(RY_STEP)
 atEND:
-    return finalValue(resultRegister < 0 ? previous : r[resultRegister]);
+    return (resultRegister < 0 ? previous : r[resultRegister]);
 #else
     // Every step also writes its target, so that the registers alone hold
     // every operand.
     for (;; ++step) {
         const Code code = Code(step->code);
         if (!runStep(baseCode(code), r[step->left], r[step->right], step->number, d, r[step->target]))
-            return code == END ? finalValue(resultRegister < 0 ? previous : r[resultRegister])
-                               : UndefinedNumber;
+            return code == END ? (resultRegister < 0 ? previous : r[resultRegister]) : UndefinedNumber;
         previous = r[step->target];
     }
 #endif
@@ -736,15 +765,14 @@ RY_OWN_STEP_ENDINGS double runArithmeticSteps(
     RY_ARITHMETIC_CODES(RY_REGISTER_STEP)
     RY_PREVIOUS_CODES(RY_ARITHMETIC_STEP)
 atEND:
-    return finalValue(resultRegister < 0 ? previous : r[resultRegister]);
+    return (resultRegister < 0 ? previous : r[resultRegister]);
 #else
     for (;; ++step) {
         const Code code = Code(step->code);
         if (code > LastArithmeticCode)
             Q_UNREACHABLE(); // which leaves out every case that calls
         if (!runStep(baseCode(code), r[step->left], r[step->right], step->number, d, r[step->target]))
-            return code == END ? finalValue(resultRegister < 0 ? previous : r[resultRegister])
-                               : UndefinedNumber;
+            return code == END ? (resultRegister < 0 ? previous : r[resultRegister]) : UndefinedNumber;
         previous = r[step->target];
     }
 #endif
@@ -1308,6 +1336,16 @@ void RyPreparedExec::Run(const double* x, int count, double y, double angleFacto
             RY_LANE_LOOP
             for (int i = 0; i < Lanes; ++i)
                 out[i] = finalValue(result[i]);
+        }
+        // Where no step failed but the steps gave no finite number, the
+        // wide lane's value, as Run asks it. Most blocks have none, which
+        // one vector test of the block tells.
+        const bool overflowed = !allFinite(result, n);
+        if (Q_UNLIKELY(overflowed)) {
+            for (int i = 0; i < n; ++i)
+                if (!isFinite(result[i]) && !(m_canFail && failed[i] != 0))
+                    out[i] = _wideValue(
+                        m_blockX != NoBlockPlace ? bank[m_blockX * Lanes + i] : 0, y, angleFactor, constants);
         }
     }
 }

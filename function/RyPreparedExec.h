@@ -32,7 +32,9 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include <cmath>
 #include <complex>
+#include <limits>
 
 using RyComplex = std::complex<double>;
 
@@ -91,7 +93,10 @@ public:
         registers[1] = y;
         if (m_constantsUsed)
             _loadConstants(registers, constants);
-        return m_runner(m_steps.constData(), registers, x, angleFactor, m_runResult);
+        const double value = m_runner(m_steps.constData(), registers, x, angleFactor, m_runResult);
+        return Q_LIKELY(std::fabs(value) <= std::numeric_limits<double>::max())
+            ? value
+            : _wideValue(x, y, angleFactor, constants);
     }
     // The values at `count` points (x[i], y): values[i] is exactly what
     // Run(x[i], y, angleFactor, constants) gives, but every step runs over a
@@ -138,10 +143,17 @@ private:
         }
     }
     // Runs the steps on registers that hold x, y and the constants, and gives
-    // the final value of the result register, or of the last step's result
-    // when `resultRegister` is negative.
+    // the value of the result register, or of the last step's result when
+    // `resultRegister` is negative, as the steps left it (an infinity or NaN
+    // where they overflowed); UndefinedNumber where a step failed.
     using Runner
         = double (*)(const Step* steps, double* registers, double x, double angleFactor, int resultRegister);
+    // The value of the instructions at (x, y) in extended precision, for a
+    // sample whose steps gave no finite number: where a step overflowed a
+    // double on the way to a value that is one (cosh x / sinh x at 1000, 1
+    // there), that value; UndefinedNumber where there is none, or it is no
+    // finite double either. Defined in RyPreparedExecWide.cpp.
+    double _wideValue(double x, double y, double angleFactor, const RyConstantSet* constants) const;
     // The runner of a form that was never prepared.
     static double _unprepared(
         const Step* steps, double* registers, double x, double angleFactor, int resultRegister);

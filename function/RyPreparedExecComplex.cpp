@@ -167,24 +167,14 @@ bool RyPreparedExec::RunComplex(const QVector<RyExec>& execs, RyComplex z, doubl
         bool none(const RyExec&) const { return false; }
         bool binary(RyOpCode op, RyComplex a, RyComplex b, int, int, RyComplex& value) const
         {
-            switch (op) {
-            case OP_ADD:
-                value = a + b;
+            if (sumDifferenceOrProduct(op, a, b, value))
                 return true;
-            case OP_SUBTRACT:
-                value = a - b;
-                return true;
-            case OP_MULTIPLY:
-                value = a * b;
-                return true;
-            case OP_DIVIDE:
-                if (b == RyComplex(0, 0))
-                    return false;
-                value = a / b;
-                return true;
-            default:
+            if (op != OP_DIVIDE)
                 return complexPower(a, b, value);
-            }
+            if (b == RyComplex(0, 0))
+                return false;
+            value = a / b;
+            return true;
         }
         bool function(Code code, RyComplex argument, const RyComplex*, int, int, RyComplex& value) const
         {

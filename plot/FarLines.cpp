@@ -51,6 +51,16 @@ constexpr double Settled = 1e-10;
 // below any tolerance of the function's scale) do not.
 constexpr double SeriesFit = 1e-6;
 constexpr double Shrink = 0.75;
+// Readings that come to their limit faster than any power of x (b^(-x²))
+// stand off it by more than its tolerance at one reading and on it, to
+// their rounding, at the next: from one reading to the next they came at
+// least this many times closer to it (b^-6, 1/64 for b = 2, whose reading
+// at 2^(3/2) is b^-8). Readings whose digits run out (x(√(x² + 1) - x))
+// stand off their last value by about as much as those before them.
+constexpr double FastApproach = 1.0 / 16;
+// Readings beyond those that decided a line, in a row, that move away from
+// it tell that the function has not come to it (movesAway).
+constexpr int AwayReadings = 3;
 
 // A limit the readings narrow into: over this many stretches of this many
 // doublings each, the middle half of the readings (and of those beside
@@ -137,16 +147,22 @@ using Spread = std::function<double(double x, double value, double limit)>;
 // Whether the readings came to `limit` as they reach out, rather than fell
 // onto it where their digits ran out: where every reading of u from `from`
 // on is the limit itself, the last one before that is not lies within
-// `spread` of it. The readings of x(√(x² + 1) - x) are 0 from where x² + 1
-// rounds to x², while those before stand at 1/2; e^x far left comes to 0
-// from values of 10^-300.
+// `spread` of it, or stands at most FastApproach times as far from it as
+// the reading before it. The readings of x(√(x² + 1) - x) are 0 from where
+// x² + 1 rounds to x², while those before stand at 1/2; e^x far left comes
+// to 0 from values of 10^-300; 4^(-x²) - 1/4 comes to -1/4 from 1.5 x 10^-5
+// off it, 4000 times closer than the reading before, and is -1/4 to its
+// rounding from the next one on.
 bool cameToLimit(Readings& r, const Reading& u, const Spread& spread, double limit, int from)
 {
     for (int j = r.last; j >= r.first; --j) {
         const double reading = u(r.at(j), r.value(j));
         if (reading == limit)
             continue;
-        return j >= from || std::abs(reading - limit) <= spread(r.at(j), r.value(j), limit);
+        if (j >= from || std::abs(reading - limit) <= spread(r.at(j), r.value(j), limit))
+            return true;
+        return j > r.first
+            && std::abs(reading - limit) <= FastApproach * std::abs(u(r.at(j - 1), r.value(j - 1)) - limit);
     }
     return true;
 }
@@ -513,6 +529,28 @@ Line lineOf(Readings& r, double scale, double beyond, bool near, bool settling, 
     return line;
 }
 
+// Whether the readings from `from` on move away from the line as they
+// reach out: over the last AwayReadings of them at least, each stands off
+// it by more than its rounding and at least 1/Shrink times as far as the
+// one before. So do those of 1/(1 + (x/10^17)^2), which are 1 to their
+// rounding out to 10^8 and then fall away from it as x² does, and those of
+// tan^-1(x/10^20), which lie on y = x/10^20 out to 10^13 and then fall
+// below it as x³ does; those of √(x² + x) - x, which lose their digits far
+// out, scatter about their line instead.
+bool movesAway(const Readings& r, const Line& line, int from)
+{
+    int growing = 0;
+    double before = 0;
+    for (int j = std::max(from, r.first); j <= r.last; ++j) {
+        const double value = r.value(j);
+        const double distance = std::abs(value - (line.oblique ? line.slope * r.at(j) : 0) - line.height);
+        const bool offLine = distance > Rounding * std::numeric_limits<double>::epsilon() * std::abs(value);
+        growing = offLine && Shrink * distance >= before ? growing + 1 : 0;
+        before = distance;
+    }
+    return growing >= AwayReadings;
+}
+
 Line OnSide(const Value& f, int side, double scale, double beyond)
 {
     Readings readings(f, side < 0 ? -1 : 1);
@@ -526,6 +564,7 @@ Line OnSide(const Value& f, int side, double scale, double beyond)
     // fitted to how far the readings stand from their limit; that one is
     // asked only where no line was decided otherwise.
     Line found;
+    int decidedAt = 0;
     for (const int reach : { FirstReach, FurthestReach }) {
         if (!readings.readTo(reach))
             continue;
@@ -534,8 +573,21 @@ Line OnSide(const Value& f, int side, double scale, double beyond)
         if (!line.found)
             continue;
         found = line;
+        decidedAt = reach;
         if (!banded)
             break;
+    }
+    // A line the nearer readings decided holds where the further ones do
+    // not move away from it: a function whose scale lies far out (10^17)
+    // keeps its value at x = 0 to its rounding at every nearer reading.
+    // Where they do, the line is decided from all the readings as from the
+    // further ones.
+    if (found.found && decidedAt == FirstReach) {
+        readings.readTo(FurthestReach);
+        if (movesAway(readings, found, FirstReach + 1)) {
+            bool banded = false;
+            found = lineOf(readings, scale, beyond, false, true, banded);
+        }
     }
     return found;
 }

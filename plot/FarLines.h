@@ -20,8 +20,14 @@
 // gets none, as does a function that settles only past about 10^11, where
 // too few readings lie beyond its scale (1/(1 + (x/10^13)^2)). A function
 // whose scale lies past about 10^16 keeps its value near 0, to its
-// rounding, at every reading (1/(1 + (x/10^17)^2) reads 1 there): its line
-// is taken to be that value. Poles that no reading comes near
+// rounding, at every reading out to 10^8 (1/(1 + (x/10^17)^2) reads 1
+// there); the further readings, which move away from that value, tell that
+// it has not come to a line there: it gets none. Past a scale of about
+// 10^20 the function is its value near 0, to its rounding, at every
+// reading, and that value (or the line through it, e^(-x/10^21)) is taken
+// for its line. A function that comes to its line faster than any power
+// of x (4^(-x²)) may read as the line itself, to its rounding, from the
+// second reading on. Poles that no reading comes near
 // (tan(x/1000) / (x/1000)) are not seen: such a function reads as an
 // oscillation that dies away.
 

@@ -20,10 +20,9 @@
 namespace
 {
 
-// Polar and parametric curves: even steps over the parameter's range, the
-// last sample on the range's end.
+// Polar curves: even steps over the parameter's range, the last sample on
+// the range's end (parametric ones: RyFunction5::ParametricSteps).
 constexpr int PolarSteps = 1599;
-constexpr int ParametricSteps = 1600;
 // A solution curve of a slope field holds at most this many samples; its
 // walk takes at most this many steps each way, enough to come to a window
 // some ten widths off its point at the usual minor steps (a step is a

@@ -488,6 +488,17 @@ void TestPageExtremesAndLimits::asymptotesAreLimitsOnEachSide_data()
     QTest::newRow("1/(1 + (x/10⁹)²) on x ±10⁹")
         << "y = 1/(1 + (x/1000000000)²)"
         << "-1000000000 1000000000 -2 2" << QVector<double> { 0 } << none;
+    // A scale past the furthest readings: none, rather than the value the
+    // function keeps near 0 taken for its line.
+    // On a window as wide as the scale, where the curve bends.
+    QTest::newRow("1/(1 + (x/10¹⁷)²) on x ±3·10¹⁷: none")
+        << "y = 1/(1 + (x/100000000000000000)²)"
+        << "-300000000000000000 300000000000000000 -0.5 1.5" << QVector<double> {} << none;
+    QTest::newRow("2 − 1/(1 + (x/10¹⁹)²) on x ±3·10¹⁹: none")
+        << "y = 2 − 1/(1 + (x/10000000000000000000)²)"
+        << "-30000000000000000000 30000000000000000000 0.5 2.5" << QVector<double> {} << none;
+    QTest::newRow("1/(1 + (x/10¹⁷)²) on x ±10: none") << "y = 1/(1 + (x/100000000000000000)²)"
+                                                      << "" << QVector<double> {} << none;
     // A limit approached as a slow power of x is its own.
     QTest::newRow("2 + x^(−0.25)") << "y = 2 + x^(−0.25)"
                                    << "" << QVector<double> { 2 } << none;
@@ -501,6 +512,32 @@ void TestPageExtremesAndLimits::asymptotesAreLimitsOnEachSide_data()
                                       << "" << QVector<double> {} << none;
     QTest::newRow("x²(√(x⁴ + 1) − x²)") << "y = x²(√(x⁴ + 1) − x²)"
                                         << "" << QVector<double> {} << none;
+    // Hyperbolic functions and their quotients: tanh x comes to 1 on the
+    // right and to −1 on the left however it is typed.
+    QTest::newRow("tanh x") << "y = tanh x"
+                            << "" << QVector<double> { -1, 1 } << none;
+    QTest::newRow("sinh x / cosh x") << "y = sinh(x)/cosh(x)"
+                                     << "" << QVector<double> { -1, 1 } << none;
+    QTest::newRow("cosh x / sinh x") << "y = cosh(x)/sinh(x)"
+                                     << "" << QVector<double> { -1, 1 } << none;
+    QTest::newRow("3 tanh(x/40) − 1") << "y = 3tanh(x/40) − 1"
+                                      << "" << QVector<double> { -4, 2 } << none;
+    QTest::newRow("1/cosh x") << "y = 1/cosh(x)"
+                              << "" << QVector<double> { 0 } << none;
+    QTest::newRow("(e^(3x) + sinh x)/cosh² x: y = 0 on the left") << "y = (e^(3x) + sinh x)/cosh²x"
+                                                                  << "" << QVector<double> { 0 } << none;
+    QTest::newRow("sinh x: none") << "y = sinh x"
+                                  << "" << QVector<double> {} << none;
+    QTest::newRow("cosh x: none") << "y = cosh x"
+                                  << "" << QVector<double> {} << none;
+    // Exponentials of every base: the line the constant added makes, on
+    // both sides for a power of −x², on the left for a power of x.
+    for (int base = 2; base <= 20; ++base) {
+        QTest::addRow("%d^(−x²) − 1/4", base)
+            << QStringLiteral("f(x) = %1^(−x²) − 1/4").arg(base) << "" << QVector<double> { -0.25 } << none;
+        QTest::addRow("%d^x − 3", base)
+            << QStringLiteral("y = %1^x − 3").arg(base) << "" << QVector<double> { -3 } << none;
+    }
     // None on a side with a bound.
     QTest::newRow("tan⁻¹ x; x ≥ −200000: only the right") << "y = tan⁻¹ x; x ≥ −200000"
                                                           << "" << QVector<double> { M_PI / 2 } << none;

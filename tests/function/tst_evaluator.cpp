@@ -57,6 +57,8 @@ private slots:
     void noValueStaysNoValue();
     void entriesWithoutValue_data();
     void entriesWithoutValue();
+    void largeArgumentsHaveTheirValues_data();
+    void largeArgumentsHaveTheirValues();
     void argumentsAndLetters();
     void tooFewOperandsReadZero();
     void constantsAreReadAtEachCall();
@@ -127,11 +129,11 @@ void TestEvaluator::values_data()
     QTest::newRow("arc cotangent of 0") << "ACOT(0)" << 0.0 << Radians << RyPi / 2;
     QTest::newRow("arc cotangent of -1") << "ACOT(-1)" << 0.0 << Radians << 3 * RyPi / 4;
     QTest::newRow("arc cotangent of 1") << "ACOT(1)" << 0.0 << Degrees << std::atan(1.0) / Degrees;
-    QTest::newRow("sinh at its limit") << "SINH(200)" << 0.0 << Radians << std::sinh(200.0);
-    QTest::newRow("sinh past its limit") << "SINH(200.001)" << 0.0 << Radians << undefined;
+    QTest::newRow("sinh of 200") << "SINH(200)" << 0.0 << Radians << std::sinh(200.0);
+    QTest::newRow("sinh of 200.001") << "SINH(200.001)" << 0.0 << Radians << 3.6166016780427116e+86;
     QTest::newRow("cosh ignores degrees") << "COSH(1)" << 0.0 << Degrees << std::cosh(1.0);
     QTest::newRow("tanh") << "TANH(0.5)" << 0.0 << Radians << std::tanh(0.5);
-    QTest::newRow("tanh past its limit") << "TANH(-201)" << 0.0 << Radians << undefined;
+    QTest::newRow("tanh of -201") << "TANH(-201)" << 0.0 << Radians << -1.0;
     QTest::newRow("division by zero") << "1/0" << 0.0 << Radians << undefined;
     QTest::newRow("division by a number past 1e12") << "1/X" << 1e13 << Radians << 1e-13;
     QTest::newRow("large reciprocal power") << "0.5^(-30)+X" << 1.0 << Radians << 1073741825.0;
@@ -168,8 +170,13 @@ void TestEvaluator::values_data()
     QTest::newRow("precedence") << "X+2*X^2" << 3.0 << Radians << 21.0;
     QTest::newRow("sign of a square") << "-X^2" << 3.0 << Radians << -9.0;
     QTest::newRow("pi") << QString::fromUtf8("2π") << 0.0 << Radians << 2 * RyPi;
-    QTest::newRow("infinity minus infinity") << "EXP(X)-EXP(X)" << 1000.0 << Radians << undefined;
-    QTest::newRow("infinity over infinity") << "EXP(X)/EXP(X)" << 1000.0 << Radians << undefined;
+    // Parts that overflow a double have their values in extended precision
+    // (to about 10^4932): a difference or quotient of them has its value.
+    QTest::newRow("overflow minus itself") << "EXP(X)-EXP(X)" << 1000.0 << Radians << 0.0;
+    QTest::newRow("overflow over itself") << "EXP(X)/EXP(X)" << 1000.0 << Radians << 1.0;
+    QTest::newRow("quotient of overflows") << "EXP(2*X)/EXP(X)" << 500.0 << Radians << 1.4035922178528375e+217;
+    QTest::newRow("infinity minus infinity") << "EXP(X)-EXP(X)" << 100000.0 << Radians << undefined;
+    QTest::newRow("infinity over infinity") << "EXP(X)/EXP(X)" << 100000.0 << Radians << undefined;
     QTest::newRow("e to a square overflows") << "E^(X^2)" << 30.0 << Radians << undefined;
     QTest::newRow("whole power overflows") << "X^400" << 10.0 << Radians << undefined;
     QTest::newRow("product overflows") << "X*X*X" << 1e150 << Radians << undefined;
@@ -357,7 +364,8 @@ void TestEvaluator::factorials()
 // with itself, a power 0, a sign or an absolute value. The operands without
 // a value: a power of a negative base that has no real root, a second or
 // first argument given as a mark of no value, a constant whose text is not
-// a number, and an overflow minus itself. Alone and in a block.
+// a number, and an infinity minus itself (e^(10^5), past even extended
+// precision). Alone and in a block.
 void TestEvaluator::noValueStaysNoValue_data()
 {
     QTest::addColumn<QString>("text");
@@ -375,7 +383,7 @@ void TestEvaluator::noValueStaysNoValue_data()
         { "undefined second argument", "Y", 1, UndefinedNumber },
         { "undefined first argument", "X", UndefinedNumber, 1 },
         { "constant without a number", "A", 1, 1 },
-        { "overflow minus itself", "EXP(X)-EXP(X)", 1000, 1 },
+        { "infinity minus itself", "EXP(X)-EXP(X)", 100000, 1 },
     };
     // Each with the operand written in place of v.
     const char* const operations[] = { "v", "v*0", "0*v", "v-v", "v+1", "-v", "v/1", "1/v", "v/v", "v^0",
@@ -448,6 +456,96 @@ void TestEvaluator::entriesWithoutValue()
     function.RegenerateExecs(false);
     QVERIFY(function.isValid && function.activeExec);
     RY_COMPARE_VALUE(function.Fox(x, SoftUndefinedNumber).y, expected);
+}
+
+// Typed entries of bounded functions and of functions that overflow, at
+// large arguments, against their values to 40 digits (mpmath) rounded to a
+// double: a value wherever it is a finite number, "undefined" only where it
+// is not one. On a page with the constants a = 1/3, b = √2, c = 0.0000001,
+// d = π/4, k = 123456.789 and m = −2/3.
+void TestEvaluator::largeArgumentsHaveTheirValues_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("expected");
+    const double undefined = UndefinedNumber;
+    // Bounded: tanh and the quotients and sigmoids it is made of.
+    QTest::newRow("tanh(100)") << "y=tanh(100)" << 0.0 << 1.0;
+    QTest::newRow("tanh(200)") << "y=tanh(200)" << 0.0 << 1.0;
+    QTest::newRow("tanh(250)") << "y=tanh(250)" << 0.0 << 1.0;
+    QTest::newRow("tanh(300)") << "y=tanh(300)" << 0.0 << 1.0;
+    QTest::newRow("tanh(−1000)") << "y=tanh(-1000)" << 0.0 << -1.0;
+    QTest::newRow("tanh(1000)x, read as tanh(1000x), at −2.5") << "y=tanh(1000)x" << -2.5 << -1.0;
+    QTest::newRow("tanh(200x) at 0.001") << "y=tanh(200x)" << 0.001 << 0.197375320224904;
+    QTest::newRow("tanh(200x) at 1.5") << "y=tanh(200x)" << 1.5 << 1.0;
+    QTest::newRow("tanh(500x) at 0.9") << "y=tanh(500x)" << 0.9 << 1.0;
+    QTest::newRow("tanh(500x) at −7") << "y=tanh(500x)" << -7.0 << -1.0;
+    QTest::newRow("tanh(−400x) at 0.8") << "y=tanh(-400x)" << 0.8 << -1.0;
+    QTest::newRow("tanh(k)x at 3") << "y = tanh(k)x" << 3.0 << 3.0;
+    QTest::newRow("tanh(k + 1)x at −4") << "y=tanh(k+1)x" << -4.0 << -4.0;
+    QTest::newRow("tanh(πk)x at 0.5") << "y=tanh(πk)x" << 0.5 << 0.5;
+    QTest::newRow("coth as 1/tanh x at 250") << "y=1/tanh(x)" << 250.0 << 1.0;
+    QTest::newRow("coth as cosh x/sinh x at 300") << "y=cosh(x)/sinh(x)" << 300.0 << 1.0;
+    QTest::newRow("sech at 300") << "y=1/cosh(x)" << 300.0 << 1.0296400444824027e-130;
+    QTest::newRow("sech at 800: below the least double") << "y=1/cosh(x)" << 800.0 << 0.0;
+    QTest::newRow("csch at −300") << "y=1/sinh(x)" << -300.0 << -1.0296400444824027e-130;
+    QTest::newRow("sech of exponentials at 750") << "y=2/(e^x + e^(-x))" << 750.0 << 0.0;
+    QTest::newRow("logistic at −1000") << "y=1/(1 + e^(-x))" << -1000.0 << 0.0;
+    QTest::newRow("logistic at 1000") << "y=1/(1 + e^(-x))" << 1000.0 << 1.0;
+    QTest::newRow("(e^(3x) + sinh x)/cosh² x at −300") << "y=(e^(3x) + sinh x)/cosh²x" << -300.0
+                                                     << -1.0296400444824027e-130;
+    QTest::newRow("arsinh as ln(x + √(x² + 1)) at 10¹⁵⁰") << "y=ln(x + sqrt(x^2 + 1))" << 1e150
+                                                         << 346.0809111296668;
+    // Quotients of parts that overflow a double, read in extended precision.
+    QTest::newRow("coth as cosh x/sinh x at 1000") << "y=cosh(x)/sinh(x)" << 1000.0 << 1.0;
+    QTest::newRow("tanh as sinh x/cosh x at −5000") << "y=sinh(x)/cosh(x)" << -5000.0 << -1.0;
+    QTest::newRow("x² sech x at 400") << "y=x² / cosh(x)" << 400.0 << 6.128542709484818e-169;
+    QTest::newRow("logistic e^x/(1 + e^x) at 1000") << "y=e^x / (1 + e^x)" << 1000.0 << 1.0;
+    QTest::newRow("logistic e^x/(1 + e^x) at −1000") << "y=e^x / (1 + e^x)" << -1000.0 << 0.0;
+    QTest::newRow("arsinh as ln(x + √(x² + 1)) at 10²⁰⁰") << "y=ln(x + sqrt(x^2 + 1))" << 1e200
+                                                         << 461.2101657793691;
+    QTest::newRow("(exp(3x) + sinh x)/cosh² x at 400") << "y=(exp(3x) + sinh x)/cosh²x" << 400.0
+                                                      << 2.0885878759056577e+174;
+    QTest::newRow("(e^(3x) + sinh x)/cosh² x at −800") << "y=(e^(3x) + sinh x)/cosh²x" << -800.0 << 0.0;
+    // Past even extended precision (e^11357): none.
+    QTest::newRow("logistic e^x/(1 + e^x) at 20000") << "y=e^x / (1 + e^x)" << 20000.0 << undefined;
+    // Growing: a value up to where it overflows a double, none beyond.
+    QTest::newRow("sinh(200.001)") << "y=sinh(200.001)" << 0.0 << 3.6166016780427116e+86;
+    QTest::newRow("sinh at −700") << "y=sinh(x)" << -700.0 << -5.0711602736750225e+303;
+    QTest::newRow("cosh at 710") << "y=cosh(x)" << 710.0 << 1.1169973830808555e+308;
+    QTest::newRow("sinh at 710.5: past the largest double") << "y=sinh(x)" << 710.5 << undefined;
+    QTest::newRow("cosh at −711: past the largest double") << "y=cosh(x)" << -711.0 << undefined;
+    // Small: to the last digit, where e^x − e^(−x) would keep six.
+    QTest::newRow("sinh at 10⁻¹⁰") << "y=sinh(x)" << 1e-10 << 1.0000000000000000364e-10;
+    QTest::newRow("sinh at −3") << "y=sinh(x)" << -3.0 << -10.017874927409903;
+    // clang-format on
+}
+
+void TestEvaluator::largeArgumentsHaveTheirValues()
+{
+    QFETCH(QString, entry);
+    QFETCH(double, x);
+    QFETCH(double, expected);
+    const char* const values[]
+        = { "1/3", "sqrt(2)", "0.0000001", "pi/4", "-2/3", "123456.789" }; // a b c d m k
+    for (int i = 0; i < 6; ++i)
+        m_constants->constant(i)->adjustValue(QString::fromLatin1(values[i]));
+    QCOMPARE(m_constants->constant(5)->value(), 123456.789);
+    RyPlane5 plane;
+    plane.options.AngleSystem = AS_RADIANS;
+    RyFunction5 function(&plane);
+    function.options.constantSet = m_constants.get();
+    function.options.Entered = entry;
+    function.RegenerateExecs(false);
+    QVERIFY(function.isValid && function.activeExec);
+    const double value = function.Fox(x, SoftUndefinedNumber).y;
+    if (expected == UndefinedNumber || value == UndefinedNumber)
+        RY_COMPARE_VALUE(value, expected);
+    else
+        QVERIFY2(
+            std::abs(value - expected) <= 4 * std::numeric_limits<double>::epsilon() * std::abs(expected),
+            qPrintable(QString::number(value, 'g', 17)));
 }
 
 void TestEvaluator::argumentsAndLetters()

@@ -29,7 +29,6 @@ namespace
 
 constexpr double SqrtTwoPi = 2.5066282746310002;
 constexpr double TrigFloor = 1e-8;
-constexpr double HyperbolicLimit = 200;
 constexpr double RootTolerance = 1e-8;
 constexpr int StackPlaces = 199;
 
@@ -227,14 +226,14 @@ bool function(RyOpCode op, double v, double d, double& result)
             result = (RyPi / 2) / d;
         return true;
     case OP_SINH:
-        result = (std::exp(v) - std::exp(-v)) * 0.5;
-        return std::fabs(v) <= HyperbolicLimit;
+        result = std::sinh(v);
+        return true;
     case OP_COSH:
-        result = (std::exp(v) + std::exp(-v)) * 0.5;
-        return std::fabs(v) <= HyperbolicLimit;
+        result = std::cosh(v);
+        return true;
     case OP_TANH:
-        result = (std::exp(v) - std::exp(-v)) / (std::exp(v) + std::exp(-v));
-        return std::fabs(v) <= HyperbolicLimit;
+        result = std::tanh(v);
+        return true;
     case OP_EXP:
         result = double(std::exp(static_cast<long double>(v)));
         return true;
@@ -355,6 +354,115 @@ double interpret(const RyExecArray& array, double x, double y, double d, const R
     }
     const double result = stack.isEmpty() ? 0.0 : stack.last().value;
     return std::isfinite(result) ? result : UndefinedNumber;
+}
+
+// The value of the postfix array in extended precision, as interpret reads
+// it but with every operation on long doubles, whose range reaches about
+// 10^±4932: the library's extended functions where they have one (exp, the
+// hyperbolic functions, the logarithms, the root, |…|, ⌊…⌋, tan⁻¹, the
+// normal density), the double function of the value otherwise, and a power
+// of a positive base or to a whole exponent in extended precision. NaN
+// where a step has no value.
+long double interpretWide(
+    const RyExecArray& array, double x, double y, double d, const RyConstantSet* constants)
+{
+    using Wide = long double;
+    const Wide nan = std::numeric_limits<Wide>::quiet_NaN();
+    QVector<Wide> stack;
+    const auto pop = [&]() { return stack.isEmpty() ? Wide(0) : stack.takeLast(); };
+    for (const RyExec& exec : array.execs) {
+        const RyOpCode op = exec.op;
+        if (op == OP_END)
+            break;
+        Wide pushed = 0;
+        if (op == OP_X || op == OP_T || op == OP_THETA)
+            pushed = hasNoValue(x) ? nan : x;
+        else if (op == OP_Y || op == OP_PHI)
+            pushed = hasNoValue(y) ? nan : y;
+        else if (op == OP_NUMBER || op == OP_PI || op == OP_E)
+            pushed = op == OP_NUMBER ? exec.value : op == OP_PI ? RyPi : RyE;
+        else if (constantIndex(op) >= 0) {
+            if (!constants)
+                continue;
+            const double value = constants->constant(constantIndex(op))->value();
+            pushed = hasNoValue(value) ? nan : value;
+        } else if (isBinary(op)) {
+            const Wide b = pop();
+            const Wide a = pop();
+            if (op == OP_ADD)
+                pushed = a + b;
+            else if (op == OP_SUBTRACT)
+                pushed = a - b;
+            else if (op == OP_MULTIPLY)
+                pushed = a * b;
+            else if (op == OP_DIVIDE) {
+                if (!(std::fabs(b) > 0))
+                    return nan;
+                pushed = a / b;
+            } else if (a > 0 || (!std::isnan(b) && std::floor(b) == b && a != 0))
+                pushed = std::pow(a, b);
+            else {
+                double raised = 0;
+                if (!power(double(a), double(b), raised))
+                    return nan;
+                pushed = raised;
+            }
+        } else if (isFunction(op)) {
+            const Wide v = pop();
+            if (op == OP_LOGBASE)
+                pop();
+            switch (op) {
+            case OP_EXP:
+                pushed = std::exp(v);
+                break;
+            case OP_SINH:
+                pushed = std::sinh(v);
+                break;
+            case OP_COSH:
+                pushed = std::cosh(v);
+                break;
+            case OP_TANH:
+                pushed = std::tanh(v);
+                break;
+            case OP_LN:
+            case OP_LOG:
+            case OP_LOGBASE:
+                if (!(v > 0))
+                    return nan;
+                pushed = op == OP_LN ? std::log(v) : std::log10(v);
+                break;
+            case OP_SQRT:
+                if (!(v >= 0))
+                    return nan;
+                pushed = std::sqrt(v);
+                break;
+            case OP_ABS:
+                pushed = std::fabs(v);
+                break;
+            case OP_GINT:
+                pushed = std::floor(v);
+                break;
+            case OP_ATAN:
+                pushed = std::atan(v) / d;
+                break;
+            case OP_NORMAL:
+                pushed = std::exp(-0.5L * v * v) / SqrtTwoPi;
+                break;
+            default: {
+                double value = 0;
+                if (!function(op, double(v), d, value))
+                    return nan;
+                pushed = value;
+                break;
+            }
+            }
+        } else
+            continue;
+        if (stack.size() >= StackPlaces)
+            return nan;
+        stack.append(pushed);
+    }
+    return stack.isEmpty() ? 0 : stack.last();
 }
 
 // The samples: a ramp over [-12, 12] that meets the whole numbers, the
@@ -485,9 +593,21 @@ void TestEvaluatorReference::sameBitsAsTheInterpreter()
                 function.Fox(xs.constData(), xs.size(), y, foxValues.data());
                 for (int i = 0; i < xs.size(); ++i) {
                     const double x = xs[i];
-                    const quint64 expected = bitsOf(interpret(array, x, y, d, constants));
+                    const double interpreted = interpret(array, x, y, d, constants);
+                    quint64 expected = bitsOf(interpreted);
                     const quint64 values[] = { bitsOf(EvaluatePostfix(array, x, y, d, constants)),
                         bitsOf(blockValues[i]), bitsOf(function.Fox(x, y).y), bitsOf(foxValues[i]) };
+                    // Where the doubles overflowed on the way, the value in
+                    // extended precision where it is a finite double, the
+                    // same bits every way.
+                    if (interpreted == UndefinedNumber && values[0] != expected) {
+                        const long double wide = interpretWide(array, x, y, d, constants);
+                        double value;
+                        std::memcpy(&value, &values[0], sizeof value);
+                        if (std::fabs(wide) <= std::numeric_limits<double>::max()
+                            && std::fabs(value - wide) <= 1e-12L * std::fabs(wide))
+                            expected = values[0];
+                    }
                     for (int way = 0; way < 4; ++way) {
                         if (values[way] == expected)
                             continue;

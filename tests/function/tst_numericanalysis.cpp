@@ -37,6 +37,8 @@ private slots:
     void init();
 
     void slopeAndSecondDifference();
+    void parametricSlopeAtEveryPlace_data();
+    void parametricSlopeAtEveryPlace();
     void inverse_data();
     void inverse();
 
@@ -98,6 +100,29 @@ void TestNumericAnalysis::slopeAndSecondDifference()
     QVERIFY(vertical);
     QVERIFY(std::abs(RyNumericAnalysis(cubeRoot).SlopeAt(8, &vertical) - 1.0 / 12) < 1e-11);
     QVERIFY(!vertical);
+}
+
+void TestNumericAnalysis::parametricSlopeAtEveryPlace_data()
+{
+    QTest::addColumn<double>("t");
+    for (const double t : { 1.0, 1e3, 3.0 * (1 << 20), 1e9, 1e12 })
+        QTest::addRow("t = %g", t) << t;
+}
+
+// The slope of x(t) = 2t + 1 on a parametric curve whose parameter runs one
+// turn about t, read over a step that is another number at every place
+// (t − 10⁻¹⁰ is t itself from 2²⁰ on), to the rounding of that step (64
+// roundings of t at least).
+void TestNumericAnalysis::parametricSlopeAtEveryPlace()
+{
+    QFETCH(double, t);
+    RyFunction5 curve = m_make->make(QStringList { "2*X+1", "X" }, FT_PARAMETRIC);
+    curve.domain.low = t - M_PI;
+    curve.domain.high = t + M_PI;
+    const RyNumericAnalysis analysis(curve);
+    QVERIFY(t - analysis.SlopeStepAt(t) != t);
+    const double slope = analysis.SlopeFrom(t, curve.Fox(t, 0).y);
+    QVERIFY2(std::abs(slope - 2) <= 0.01, qPrintable(QString::number(slope, 'g', 17)));
 }
 
 void TestNumericAnalysis::inverse_data()
@@ -403,7 +428,8 @@ void TestNumericAnalysis::nonFiniteIsNeverFound()
     square.RefineSecondDeriv(1, 0);
     QCOMPARE(square.pointsOfInterest.at(1).type, NotFound);
 
-    // e^x - e^x is undefined where e^x overflows, as is f(NaN).
+    // e^x - e^x is undefined where e^x overflows even extended precision
+    // (e^20000), as is f(NaN).
     RyFunction5 overflow = m_make->make(QStringLiteral("EXP(X)-EXP(X)"));
     QCOMPARE(overflow.Fox(20000, 0).y, UndefinedNumber);
     QCOMPARE(overflow.Fox(NaN, 0).y, UndefinedNumber);
@@ -416,7 +442,7 @@ void TestNumericAnalysis::overflowIsUndefined_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("x");
-    QTest::newRow("infinity minus infinity") << "EXP(X)-EXP(X)" << 1000.0;
+    QTest::newRow("infinity minus infinity") << "EXP(X)-EXP(X)" << 100000.0;
     QTest::newRow("e to a square") << "E^(X^2)" << 30.0;
     QTest::newRow("a high power") << "X^400" << 10.0;
 }

@@ -67,6 +67,8 @@ private slots:
     void sameLineAtEveryStretch();
     void slowAndFarLimits_data();
     void slowAndFarLimits();
+    void noWrongLinePastTheReadings_data();
+    void noWrongLinePastTheReadings();
 };
 
 void TestFarLines::sameLineAtEveryStretch_data()
@@ -123,15 +125,15 @@ void TestFarLines::sameLineAtEveryStretch()
 namespace
 {
 
-// Functions that come to their limit slowly or far out, on the right, and
-// the height of their line (none for NAN).
-struct Slow {
+// A function and the height of its line on the right (none for NAN).
+struct Rightwards {
     const char* name;
     std::function<double(double x)> f;
     double height;
 };
 
-const Slow SlowFunctions[] = {
+// Functions that come to their limit slowly or far out.
+const Rightwards SlowFunctions[] = {
     // As slowly as a power of x.
     { "2 + x^(−1/4)", [](double x) { return 2 + std::pow(x, -0.25); }, 2 },
     // More slowly than the readings can tell: no line rather than a wrong
@@ -159,7 +161,7 @@ void TestFarLines::slowAndFarLimits_data()
 void TestFarLines::slowAndFarLimits()
 {
     QFETCH(int, function);
-    const Slow& slow = SlowFunctions[function];
+    const Rightwards& slow = SlowFunctions[function];
     const FarLines::Line line = FarLines::OnSide(slow.f, 1, 1, 10);
     const QString found = QStringLiteral("found %1, y = %2 (to %3)")
                               .arg(line.found)
@@ -168,6 +170,54 @@ void TestFarLines::slowAndFarLimits()
     if (line.found) {
         QVERIFY(!line.oblique);
         QVERIFY2(std::abs(line.height - slow.height) <= 1e-12, qPrintable(found));
+    }
+}
+
+namespace
+{
+
+// Functions of t = x / stretch: at a stretch far beyond the readings they
+// keep their value at t = 0 at the nearer ones, and have not come to their
+// line even at the furthest.
+const Rightwards StretchedFunctions[] = {
+    { "1/(1 + t²)", [](double t) { return 1 / (1 + t * t); }, 0 },
+    { "2 − 1/(1 + t²)", [](double t) { return 2 - 1 / (1 + t * t); }, 2 },
+    { "e^(−t)", [](double t) { return std::exp(-t); }, 0 },
+    { "t/(t + 1)", [](double t) { return t / (t + 1); }, 1 },
+    { "tan⁻¹ t", [](double t) { return std::atan(t); }, M_PI / 2 },
+    { "3 − e^(−t²)", [](double t) { return 3 - std::exp(-t * t); }, 3 },
+};
+
+} // namespace
+
+void TestFarLines::noWrongLinePastTheReadings_data()
+{
+    QTest::addColumn<int>("function");
+    QTest::addColumn<double>("stretch");
+    for (int k = 0; k < int(std::size(StretchedFunctions)); ++k)
+        for (int power = 9; power <= 20; ++power)
+            QTest::addRow("%s, stretched 10^%d", StretchedFunctions[k].name, power)
+                << k << std::pow(10.0, power);
+}
+
+// On a page of x ±10, where the function is its value at 0 to a small part
+// of it: its own line, or none where the readings cannot tell it, never the
+// value at 0 taken for a line.
+void TestFarLines::noWrongLinePastTheReadings()
+{
+    QFETCH(int, function);
+    QFETCH(double, stretch);
+    const Rightwards& stretched = StretchedFunctions[function];
+    const FarLines::Value f = [&](double x) { return stretched.f(x / stretch); };
+    const double scale = std::max(std::abs(f(-10)), std::abs(f(10)));
+    const FarLines::Line line = FarLines::OnSide(f, 1, scale, 10);
+    const QString found = QStringLiteral("found %1, y = %2x + %3 (to %4)")
+                              .arg(line.found)
+                              .arg(number(line.slope), number(line.height), number(line.heightKnownTo));
+    if (line.found) {
+        QVERIFY2(!line.oblique, qPrintable(found));
+        QVERIFY2(std::abs(line.height - stretched.height) <= std::max(line.heightKnownTo, 1e-12),
+            qPrintable(found));
     }
 }
 
