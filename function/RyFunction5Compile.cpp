@@ -250,6 +250,15 @@ bool holdsLetterWithoutValue(const QVector<RyExec>& execs)
     });
 }
 
+// Whether an expression holds "≠": read as a domain part alone (y = 1/x;
+// x ≠ 0). A curve or relation with it is the plane without a set, which the
+// program draws nowhere; its sides traced as "=" would be another set.
+bool holdsNotEqualSign(const QVector<RyExec>& execs)
+{
+    return std::any_of(
+        execs.cbegin(), execs.cend(), [](const RyExec& exec) { return exec.op == OP_NOTEQUAL; });
+}
+
 // The plus-minus placeholders of an infix array.
 int signPlaceholders(const RyExecArray& array)
 {
@@ -519,7 +528,7 @@ RyExecArray RyFunction5::_compileParametricPart(
     const bool hadX = components.parametricX, hadY = components.parametricY, hadZ = components.parametricZ;
 
     RyExecArray array;
-    readable = String2RawExec(part.executeText(), array).expression();
+    readable = String2RawExec(part.executeText(), array).expression() && !holdsNotEqualSign(array.execs);
     AddRelationship(array);
     ConvertToCartesianForProcessing(array, components, in3D, coordinateOfCurve);
     coordinate = !hadX && components.parametricX ? 1
@@ -813,7 +822,7 @@ bool RyFunction5::_compileFirstExpression(bool in3D, bool curveOfT, RyFunctionTy
     RyExecArray a;
     // An f left in the instructions is the letter of a name where no name
     // is read (only the head names a function), which has no value.
-    const bool readable = String2RawExec(text, a).expression()
+    const bool readable = String2RawExec(text, a).expression() && !holdsNotEqualSign(a.execs)
         && std::none_of(a.execs.cbegin(), a.execs.cend(), [](const RyExec& exec) { return exec.op == OP_F; });
     // Two relation signs or more make a chain of inequalities.
     if (!readable || CountRelationSigns(a) <= 1)

@@ -623,6 +623,11 @@ void TestCompile::notDrawn_data()
     QTest::newRow("ẏ = y, the dot typed as a mark") << QStringLiteral("y\u0307 = y");
     QTest::newRow("a path of z in t") << QStringLiteral("z = (1 + i) + e^(it); 0 ≤ t ≤ 2π");
     QTest::newRow("a path of z in t without a range") << QStringLiteral("z = 2e^(it)");
+    // A relation with "≠" is the plane without a set: never its sides traced
+    // as "=" (y ≠ 4x drawn as the line x = 0), nor the set itself.
+    for (const char* relation : { "y ≠ 4x", "y ≠ x", "y ≠ 2", "x ≠ 3", "y ≠ 2x + 1", "y ≠ x²", "y a3=/4 x",
+             "y ≠ 4x; x > 0", "x = t; y ≠ t", "r ≠ 2", "z ≠ 1 + i" })
+        QTest::newRow(relation) << QString::fromUtf8(relation);
 }
 
 void TestCompile::notDrawn()

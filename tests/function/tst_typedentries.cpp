@@ -48,10 +48,12 @@ public:
     // The constants the entries read, none unless bound (not owned).
     void bind(RyConstantSet* constants) { m_constants = constants; }
 
-    bool compile(const QString& text)
+    bool compile(const QString& text) { return compileEntry(QStringLiteral("y=") + text); }
+    // A whole entry, its relation typed.
+    bool compileEntry(const QString& entry)
     {
         m_function = std::make_unique<RyFunction5>(&m_plane);
-        m_function->options.Entered = QStringLiteral("y=") + text;
+        m_function->options.Entered = entry;
         m_function->options.constantSet = m_constants;
         m_function->RegenerateExecs(false);
         return m_function->isValid && m_function->activeExec;
@@ -167,6 +169,8 @@ private slots:
     void printedFractionsAfterBlanks();
     void unreadSignsRefused_data();
     void unreadSignsRefused();
+    void relationsAsPrinted_data();
+    void relationsAsPrinted();
     void randomEntriesWithTextbookSigns();
     void randomChainsAsTyped();
     void typedNumbersAsEntries_data();
@@ -188,6 +192,10 @@ private:
     void _sameAsMeant();
     // The same, and where the reference is empty the entry is not drawn.
     void _sameAsItsReferenceOrNotDrawn();
+    // The data row's entry ("text") after `head` is drawn as its reference
+    // ("reference") at every place of TypedEntryPlaces, or not drawn where
+    // the reference is empty.
+    void _drawnAsItsReferenceOrNot(const QString& head);
 };
 
 // Entries typed the way a textbook prints them, and the program's own
@@ -381,10 +389,15 @@ void TestTypedEntries::entriesReadWholeOrNotDrawn_data()
 
 void TestTypedEntries::entriesReadWholeOrNotDrawn()
 {
+    _drawnAsItsReferenceOrNot(QStringLiteral("y="));
+}
+
+void TestTypedEntries::_drawnAsItsReferenceOrNot(const QString& head)
+{
     QFETCH(QString, text);
     QFETCH(Reference, reference);
     EntryReader entry;
-    const bool drawn = entry.compile(text);
+    const bool drawn = entry.compileEntry(head + text);
     QVERIFY2(drawn == bool(reference), qPrintable(text + (drawn ? " is drawn" : " is not drawn")));
     if (!reference)
         return;
@@ -1329,6 +1342,36 @@ void TestTypedEntries::unreadSignsRefused()
     QVERIFY2(execute.contains(unread), qPrintable(execute));
     EntryReader entry;
     QVERIFY2(!entry.compile(text), qPrintable(execute));
+}
+
+// Whole entries as books print them, relation and all: each drawn as the
+// book means it, or not drawn (an empty reference). A relation with "≠" is
+// the plane without a set, which no entry draws: traced as its sides, it
+// would be another set (y ≠ 4x the line x = 0). "≠" is read in a domain
+// part alone.
+void TestTypedEntries::relationsAsPrinted_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Reference>("reference");
+    const auto row = [](const char* text, Reference reference) {
+        QTest::newRow(text) << ryLocalised(QString::fromUtf8(text)) << reference;
+    };
+    const Reference notDrawn;
+    row("y ≠ 4x", notDrawn);
+    row("y ≠ x", notDrawn);
+    row("y ≠ 2", notDrawn);
+    row("x ≠ 3", notDrawn);
+    row("y ≠ 2x + 1", notDrawn);
+    row("y ≠ x²", notDrawn);
+    row("y a3=/4 x", notDrawn);
+    row("4x ≠ y", notDrawn);
+    row("y = x if x ≠ 2", [](double x) { return x; });
+    row("y = x if x =/ 2", [](double x) { return x; });
+}
+
+void TestTypedEntries::relationsAsPrinted()
+{
+    _drawnAsItsReferenceOrNot(QString());
 }
 
 // Texts typed into a number field: each reads as the entry y=<text> does,

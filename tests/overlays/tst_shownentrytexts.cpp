@@ -715,6 +715,9 @@ void TestShownEntryTexts::typedConstantsReadBack_data()
     row("y = x/m + 1");
     row("y = a^-x");
     row("y = d^2 x");
+    // A value left out, "≠" typed as "=/" too: read in a domain part alone.
+    row("y = a3 x {part} x ≠ 4a");
+    row("y = a3 x if x =/ 4a");
 }
 
 void TestShownEntryTexts::typedConstantsReadBack()
@@ -784,6 +787,8 @@ void TestShownEntryTexts::examplesOfTheGuide_data()
     row("y = a 3/4", false, 3, "y = 2 * (3)/(4)");
     row("y = x^a", true, 0, "y = x^(1/3)");
     row("y = a x", true, 0, "y = (1/3) x");
+    // An integral's bound: a number field's text, not an entry.
+    row("a", true, 0, "(1/3)");
 }
 
 void TestShownEntryTexts::examplesOfTheGuide()
@@ -797,7 +802,8 @@ void TestShownEntryTexts::examplesOfTheGuide()
         setTypedPageConstants(&constants);
     else
         setPageConstants(&constants, b);
-    QCOMPARE(ShownEntryText(entry, &constants), shown);
+    const bool field = !entry.contains(QLatin1Char('='));
+    QCOMPARE(field ? ShownNumberText(entry, &constants) : ShownEntryText(entry, &constants), shown);
 }
 
 // Entries made at random in every notation the program reads
