@@ -370,6 +370,27 @@ bool isOnePoint(const RyExecArray& raw, const RyRawReading& reading)
     return true;
 }
 
+bool isVectorPart(const RyFunctionComponent& part)
+{
+    return part.type == FC_VECTOR || part.type == FC_VECTOR3D;
+}
+
+// Whether a product sign ("*", and "×" or "·" as typed) stands beside a
+// vector of a list of points and vectors: the cross product of ⟨5, −6, 4⟩ ×
+// ⟨−1, 0, 4⟩, or the number a dot product is, which the list would draw as
+// its two arrows head to tail, their sum.
+bool productOfVector(const QVector<RyFunctionComponent>& parts)
+{
+    for (int i = 0; i < parts.size(); ++i) {
+        if (parts.at(i).type != FC_OPERATOR || parts.at(i).text != QLatin1String("*"))
+            continue;
+        if ((i > 0 && isVectorPart(parts.at(i - 1)))
+            || (i + 1 < parts.size() && isVectorPart(parts.at(i + 1))))
+            return true;
+    }
+    return false;
+}
+
 // Keeps the part of `array` in `range` (a logarithm's argument, a divisor)
 // in `parts`, whose zeros are candidate poles (and, for a divisor, holes),
 // each once: a divisor as it stands in the expression, whose zeros stay
@@ -785,7 +806,7 @@ void RyFunction5::_compilePointEntry()
     const int pointParts = components.CountType(FC_POINT) + components.CountType(FC_VECTOR)
         + components.CountType(FC_VECTOR3D) + components.CountType(FC_POINT3D);
     // A coordinate read in part would put the point elsewhere.
-    isValid = pointParts > 0;
+    isValid = pointParts > 0 && !productOfVector(components.items);
     RyEquation6 parser;
     RyExecArray raw;
     for (const RyFunctionComponent& part : qAsConst(components.items)) {

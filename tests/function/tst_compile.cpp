@@ -623,6 +623,11 @@ void TestCompile::notDrawn_data()
     QTest::newRow("ẏ = y, the dot typed as a mark") << QStringLiteral("y\u0307 = y");
     QTest::newRow("a path of z in t") << QStringLiteral("z = (1 + i) + e^(it); 0 ≤ t ≤ 2π");
     QTest::newRow("a path of z in t without a range") << QStringLiteral("z = 2e^(it)");
+    // A product of vectors, the cross product or the number a dot product
+    // is, typed with any product sign: never its vectors head to tail.
+    for (const char* product : { "⟨5, −6, 4⟩ × ⟨−1, 0, 4⟩", "<5, -6, 4>*<-1, 0, 4>", "⟨1, 2⟩ · ⟨3, 4⟩",
+             "<1,2> ⋅ <3,4>", "(1, 2) × ⟨3, 4⟩", "⟨3, 4⟩ × (1, 2)", "(1, 2) + ⟨1, 0⟩ × ⟨0, 1⟩" })
+        QTest::newRow(product) << QString::fromUtf8(product);
     // A relation with "≠" is the plane without a set: never its sides traced
     // as "=" (y ≠ 4x drawn as the line x = 0), nor the set itself.
     for (const char* relation : { "y ≠ 4x", "y ≠ x", "y ≠ 2", "x ≠ 3", "y ≠ 2x + 1", "y ≠ x²", "y a3=/4 x",
