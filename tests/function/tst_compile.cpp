@@ -591,6 +591,8 @@ void TestCompile::notDrawn_data()
     QTest::newRow("links of two kinds") << "1 < y < 3 < x";
     QTest::newRow("complex links") << "1 < z < 2";
     QTest::newRow("csc") << "y = csc(x)";
+    for (const char* name : { "y = x³coth x", "y = coth x", "y = sech x", "y = csch x", "y = arcoth x" })
+        QTest::newRow(name) << QString::fromUtf8(name);
     QTest::newRow("sqr") << "y = sqr(x)";
     QTest::newRow("s outside a slope field") << "y = x + s";
     QTest::newRow("s in an inequality") << "y < x + s";

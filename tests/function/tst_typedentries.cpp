@@ -357,6 +357,17 @@ void TestTypedEntries::entriesReadWholeOrNotDrawn_data()
     row("x\u21922", notDrawn); // →
     row("x\u00A72", notDrawn); // §
     row("x h", notDrawn);
+    // Hyperbolic names the program has no function of, never cut into
+    // letters (cot·h); typed as the guide says, they are read.
+    row("coth x", notDrawn);
+    row("x³coth x", notDrawn);
+    row("sech x", notDrawn);
+    row("csch(x)", notDrawn);
+    row("arcoth x", notDrawn);
+    row("x³/tanh(x)", [](double x) { return x * x * x / std::tanh(x); });
+    row("1/cosh(x)", [](double x) { return 1 / std::cosh(x); });
+    row("1/sinh(x)", [](double x) { return 1 / std::sinh(x); });
+    row("½ln((x + 1)/(x − 1))", [](double x) { return x > 1 ? std::atanh(1 / x) : NAN; });
     // Numbers side by side: no product a textbook writes.
     row("2 3", notDrawn);
     row("2 3x", notDrawn);
