@@ -794,6 +794,26 @@ void TestCompile::printedForms_data()
     // Sums of multiples of vectors, however many.
     row("2⟨1, −2⟩ − 3⟨0, 4⟩", FT_POINTS, none);
     row("⟨1, −2⟩ + 2⟨0, 4⟩ − 7⟨−5, 7⟩", FT_POINTS, none);
+    // Ranges printed with "∈", or in brackets right after the expression.
+    row("r(t) = ⟨cos t, sin t⟩; t ∈ [0, π]", FT_PARAMETRIC, circle);
+    row("x = t; y = t²; t ∈ (0, 20]", FT_PARAMETRIC, parabola);
+    row("y = x²(−2 ≤ x ≤ 2)", FT_CARTESIAN, [](double x, double) { return x * x; });
+    row("y = x²(x + 1)", FT_CARTESIAN, [](double x, double) { return x * x * (x + 1); });
+    row("y = x² (−2 ≤ x ≤ 2)", -1, none);
+    row("y = x; x ∈ {0, 2}", -1, none);
+    row("γ(t) = (t², t³); t ∈ [0, 2]", -1, none);
+    // Notations books print: square brackets are brackets, ℓ is l, and a
+    // letter after the number under a root sign is under it too.
+    row("f(x) = [x]", FT_CARTESIAN, [](double x, double) { return x; });
+    row("f(x) = 2x − [2x]", FT_CARTESIAN, [](double, double) { return 0.0; });
+    row("f(x) = 2x − gint(2x)", FT_CARTESIAN, [](double x, double) { return 2 * x - std::floor(2 * x); });
+    row("ℓ(x) = 1/(3 + 2x + x²)", FT_CARTESIAN, [](double x, double) { return 1 / (3 + 2 * x + x * x); });
+    row(
+        "√3 y − 3x = 3", FT_CARTESIAN, [](double x, double) { return (3 * x + 3) / std::sqrt(3.0); }, false,
+        true);
+    row(
+        "7^x = 2", FT_INVERSE, [](double, double) { return std::log(2.0) / std::log(7.0); }, false, true);
+    row("7^x = −1", -1, none, false, true);
 }
 
 // A function named with a variable that no curve of the page is drawn in

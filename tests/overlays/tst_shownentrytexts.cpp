@@ -771,8 +771,7 @@ void TestShownEntryTexts::examplesOfTheGuide_data()
     QTest::addColumn<double>("b");
     QTest::addColumn<QString>("shown");
     const auto row = [](const char* entry, bool typed, double b, const char* shown) {
-        QTest::newRow(entry) << QString::fromUtf8(entry) << typed << b
-                             << ryLocalised(QString::fromUtf8(shown));
+        QTest::newRow(entry) << typedEntry(entry) << typed << b << typedEntry(shown);
     };
     row("y = x/|x", false, 3, "y = (x)/((x))");
     row("y = a b", false, 3, "y = 2 * 3");
@@ -789,6 +788,13 @@ void TestShownEntryTexts::examplesOfTheGuide_data()
     row("y = a x", true, 0, "y = (1/3) x");
     // An integral's bound: a number field's text, not an entry.
     row("a", true, 0, "(1/3)");
+    // Ranges and names as books print them, shown as they are read.
+    row("y = sin x(−π ≤ x ≤ 2π)", false, 3, "y = sin x{part} -π ≤ x ≤ 2π");
+    row("r(t) = ⟨e^t cos t{sep} e^t sin t⟩{part} t ∈ [0{sep} 4π]", false, 3,
+        "r(t) = <e^(t) cos t{sep} e^(t) sin t>{part} 0 ≤ t ≤ 4π");
+    row("y = x{part} x ∈ (0{sep} 4]", false, 3, "y = x{part} 0 < x ≤ 4");
+    row("ℓ(x) = 1/(3 + 2x + x²)", false, 3, "l(x) = (1)/(3 + 2x + x^(2))");
+    row("√3y − 3x = 3", false, 3, "sqrt(3y) - 3x = 3");
 }
 
 void TestShownEntryTexts::examplesOfTheGuide()
