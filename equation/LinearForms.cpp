@@ -1296,6 +1296,35 @@ const RyETokenList* LinearWriter::_resumeQuotient(const RyEToken& token, int ste
     return _done(QLatin1String(")"));
 }
 
+// Whether typed marks are brackets of two kinds, "{,)" or "[,)".
+bool bracketsOfTwoKinds(const QString& marks)
+{
+    static const QString openers = QStringLiteral("([{");
+    static const QString closers = QStringLiteral(")]}");
+    const int opener = openers.indexOf(marks.front());
+    const int closer = closers.indexOf(marks.back());
+    return opener >= 0 && closer >= 0 && opener != closer;
+}
+
+bool isRoundPair(const QString& marks)
+{
+    return marks.front() == QLatin1Char('(') && marks.back() == QLatin1Char(')');
+}
+
+// Whether a group holds one number and nothing else but its sign and
+// blanks.
+bool holdsNumberAlone(const RyETokenList& list)
+{
+    int numbers = 0;
+    for (const RyEToken* token : list) {
+        if (token->type == TK_NUMBER)
+            ++numbers;
+        else if (token->type != TK_SUBTRACT && token->type != TK_SPACE && token->type != TK_NOSPACE)
+            return false;
+    }
+    return numbers == 1;
+}
+
 // The marks of a bracket group: bars and whole-part brackets as the form's
 // readers take them, typed brackets as typed, and brackets where a reading
 // needs a group that none were typed for: around a function's argument that
@@ -1322,9 +1351,13 @@ GroupMarks LinearWriter::_groupMarks(const Frame& frame, const RyEToken& token) 
     // the display form writes them so, closed, so that what is written after
     // the group (a root's power, the closing marks of the groups around it)
     // stays outside it, as the typed text reads.
+    // So do marks of two kinds ("{,)"), and a square bracket or a brace
+    // around a number alone ("[2]", as a constant's value makes one), which
+    // a reader takes for an interval its decimal comma cut.
     const bool unpaired = typedMarks
         && (marks.front() == QLatin1Char(',') || marks.back() == QLatin1Char(',')
-            || marks.front() == QLatin1Char('|') || marks.back() == QLatin1Char('|'));
+            || marks.front() == QLatin1Char('|') || marks.back() == QLatin1Char('|')
+            || bracketsOfTwoKinds(marks) || (!isRoundPair(marks) && holdsNumberAlone(token.firstList)));
     const bool factorialOperand = kind == BracketKind::Logical && frame.list
         && frame.next < frame.list->count() && isFactorialSign(frame.list->tokens.at(frame.next))
         && needsBracketsAsBase(token.firstList);

@@ -412,6 +412,13 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     row("y=|-2|");
     row("y=|a|");
     row("y=|2| + x");
+    // A constant's value in square brackets or braces, or in marks of two
+    // kinds: never a number alone in them, which reads as an interval.
+    row("y=[a]x");
+    row("y={a}x + 1");
+    row("y={a)x");
+    row("y={{{{d)x");
+    row("y=[-d]x");
     row("y=x|2|");
     row("y = |2-2|");
     row("y'=|2|");
