@@ -433,7 +433,21 @@ private:
     void _beginToken(Frame& frame, const RyEToken& token);
     void _beginDisplayToken(Frame& frame, const RyEToken& token);
     void _endDisplayToken(Frame& frame);
+    // Where the factor just written meets the one before it
+    // (_needsProductSign).
+    struct Junction {
+        int first = 0; // the factor's first character past blanks
+        int at = 0; // where a product sign goes
+        bool blank = false; // a blank stands between the two factors
+    };
     bool _needsProductSign(const Frame& frame);
+    Junction _junction(const Frame& frame) const;
+    static bool _numbersTypedSideBySide(const Frame& frame, bool blank);
+    static bool _constantValueMeetsNumber(const Frame& frame, const RyEToken* endAfter);
+    bool _typedSignAfterGroupEnd(const Frame& frame, const RyEToken* endAfter);
+    bool _startsNumber(QChar c);
+    bool _signAfterMixedNumeral(const Frame& frame, bool blank, QChar c, const RyEToken* endAfter);
+    bool _signBeforeCharacter(const Frame& frame, const Junction& junction, QChar c);
     void _writeTypedSign(Frame& frame);
     const RyETokenList* _resume(Frame& frame);
     void _writeLeaf(const Frame& frame, const RyEToken& token);
@@ -743,70 +757,105 @@ void LinearWriter::_writeTypedSign(Frame& frame)
 }
 
 // Whether the factor just written needs a product sign before it to be read
-// as the product of the factor before it and itself.
+// as the product of the factor before it and itself: asked of what meets at
+// the junction, the numbers at the two ends, the typed sign, and the
+// factor's first character.
 bool LinearWriter::_needsProductSign(const Frame& frame)
 {
-    int first = frame.tokenStart;
-    while (first < m_out.size() && m_out.at(first) == QLatin1Char(' '))
-        ++first;
-    if (first >= m_out.size())
+    const Junction junction = _junction(frame);
+    if (junction.first >= m_out.size() || _numbersTypedSideBySide(frame, junction.blank))
         return false;
-    const int junction = frame.typedSign >= 0 ? frame.typedSign : frame.tokenStart;
-    const bool blank
-        = first > frame.tokenStart || (junction > 0 && m_out.at(junction - 1) == QLatin1Char(' '));
-    // Two numbers typed side by side ("2 3") have no reading, and neither
-    // has their text: it stays as typed.
-    const RyEToken* token = frame.token;
-    if (blank && frame.typedSign < 0 && frame.previous && frame.previous->type == TK_NUMBER && token
-        && token->type == TK_NUMBER && !holdsConstantValue(frame.previous) && !holdsConstantValue(token))
-        return false;
-    // A constant's value that meets a number across the operands' ends
-    // ("x²/m 4y²/9" with m = 1.5) is a product, written with its sign:
-    // "(x^(2))/(1.5) (4y^(2))/(9)" would be numbers side by side.
-    const RyEToken* endAfter = endNumber(token, false);
-    const RyEToken* endBefore = frame.previousMixed || !endAfter ? nullptr : endNumber(frame.previous, true);
-    if (endBefore && endAfter && (holdsConstantValue(endBefore) || holdsConstantValue(endAfter)))
+    const RyEToken* endAfter = endNumber(frame.token, false);
+    if (_constantValueMeetsNumber(frame, endAfter) || _typedSignAfterGroupEnd(frame, endAfter))
         return true;
-    // So is a number that ends a group written in brackets (an exponent, a
-    // radicand, a denominator), a division sign's divisor or a factorial,
-    // and one that begins the factor typed after its product sign: without
-    // the sign
-    // "x^((1)/3)(3)/(4)", "(x)/(2)(3)/(4)" and "x ÷ 2(3)/(4)" have no
-    // reading.
-    if (frame.typedSign >= 0 && endAfter && !frame.previousMixed) {
-        if (displayedEndNumber(frame.previous) && (frame.previous->type != TK_NUMBER || _isDivisor(frame)))
-            return true;
-        // So does a factorial sign: "x ÷ 2!(3)/(4)" has no reading.
-        const RyEToken* last = frame.previous;
-        for (int depth = 0; last && last->type == TK_BRACKETS && depth < 64; ++depth)
-            last = bracketKind(last->text) == BracketKind::Logical ? writtenEnd(last->firstList, true)
-                                                                   : nullptr;
-        if (isFactorialSign(last))
-            return true;
-    }
     // A factor right after the divisor of a "÷", of whatever kind, would
     // leave the sign without one reading ("x ÷ 2x", "6 ÷ 2(1+2)"): the sign
     // typed before it stays.
-    if (frame.typedSign >= 0 && !blank && _isDivisor(frame))
+    if (frame.typedSign >= 0 && !junction.blank && _isDivisor(frame))
         return true;
-    const QChar c = m_out.at(first);
-    // A mixed numeral is written as typed, "2 3/4": a factor right after it
-    // would be its denominator's, and a number typed after its product sign
-    // or a constant's value would stand beside it after a blank ("2 3/4 2"
-    // has no reading, as typed so).
-    if (frame.previousMixed) {
-        const bool number
-            = c.isDigit() || c == QLatin1Char('.') || c == _locale().decimalSign || c == QLatin1Char('-');
-        return !blank || (number && (frame.typedSign >= 0 || holdsConstantValue(endAfter)));
-    }
+    const QChar c = m_out.at(junction.first);
+    if (frame.previousMixed)
+        return _signAfterMixedNumeral(frame, junction.blank, c, endAfter);
+    return _signBeforeCharacter(frame, junction, c);
+}
+
+// Where the factor just written meets the one before it: its first
+// character past blanks, the place a sign goes (where one was typed, else
+// where the factor begins), and whether a blank stands between them.
+LinearWriter::Junction LinearWriter::_junction(const Frame& frame) const
+{
+    Junction junction;
+    junction.first = frame.tokenStart;
+    while (junction.first < m_out.size() && m_out.at(junction.first) == QLatin1Char(' '))
+        ++junction.first;
+    junction.at = frame.typedSign >= 0 ? frame.typedSign : frame.tokenStart;
+    junction.blank = junction.first > frame.tokenStart
+        || (junction.at > 0 && junction.at <= m_out.size() && m_out.at(junction.at - 1) == QLatin1Char(' '));
+    return junction;
+}
+
+// Two numbers typed side by side ("2 3") have no reading, and neither has
+// their text: it stays as typed.
+bool LinearWriter::_numbersTypedSideBySide(const Frame& frame, bool blank)
+{
+    const RyEToken* token = frame.token;
+    return blank && frame.typedSign < 0 && frame.previous && frame.previous->type == TK_NUMBER && token
+        && token->type == TK_NUMBER && !holdsConstantValue(frame.previous) && !holdsConstantValue(token);
+}
+
+// A constant's value that meets a number across the operands' ends
+// ("x²/m 4y²/9" with m = 1.5) is a product, written with its sign:
+// "(x^(2))/(1.5) (4y^(2))/(9)" would be numbers side by side.
+bool LinearWriter::_constantValueMeetsNumber(const Frame& frame, const RyEToken* endAfter)
+{
+    const RyEToken* endBefore = frame.previousMixed || !endAfter ? nullptr : endNumber(frame.previous, true);
+    return endBefore && endAfter && (holdsConstantValue(endBefore) || holdsConstantValue(endAfter));
+}
+
+// A typed product sign stays before a number that begins the factor after
+// a number ending a group written in brackets (an exponent, a radicand, a
+// denominator), a division sign's divisor or a factorial: without the sign
+// "x^((1)/3)(3)/(4)", "(x)/(2)(3)/(4)", "x ÷ 2(3)/(4)" and "x ÷ 2!(3)/(4)"
+// have no reading.
+bool LinearWriter::_typedSignAfterGroupEnd(const Frame& frame, const RyEToken* endAfter)
+{
+    if (frame.typedSign < 0 || !endAfter || frame.previousMixed)
+        return false;
+    if (displayedEndNumber(frame.previous) && (frame.previous->type != TK_NUMBER || _isDivisor(frame)))
+        return true;
+    const RyEToken* last = frame.previous;
+    for (int depth = 0; last && last->type == TK_BRACKETS && depth < 64; ++depth)
+        last = bracketKind(last->text) == BracketKind::Logical ? writtenEnd(last->firstList, true) : nullptr;
+    return isFactorialSign(last);
+}
+
+// Whether `c` begins a number, or its minus.
+bool LinearWriter::_startsNumber(QChar c)
+{
+    return c.isDigit() || c == QLatin1Char('.') || c == _locale().decimalSign || c == QLatin1Char('-');
+}
+
+// A mixed numeral is written as typed, "2 3/4": a factor right after it
+// would be its denominator's, and a number typed after its product sign or
+// a constant's value would stand beside it after a blank ("2 3/4 2" has no
+// reading, as typed so).
+bool LinearWriter::_signAfterMixedNumeral(const Frame& frame, bool blank, QChar c, const RyEToken* endAfter)
+{
+    return !blank || (_startsNumber(c) && (frame.typedSign >= 0 || holdsConstantValue(endAfter)));
+}
+
+// The sign the factor's first character `c` asks for after what was
+// written before it.
+bool LinearWriter::_signBeforeCharacter(const Frame& frame, const Junction& junction, QChar c)
+{
     // Digits after a number join it or stand beside it, after a letter or a
     // bracket they are its power ("x2" is x²); a minus would subtract.
-    if (c.isDigit() || c == QLatin1Char('.') || c == _locale().decimalSign || c == QLatin1Char('-'))
+    if (_startsNumber(c))
         return true;
     // "E" after digits is read as their power of ten; after a letter it is
     // Euler's number, a factor as typed ("sin xE" is sin(x·e)).
     if (c == QLatin1Char('E')) {
-        int end = junction;
+        int end = junction.at;
         while (end > 0 && m_out.at(end - 1) == QLatin1Char(' '))
             --end;
         const QChar before = end > 0 ? m_out.at(end - 1) : QChar();
@@ -815,19 +864,18 @@ bool LinearWriter::_needsProductSign(const Frame& frame)
     // A constant's value in brackets after a power's exponent would be read
     // with that exponent ("x^(2)(0.5)/(x)" for x²d/x with d = 0.5), and a
     // fraction whose numerator is a number has no reading there
-    // ("x^(2)(3)/(4)" for x^2*3/4).
+    // ("x^(2)(3)/(4)" for x^2*3/4). The bracket is the fraction's own where
+    // a number is written first: a group in typed brackets is written as
+    // itself. Without a typed sign the numbers stand side by side,
+    // "x^2 1/2", which has no reading and stays so.
     if (c == QLatin1Char('(') && frame.previous && frame.previous->type == TK_POWER) {
-        // The bracket is the fraction's own where a number is written
-        // first: a group in typed brackets is written as itself. Without a
-        // typed sign the numbers stand side by side, "x^2 1/2", which has
-        // no reading and stays so.
-        const RyEToken* numeral = firstWritten(token);
+        const RyEToken* numeral = firstWritten(frame.token);
         if (holdsConstantValue(numeral) || (frame.typedSign >= 0 && numeral && numeral->type == TK_NUMBER))
             return true;
     }
     switch (operandEnd(frame.previous)) {
     case OperandEnd::BareArgument:
-        return !blank;
+        return !junction.blank;
     case OperandEnd::NumberArgument:
         return c.isLetter();
     case OperandEnd::Other:
