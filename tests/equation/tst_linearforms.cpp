@@ -1,5 +1,6 @@
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
+#include "equation/ExecuteTextRewrites.h"
 #include "equation/LinearForms.h"
 #include "equation/NamedFunction.h"
 #include "equation/RyEOptions.h"
