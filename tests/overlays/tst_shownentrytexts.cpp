@@ -781,6 +781,7 @@ void TestShownEntryTexts::examplesOfTheGuide_data()
         QTest::newRow(entry) << typedEntry(entry) << typed << b << typedEntry(shown);
     };
     row("y = x/|x", false, 3, "y = (x)/((x))");
+    row("y = [a]x", false, 3, "y = (2)x");
     row("y = a b", false, 3, "y = 2 * 3");
     row("y = cos(a)x", false, 3, "y = cos(2)*x");
     row("y = x + b²", false, -3, "y = x + (-3)^(2)");
