@@ -1,5 +1,7 @@
 #include "core/TypedCharacters.h"
 
+#include "core/RyLocaleInfo.h"
+
 #include <QVarLengthArray>
 
 namespace
@@ -14,6 +16,9 @@ constexpr ushort EnDash = 0x2013;
 constexpr ushort AsteriskOperator = 0x2217;
 constexpr ushort BulletOperator = 0x2219;
 constexpr ushort Prime = 0x2032;
+// The script l that books print as a function's name, ℓ(x), lest it be
+// taken for the digit 1.
+constexpr ushort ScriptL = 0x2113;
 // The angle brackets of a printed vector: the mathematical ones and the
 // older pair that many documents still hold.
 constexpr ushort LeftAngle = 0x27E8;
@@ -47,7 +52,8 @@ bool isShownOrProduct(ushort u)
 // bullet operator; the full-width forms U+FF01 to U+FF5E are the ASCII
 // characters in the wide cells of East Asian text; the typographic blanks
 // (en, em, thin, hair, narrow no-break, ideographic space) are blanks; the
-// prime of a printed derivative (y′) is the "'" typed for it.
+// prime of a printed derivative (y′) is the "'" typed for it, and the
+// script ℓ is the letter l.
 // Other dashes (the em dash, hyphens), the bullet "•" and the fraction and
 // division slashes are left as they are: the entry is not drawn. The vulgar
 // fractions are read on their own (typeVulgarFractions).
@@ -65,6 +71,8 @@ ushort typedCharacter(ushort u)
         return ' ';
     if (u == Prime)
         return '\'';
+    if (u == ScriptL)
+        return 'l';
     return 0;
 }
 
@@ -197,6 +205,152 @@ void typeAngleBrackets(QString& text)
     }
 }
 
+constexpr ushort ElementOf = 0x2208; // ∈
+constexpr ushort LessOrEqual = 0x2264; // ≤
+constexpr ushort GreaterOrEqual = 0x2265; // ≥
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ');
+}
+
+bool isRangeOpener(QChar c)
+{
+    return c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{');
+}
+
+bool isRangeCloser(QChar c)
+{
+    return c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}');
+}
+
+// The index of the closer that pairs with the opener at `open` (any closer
+// for any opener), -1 when there is none.
+int closerOf(const QString& text, int open)
+{
+    int depth = 0;
+    for (int i = open; i < text.size(); ++i) {
+        if (isRangeOpener(text.at(i)))
+            ++depth;
+        else if (isRangeCloser(text.at(i)) && --depth == 0)
+            return i;
+    }
+    return -1;
+}
+
+// Whether only blanks stand from `from` to the end of the piece: the end of
+// the text or its next part separator.
+bool endsPiece(const QString& text, int from, QChar partSeparator)
+{
+    while (from < text.size() && isBlank(text.at(from)))
+        ++from;
+    return from == text.size() || text.at(from) == partSeparator;
+}
+
+// Whether only blanks stand between the start of the piece (the start of
+// the text, its part separator, or the word "if" between blanks) and `to`.
+bool beginsPiece(const QString& text, int to, QChar partSeparator)
+{
+    while (to > 0 && isBlank(text.at(to - 1)))
+        --to;
+    return to == 0 || text.at(to - 1) == partSeparator
+        || (to >= 4 && QStringView(text).mid(to - 3, 3) == QLatin1String(" if"));
+}
+
+// A range written with "∈" as a domain part, t ∈ [0, 4π], as the chain it
+// stands for, 0 ≤ t ≤ 4π: a square bracket includes its end, a round one
+// does not. Braces hold values, no range, and are left as they are.
+void typeRangesOfElements(QString& text, QChar argumentSeparator, QChar partSeparator)
+{
+    for (int at = text.indexOf(QChar(ElementOf)); at >= 0; at = text.indexOf(QChar(ElementOf), at + 1)) {
+        int letter = at;
+        while (letter > 0 && isBlank(text.at(letter - 1)))
+            --letter;
+        if (letter == 0 || !text.at(letter - 1).isLetter() || !beginsPiece(text, letter - 1, partSeparator))
+            continue;
+        --letter;
+        int open = at + 1;
+        while (open < text.size() && isBlank(text.at(open)))
+            ++open;
+        if (open == text.size() || (text.at(open) != QLatin1Char('[') && text.at(open) != QLatin1Char('(')))
+            continue;
+        const int close = closerOf(text, open);
+        if (close < 0 || (text.at(close) != QLatin1Char(']') && text.at(close) != QLatin1Char(')'))
+            || !endsPiece(text, close + 1, partSeparator))
+            continue;
+        int separator = -1;
+        int depth = 0;
+        bool oneSeparator = true;
+        for (int i = open + 1; i < close; ++i) {
+            const QChar c = text.at(i);
+            depth += isRangeOpener(c) ? 1 : isRangeCloser(c) ? -1 : 0;
+            if (c == argumentSeparator && depth == 0) {
+                oneSeparator = separator < 0;
+                separator = i;
+            }
+        }
+        const QString low = text.mid(open + 1, separator - open - 1).trimmed();
+        const QString high = text.mid(separator + 1, close - separator - 1).trimmed();
+        if (separator < 0 || !oneSeparator || low.isEmpty() || high.isEmpty())
+            continue;
+        const QChar lowSign = text.at(open) == QLatin1Char('[') ? QChar(LessOrEqual) : QLatin1Char('<');
+        const QChar highSign = text.at(close) == QLatin1Char(']') ? QChar(LessOrEqual) : QLatin1Char('<');
+        const QString chain = low + QLatin1Char(' ') + lowSign + QLatin1Char(' ') + text.at(letter)
+            + QLatin1Char(' ') + highSign + QLatin1Char(' ') + high;
+        text.replace(letter, close + 1 - letter, chain);
+        at = letter + chain.size() - 1;
+    }
+}
+
+// Whether `condition` bounds a value, as a domain part does: a relation
+// sign of an inequality, and no "=" of an equation ("<=" and ">=" are
+// inequalities).
+bool isInequality(QStringView condition)
+{
+    bool inequality = false;
+    for (int i = 0; i < condition.size(); ++i) {
+        const ushort u = condition.at(i).unicode();
+        if (u == '<' || u == '>' || u == LessOrEqual || u == GreaterOrEqual)
+            inequality = true;
+        else if (u == '='
+            && (i == 0
+                || (condition.at(i - 1) != QLatin1Char('<') && condition.at(i - 1) != QLatin1Char('>'))))
+            return false;
+    }
+    return inequality;
+}
+
+// A range printed in round brackets right after a curve's expression, with
+// no blank between, y = sin x(−π ≤ x ≤ 2π), as the domain part it is,
+// y = sin x; −π ≤ x ≤ 2π: a product with an inequality has no reading. The
+// expression holds the curve's "=", and the bracket closes its piece.
+void typeRangesInBrackets(QString& text, QChar argumentSeparator, QChar partSeparator)
+{
+    int pieceStart = 0;
+    for (int open = 0; open < text.size(); ++open) {
+        const QChar c = text.at(open);
+        if (c == partSeparator) {
+            pieceStart = open + 1;
+            continue;
+        }
+        if (c != QLatin1Char('('))
+            continue;
+        const int close = closerOf(text, open);
+        if (close < 0 || text.at(close) != QLatin1Char(')') || !endsPiece(text, close + 1, partSeparator))
+            continue;
+        const QStringView inside = QStringView(text).mid(open + 1, close - open - 1);
+        const QStringView expression = QStringView(text).mid(pieceStart, open - pieceStart);
+        const bool operandBefore = open > pieceStart
+            && (text.at(open - 1).isLetterOrNumber() || text.at(open - 1) == QLatin1Char(')'));
+        if (!operandBefore || !expression.contains(QLatin1Char('=')) || isInequality(expression)
+            || !isInequality(inside) || inside.contains(argumentSeparator))
+            continue;
+        text.replace(
+            open, close + 1 - open, QString(partSeparator) + QLatin1Char(' ') + inside.trimmed().toString());
+        return;
+    }
+}
+
 // The index of the first character for which `needs` holds, or the size.
 template <class Needs> int firstNeeding(const QString& text, Needs needs)
 {
@@ -260,9 +414,9 @@ bool productOfOneNumber(QStringView numerator)
     }
 }
 
-} // namespace
-
-QString TypedEntryText(const QString& entry)
+// The signs a keyboard gives for those of a pasted or shown entry, the
+// angle brackets paired and the vulgar fractions read.
+QString typedSigns(const QString& entry)
 {
     int i = firstNeeding(
         entry, [](ushort u) { return typedCharacter(u) != 0 || isLeftAngle(u) || isVulgarFraction(u); });
@@ -284,6 +438,24 @@ QString TypedEntryText(const QString& entry)
         typeAngleBrackets(typed);
     if (fractions)
         typeVulgarFractions(typed);
+    return typed;
+}
+
+} // namespace
+
+QString TypedEntryText(const QString& entry)
+{
+    QString typed = typedSigns(entry);
+    // Ranges are printed with "∈" or an inequality in brackets.
+    const bool element = typed.contains(QChar(ElementOf));
+    if (!element && firstNeeding(typed, [](ushort u) {
+            return u == '<' || u == LessOrEqual || u == '>' || u == GreaterOrEqual;
+        }) == typed.size())
+        return typed;
+    const RyLocaleInfo locale;
+    if (element)
+        typeRangesOfElements(typed, locale.argumentSeparator, locale.partSeparator);
+    typeRangesInBrackets(typed, locale.argumentSeparator, locale.partSeparator);
     return typed;
 }
 

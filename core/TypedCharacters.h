@@ -11,14 +11,19 @@
 
 // An entry with the minus sign U+2212 and the en dash U+2013 read as "-",
 // the product signs "×" (U+00D7), "·" (U+00B7), "⋅" (U+22C5), "∗" (U+2217)
-// and "∙" (U+2219) read as "*", the prime "′" (U+2032) as "'", the angle
+// and "∙" (U+2219) read as "*", the prime "′" (U+2032) as "'", the script
+// ℓ (U+2113) as the letter l, the angle
 // brackets "⟨" "⟩" (U+27E8, U+27E9, and U+2329, U+232A) that pair up as "<"
 // and ">", the full-width forms of ASCII characters as those characters,
 // the typographic blanks as " ", and a vulgar fraction ("½", "⅔") as the
 // bracketed quotient it stands for where a term begins (½x is (1/2)x) and as
 // a mixed numeral after a whole number (2½ is (2+1/2)). π, "÷" and raised
 // digits are left to the equation engine, which reads them where they have
-// one reading; every other character stays as it is.
+// one reading; every other character stays as it is. A range printed as a
+// domain part with "∈", t ∈ [0, 4π], is the chain 0 ≤ t ≤ 4π, and one
+// printed in round brackets right after a curve's expression,
+// y = sin x(−π ≤ x ≤ 2π), is its domain part, y = sin x; −π ≤ x ≤ 2π (with
+// the locale's separators).
 QString TypedEntryText(const QString& entry);
 
 // A typed number (an axis limit or step, an overlay's bound, a constant's

@@ -5,6 +5,7 @@
 #include "equation/BlankOperands.h"
 #include "equation/BracketKind.h"
 #include "equation/DivisionSign.h"
+#include "equation/ExecuteTextRewrites.h"
 #include "equation/FactorialSign.h"
 #include "equation/FunctionArguments.h"
 #include "equation/FunctionNames.h"
@@ -12,7 +13,7 @@
 #include "equation/RyEToken.h"
 #include "equation/RyETokenList.h"
 #include "equation/RyEquation6.h"
-#include "equation/TokenWalk.h"
+#include "equation/WrittenOperands.h"
 
 #include <QVarLengthArray>
 
@@ -43,321 +44,6 @@ bool isValidType(RyETokenTypes type)
 inline bool impliesProduct(RyETokenTypes previous, RyETokenTypes current)
 {
     return isValidType(previous) && isValidType(current) && ((implicitProducts[previous] >> current) & 1);
-}
-
-// The first or last token of a list that is written, passing over blanks.
-const RyEToken* writtenEnd(const RyETokenList& list, bool last)
-{
-    const int count = list.count();
-    for (int n = 0; n < count; ++n) {
-        const RyEToken* token = list.tokens.at(last ? count - 1 - n : n);
-        if (token && token->type != TK_SPACE && token->type != TK_NOSPACE && token->type != TK_TAB)
-            return token;
-    }
-    return nullptr;
-}
-
-// Whether a number token holds a constant's value put in for its letter
-// (RyETokenList::Substitute keeps the letter as the characters it replaced).
-bool holdsConstantValue(const RyEToken* token)
-{
-    return token && token->type == TK_NUMBER && !token->secondText.isEmpty();
-}
-
-// Whether a list of numbers and brackets of numbers, as a mixed numeral's
-// fraction is made of, holds a constant's value put in.
-bool holdsValueOfConstant(const RyETokenList& list, int depth = 0)
-{
-    for (const RyEToken* token : list.tokens) {
-        if (holdsConstantValue(token)
-            || (token && depth < 8 && holdsValueOfConstant(token->firstList, depth + 1)))
-            return true;
-    }
-    return false;
-}
-
-// Whether a token holds a constant's value that is more than one plain
-// number, as the value's own text gives it ("1/3", "sqrt(2)", "pi/4"): it
-// is written in brackets, which keep it one operand wherever it stands.
-bool isCompoundValue(const RyEToken* token)
-{
-    if (!holdsConstantValue(token))
-        return false;
-    const QString& text = token->text;
-    for (int i = text.startsWith(QLatin1Char('-')) ? 1 : 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (!c.isDigit() && c != QLatin1Char('.'))
-            return true;
-    }
-    return false;
-}
-
-// The number a token, as a textbook prints it, begins (or, with `last`,
-// ends) with, or null: a number, a fraction whose numerator begins with one
-// or whose denominator ends with one, a power whose exponent or a root whose
-// radicand ends with one, a bracket pair that the page does not show around
-// such a token. Numbers that meet side by side so ("x^2 3", "pi/2 3",
-// "√2 3", "2.5 3/4") are no product a textbook writes.
-const RyEToken* endNumber(const RyEToken* token, bool last)
-{
-    for (int depth = 0; token && depth < 64; ++depth) {
-        switch (token->type) {
-        case TK_NUMBER:
-            return token;
-        case TK_FRACTION:
-        case TK_SMALLFRACTION:
-            token = writtenEnd(last ? token->secondList : token->firstList, last);
-            break;
-        case TK_POWER:
-        case TK_SQRT:
-        case TK_ROOT:
-            if (!last)
-                return nullptr;
-            token = writtenEnd(token->firstList, last);
-            break;
-        case TK_BRACKETS:
-            if (bracketKind(token->text) != BracketKind::Logical)
-                return nullptr; // a bracket printed ends it
-            token = writtenEnd(token->firstList, last);
-            break;
-        default:
-            return nullptr;
-        }
-    }
-    return nullptr;
-}
-
-// The number the display form of a token ends with, or null: as endNumber
-// gives the last, where a root, written as the power of its radicand, ends
-// with its index (the index 2 of a root without one is written too).
-const RyEToken* displayedEndNumber(const RyEToken* token)
-{
-    for (int depth = 0; token && depth < 64; ++depth) {
-        switch (token->type) {
-        case TK_NUMBER:
-            return token;
-        case TK_ROOT: {
-            const RyEToken* index = writtenEnd(token->secondList, true);
-            if (!index)
-                return token;
-            token = index;
-            break;
-        }
-        case TK_FRACTION:
-        case TK_SMALLFRACTION:
-            token = writtenEnd(token->secondList, true);
-            break;
-        case TK_POWER:
-        case TK_SQRT:
-            token = writtenEnd(token->firstList, true);
-            break;
-        case TK_BRACKETS:
-            if (bracketKind(token->text) != BracketKind::Logical)
-                return nullptr;
-            token = writtenEnd(token->firstList, true);
-            break;
-        default:
-            return nullptr;
-        }
-    }
-    return nullptr;
-}
-
-bool numberAtEnd(const RyEToken* token, bool last)
-{
-    return endNumber(token, last) != nullptr;
-}
-
-// Whether the display form of a list needs brackets to stand as the base of
-// a power: anything but one number without a sign, letter or Greek letter.
-bool needsBracketsAsBase(const RyETokenList& list)
-{
-    const RyETokenList* written = &list;
-    for (int depth = 0; depth < 64; ++depth) {
-        const RyEToken* only = writtenEnd(*written, false);
-        if (!only || only != writtenEnd(*written, true))
-            return true;
-        switch (only->type) {
-        case TK_NUMBER:
-            return isCompoundValue(only) || only->text.startsWith(QLatin1Char('-'));
-        case TK_VARIABLE:
-        case TK_GREEK:
-            return false;
-        case TK_BRACKETS:
-            // A logical pair is not written: what it holds is the base.
-            if (bracketKind(only->text) != BracketKind::Logical)
-                return true;
-            written = &only->firstList;
-            break;
-        default:
-            return true;
-        }
-    }
-    return true;
-}
-
-// The token whose text a token's display form begins with, through
-// logical brackets and the numerators of fractions.
-const RyEToken* firstWritten(const RyEToken* token)
-{
-    for (int depth = 0; token && depth < 64; ++depth) {
-        const bool logical = token->type == TK_BRACKETS && bracketKind(token->text) == BracketKind::Logical;
-        if (!logical && token->type != TK_FRACTION && token->type != TK_SMALLFRACTION)
-            return token;
-        token = token->firstList.isEmpty() ? nullptr : token->firstList.tokens.at(0);
-    }
-    return nullptr;
-}
-
-// Whether a constant's negative value must be written in brackets before
-// `next`: a power or a factorial takes the whole value, "a²" with a = -2 is
-// (-2)^(2) and never -(2^(2)), as a typed -2^2 is.
-bool negativeValueBefore(const RyEToken* token, const RyEToken* next)
-{
-    return holdsConstantValue(token) && token->text.startsWith(QLatin1Char('-')) && !isCompoundValue(token)
-        && ((next && next->type == TK_POWER) || isFactorialSign(next));
-}
-
-// Whether the display form of a token, standing before "^", is read back as
-// the base of that power alone: a number without a sign, a letter, a square
-// root, a group in typed brackets or bars, a function's call with its
-// argument in brackets (sin(x)^(2) is (sin x)²), a power before it (x^(3)^(2)
-// is a tower, read from the top as it was), a factorial sign (4!^(2) is
-// (4!)²), a function's name (sin^(2)x), or a logical group of one of them.
-// A root, written as a power of its radicand, and a fraction are not.
-bool writtenAsBase(const RyEToken* token)
-{
-    for (int depth = 0; token && depth < 64; ++depth) {
-        switch (token->type) {
-        case TK_NUMBER:
-            return !holdsConstantValue(token) || !token->text.startsWith(QLatin1Char('-'))
-                || isCompoundValue(token);
-        case TK_VARIABLE:
-        case TK_GREEK:
-        case TK_SQRT:
-        case TK_POWER:
-        case TK_FUNCTION:
-        case TK_ARCSINCOSTAN:
-            return true;
-        case TK_RAW:
-            return isFactorialSign(token);
-        case TK_BRACKETS: {
-            if (bracketKind(token->text) != BracketKind::Logical)
-                return true;
-            const RyEToken* first = writtenEnd(token->firstList, false);
-            const RyEToken* last = writtenEnd(token->firstList, true);
-            if (first && last && first != last)
-                return (first->type == TK_FUNCTION || first->type == TK_ARCSINCOSTAN)
-                    && last->type == TK_BRACKETS && bracketKind(last->text) == BracketKind::Typed;
-            token = first;
-            break;
-        }
-        default:
-            return false;
-        }
-    }
-    return false;
-}
-
-// Whether the token at `index` is the argument of a function: the function's
-// name stands before it, with its power or its logarithm's base between.
-bool isFunctionArgument(const RyETokenList& list, int index)
-{
-    // Asked of every group the display form writes: the list's tokens are
-    // read directly, `index` lying within it or one past its end.
-    if (index > list.count())
-        return false;
-    for (int j = index - 1; j >= 0; --j) {
-        const RyEToken* token = list.tokens.at(j);
-        const RyETokenTypes type = token ? token->type : TK_ERROR;
-        if (type == TK_FUNCTION || type == TK_ARCSINCOSTAN)
-            return true;
-        if (!isBlank(type) && type != TK_POWER && type != TK_SUBSCRIPT)
-            return false;
-    }
-    return false;
-}
-
-// Whether the function's argument at `index`, a logical group, is written
-// without brackets and read back as that argument, as "sin 2x" and "cos x²"
-// are typed: a number without a sign, then letters, each with its power. A
-// number right after the name would be read as the name's power ("sin2" is
-// sin², so "sina" with a = 2 is shown sin(2)): it keeps the blank typed
-// before it. Anything else is written in brackets, which a function takes
-// whole: "sin x/2" is sin((x)/(2)).
-bool writtenBareArgument(const RyETokenList& list, int index)
-{
-    const RyEToken* group = list.GetAt(index);
-    if (!group || group->type != TK_BRACKETS || bracketKind(group->text) != BracketKind::Logical
-        || !isFunctionArgument(list, index))
-        return false;
-    const RyETokenList& argument = group->firstList;
-    int i = skipBlanks(argument, 0);
-    const bool blankBefore = i > 0 || isBlank(list.TokenAt(index - 1));
-    const RyEToken* first = argument.GetAt(i);
-    if (!first)
-        return false;
-    if (first->type == TK_NUMBER) {
-        if (first->text.startsWith(QLatin1Char('-')) || !blankBefore || isCompoundValue(first))
-            return false;
-        ++i;
-    }
-    for (; i < argument.count(); ++i) {
-        const RyETokenTypes type = argument.TokenAt(i);
-        if (type != TK_VARIABLE && type != TK_GREEK)
-            return false;
-        if (argument.TokenAt(i + 1) == TK_POWER)
-            ++i;
-    }
-    return true;
-}
-
-// Whether a tree holds a letter that stands for a variable or a constant
-// (not e or π).
-bool holdsLetter(const RyETokenList& list)
-{
-    bool found = false;
-    walkTokenTree(
-        const_cast<RyETokenList&>(list),
-        [&found](RyETokenList& within, int index) -> RyEToken* {
-            RyEToken* token = within.tokens.at(index);
-            found = found || isLetterOperand(token);
-            return found ? nullptr : token;
-        },
-        [](RyETokenList&) {});
-    return found;
-}
-
-// How an operand written ends, where the next factor is written after it
-// without a sign: a function's argument without brackets, which a factor
-// right after it would join ("sin x" and "y" are sin(xy) as "sin xy"), or a
-// function's argument in brackets that holds no letter, which a letter right
-// after it would join as the argument's factor ("cos(2)x" is cos(2x)).
-enum class OperandEnd { Other, BareArgument, NumberArgument };
-
-OperandEnd operandEnd(const RyEToken* token)
-{
-    const RyETokenList* list = nullptr;
-    int index = -1;
-    for (int depth = 0; token && depth < 64; ++depth) {
-        if (list && isFunctionArgument(*list, index) && token->type == TK_BRACKETS) {
-            if (writtenBareArgument(*list, index))
-                return OperandEnd::BareArgument;
-            return holdsLetter(token->firstList) ? OperandEnd::Other : OperandEnd::NumberArgument;
-        }
-        // A column as the argument ("cos a&()x") is written as its first
-        // row in brackets, which the function takes as its argument.
-        if (list && isFunctionArgument(*list, index) && token->type == TK_COLUMN)
-            return holdsLetter(token->firstList) ? OperandEnd::Other : OperandEnd::NumberArgument;
-        if (token->type != TK_BRACKETS || bracketKind(token->text) != BracketKind::Logical)
-            return OperandEnd::Other;
-        list = &token->firstList;
-        index = list->count() - 1;
-        while (index >= 0 && isBlank(list->TokenAt(index)))
-            --index;
-        token = list->GetAt(index);
-    }
-    return OperandEnd::Other;
 }
 
 // The marks a bracket group is written with, before and after what it holds.
@@ -433,7 +119,21 @@ private:
     void _beginToken(Frame& frame, const RyEToken& token);
     void _beginDisplayToken(Frame& frame, const RyEToken& token);
     void _endDisplayToken(Frame& frame);
+    // Where the factor just written meets the one before it
+    // (_needsProductSign).
+    struct Junction {
+        int first = 0; // the factor's first character past blanks
+        int at = 0; // where a product sign goes
+        bool blank = false; // a blank stands between the two factors
+    };
     bool _needsProductSign(const Frame& frame);
+    Junction _junction(const Frame& frame) const;
+    static bool _numbersTypedSideBySide(const Frame& frame, bool blank);
+    static bool _constantValueMeetsNumber(const Frame& frame, const RyEToken* endAfter);
+    bool _typedSignAfterGroupEnd(const Frame& frame, const RyEToken* endAfter);
+    bool _startsNumber(QChar c);
+    bool _signAfterMixedNumeral(const Frame& frame, bool blank, QChar c, const RyEToken* endAfter);
+    bool _signBeforeCharacter(const Frame& frame, const Junction& junction, QChar c);
     void _writeTypedSign(Frame& frame);
     const RyETokenList* _resume(Frame& frame);
     void _writeLeaf(const Frame& frame, const RyEToken& token);
@@ -743,70 +443,105 @@ void LinearWriter::_writeTypedSign(Frame& frame)
 }
 
 // Whether the factor just written needs a product sign before it to be read
-// as the product of the factor before it and itself.
+// as the product of the factor before it and itself: asked of what meets at
+// the junction, the numbers at the two ends, the typed sign, and the
+// factor's first character.
 bool LinearWriter::_needsProductSign(const Frame& frame)
 {
-    int first = frame.tokenStart;
-    while (first < m_out.size() && m_out.at(first) == QLatin1Char(' '))
-        ++first;
-    if (first >= m_out.size())
+    const Junction junction = _junction(frame);
+    if (junction.first >= m_out.size() || _numbersTypedSideBySide(frame, junction.blank))
         return false;
-    const int junction = frame.typedSign >= 0 ? frame.typedSign : frame.tokenStart;
-    const bool blank
-        = first > frame.tokenStart || (junction > 0 && m_out.at(junction - 1) == QLatin1Char(' '));
-    // Two numbers typed side by side ("2 3") have no reading, and neither
-    // has their text: it stays as typed.
-    const RyEToken* token = frame.token;
-    if (blank && frame.typedSign < 0 && frame.previous && frame.previous->type == TK_NUMBER && token
-        && token->type == TK_NUMBER && !holdsConstantValue(frame.previous) && !holdsConstantValue(token))
-        return false;
-    // A constant's value that meets a number across the operands' ends
-    // ("x²/m 4y²/9" with m = 1.5) is a product, written with its sign:
-    // "(x^(2))/(1.5) (4y^(2))/(9)" would be numbers side by side.
-    const RyEToken* endAfter = endNumber(token, false);
-    const RyEToken* endBefore = frame.previousMixed || !endAfter ? nullptr : endNumber(frame.previous, true);
-    if (endBefore && endAfter && (holdsConstantValue(endBefore) || holdsConstantValue(endAfter)))
+    const RyEToken* endAfter = endNumber(frame.token, false);
+    if (_constantValueMeetsNumber(frame, endAfter) || _typedSignAfterGroupEnd(frame, endAfter))
         return true;
-    // So is a number that ends a group written in brackets (an exponent, a
-    // radicand, a denominator), a division sign's divisor or a factorial,
-    // and one that begins the factor typed after its product sign: without
-    // the sign
-    // "x^((1)/3)(3)/(4)", "(x)/(2)(3)/(4)" and "x ÷ 2(3)/(4)" have no
-    // reading.
-    if (frame.typedSign >= 0 && endAfter && !frame.previousMixed) {
-        if (displayedEndNumber(frame.previous) && (frame.previous->type != TK_NUMBER || _isDivisor(frame)))
-            return true;
-        // So does a factorial sign: "x ÷ 2!(3)/(4)" has no reading.
-        const RyEToken* last = frame.previous;
-        for (int depth = 0; last && last->type == TK_BRACKETS && depth < 64; ++depth)
-            last = bracketKind(last->text) == BracketKind::Logical ? writtenEnd(last->firstList, true)
-                                                                   : nullptr;
-        if (isFactorialSign(last))
-            return true;
-    }
     // A factor right after the divisor of a "÷", of whatever kind, would
     // leave the sign without one reading ("x ÷ 2x", "6 ÷ 2(1+2)"): the sign
     // typed before it stays.
-    if (frame.typedSign >= 0 && !blank && _isDivisor(frame))
+    if (frame.typedSign >= 0 && !junction.blank && _isDivisor(frame))
         return true;
-    const QChar c = m_out.at(first);
-    // A mixed numeral is written as typed, "2 3/4": a factor right after it
-    // would be its denominator's, and a number typed after its product sign
-    // or a constant's value would stand beside it after a blank ("2 3/4 2"
-    // has no reading, as typed so).
-    if (frame.previousMixed) {
-        const bool number
-            = c.isDigit() || c == QLatin1Char('.') || c == _locale().decimalSign || c == QLatin1Char('-');
-        return !blank || (number && (frame.typedSign >= 0 || holdsConstantValue(endAfter)));
-    }
+    const QChar c = m_out.at(junction.first);
+    if (frame.previousMixed)
+        return _signAfterMixedNumeral(frame, junction.blank, c, endAfter);
+    return _signBeforeCharacter(frame, junction, c);
+}
+
+// Where the factor just written meets the one before it: its first
+// character past blanks, the place a sign goes (where one was typed, else
+// where the factor begins), and whether a blank stands between them.
+LinearWriter::Junction LinearWriter::_junction(const Frame& frame) const
+{
+    Junction junction;
+    junction.first = frame.tokenStart;
+    while (junction.first < m_out.size() && m_out.at(junction.first) == QLatin1Char(' '))
+        ++junction.first;
+    junction.at = frame.typedSign >= 0 ? frame.typedSign : frame.tokenStart;
+    junction.blank = junction.first > frame.tokenStart
+        || (junction.at > 0 && junction.at <= m_out.size() && m_out.at(junction.at - 1) == QLatin1Char(' '));
+    return junction;
+}
+
+// Two numbers typed side by side ("2 3") have no reading, and neither has
+// their text: it stays as typed.
+bool LinearWriter::_numbersTypedSideBySide(const Frame& frame, bool blank)
+{
+    const RyEToken* token = frame.token;
+    return blank && frame.typedSign < 0 && frame.previous && frame.previous->type == TK_NUMBER && token
+        && token->type == TK_NUMBER && !holdsConstantValue(frame.previous) && !holdsConstantValue(token);
+}
+
+// A constant's value that meets a number across the operands' ends
+// ("x²/m 4y²/9" with m = 1.5) is a product, written with its sign:
+// "(x^(2))/(1.5) (4y^(2))/(9)" would be numbers side by side.
+bool LinearWriter::_constantValueMeetsNumber(const Frame& frame, const RyEToken* endAfter)
+{
+    const RyEToken* endBefore = frame.previousMixed || !endAfter ? nullptr : endNumber(frame.previous, true);
+    return endBefore && endAfter && (holdsConstantValue(endBefore) || holdsConstantValue(endAfter));
+}
+
+// A typed product sign stays before a number that begins the factor after
+// a number ending a group written in brackets (an exponent, a radicand, a
+// denominator), a division sign's divisor or a factorial: without the sign
+// "x^((1)/3)(3)/(4)", "(x)/(2)(3)/(4)", "x ÷ 2(3)/(4)" and "x ÷ 2!(3)/(4)"
+// have no reading.
+bool LinearWriter::_typedSignAfterGroupEnd(const Frame& frame, const RyEToken* endAfter)
+{
+    if (frame.typedSign < 0 || !endAfter || frame.previousMixed)
+        return false;
+    if (displayedEndNumber(frame.previous) && (frame.previous->type != TK_NUMBER || _isDivisor(frame)))
+        return true;
+    const RyEToken* last = frame.previous;
+    for (int depth = 0; last && last->type == TK_BRACKETS && depth < 64; ++depth)
+        last = bracketKind(last->text) == BracketKind::Logical ? writtenEnd(last->firstList, true) : nullptr;
+    return isFactorialSign(last);
+}
+
+// Whether `c` begins a number, or its minus.
+bool LinearWriter::_startsNumber(QChar c)
+{
+    return c.isDigit() || c == QLatin1Char('.') || c == _locale().decimalSign || c == QLatin1Char('-');
+}
+
+// A mixed numeral is written as typed, "2 3/4": a factor right after it
+// would be its denominator's, and a number typed after its product sign or
+// a constant's value would stand beside it after a blank ("2 3/4 2" has no
+// reading, as typed so).
+bool LinearWriter::_signAfterMixedNumeral(const Frame& frame, bool blank, QChar c, const RyEToken* endAfter)
+{
+    return !blank || (_startsNumber(c) && (frame.typedSign >= 0 || holdsConstantValue(endAfter)));
+}
+
+// The sign the factor's first character `c` asks for after what was
+// written before it.
+bool LinearWriter::_signBeforeCharacter(const Frame& frame, const Junction& junction, QChar c)
+{
     // Digits after a number join it or stand beside it, after a letter or a
     // bracket they are its power ("x2" is x²); a minus would subtract.
-    if (c.isDigit() || c == QLatin1Char('.') || c == _locale().decimalSign || c == QLatin1Char('-'))
+    if (_startsNumber(c))
         return true;
     // "E" after digits is read as their power of ten; after a letter it is
     // Euler's number, a factor as typed ("sin xE" is sin(x·e)).
     if (c == QLatin1Char('E')) {
-        int end = junction;
+        int end = junction.at;
         while (end > 0 && m_out.at(end - 1) == QLatin1Char(' '))
             --end;
         const QChar before = end > 0 ? m_out.at(end - 1) : QChar();
@@ -815,19 +550,18 @@ bool LinearWriter::_needsProductSign(const Frame& frame)
     // A constant's value in brackets after a power's exponent would be read
     // with that exponent ("x^(2)(0.5)/(x)" for x²d/x with d = 0.5), and a
     // fraction whose numerator is a number has no reading there
-    // ("x^(2)(3)/(4)" for x^2*3/4).
+    // ("x^(2)(3)/(4)" for x^2*3/4). The bracket is the fraction's own where
+    // a number is written first: a group in typed brackets is written as
+    // itself. Without a typed sign the numbers stand side by side,
+    // "x^2 1/2", which has no reading and stays so.
     if (c == QLatin1Char('(') && frame.previous && frame.previous->type == TK_POWER) {
-        // The bracket is the fraction's own where a number is written
-        // first: a group in typed brackets is written as itself. Without a
-        // typed sign the numbers stand side by side, "x^2 1/2", which has
-        // no reading and stays so.
-        const RyEToken* numeral = firstWritten(token);
+        const RyEToken* numeral = firstWritten(frame.token);
         if (holdsConstantValue(numeral) || (frame.typedSign >= 0 && numeral && numeral->type == TK_NUMBER))
             return true;
     }
     switch (operandEnd(frame.previous)) {
     case OperandEnd::BareArgument:
-        return !blank;
+        return !junction.blank;
     case OperandEnd::NumberArgument:
         return c.isLetter();
     case OperandEnd::Other:
@@ -1296,6 +1030,35 @@ const RyETokenList* LinearWriter::_resumeQuotient(const RyEToken& token, int ste
     return _done(QLatin1String(")"));
 }
 
+// Whether typed marks are brackets of two kinds, "{,)" or "[,)".
+bool bracketsOfTwoKinds(const QString& marks)
+{
+    static const QString openers = QStringLiteral("([{");
+    static const QString closers = QStringLiteral(")]}");
+    const int opener = openers.indexOf(marks.front());
+    const int closer = closers.indexOf(marks.back());
+    return opener >= 0 && closer >= 0 && opener != closer;
+}
+
+bool isRoundPair(const QString& marks)
+{
+    return marks.front() == QLatin1Char('(') && marks.back() == QLatin1Char(')');
+}
+
+// Whether a group holds one number and nothing else but its sign and
+// blanks.
+bool holdsNumberAlone(const RyETokenList& list)
+{
+    int numbers = 0;
+    for (const RyEToken* token : list) {
+        if (token->type == TK_NUMBER)
+            ++numbers;
+        else if (token->type != TK_SUBTRACT && token->type != TK_SPACE && token->type != TK_NOSPACE)
+            return false;
+    }
+    return numbers == 1;
+}
+
 // The marks of a bracket group: bars and whole-part brackets as the form's
 // readers take them, typed brackets as typed, and brackets where a reading
 // needs a group that none were typed for: around a function's argument that
@@ -1322,9 +1085,13 @@ GroupMarks LinearWriter::_groupMarks(const Frame& frame, const RyEToken& token) 
     // the display form writes them so, closed, so that what is written after
     // the group (a root's power, the closing marks of the groups around it)
     // stays outside it, as the typed text reads.
+    // So do marks of two kinds ("{,)"), and a square bracket or a brace
+    // around a number alone ("[2]", as a constant's value makes one), which
+    // a reader takes for an interval its decimal comma cut.
     const bool unpaired = typedMarks
         && (marks.front() == QLatin1Char(',') || marks.back() == QLatin1Char(',')
-            || marks.front() == QLatin1Char('|') || marks.back() == QLatin1Char('|'));
+            || marks.front() == QLatin1Char('|') || marks.back() == QLatin1Char('|')
+            || bracketsOfTwoKinds(marks) || (!isRoundPair(marks) && holdsNumberAlone(token.firstList)));
     const bool factorialOperand = kind == BracketKind::Logical && frame.list
         && frame.next < frame.list->count() && isFactorialSign(frame.list->tokens.at(frame.next))
         && needsBracketsAsBase(token.firstList);
@@ -1460,146 +1227,11 @@ QString displayText(const Node& node, int sourceLength, bool symbolText, bool hi
     return out;
 }
 
-void appendRange(QString& out, const QString& text, int from, int to)
-{
-    out.append(text.constData() + from, to - from);
-}
-
-bool startsWithAt(const QString& text, int position, QLatin1String pattern)
-{
-    return QStringView(text).mid(position).startsWith(pattern);
-}
-
-// Where a pattern matches at a "(": the "(" of the group inside it (the
-// exponent or the base) and how far after that group's ")" the argument's
-// "(" stands.
-struct GroupMatch {
-    int innerOpen = -1; // -1: no match
-    int argumentGap = 0;
-};
-
-// Rewrites every group the pattern finds, scanning on from the next position
-// after each rewrite. A group is rewritten only when it closes, its inner
-// group closes and its argument closes; `build` gives the text that replaces
-// everything from the group's "(" up to the argument's ")" (not included).
-template <class Match, class Build> void rewriteGroups(QString& text, Match match, Build build)
-{
-    QString middle;
-    for (int position = 0; position < text.size(); ++position) {
-        if (text.at(position) != QLatin1Char('('))
-            continue;
-        const GroupMatch found = match(text, position);
-        if (found.innerOpen < 0 || FindClosingBracket(text, position) < 0)
-            continue;
-        const int innerClose = FindClosingBracket(text, found.innerOpen);
-        if (innerClose < 0)
-            continue;
-        const int argumentOpen = innerClose + found.argumentGap;
-        const int argumentClose = FindClosingBracket(text, argumentOpen);
-        if (argumentClose < 0)
-            continue;
-        middle.clear();
-        middle.reserve(argumentClose - position + 8);
-        build(middle, position, found.innerOpen, innerClose, argumentOpen, argumentClose);
-        text.replace(position, argumentClose - position, middle);
-    }
-}
-
-// (sin^(n)*(x)) becomes ((sin(x))^(n)), and so for every function: the
-// power of a function applies to its value, not to its argument.
-void rewriteFunctionPowers(QString& text)
-{
-    const auto match = [](const QString& text, int position) {
-        GroupMatch found;
-        // One character, the "*" between a power and a bracket group, stands
-        // between the exponent and the argument.
-        found.argumentGap = 2;
-        int caret = position + 1;
-        while (caret < text.size() && text.at(caret).unicode() >= 'a' && text.at(caret).unicode() <= 'z')
-            ++caret;
-        if (caret + 1 < text.size() && text.at(caret) == QLatin1Char('^')
-            && text.at(caret + 1) == QLatin1Char('(')
-            && powerAppliesToValue(QStringView(text).mid(position + 1, caret - position - 1)))
-            found.innerOpen = caret + 1;
-        return found;
-    };
-    // The caret stands right before the exponent's "(".
-    rewriteGroups(text, match,
-        [&text](QString& middle, int position, int innerOpen, int innerClose, int argumentOpen,
-            int argumentClose) {
-            middle += QLatin1Char('(');
-            appendRange(middle, text, position, innerOpen - 1);
-            appendRange(middle, text, argumentOpen, argumentClose);
-            middle += QLatin1String("))");
-            appendRange(middle, text, innerOpen - 1, innerClose);
-        });
-}
-
-// (log\(b)(x)) becomes ((log(x))/(log(b))): a logarithm to a base as a
-// quotient of common logarithms, in brackets of its own, so that a power or
-// a factorial written after the logarithm ("log_2(x)^2", "log_2(4)!") takes
-// the whole quotient, as it takes log(x), never the base alone.
-void rewriteLogarithmBases(QString& text)
-{
-    const auto match = [](const QString& text, int position) {
-        GroupMatch found;
-        found.argumentGap = 1;
-        if (startsWithAt(text, position, QLatin1String("(log\\(")))
-            found.innerOpen = position + 5;
-        return found;
-    };
-    rewriteGroups(text, match,
-        [&text](QString& middle, int, int innerOpen, int innerClose, int argumentOpen, int argumentClose) {
-            middle += QLatin1String("((log");
-            appendRange(middle, text, argumentOpen, argumentClose);
-            middle += QLatin1String("))/(log(");
-            appendRange(middle, text, innerOpen + 1, innerClose);
-            middle += QLatin1Char(')');
-        });
-}
-
-// Every "-" becomes "-1*", in place, working from the end.
-void expandMinusSigns(QString& text)
-{
-    const int minusCount = text.count(QLatin1Char('-'));
-    if (minusCount == 0)
-        return;
-    int from = text.size();
-    int to = from + 2 * minusCount;
-    text.resize(to);
-    QChar* data = text.data();
-    while (from > 0) {
-        const QChar c = data[--from];
-        if (c == QLatin1Char('-')) {
-            data[--to] = QLatin1Char('*');
-            data[--to] = QLatin1Char('1');
-        }
-        data[--to] = c;
-    }
-}
-
 } // namespace
 
 bool isImplicitProduct(RyETokenTypes previous, RyETokenTypes current)
 {
     return impliesProduct(previous, current);
-}
-
-int FindClosingBracket(const QString& text, int position)
-{
-    if (position < 0 || position >= text.size())
-        return -1;
-    if (text.at(position) != QLatin1Char('('))
-        return position;
-    int depth = 0;
-    for (int i = position; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('('))
-            ++depth;
-        else if (c == QLatin1Char(')') && --depth == 0)
-            return i;
-    }
-    return -1;
 }
 
 QString RyEToken::GetFlatString(bool forExecution) const

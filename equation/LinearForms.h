@@ -55,11 +55,6 @@ inline constexpr RyETokenTypePair ImplicitProductPairs[22] = {
 // type is allowed.
 bool isImplicitProduct(RyETokenTypes previous, RyETokenTypes current);
 
-// The index of the ")" that closes the "(" at `position`, counting nested
-// pairs; `position` itself when the character there is not "("; -1 when
-// `position` lies outside the text or the bracket is never closed.
-int FindClosingBracket(const QString& text, int position);
-
 // One expression of an entry with the current values of the constants a,
 // b, c, d and m put in, in display form: parsed under the preset (quoted
 // text always recognised), substituted, and written back from its tree with

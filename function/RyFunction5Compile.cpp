@@ -250,6 +250,15 @@ bool holdsLetterWithoutValue(const QVector<RyExec>& execs)
     });
 }
 
+// Whether an expression holds "≠": read as a domain part alone (y = 1/x;
+// x ≠ 0). A curve or relation with it is the plane without a set, which the
+// program draws nowhere; its sides traced as "=" would be another set.
+bool holdsNotEqualSign(const QVector<RyExec>& execs)
+{
+    return std::any_of(
+        execs.cbegin(), execs.cend(), [](const RyExec& exec) { return exec.op == OP_NOTEQUAL; });
+}
+
 // The plus-minus placeholders of an infix array.
 int signPlaceholders(const RyExecArray& array)
 {
@@ -359,6 +368,27 @@ bool isOnePoint(const RyExecArray& raw, const RyRawReading& reading)
             return false;
     }
     return true;
+}
+
+bool isVectorPart(const RyFunctionComponent& part)
+{
+    return part.type == FC_VECTOR || part.type == FC_VECTOR3D;
+}
+
+// Whether a product sign ("*", and "×" or "·" as typed) stands beside a
+// vector of a list of points and vectors: the cross product of ⟨5, −6, 4⟩ ×
+// ⟨−1, 0, 4⟩, or the number a dot product is, which the list would draw as
+// its two arrows head to tail, their sum.
+bool productOfVector(const QVector<RyFunctionComponent>& parts)
+{
+    for (int i = 0; i < parts.size(); ++i) {
+        if (parts.at(i).type != FC_OPERATOR || parts.at(i).text != QLatin1String("*"))
+            continue;
+        if ((i > 0 && isVectorPart(parts.at(i - 1)))
+            || (i + 1 < parts.size() && isVectorPart(parts.at(i + 1))))
+            return true;
+    }
+    return false;
 }
 
 // Keeps the part of `array` in `range` (a logarithm's argument, a divisor)
@@ -519,7 +549,7 @@ RyExecArray RyFunction5::_compileParametricPart(
     const bool hadX = components.parametricX, hadY = components.parametricY, hadZ = components.parametricZ;
 
     RyExecArray array;
-    readable = String2RawExec(part.executeText(), array).expression();
+    readable = String2RawExec(part.executeText(), array).expression() && !holdsNotEqualSign(array.execs);
     AddRelationship(array);
     ConvertToCartesianForProcessing(array, components, in3D, coordinateOfCurve);
     coordinate = !hadX && components.parametricX ? 1
@@ -776,7 +806,7 @@ void RyFunction5::_compilePointEntry()
     const int pointParts = components.CountType(FC_POINT) + components.CountType(FC_VECTOR)
         + components.CountType(FC_VECTOR3D) + components.CountType(FC_POINT3D);
     // A coordinate read in part would put the point elsewhere.
-    isValid = pointParts > 0;
+    isValid = pointParts > 0 && !productOfVector(components.items);
     RyEquation6 parser;
     RyExecArray raw;
     for (const RyFunctionComponent& part : qAsConst(components.items)) {
@@ -813,7 +843,7 @@ bool RyFunction5::_compileFirstExpression(bool in3D, bool curveOfT, RyFunctionTy
     RyExecArray a;
     // An f left in the instructions is the letter of a name where no name
     // is read (only the head names a function), which has no value.
-    const bool readable = String2RawExec(text, a).expression()
+    const bool readable = String2RawExec(text, a).expression() && !holdsNotEqualSign(a.execs)
         && std::none_of(a.execs.cbegin(), a.execs.cend(), [](const RyExec& exec) { return exec.op == OP_F; });
     // Two relation signs or more make a chain of inequalities.
     if (!readable || CountRelationSigns(a) <= 1)

@@ -1,5 +1,6 @@
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
+#include "equation/ExecuteTextRewrites.h"
 #include "equation/LinearForms.h"
 #include "equation/NamedFunction.h"
 #include "equation/RyEOptions.h"
@@ -707,7 +708,12 @@ void TestLinearForms::substitute_data()
     QTest::newRow("fraction") << "a/b" << 3.0 << -1.0 << "(3)/(-1)";
     QTest::newRow("exponent") << "x^a" << 3.0 << 0.0 << "x^(3)";
     QTest::newRow("square root") << "sqrt(a)" << 3.0 << 0.0 << "sqrt(3)";
-    QTest::newRow("bracket shapes kept") << "{x}+[a]" << 3.0 << 0.0 << "{x}+[3]";
+    QTest::newRow("bracket shapes kept") << "{x}+[a x]" << 3.0 << 0.0 << "{x}+[3 x]";
+    // A square bracket or a brace around a number alone reads as an interval
+    // whose decimal comma cut it, and marks of two kinds as no pair: both
+    // are written as the round brackets they group as.
+    QTest::newRow("a number alone in square brackets") << "{x}+[a]" << 3.0 << 0.0 << "{x}+(3)";
+    QTest::newRow("marks of two kinds") << "{a)x" << 3.0 << 0.0 << "(3)x";
     QTest::newRow("subscript without backslash") << "log\\2 x" << 3.0 << 0.0 << "log2 x";
     QTest::newRow("root without index") << "root(a)" << 3.0 << 0.0 << "3^((1)/(2))";
 }

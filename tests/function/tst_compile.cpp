@@ -591,6 +591,8 @@ void TestCompile::notDrawn_data()
     QTest::newRow("links of two kinds") << "1 < y < 3 < x";
     QTest::newRow("complex links") << "1 < z < 2";
     QTest::newRow("csc") << "y = csc(x)";
+    for (const char* name : { "y = x³coth x", "y = coth x", "y = sech x", "y = csch x", "y = arcoth x" })
+        QTest::newRow(name) << QString::fromUtf8(name);
     QTest::newRow("sqr") << "y = sqr(x)";
     QTest::newRow("s outside a slope field") << "y = x + s";
     QTest::newRow("s in an inequality") << "y < x + s";
@@ -623,6 +625,16 @@ void TestCompile::notDrawn_data()
     QTest::newRow("ẏ = y, the dot typed as a mark") << QStringLiteral("y\u0307 = y");
     QTest::newRow("a path of z in t") << QStringLiteral("z = (1 + i) + e^(it); 0 ≤ t ≤ 2π");
     QTest::newRow("a path of z in t without a range") << QStringLiteral("z = 2e^(it)");
+    // A product of vectors, the cross product or the number a dot product
+    // is, typed with any product sign: never its vectors head to tail.
+    for (const char* product : { "⟨5, −6, 4⟩ × ⟨−1, 0, 4⟩", "<5, -6, 4>*<-1, 0, 4>", "⟨1, 2⟩ · ⟨3, 4⟩",
+             "<1,2> ⋅ <3,4>", "(1, 2) × ⟨3, 4⟩", "⟨3, 4⟩ × (1, 2)", "(1, 2) + ⟨1, 0⟩ × ⟨0, 1⟩" })
+        QTest::newRow(product) << QString::fromUtf8(product);
+    // A relation with "≠" is the plane without a set: never its sides traced
+    // as "=" (y ≠ 4x drawn as the line x = 0), nor the set itself.
+    for (const char* relation : { "y ≠ 4x", "y ≠ x", "y ≠ 2", "x ≠ 3", "y ≠ 2x + 1", "y ≠ x²", "y a3=/4 x",
+             "y ≠ 4x; x > 0", "x = t; y ≠ t", "r ≠ 2", "z ≠ 1 + i" })
+        QTest::newRow(relation) << QString::fromUtf8(relation);
 }
 
 void TestCompile::notDrawn()
@@ -782,6 +794,26 @@ void TestCompile::printedForms_data()
     // Sums of multiples of vectors, however many.
     row("2⟨1, −2⟩ − 3⟨0, 4⟩", FT_POINTS, none);
     row("⟨1, −2⟩ + 2⟨0, 4⟩ − 7⟨−5, 7⟩", FT_POINTS, none);
+    // Ranges printed with "∈", or in brackets right after the expression.
+    row("r(t) = ⟨cos t, sin t⟩; t ∈ [0, π]", FT_PARAMETRIC, circle);
+    row("x = t; y = t²; t ∈ (0, 20]", FT_PARAMETRIC, parabola);
+    row("y = x²(−2 ≤ x ≤ 2)", FT_CARTESIAN, [](double x, double) { return x * x; });
+    row("y = x²(x + 1)", FT_CARTESIAN, [](double x, double) { return x * x * (x + 1); });
+    row("y = x² (−2 ≤ x ≤ 2)", -1, none);
+    row("y = x; x ∈ {0, 2}", -1, none);
+    row("γ(t) = (t², t³); t ∈ [0, 2]", -1, none);
+    // Notations books print: square brackets are brackets, ℓ is l, and a
+    // letter after the number under a root sign is under it too.
+    row("f(x) = [x]", FT_CARTESIAN, [](double x, double) { return x; });
+    row("f(x) = 2x − [2x]", FT_CARTESIAN, [](double, double) { return 0.0; });
+    row("f(x) = 2x − gint(2x)", FT_CARTESIAN, [](double x, double) { return 2 * x - std::floor(2 * x); });
+    row("ℓ(x) = 1/(3 + 2x + x²)", FT_CARTESIAN, [](double x, double) { return 1 / (3 + 2 * x + x * x); });
+    row(
+        "√3 y − 3x = 3", FT_CARTESIAN, [](double x, double) { return (3 * x + 3) / std::sqrt(3.0); }, false,
+        true);
+    row(
+        "7^x = 2", FT_INVERSE, [](double, double) { return std::log(2.0) / std::log(7.0); }, false, true);
+    row("7^x = −1", -1, none, false, true);
 }
 
 // A function named with a variable that no curve of the page is drawn in

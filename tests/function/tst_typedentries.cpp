@@ -48,10 +48,12 @@ public:
     // The constants the entries read, none unless bound (not owned).
     void bind(RyConstantSet* constants) { m_constants = constants; }
 
-    bool compile(const QString& text)
+    bool compile(const QString& text) { return compileEntry(QStringLiteral("y=") + text); }
+    // A whole entry, its relation typed.
+    bool compileEntry(const QString& entry)
     {
         m_function = std::make_unique<RyFunction5>(&m_plane);
-        m_function->options.Entered = QStringLiteral("y=") + text;
+        m_function->options.Entered = entry;
         m_function->options.constantSet = m_constants;
         m_function->RegenerateExecs(false);
         return m_function->isValid && m_function->activeExec;
@@ -167,6 +169,8 @@ private slots:
     void printedFractionsAfterBlanks();
     void unreadSignsRefused_data();
     void unreadSignsRefused();
+    void relationsAsPrinted_data();
+    void relationsAsPrinted();
     void randomEntriesWithTextbookSigns();
     void randomChainsAsTyped();
     void typedNumbersAsEntries_data();
@@ -188,6 +192,10 @@ private:
     void _sameAsMeant();
     // The same, and where the reference is empty the entry is not drawn.
     void _sameAsItsReferenceOrNotDrawn();
+    // The data row's entry ("text") after `head` is drawn as its reference
+    // ("reference") at every place of TypedEntryPlaces, or not drawn where
+    // the reference is empty.
+    void _drawnAsItsReferenceOrNot(const QString& head);
 };
 
 // Entries typed the way a textbook prints them, and the program's own
@@ -349,6 +357,17 @@ void TestTypedEntries::entriesReadWholeOrNotDrawn_data()
     row("x\u21922", notDrawn); // →
     row("x\u00A72", notDrawn); // §
     row("x h", notDrawn);
+    // Hyperbolic names the program has no function of, never cut into
+    // letters (cot·h); typed as the guide says, they are read.
+    row("coth x", notDrawn);
+    row("x³coth x", notDrawn);
+    row("sech x", notDrawn);
+    row("csch(x)", notDrawn);
+    row("arcoth x", notDrawn);
+    row("x³/tanh(x)", [](double x) { return x * x * x / std::tanh(x); });
+    row("1/cosh(x)", [](double x) { return 1 / std::cosh(x); });
+    row("1/sinh(x)", [](double x) { return 1 / std::sinh(x); });
+    row("½ln((x + 1)/(x − 1))", [](double x) { return x > 1 ? std::atanh(1 / x) : NAN; });
     // Numbers side by side: no product a textbook writes.
     row("2 3", notDrawn);
     row("2 3x", notDrawn);
@@ -381,10 +400,15 @@ void TestTypedEntries::entriesReadWholeOrNotDrawn_data()
 
 void TestTypedEntries::entriesReadWholeOrNotDrawn()
 {
+    _drawnAsItsReferenceOrNot(QStringLiteral("y="));
+}
+
+void TestTypedEntries::_drawnAsItsReferenceOrNot(const QString& head)
+{
     QFETCH(QString, text);
     QFETCH(Reference, reference);
     EntryReader entry;
-    const bool drawn = entry.compile(text);
+    const bool drawn = entry.compileEntry(head + text);
     QVERIFY2(drawn == bool(reference), qPrintable(text + (drawn ? " is drawn" : " is not drawn")));
     if (!reference)
         return;
@@ -1329,6 +1353,36 @@ void TestTypedEntries::unreadSignsRefused()
     QVERIFY2(execute.contains(unread), qPrintable(execute));
     EntryReader entry;
     QVERIFY2(!entry.compile(text), qPrintable(execute));
+}
+
+// Whole entries as books print them, relation and all: each drawn as the
+// book means it, or not drawn (an empty reference). A relation with "≠" is
+// the plane without a set, which no entry draws: traced as its sides, it
+// would be another set (y ≠ 4x the line x = 0). "≠" is read in a domain
+// part alone.
+void TestTypedEntries::relationsAsPrinted_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Reference>("reference");
+    const auto row = [](const char* text, Reference reference) {
+        QTest::newRow(text) << ryLocalised(QString::fromUtf8(text)) << reference;
+    };
+    const Reference notDrawn;
+    row("y ≠ 4x", notDrawn);
+    row("y ≠ x", notDrawn);
+    row("y ≠ 2", notDrawn);
+    row("x ≠ 3", notDrawn);
+    row("y ≠ 2x + 1", notDrawn);
+    row("y ≠ x²", notDrawn);
+    row("y a3=/4 x", notDrawn);
+    row("4x ≠ y", notDrawn);
+    row("y = x if x ≠ 2", [](double x) { return x; });
+    row("y = x if x =/ 2", [](double x) { return x; });
+}
+
+void TestTypedEntries::relationsAsPrinted()
+{
+    _drawnAsItsReferenceOrNot(QString());
 }
 
 // Texts typed into a number field: each reads as the entry y=<text> does,

@@ -412,6 +412,13 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     row("y=|-2|");
     row("y=|a|");
     row("y=|2| + x");
+    // A constant's value in square brackets or braces, or in marks of two
+    // kinds: never a number alone in them, which reads as an interval.
+    row("y=[a]x");
+    row("y={a}x + 1");
+    row("y={a)x");
+    row("y={{{{d)x");
+    row("y=[-d]x");
     row("y=x|2|");
     row("y = |2-2|");
     row("y'=|2|");
@@ -715,6 +722,9 @@ void TestShownEntryTexts::typedConstantsReadBack_data()
     row("y = x/m + 1");
     row("y = a^-x");
     row("y = d^2 x");
+    // A value left out, "≠" typed as "=/" too: read in a domain part alone.
+    row("y = a3 x {part} x ≠ 4a");
+    row("y = a3 x if x =/ 4a");
 }
 
 void TestShownEntryTexts::typedConstantsReadBack()
@@ -768,10 +778,10 @@ void TestShownEntryTexts::examplesOfTheGuide_data()
     QTest::addColumn<double>("b");
     QTest::addColumn<QString>("shown");
     const auto row = [](const char* entry, bool typed, double b, const char* shown) {
-        QTest::newRow(entry) << QString::fromUtf8(entry) << typed << b
-                             << ryLocalised(QString::fromUtf8(shown));
+        QTest::newRow(entry) << typedEntry(entry) << typed << b << typedEntry(shown);
     };
     row("y = x/|x", false, 3, "y = (x)/((x))");
+    row("y = [a]x", false, 3, "y = (2)x");
     row("y = a b", false, 3, "y = 2 * 3");
     row("y = cos(a)x", false, 3, "y = cos(2)*x");
     row("y = x + b²", false, -3, "y = x + (-3)^(2)");
@@ -784,6 +794,15 @@ void TestShownEntryTexts::examplesOfTheGuide_data()
     row("y = a 3/4", false, 3, "y = 2 * (3)/(4)");
     row("y = x^a", true, 0, "y = x^(1/3)");
     row("y = a x", true, 0, "y = (1/3) x");
+    // An integral's bound: a number field's text, not an entry.
+    row("a", true, 0, "(1/3)");
+    // Ranges and names as books print them, shown as they are read.
+    row("y = sin x(−π ≤ x ≤ 2π)", false, 3, "y = sin x{part} -π ≤ x ≤ 2π");
+    row("r(t) = ⟨e^t cos t{sep} e^t sin t⟩{part} t ∈ [0{sep} 4π]", false, 3,
+        "r(t) = <e^(t) cos t{sep} e^(t) sin t>{part} 0 ≤ t ≤ 4π");
+    row("y = x{part} x ∈ (0{sep} 4]", false, 3, "y = x{part} 0 < x ≤ 4");
+    row("ℓ(x) = 1/(3 + 2x + x²)", false, 3, "l(x) = (1)/(3 + 2x + x^(2))");
+    row("√3y − 3x = 3", false, 3, "sqrt(3y) - 3x = 3");
 }
 
 void TestShownEntryTexts::examplesOfTheGuide()
@@ -797,7 +816,8 @@ void TestShownEntryTexts::examplesOfTheGuide()
         setTypedPageConstants(&constants);
     else
         setPageConstants(&constants, b);
-    QCOMPARE(ShownEntryText(entry, &constants), shown);
+    const bool field = !entry.contains(QLatin1Char('='));
+    QCOMPARE(field ? ShownNumberText(entry, &constants) : ShownEntryText(entry, &constants), shown);
 }
 
 // Entries made at random in every notation the program reads
