@@ -471,9 +471,9 @@ double RyTangentLine::_explicitSlope(double x, bool& vertical) const
     if (m_branch < 0)
         return RyNumericAnalysis(*function).SlopeAt(x, &vertical);
     double slope = 0;
-    const RefinedDerivative::Outcome found = RefinedDerivative::at(
+    const RefinedDerivative::Outcome found = RefinedDerivative::fromScale(
         [this](double at) { return function->FoxOf(m_branch, at, SoftUndefinedNumber).y; },
-        [](double v) { return HasValue(v); }, x, slope);
+        [](double v) { return HasValue(v); }, x, slope, RyNumericAnalysis(*function).FirstSlopeStepAt(x));
     vertical = found == RefinedDerivative::Vertical;
     return found == RefinedDerivative::Slope ? slope : UndefinedNumber;
 }
