@@ -1040,6 +1040,21 @@ void TestTangents::verticalTangents_data()
         << "x³ + y³ = 9xy"
         << "3*2^(2/3)" << 0 << "1" << RyPoint(3 * std::cbrt(4.0), 3 * std::cbrt(2.0)) << "x = 4.762203"
         << "y = 3.779763";
+    // Upright at places that are no whole numbers: the vertex (√3, 0) of a
+    // hyperbola the algebra program solves with plus-minus signs, typed as
+    // √3 (whose double lies a hair outside the curve's x) or as the double
+    // just inside; and where the vertical line x = 1 touches e^y = x² + y,
+    // which it does not solve, at y = 0.
+    QTest::newRow("x² − y² = 3 at √3") << "x² − y² = 3" << QString::fromUtf8("\u221a3") << 0 << "1"
+                                       << RyPoint(std::sqrt(3.0), 0) << "x = 1.732051"
+                                       << "y = 0";
+    QTest::newRow("x² − y² = 3 at 1.7320508075688774")
+        << "x² − y² = 3"
+        << "1.7320508075688774" << 0 << "1" << RyPoint(std::sqrt(3.0), 0) << "x = 1.732051"
+        << "y = 0";
+    QTest::newRow("e^y = x² + y at 1") << "e^y = x² + y"
+                                       << "1" << 0 << "1" << RyPoint(1, 0) << "x = 1"
+                                       << "y = 0";
     QTest::newRow("x = y² at 0") << "x = y²"
                                  << "0" << 0 << "1" << RyPoint(0, 0) << "x = 0"
                                  << "y = 0";
