@@ -255,6 +255,8 @@ private slots:
     void oscillatingTowardAPole();
     void oscillatingFromABound_data();
     void oscillatingFromABound();
+    void relationsReadAsTheirOneCurve_data();
+    void relationsReadAsTheirOneCurve();
     void functionThatIsNotThere();
     void labels_data();
     void labels();
@@ -1519,6 +1521,61 @@ QString shownValueAt(IntegralPage& page, QSize size)
 }
 
 } // namespace
+
+void TestIntegral::relationsReadAsTheirOneCurve_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("rotation");
+    // The value, or with a rotation the volume, as a textbook prints it.
+    QTest::addColumn<QString>("shown");
+    // x + y² = 4 solves for y only with plus-minus signs, for x as one curve
+    // x = 4 − y²: with the line 2x + y = 2 the region is read along y, from
+    // height 0 to 2, its area 13/3, as with the two typed x = f(y).
+    QTest::newRow("x + y² = 4 with 2x + y = 2 on 0..2") << QStringList { "x + y² = 4", "2x + y = 2" } << "0"
+                                                        << "2" << 0 << "4.333333";
+    QTest::newRow("2x + y = 2 with x + y² = 4 on 0..2") << QStringList { "2x + y = 2", "x + y² = 4" } << "0"
+                                                        << "2" << 0 << "-4.333333";
+    QTest::newRow("x = 4 − y² with x = (2 − y)/2 on 0..2")
+        << QStringList { "x = 4 − y²", "x = (2 − y)/2" } << "0"
+        << "2" << 0 << "4.333333";
+    QTest::newRow("x + y² = 4 with y = 2 − 2x on 0..2") << QStringList { "x + y² = 4", "y = 2 − 2x" } << "0"
+                                                        << "2" << 0 << "4.333333";
+    // Washers about the y axis: pi times the integral of (4 − y²)² less
+    // ((2 − y)/2)² over y from −3/2 to 2, 94.287050.
+    QTest::newRow("y + 2x = 2 with y² + x = 4 on -3/2..2 about the y axis")
+        << QStringList { "y + 2x = 2", "y² + x = 4" } << "-3/2"
+        << "2" << 2 << "94.28705";
+    QTest::newRow("x = 4 − y² with x = (2 − y)/2 on -3/2..2 about the y axis")
+        << QStringList { "x = 4 − y²", "x = (2 − y)/2" } << "-3/2"
+        << "2" << 2 << "94.28705";
+    // Alone: along y, the integral of 4 − y² from 0 to 2, 16/3.
+    QTest::newRow("x + y² = 4 alone on 0..2") << QStringList { "x + y² = 4" } << "0"
+                                              << "2" << 0 << "5.333333";
+}
+
+// A relation the algebra program solves for one curve x = f(y) and for y
+// only with plus-minus signs is read as that curve, alone and with a
+// second curve, whose pair is read along the variable both share: the
+// values and volumes a textbook prints, at two page sizes.
+void TestIntegral::relationsReadAsTheirOneCurve()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, rotation);
+    QFETCH(QString, shown);
+    IntegralPage page(entries);
+    RyIntegralFunction* integral
+        = page.place(0, from, to, Method::Exact, QStringLiteral("10"), entries.size() > 1 ? 1 : -1);
+    integral->betweenFunctions = entries.size() > 1;
+    integral->rotation = rotation;
+    for (const QSize size : { QSize(800, 600), QSize(1250, 990) }) {
+        QCOMPARE(shownValueAt(page, size), ryLocalised(shown) + atSize(size));
+        QVERIFY(integral->writtenInY());
+    }
+}
 
 void TestIntegral::sumsWithSamplesOnRoots_data()
 {
