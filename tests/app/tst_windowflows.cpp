@@ -277,6 +277,14 @@ private:
     // `at` of the selected page, the window left in select mode and
     // painted; null when the page holds another number of tangents than 1.
     const RyTangentLine* placeTangent(QPointF at);
+    // A page of its own at `size` (the window's first, or a new graphic)
+    // with the entry typed, on the axes' ranges where given, and tangents 2
+    // points wide, as "Set As Default" of a tangent's dialog leaves them.
+    RyGraphWidget* tangentPageAt(QSize size, bool first, const QString& entry, const QStringList& axes = {});
+    // The tangent under the pointer at plane point `onLine` moved to `typed`
+    // in its dialog's "at" field, which takes it: false where no dialog
+    // answered.
+    bool retypeTangentAt(QPointF onLine, const QString& typed);
     // The one table of the page, placed with the table tool on its curve at
     // `at`; null when the page does not hold exactly one after it.
     const RyTableOfValues* placeTable(QPointF at);
@@ -709,6 +717,38 @@ const RyTableOfValues* TestWindowFlows::placeTable(QPointF at)
     if (!page || page->tablesOfValues().count() != 1)
         return nullptr;
     return static_cast<const RyTableOfValues*>(page->tablesOfValues().at(0));
+}
+
+RyGraphWidget* TestWindowFlows::tangentPageAt(
+    QSize size, bool first, const QString& entry, const QStringList& axes)
+{
+    if (!first)
+        m_window->newGraphic();
+    m_window->resize(size);
+    RyGraphWidget* page = nullptr;
+    if (axes.isEmpty()) {
+        typeEntries({ entry });
+        page = m_window->selectedPage();
+    } else {
+        page = typeEntryOnAxes(entry, axes);
+    }
+    page->graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    page->graphOptions().derivativeOptions.pen.setWidthF(2);
+    page->SetAllChange(true);
+    paintAll();
+    return page;
+}
+
+bool TestWindowFlows::retypeTangentAt(QPointF onLine, const QString& typed)
+{
+    const bool answered = editOverlayProperties(onLine, [&typed](QDialog* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("at"));
+        retypeKeys(edit, typed);
+        QCOMPARE(fieldRefusal(edit), QString());
+        standardButton(dialog, QDialogButtonBox::Ok)->click();
+    });
+    paintAll();
+    return answered;
 }
 
 const RyTangentLine* TestWindowFlows::placeTangent(QPointF at)
@@ -4513,16 +4553,8 @@ void TestWindowFlows::verticalTangentsOfRelations()
     bool first = true;
     for (const QSize size : { QSize(1600, 1000), QSize(800, 600) }) {
         const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
-        if (!first)
-            m_window->newGraphic();
+        RyGraphWidget* page = tangentPageAt(size, first, entry);
         first = false;
-        m_window->resize(size);
-        typeEntries({ entry });
-        paintAll();
-        RyGraphWidget* page = m_window->selectedPage();
-        // Tangents 2 points wide, as "Set As Default" of a tangent's dialog
-        // leaves them.
-        page->graphOptions().derivativeOptions.pen.setWidthF(2);
         hoverOnPage(pressed);
         paintAll();
         QVERIFY2(page->tip().Visible, qPrintable(at));
@@ -4535,13 +4567,7 @@ void TestWindowFlows::verticalTangentsOfRelations()
         if (!typed.isEmpty()) {
             QVERIFY2(tangent->valid && !tangent->vertical, qPrintable(at));
             const QPointF onLine(tangent->touchingPoint.x + 1, tangent->touchingPoint.y + tangent->slope);
-            const bool answered = editOverlayProperties(onLine, [&typed](QDialog* dialog) {
-                auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("at"));
-                retypeKeys(edit, typed);
-                QCOMPARE(fieldRefusal(edit), QString());
-                standardButton(dialog, QDialogButtonBox::Ok)->click();
-            });
-            QVERIFY2(answered, qPrintable(m_menus.join(", ") + at));
+            QVERIFY2(retypeTangentAt(onLine, typed), qPrintable(m_menus.join(", ") + at));
             QCOMPARE(tangent->xText, typed);
         }
         paintAll();
@@ -4620,17 +4646,8 @@ void TestWindowFlows::tangentsFarFromZero()
     bool first = true;
     for (const QSize size : { QSize(1600, 1000), QSize(800, 600) }) {
         const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
-        if (!first)
-            m_window->newGraphic();
+        RyGraphWidget* page = tangentPageAt(size, first, entry, axes);
         first = false;
-        m_window->resize(size);
-        RyGraphWidget* page = typeEntryOnAxes(entry, axes);
-        page->graphOptions().planeOptions.AngleSystem = AS_RADIANS;
-        // Tangents 2 points wide, as "Set As Default" of a tangent's dialog
-        // leaves them.
-        page->graphOptions().derivativeOptions.pen.setWidthF(2);
-        page->SetAllChange(true);
-        paintAll();
         hoverOnPage(pressed);
         paintAll();
         QVERIFY2(page->tip().Visible, qPrintable(at));
@@ -4647,14 +4664,7 @@ void TestWindowFlows::tangentsFarFromZero()
         } else {
             const QPointF onLine(
                 tangent->touchingPoint.x + 0.1, tangent->touchingPoint.y + 0.1 * tangent->slope);
-            const bool answered = editOverlayProperties(onLine, [&typed](QDialog* dialog) {
-                auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("at"));
-                retypeKeys(edit, typed);
-                QCOMPARE(fieldRefusal(edit), QString());
-                standardButton(dialog, QDialogButtonBox::Ok)->click();
-            });
-            QVERIFY2(answered, qPrintable(m_menus.join(", ") + at));
-            paintAll();
+            QVERIFY2(retypeTangentAt(onLine, typed), qPrintable(m_menus.join(", ") + at));
         }
         QVERIFY2(tangent->valid, qPrintable(tangent->noLineReason() + at));
         RyDerivativeList& list = page->tangents();
