@@ -42,14 +42,19 @@ public:
 
     // `value(x)` gives f(x); `defined(v)` tells whether a value v is one.
     // Slope, with the slope, when the slope exists; `slope` is left alone
-    // otherwise.
+    // otherwise. The steps start at `first` where it is above 0 (a step of
+    // the scale the caller reads the curve on, such as the spacing of its
+    // samples), else at FirstStep of max(1, |x|); and they stop halving where
+    // the rounding of f's values, divided by the step, outweighs the error
+    // of the best estimate: smaller steps read only that rounding.
     template <typename Value, typename Defined>
-    static Outcome at(const Value& value, const Defined& defined, double x, double& slope)
+    static Outcome at(const Value& value, const Defined& defined, double x, double& slope, double first = 0)
     {
         const double fx = value(x);
         if (!defined(fx) || !std::isfinite(x))
             return NoSlope;
-        const double first = FirstStep * std::max(1.0, std::abs(x));
+        if (!(first > 0) || !std::isfinite(first))
+            first = FirstStep * std::max(1.0, std::abs(x));
         // The steps where both sides have values; one-sided steps when
         // only one side ever does. A one-sided difference parts from the
         // slope by a series in h, h², h³, ..., each of whose terms the
@@ -63,7 +68,7 @@ public:
         bool sawOneSide = false;
         int skipped = 0;
         double previousGap = 0;
-        double gapAtBest = 0, gapBeforeBest = 0, noiseAtBest = 0;
+        double gapAtBest = 0, gapBeforeBest = 0, noiseAtBest = 0, roundingAtBest = 0;
         // The last central difference, and how many halvings in a row up to
         // the last one made it grow (of one sign) by more than
         // GrowthFactor, and by less than JumpFactor.
@@ -108,6 +113,12 @@ public:
                 previousGap = gap;
                 if (central.settled(ClosedError))
                     break;
+                const double rounding
+                    = ValueRoundings * Epsilon * (std::abs(fa) + std::abs(fb)) / (above - below);
+                if (better)
+                    roundingAtBest = rounding;
+                if (central.count >= RoundedSteps && rounding > central.error)
+                    break;
             } else if (!sawBoth) {
                 sawOneSide = true;
                 if (hasAbove) {
@@ -138,8 +149,12 @@ public:
             if (std::abs(gapAtBest) > noiseAtBest && std::abs(gapAtBest) > 0.75 * std::abs(gapBeforeBest))
                 return NoSlope;
             // As for one side: an estimate whose neighbours disagree in
-            // the seventh digit is none.
-            if (!(central.error <= SettledError * central.size()) || !std::isfinite(central.best))
+            // the seventh digit is none, but where the rounding of f's
+            // values (10⁹ + 2 sin x) leaves no closer agreement and still
+            // the places shown.
+            const double settled = std::max(
+                SettledError * central.size(), std::min(roundingAtBest, RoundedError * central.size()));
+            if (!(central.error <= settled) || !std::isfinite(central.best))
                 return NoSlope;
             slope = central.best;
             return Slope;
@@ -152,13 +167,33 @@ public:
         return Slope;
     }
 
+    // As `at` from `first`, and where that finds no slope, once more from
+    // WiderFirst times it: where f's values are large beside their changes
+    // (10⁹ + 2 sin x), the steps must stay wider than the scale the caller
+    // reads the curve on for their rounding to leave the slope known.
+    template <typename Value, typename Defined>
+    static Outcome fromScale(
+        const Value& value, const Defined& defined, double x, double& slope, double first)
+    {
+        const Outcome found = at(value, defined, x, slope, first);
+        return found == NoSlope ? at(value, defined, x, slope, WiderFirst * first) : found;
+    }
+
 private:
+    static constexpr double WiderFirst = 16;
     static constexpr double Epsilon = std::numeric_limits<double>::epsilon();
     // Relative error at which an estimate is as good as a double allows.
     static constexpr double SettledError = 1e-7;
     static constexpr double ClosedError = 1e-13;
     static constexpr double StopError = 1e-11;
     static constexpr int SkipAfterEdge = 3;
+    // The rounding of a central difference, in spacings of doubles at the
+    // values read, and the differences taken before it may stop the
+    // halvings.
+    static constexpr double ValueRoundings = 4;
+    static constexpr int RoundedSteps = 3;
+    // The relative error the rounding of f's values may leave a slope with.
+    static constexpr double RoundedError = 1e-5;
     // Growth per halving of the central difference taken as growing, and
     // at which it is taken for a jump's doubling rather than a curve that
     // climbs continuously to a vertical tangent (2^(1 - q) for a rise like

@@ -1001,6 +1001,9 @@ private:
     // library's answer "y=…" or "x=…": a curve of that form whose arrays
     // are the answer's branches. False where the answer is no such curve.
     bool _curveOfAnswer(const QString& answer, RyFunction5& curve) const;
+    // Sets solvedReading to the library's answer for x of the relation as
+    // typed, where that is one curve x = f(y).
+    void _readAsCurveInY(const QString& typed);
     // The set of a factor the solving of a surface divided out (a text of
     // the algebra library, x-4 of (x - 4)(z - 2) = 0 solved as z = 2), as
     // arrays of their own kind after the entry's: the plane x = 4. Nothing

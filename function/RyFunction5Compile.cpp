@@ -949,6 +949,7 @@ bool RyFunction5::_compileExpression(RyExecArray a, bool readable, bool in3D, bo
     // too: x of x y - x = 0, solved as y = 1.
     QString factorDividedOut;
     QString tracedWholeAnswer;
+    const QString typed = text;
     const bool solved
         = solveForLeadingVariable(text, components, sideRelation, in3D, factorDividedOut, tracedWholeAnswer);
     // Its branches may have values at no two neighbouring samples of a page
@@ -972,6 +973,9 @@ bool RyFunction5::_compileExpression(RyExecArray a, bool readable, bool in3D, bo
     QString denominatorText;
     QVector<RyExec> denominatorInfix;
     _appendExpressionArrays(expression, solved, denominatorText, denominatorInfix);
+    if (solved && hasPlusMinus && solvedReading.isEmpty() && sideRelation == OP_EQUAL && !in3D
+        && components.GetType() == FT_CARTESIAN)
+        _readAsCurveInY(typed);
     // In space the set of a factor the solving divided out is a surface of
     // its own, drawn with the entry's: the plane x = 4 of (x - 4)(z - 2) = 0.
     if (!factorDividedOut.isEmpty())
@@ -1138,6 +1142,21 @@ bool RyFunction5::ReadAlongOtherCoordinate(RyFunction5& along) const
     along = solved;
     along.isValid = true;
     return true;
+}
+
+void RyFunction5::_readAsCurveInY(const QString& typed)
+{
+    // Solved for y only with plus-minus signs, a relation the library
+    // solves for x as one curve (x + y² = 4 as x = 4 − y²) is that curve
+    // to the measures, as a textbook reads it.
+    QString answer;
+    if (!isLatin1(typed) || !CAS.Solve(typed, QStringLiteral("x"), answer))
+        return;
+    RyFunction5 curve(plane);
+    curve.options = options;
+    if (_curveOfAnswer(answer, curve) && curve.execArrays.size() == 1
+        && curve.components.GetType() == FT_INVERSE)
+        solvedReading = answer;
 }
 
 bool RyFunction5::ReadAsSolvedCurve(RyFunction5& curve) const

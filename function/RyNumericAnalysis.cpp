@@ -26,6 +26,12 @@ namespace
 // number wherever it lies (10^6 and beyond).
 constexpr double SlopeStepShare = 1.0 / (1 << 26);
 constexpr double SlopeStepRoundings = 64;
+// A refined slope starts from this many sample spacings (the scale the
+// picture shows the curve bending on), and from no less than this many
+// spacings of doubles at the place, so that its halvings stay well above
+// them.
+constexpr double FirstSlopeSamples = 1;
+constexpr double FirstSlopeRoundings = 1 << 24;
 // The inflection search reads how the second difference changes to the
 // right of its start over this part of the sample spacing (a thousandth
 // where the samples lie 0.04 apart), or over the wider part where that
@@ -244,6 +250,12 @@ double RyNumericAnalysis::SlopeStepAt(double x) const
         SlopeStepRoundings * std::numeric_limits<double>::epsilon() * std::abs(x));
 }
 
+double RyNumericAnalysis::FirstSlopeStepAt(double x) const
+{
+    return std::max(FirstSlopeSamples * std::abs(function.sampleStep),
+        FirstSlopeRoundings * std::numeric_limits<double>::epsilon() * std::abs(x));
+}
+
 double RyNumericAnalysis::_changeStep(double x, double share) const
 {
     return std::max(share * std::abs(function.sampleStep),
@@ -269,7 +281,8 @@ double RyNumericAnalysis::SlopeAt(double x, bool* vertical) const
     double slope = 0;
     const auto value = [this](double at) { return _value(at); };
     const auto defined = [](double v) { return HasValue(v); };
-    const RefinedDerivative::Outcome found = RefinedDerivative::at(value, defined, x, slope);
+    const RefinedDerivative::Outcome found
+        = RefinedDerivative::fromScale(value, defined, x, slope, FirstSlopeStepAt(x));
     if (vertical)
         *vertical = found == RefinedDerivative::Vertical;
     return found == RefinedDerivative::Slope ? slope : UndefinedNumber;

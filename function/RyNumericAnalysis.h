@@ -54,6 +54,9 @@ public:
     // few roundings of x at least, so that the slope is read alike at any
     // place and on any scale.
     double SlopeStepAt(double x) const;
+    // The first step a refined slope at x starts from (RefinedDerivative):
+    // relative to the sampling and to the place.
+    double FirstSlopeStepAt(double x) const;
     // The second difference (f(x + diffStep) - 2 f(x) + f(x - diffStep)) /
     // diffStepSquared, centred on x so that its zeros are the inflections'
     // places.

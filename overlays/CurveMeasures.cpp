@@ -27,9 +27,9 @@ bool takesMeasure(RyCurveMeasure measure, RyFunctionType type)
 
 bool measuredInY(const RyFunction5& function)
 {
-    if (function.components.GetType() == FT_RELATION)
-        return function.readsAsSolvedCurve() && function.solvedCurveWrittenInY();
-    return function.isWrittenInY();
+    if (function.readsAsSolvedCurve())
+        return function.solvedCurveWrittenInY();
+    return function.components.GetType() != FT_RELATION && function.isWrittenInY();
 }
 
 RyMeasuredCurve::RyMeasuredCurve() = default;
@@ -37,7 +37,7 @@ RyMeasuredCurve::~RyMeasuredCurve() = default;
 
 const RyFunction5* RyMeasuredCurve::of(const RyFunction5* function)
 {
-    if (!function || function->components.GetType() != FT_RELATION || !function->readsAsSolvedCurve())
+    if (!function || !function->readsAsSolvedCurve())
         return function;
     const quint64 compile = function->compileSerial;
     if (compile == 0 || function != m_relation || compile != m_compile) {

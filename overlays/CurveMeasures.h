@@ -30,12 +30,14 @@ bool takesMeasure(RyCurveMeasure measure, const RyFunction5& function);
 bool takesMeasure(RyCurveMeasure measure, RyFunctionType type);
 
 // Whether the curve a measure reads of `function` is written x = f(y): a
-// curve x = f(y), or a relation the library solves for one.
+// curve x = f(y), or a relation the library solves for one (for y only
+// with plus-minus signs, for x as one: x + y² = 4 as x = 4 − y²).
 bool measuredInY(const RyFunction5& function);
 
 // The curve an integral or a curve length reads along its variable: the
 // function itself, or of a relation the algebra library solves for one
-// curve, that curve (RyFunction5::ReadAsSolvedCurve), kept while the
+// curve (also one it solves for y only with plus-minus signs and for x as
+// one), that curve (RyFunction5::ReadAsSolvedCurve), kept while the
 // relation's compile is the same. Owned by the overlay that reads it.
 class RyMeasuredCurve
 {

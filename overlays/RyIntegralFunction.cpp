@@ -1,6 +1,7 @@
 #include "overlays/RyIntegralFunction.h"
 
 #include "canvas/RyGraphWidget.h"
+#include "core/AliasedOscillation.h"
 #include "core/BracketedSearch.h"
 #include "core/DebugLog.h"
 #include "core/Geometry.h"
@@ -1092,10 +1093,13 @@ void RyIntegralFunction::_exactTotals()
     double sizes = 0;
     double error = 0;
     bool signsWithoutEnd = false;
+    bool aliased = false;
     const Split* start = &from;
     for (size_t k = 0; k <= m_splits.size(); ++k) {
         const Split& end = k < m_splits.size() ? m_splits[k] : to;
-        const Quadrature::Total part = _partTotal(integrand, *start, end, true);
+        const AliasedStretch* stretch = _aliasedStretch(start->x, end.x);
+        aliased = aliased || stretch;
+        const Quadrature::Total part = stretch ? stretch->total : _partTotal(integrand, *start, end, true);
         if (!part.known()) {
             _setUndefined();
             return;
@@ -1125,8 +1129,9 @@ void RyIntegralFunction::_exactTotals()
     // of one sign: the area is the integral of the integrand's size over
     // every part, which may diverge where the integral does not
     // (sin(1/x)/x at 0).
-    bool sized = true;
-    if (signsWithoutEnd) {
+    // Over a stretch the samples alias, the humps' sizes are not summed.
+    bool sized = !aliased;
+    if (sized && signsWithoutEnd) {
         const auto size = [this](double x) { return std::abs(_integrand(x)); };
         sizes = 0;
         start = &from;
@@ -1143,6 +1148,14 @@ void RyIntegralFunction::_exactTotals()
     }
     area = !sized ? UndefinedNumber : !againstYAxis && toValue < fromValue ? -sizes : sizes;
     valueError = error + 4 * std::numeric_limits<double>::epsilon() * (sized ? sizes : std::abs(sum));
+}
+
+const RyIntegralFunction::AliasedStretch* RyIntegralFunction::_aliasedStretch(double a, double b) const
+{
+    for (const AliasedStretch& stretch : m_aliasedStretches)
+        if (stretch.from == a && stretch.to == b)
+            return &stretch;
+    return nullptr;
 }
 
 double RyIntegralFunction::_totalSpacing() const
@@ -1184,12 +1197,19 @@ void RyIntegralFunction::_findSplits(bool& poleAtFrom, bool& poleAtTo)
     // Toward a pole where the integrand changes sign without end, the
     // quadrature integrates the stretch whole (see _findWholeStretches).
     m_wholeStretches.clear();
-    if (!againstYAxis)
+    m_aliasedStretches.clear();
+    if (!againstYAxis) {
         _findWholeStretches(poleAtFrom, poleAtTo);
+        _findAliasedStretches(poleAtFrom, poleAtTo);
+    }
+    const auto overlaps = [](double a, double b, double c, double d) {
+        return std::min(a, b) < std::max(c, d) && std::max(a, b) > std::min(c, d);
+    };
     const auto inWholeStretch = [&](double a, double b) {
-        return std::any_of(m_wholeStretches.cbegin(), m_wholeStretches.cend(), [&](const WholeStretch& s) {
-            return std::min(a, b) < std::max(s.pole, s.end) && std::max(a, b) > std::min(s.pole, s.end);
-        });
+        return std::any_of(m_wholeStretches.cbegin(), m_wholeStretches.cend(),
+                   [&](const WholeStretch& s) { return overlaps(a, b, s.pole, s.end); })
+            || std::any_of(m_aliasedStretches.cbegin(), m_aliasedStretches.cend(),
+                [&](const AliasedStretch& s) { return overlaps(a, b, s.from, s.to); });
     };
 
     // Where the integrand changes sign between two samples (samples of 0
@@ -1247,10 +1267,17 @@ void RyIntegralFunction::_findSplits(bool& poleAtFrom, bool& poleAtTo)
 namespace
 {
 
+// A divisor's least size between two places, in parts of its size at
+// them, at which it reaches 0 there: the search for the least place ends
+// within the square root of the spacing of doubles (1.5e-8) of the stretch,
+// where a divisor that comes to 0 as |x - p| does is that part of its size
+// at the ends.
+constexpr double DivisorAtZero = 1e-8;
+
 // Whether `part` (a divisor, a denominator or a logarithm's argument of a
 // curve, evaluated as the curve evaluates it) reaches 0 between a and b:
-// it changes sign there, or its smallest size there is a rounding of its
-// size at the ends.
+// it changes sign there, or its smallest size there is within DivisorAtZero
+// of its size at the ends.
 bool partReachesZero(const RyExecArray& part, const RyFunction5& curve, double a, double b)
 {
     const double angleFactor = AngleFactorOf(curve.plane).radiansPerUnit;
@@ -1268,7 +1295,7 @@ bool partReachesZero(const RyExecArray& part, const RyFunction5& curve, double a
     const double middle = 0.5 * (a + b);
     const BracketedMinimum least
         = bracketedMinimum(size, std::min(a, b), std::max(a, b), middle, size(middle), 0);
-    return least.value <= 1e-8 * std::max(std::abs(atA), std::abs(atB));
+    return least.value <= DivisorAtZero * std::max(std::abs(atA), std::abs(atB));
 }
 
 // Whether a curve's parts whose zeros are its poles reach 0 between a and
@@ -1300,22 +1327,9 @@ void RyIntegralFunction::_dropAliasedPoles()
     const double spacing = _totalSpacing();
     // The integrand changes sign again and again within a sample spacing of
     // the place: an oscillation the samples alias.
-    const auto aliased = [&](double pole) {
-        int changes = 0;
-        int sign = 0;
-        for (int k = 0; k <= AliasProbes; ++k) {
-            const double value = _integrand(pole + spacing * (2.0 * k / AliasProbes - 1));
-            if (value == 0)
-                continue;
-            const int here = value > 0 ? 1 : -1;
-            changes += sign != 0 && here != sign;
-            sign = here;
-        }
-        return changes >= AliasedSignChanges;
-    };
+    const auto aliased = [&](double pole) { return _signChangesAbout(pole, spacing) >= AliasedSignChanges; };
     const auto keep = [&](double pole) {
-        if (Poles::samePole(pole, fromValue, spacing) || Poles::samePole(pole, toValue, spacing)
-            || !aliased(pole))
+        if (!aliased(pole))
             return true;
         // Within the reach the search places a pole to (see Poles::samePole).
         const double reach = Poles::sameDistance(spacing);
@@ -1325,6 +1339,77 @@ void RyIntegralFunction::_dropAliasedPoles()
     };
     m_poles.erase(std::remove_if(m_poles.begin(), m_poles.end(), [&](double pole) { return !keep(pole); }),
         m_poles.end());
+}
+
+int RyIntegralFunction::_signChangesAbout(double middle, double reach) const
+{
+    int changes = 0;
+    int sign = 0;
+    for (int k = 0; k <= AliasProbes; ++k) {
+        const double value = _integrand(middle + reach * (2.0 * k / AliasProbes - 1));
+        if (value == 0)
+            continue;
+        const int here = value > 0 ? 1 : -1;
+        changes += sign != 0 && here != sign;
+        sign = here;
+    }
+    return changes;
+}
+
+bool RyIntegralFunction::_aliasedStretchFrom(double bound, double other, double& end) const
+{
+    const double spacing = _totalSpacing();
+    const double direction = other > bound ? 1 : -1;
+    // Over the sample spacing on the inner side of a place.
+    const auto aliasedAt
+        = [&](double x) { return _signChangesAbout(x + direction * spacing, spacing) >= AliasedSignChanges; };
+    if (!aliasedAt(bound))
+        return false;
+    // The samples from the bound on; the last two read past the other bound.
+    const int n = int(m_totalX.size());
+    const auto sample
+        = [&](int i) { return bound == fromValue ? m_totalX[size_t(i)] : m_totalX[size_t(n - 1 - i)]; };
+    int low = 0;
+    int high = n - 3;
+    if (high <= low || aliasedAt(sample(high))) {
+        end = other;
+    } else {
+        while (high - low > 1) {
+            const int middle = (low + high) / 2;
+            (aliasedAt(sample(middle)) ? low : high) = middle;
+        }
+        end = sample(high);
+    }
+    return std::none_of(
+        m_poles.cbegin(), m_poles.cend(), [&](double pole) { return (pole - bound) * (pole - end) <= 0; });
+}
+
+void RyIntegralFunction::_findAliasedStretches(bool poleAtFrom, bool poleAtTo)
+{
+    m_aliasedStretches.clear();
+    const auto integrand = [this](double x) { return _integrand(x); };
+    double fromEnd = fromValue;
+    double toEnd = toValue;
+    const bool fromAliased = !poleAtFrom && _aliasedStretchFrom(fromValue, toValue, fromEnd);
+    const bool toAliased = !poleAtTo && fromEnd != toValue && _aliasedStretchFrom(toValue, fromValue, toEnd);
+    const double direction = toValue < fromValue ? -1 : 1;
+    // Stretches from both bounds that meet make one.
+    if (fromAliased && toAliased && direction * (toEnd - fromEnd) <= 0)
+        fromEnd = toValue;
+    const auto take = [&](double a, double b) {
+        const std::optional<Quadrature::Total> total = Quadrature::aliasedStretchIntegral(integrand, a, b);
+        if (!total || !total->known())
+            return;
+        m_aliasedStretches.push_back({ a, b, *total });
+        for (const double end : { a, b }) {
+            if (end != fromValue && end != toValue)
+                m_splits.push_back({ end, _integrand(end), false });
+        }
+    };
+    if (fromAliased)
+        take(fromValue, fromEnd);
+    if (toAliased && fromEnd != toValue)
+        take(toEnd, toValue);
 }
 
 void RyIntegralFunction::_findWholeStretches(bool poleAtFrom, bool poleAtTo)

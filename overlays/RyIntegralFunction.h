@@ -393,6 +393,27 @@ private:
         double end = 0;
         Quadrature::Total total;
     };
+    // How often the integrand changes sign among AliasProbes + 1 places
+    // read evenly within `reach` of `middle`: the one measure of how far the samples
+    // alias an oscillation.
+    int _signChangesAbout(double middle, double reach) const;
+    // From a bound that is no pole, near which the integrand changes sign
+    // again and again within a sample spacing (sin(1/x²)/x from 0.001), the
+    // stretch up to the first sample where it no longer does (or to the
+    // other bound) is taken whole, hump by hump (Quadrature's
+    // aliasedStretchIntegral): no sign change of the samples cuts it, and a
+    // split stands at its inner end (m_aliasedStretches).
+    void _findAliasedStretches(bool poleAtFrom, bool poleAtTo);
+    // The stretch found from `bound` inward, where the integrand aliases
+    // there; false where it does not, or a pole lies in it.
+    bool _aliasedStretchFrom(double bound, double other, double& end) const;
+    struct AliasedStretch {
+        double from = 0;
+        double to = 0;
+        Quadrature::Total total;
+    };
+    // The stretch from a to b (in the order of the walk), if one is.
+    const AliasedStretch* _aliasedStretch(double a, double b) const;
 
     // The largest (maximum) or smallest value of f - g over a strip, from
     // its m + 1 samples m_stripX, m_stripF, m_stripG (ends included), then
@@ -480,6 +501,7 @@ private:
     // The stretches integrated whole by the last totals, and room for the
     // poles in the order of the walk.
     std::vector<WholeStretch> m_wholeStretches;
+    std::vector<AliasedStretch> m_aliasedStretches;
     std::vector<double> m_polePlaces;
     // The integral runs along y (see writtenInY), as the last regeneration
     // found it.

@@ -72,7 +72,8 @@ QString sumLabel()
 // A computed total as the list shows it: to `places` places (-1 for up to
 // 6), or to as many of them as its error bound vouches for, a place being
 // vouched for where the error is at most a quarter of it; "Undefined" where
-// not even the units are.
+// not even the units are, or where fewer places are vouched for than asked
+// and the total rounds to 0 at them (its error leaves no digit of it shown).
 QString totalText(double value, double error, int places)
 {
     if (!HasValue(value))
@@ -81,7 +82,7 @@ QString totalText(double value, double error, int places)
     int vouched = most;
     while (vouched >= 0 && !(error <= 0.25 * std::pow(10.0, -vouched)))
         --vouched;
-    if (vouched < 0)
+    if (vouched < 0 || (vouched < most && std::abs(value) < 0.5 * std::pow(10.0, -vouched)))
         return ResultText(UndefinedNumber, places);
     return ResultText(value, vouched == most ? places : vouched);
 }

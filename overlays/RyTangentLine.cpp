@@ -51,6 +51,11 @@ constexpr double SingularPartial = 1e-7;
 // The point search starts this part of the heights' scale away from the
 // height it looks near, and gives up this many of them away.
 constexpr double FirstSearchStep = 1e-10;
+// The spacings of doubles either side of a tangent's x within which the
+// branches of a curve solved with plus-minus signs are read where they have
+// no value at x itself: the rounding of a typed place and of the branches'
+// own domain.
+constexpr int BranchReach = 64;
 constexpr double FarthestSearch = 1e8;
 // Side of the right-angle mark, in pixels.
 constexpr double RightAngleSide = 10.0;
@@ -466,14 +471,39 @@ int RyTangentLine::_nearestBranch(double x, double near) const
     return nearest;
 }
 
+double RyTangentLine::_branchesPlace(double x) const
+{
+    if (!function || function->execArrays.size() <= 1 || !HasValue(x))
+        return x;
+    const auto anyValue = [this](double at) {
+        for (int i = 0; i < function->execArrays.size(); ++i)
+            if (HasValue(function->FoxOf(i, at, SoftUndefinedNumber).y))
+                return true;
+        return false;
+    };
+    if (anyValue(x))
+        return x;
+    double below = x;
+    double above = x;
+    for (int k = 0; k < BranchReach; ++k) {
+        below = std::nextafter(below, -std::numeric_limits<double>::infinity());
+        above = std::nextafter(above, std::numeric_limits<double>::infinity());
+        if (anyValue(below))
+            return below;
+        if (anyValue(above))
+            return above;
+    }
+    return x;
+}
+
 double RyTangentLine::_explicitSlope(double x, bool& vertical) const
 {
     if (m_branch < 0)
         return RyNumericAnalysis(*function).SlopeAt(x, &vertical);
     double slope = 0;
-    const RefinedDerivative::Outcome found = RefinedDerivative::at(
+    const RefinedDerivative::Outcome found = RefinedDerivative::fromScale(
         [this](double at) { return function->FoxOf(m_branch, at, SoftUndefinedNumber).y; },
-        [](double v) { return HasValue(v); }, x, slope);
+        [](double v) { return HasValue(v); }, x, slope, RyNumericAnalysis(*function).FirstSlopeStepAt(x));
     vertical = found == RefinedDerivative::Vertical;
     return found == RefinedDerivative::Slope ? slope : UndefinedNumber;
 }
@@ -719,12 +749,20 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
         return;
     // In the angle unit the function is evaluated in.
     const RyAngleSystem angles = AngleSystemOf(function->plane);
-    const double x = TypedNumberValue(xText, constants, angles);
+    double x = TypedNumberValue(xText, constants, angles);
+    // The tool places a tangent at a point of the curve (a vertex at √3) and
+    // names its x to the places shown: where the text is that name of the
+    // point's x, the point's own x is read, not the rounded one beside it.
+    if (HasValue(touchingPoint.x) && x != touchingPoint.x && xText == RyC(touchingPoint.x, -1))
+        x = touchingPoint.x;
     const CurveForm form = _curveForm();
     const double near = touchingPoint.y;
     m_branchesJoined = false;
-    m_branch = form == ExplicitCurve ? _nearestBranch(x, near) : -1;
-    touchingPoint = RyPoint(x, _heightAt(x, near));
+    // The place the curve is read at: x, or on a curve of several branches
+    // the nearest place within the rounding of x where they have values.
+    const double readAt = form == ExplicitCurve ? _branchesPlace(x) : x;
+    m_branch = form == ExplicitCurve ? _nearestBranch(readAt, near) : -1;
+    touchingPoint = RyPoint(x, _heightAt(readAt, near));
     double y = touchingPoint.y;
     m_functionText = function->GetEnteredString(constants);
     m_valuesShown = constants != nullptr;
@@ -734,7 +772,7 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
 
     vertical = false;
     const auto slopeAtPoint = [&]() {
-        return form == ExplicitCurve ? _explicitSlope(x, vertical) : _slopeOnCurve(x, y, vertical);
+        return form == ExplicitCurve ? _explicitSlope(readAt, vertical) : _slopeOnCurve(x, y, vertical);
     };
     if (kind == 0) {
         slope = slopeAtPoint();
@@ -744,10 +782,10 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
         // each of them holds, stands upright there.
         if (form == ExplicitCurve && function->execArrays.size() > 1 && !HasValue(slope) && !vertical) {
             m_branchesJoined = true;
-            const double joined = _pointOnCurve(x, HasValue(y) ? y : near);
+            const double joined = _pointOnCurve(readAt, HasValue(y) ? y : near);
             bool upright = false;
             if (HasValue(joined))
-                _slopeOnCurve(x, joined, upright);
+                _slopeOnCurve(readAt, joined, upright);
             m_branchesJoined = upright;
             if (upright) {
                 y = joined;

@@ -246,6 +246,12 @@ private:
     // at x lies nearest to `near`; -1 (the active one) for a single
     // expression or where none has a value.
     int _nearestBranch(double x, double near) const;
+    // Where no branch of a curve solved with plus-minus signs has a value
+    // at x, the nearest place within the rounding of x (BranchReach
+    // spacings of doubles) where one has: the double of a place typed as √3
+    // may lie a hair beyond the x where the branches meet. x itself
+    // otherwise.
+    double _branchesPlace(double x) const;
     // The slope of y = f(x) at x on the branch m_branch.
     double _explicitSlope(double x, bool& vertical) const;
     void _layOutLines(const RyPlane5& plane);

@@ -81,8 +81,10 @@ QString RyPointOfInterest::SaveToTipString() const
 {
     RyParameterString tip;
     tip.SetType(TipType);
-    tip.Set(QStringLiteral("px"), point.x);
-    tip.Set(QStringLiteral("py"), point.y);
+    // The point to its last bit, so that a tool pressed on the tip takes
+    // the very point the tip names (a vertex at √3, not the x shown).
+    tip.Set(QStringLiteral("px"), RoundTripText(point.x));
+    tip.Set(QStringLiteral("py"), RoundTripText(point.y));
     tip.Set(QStringLiteral("type"), double(type));
     tip.Set(QStringLiteral("fn"), double(fn));
     tip.Set(QStringLiteral("fn2"), double(fn2));

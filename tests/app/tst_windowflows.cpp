@@ -17,6 +17,7 @@
 #include "canvas/RyGraphWidget.h"
 #include "canvas/RyOverlayKinds.h"
 #include "core/AngleSystem.h"
+#include "core/LineText.h"
 #include "core/NumberText.h"
 #include "core/PlatformUtilities.h"
 #include "core/RyConstant.h"
@@ -189,6 +190,8 @@ private slots:
     void verticalTangentsOfRelations_data();
     void verticalTangentsOfRelations();
     void tangentWithoutALineIsRefused();
+    void tangentsFarFromZero_data();
+    void tangentsFarFromZero();
     void integralRegionsShadedAndReachedAtAnyWidth();
     void tableSteppedByAConstant();
     void undoPutsBackADraggedTable();
@@ -274,6 +277,14 @@ private:
     // `at` of the selected page, the window left in select mode and
     // painted; null when the page holds another number of tangents than 1.
     const RyTangentLine* placeTangent(QPointF at);
+    // A page of its own at `size` (the window's first, or a new graphic)
+    // with the entry typed, on the axes' ranges where given, and tangents 2
+    // points wide, as "Set As Default" of a tangent's dialog leaves them.
+    RyGraphWidget* tangentPageAt(QSize size, bool first, const QString& entry, const QStringList& axes = {});
+    // The tangent under the pointer at plane point `onLine` moved to `typed`
+    // in its dialog's "at" field, which takes it: false where no dialog
+    // answered.
+    bool retypeTangentAt(QPointF onLine, const QString& typed);
     // The one table of the page, placed with the table tool on its curve at
     // `at`; null when the page does not hold exactly one after it.
     const RyTableOfValues* placeTable(QPointF at);
@@ -706,6 +717,38 @@ const RyTableOfValues* TestWindowFlows::placeTable(QPointF at)
     if (!page || page->tablesOfValues().count() != 1)
         return nullptr;
     return static_cast<const RyTableOfValues*>(page->tablesOfValues().at(0));
+}
+
+RyGraphWidget* TestWindowFlows::tangentPageAt(
+    QSize size, bool first, const QString& entry, const QStringList& axes)
+{
+    if (!first)
+        m_window->newGraphic();
+    m_window->resize(size);
+    RyGraphWidget* page = nullptr;
+    if (axes.isEmpty()) {
+        typeEntries({ entry });
+        page = m_window->selectedPage();
+    } else {
+        page = typeEntryOnAxes(entry, axes);
+    }
+    page->graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    page->graphOptions().derivativeOptions.pen.setWidthF(2);
+    page->SetAllChange(true);
+    paintAll();
+    return page;
+}
+
+bool TestWindowFlows::retypeTangentAt(QPointF onLine, const QString& typed)
+{
+    const bool answered = editOverlayProperties(onLine, [&typed](QDialog* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("at"));
+        retypeKeys(edit, typed);
+        QCOMPARE(fieldRefusal(edit), QString());
+        standardButton(dialog, QDialogButtonBox::Ok)->click();
+    });
+    paintAll();
+    return answered;
 }
 
 const RyTangentLine* TestWindowFlows::placeTangent(QPointF at)
@@ -4483,6 +4526,15 @@ void TestWindowFlows::verticalTangentsOfRelations_data()
         << "x² − xy + y² = 9" << QPointF(0, 3) << QString::fromUtf8("2\u221a3")
         << QPointF(2 * std::sqrt(3.0), std::sqrt(3.0)) << "x = 3.464102"
         << "y = 1.732051";
+    // Upright at a place that is no whole number: the vertex (√3, 0) of a
+    // hyperbola, typed and pressed.
+    QTest::newRow("x² − y² = 3: at √3 in the dialog")
+        << "x² − y² = 3" << QPointF(2, 1) << QString::fromUtf8("\u221a3") << QPointF(std::sqrt(3.0), 0)
+        << "x = 1.732051"
+        << "y = 0";
+    QTest::newRow("x² − y² = 3: the tool on its vertex (√3, 0)")
+        << "x² − y² = 3" << QPointF(std::sqrt(3.0), 0) << "" << QPointF(std::sqrt(3.0), 0) << "x = 1.732051"
+        << "y = 0";
 }
 
 // Where a relation stands upright, its tangent is the vertical line through
@@ -4501,21 +4553,13 @@ void TestWindowFlows::verticalTangentsOfRelations()
     bool first = true;
     for (const QSize size : { QSize(1600, 1000), QSize(800, 600) }) {
         const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
-        if (!first)
-            m_window->newGraphic();
+        RyGraphWidget* page = tangentPageAt(size, first, entry);
         first = false;
-        m_window->resize(size);
-        typeEntries({ entry });
-        paintAll();
-        RyGraphWidget* page = m_window->selectedPage();
-        // Tangents 2 points wide, as "Set As Default" of a tangent's dialog
-        // leaves them.
-        page->graphOptions().derivativeOptions.pen.setWidthF(2);
         hoverOnPage(pressed);
         paintAll();
         QVERIFY2(page->tip().Visible, qPrintable(at));
         if (typed.isEmpty())
-            QVERIFY2(tipText(page->tip()).contains(QLatin1String("x Intercept ( 4 , 0 )")),
+            QVERIFY2(tipText(page->tip()).contains(QLatin1String("x Intercept (")),
                 qPrintable(tipText(page->tip()) + at));
         const RyTangentLine* tangent = placeTangent(pressed);
         QVERIFY2(tangent, qPrintable(at));
@@ -4523,13 +4567,7 @@ void TestWindowFlows::verticalTangentsOfRelations()
         if (!typed.isEmpty()) {
             QVERIFY2(tangent->valid && !tangent->vertical, qPrintable(at));
             const QPointF onLine(tangent->touchingPoint.x + 1, tangent->touchingPoint.y + tangent->slope);
-            const bool answered = editOverlayProperties(onLine, [&typed](QDialog* dialog) {
-                auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("at"));
-                retypeKeys(edit, typed);
-                QCOMPARE(fieldRefusal(edit), QString());
-                standardButton(dialog, QDialogButtonBox::Ok)->click();
-            });
-            QVERIFY2(answered, qPrintable(m_menus.join(", ") + at));
+            QVERIFY2(retypeTangentAt(onLine, typed), qPrintable(m_menus.join(", ") + at));
             QCOMPARE(tangent->xText, typed);
         }
         paintAll();
@@ -4561,6 +4599,90 @@ void TestWindowFlows::verticalTangentsOfRelations()
         for (const QString& named : { line, normal })
             QVERIFY2(tip.contains(named), qPrintable(tip + at));
         QCOMPARE(staleTip(), QString());
+    }
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+void TestWindowFlows::tangentsFarFromZero_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("axes");
+    // Where the tool is pressed, and the text then typed at "at" in the
+    // tangent's dialog (none: the tool's tangent is looked at, on the bell).
+    QTest::addColumn<QPointF>("pressed");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("slope");
+    QTest::addColumn<double>("intercept");
+    QTest::addColumn<double>("normalIntercept");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto bell = [](double x) { return std::exp(-(x - 5000) * (x - 5000) / 2); };
+    for (const double x : { 4998.5, 4997.3, 5001.5 })
+        QTest::addRow("the tool on the bell at %g", x)
+            << "y=e^(-(x-5000)²/2)" << QStringList { "4996", "5004", "-0.2", "1.2" } << QPointF(x, bell(x))
+            << "" << nan << nan << nan;
+    // (u² (u − 3))' = −2.8125 at u = 1.25; the lines through (10⁶ + 1.25,
+    // −2.734375).
+    QTest::newRow("(x − 10⁶)²(x − 10⁶ − 3) at 1000001.25 in the dialog")
+        << "y=(x-1000000)²(x-1000003)" << QStringList { "999998", "1000006", "-10", "10" }
+        << QPointF(1000003.5, 6.125) << "1000001.25" << -2.8125 << 2812500.78125 << -355558.734375;
+    QTest::newRow("10⁶ + 2 sin x at π in the dialog")
+        << "y=1000000+2sin(x)" << QStringList { "-1", "7", "999996", "1000004" } << QPointF(M_PI / 2, 1000002)
+        << QString::fromUtf8("\u03c0") << -2.0 << 1000006.283185307179586 << 999998.4292036732051037;
+}
+
+// Far from 0, on a window about the point, the tool makes a curve's tangent
+// and the dialog moves it as they do at 0: a line drawn, its slope and both
+// lines right to six places, at two window sizes.
+void TestWindowFlows::tangentsFarFromZero()
+{
+    QFETCH(QString, entry);
+    QFETCH(QStringList, axes);
+    QFETCH(QPointF, pressed);
+    QFETCH(QString, typed);
+    QFETCH(double, slope);
+    QFETCH(double, intercept);
+    QFETCH(double, normalIntercept);
+    start();
+    bool first = true;
+    for (const QSize size : { QSize(1600, 1000), QSize(800, 600) }) {
+        const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
+        RyGraphWidget* page = tangentPageAt(size, first, entry, axes);
+        first = false;
+        hoverOnPage(pressed);
+        paintAll();
+        QVERIFY2(page->tip().Visible, qPrintable(at));
+        const RyTangentLine* tangent = placeTangent(pressed);
+        QVERIFY2(tangent && tangent->valid, qPrintable(at));
+        m_expectModified = true;
+        if (typed.isEmpty()) {
+            // The bell's slope at the x the tool took.
+            const double x = tangent->touchingPoint.x;
+            const double y = std::exp(-(x - 5000) * (x - 5000) / 2);
+            slope = -(x - 5000) * y;
+            intercept = y - slope * x;
+            normalIntercept = y + x / slope;
+        } else {
+            const QPointF onLine(
+                tangent->touchingPoint.x + 0.1, tangent->touchingPoint.y + 0.1 * tangent->slope);
+            QVERIFY2(retypeTangentAt(onLine, typed), qPrintable(m_menus.join(", ") + at));
+        }
+        QVERIFY2(tangent->valid, qPrintable(tangent->noLineReason() + at));
+        RyDerivativeList& list = page->tangents();
+        QCOMPARE(RyC(tangent->slope, 6) + at, RyC(slope, 6) + at);
+        QCOMPARE(list.GetDisplayTangentLine(0, page->constants(), 6) + at,
+            LineEquationText(RyC(slope, 6), RyC(intercept, 6)) + at);
+        QCOMPARE(list.GetDisplayNormalLine(0, page->constants(), 6) + at,
+            LineEquationText(RyC(-1 / slope, 6), RyC(normalIntercept, 6)) + at);
+        // Drawn: the tangent's colour a unit before the point along it,
+        // away from the curve and from the tip below the point.
+        const QImage shown = m_window->document()->grab().toImage();
+        shown.save(ryTestOutputPath(
+            QStringLiteral("windowflows-tangent-far-from-0-%1-%2.png")
+                .arg(QTest::currentDataTag())
+                .arg(size.width())
+                .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("-"))));
+        const QPointF beside(tangent->touchingPoint.x - 1, tangent->touchingPoint.y - slope);
+        QVERIFY2(colourNear(shown, documentPosition(beside), tangent->tangentPen.color(), 2), qPrintable(at));
     }
     QCOMPARE(brokenInvariant(), QString());
 }

@@ -15,6 +15,8 @@
 #include <QKeyEvent>
 #include <QtTest>
 
+#include <cmath>
+
 // The creation tools of the page's input controller: the integral, tangent,
 // marked-point, table-of-values, arc-length and ruler tools from press to
 // release, their provisional drawing, the add operation with its undo group,
@@ -34,6 +36,8 @@ private slots:
     void tangentClickOnMaximum();
     void secantDrag();
     void tangentClickWithoutTip();
+    void tangentOfTheBellFarFromZero_data();
+    void tangentOfTheBellFarFromZero();
     void tangentKeptAfterReleaseStaysHidden();
     void freeMarkedPoint();
     void markedPointOnTips();
@@ -382,6 +386,41 @@ void TestCreationTools::tangentClickWithoutTip()
     QVERIFY(point->selected);
     QCOMPARE(p.page.tangents().count(), 0);
     QCOMPARE(p.undoGroups(), 0);
+}
+
+void TestCreationTools::tangentOfTheBellFarFromZero_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::newRow("4998.5") << 4998.5;
+    QTest::newRow("4997.3") << 4997.3;
+    QTest::newRow("5001.5") << 5001.5;
+}
+
+// A click on the bell e^(-(x - 5000)²/2), on a window about its middle,
+// makes its tangent there as it does at 0: a line, drawn, of the curve's
+// slope at the x the tool took.
+void TestCreationTools::tangentOfTheBellFarFromZero()
+{
+    QFETCH(double, x);
+    PointerPage p({ "y=e^(-(x-5000)²/2)" }, "4996", "5004", "-0.2", "1.2");
+    p.page.setMouseMode(4);
+    const auto bell = [](double at) { return std::exp(-(at - 5000) * (at - 5000) / 2); };
+    QVERIFY(hover(p, x, bell(x)) != 0);
+    QVERIFY(p.press(p.pixelOf(x, bell(x))));
+    QVERIFY(p.release(p.pixelOf(x, bell(x))));
+    QCOMPARE(p.beeps, 0);
+    QCOMPARE(p.page.tangents().count(), 1);
+    p.relayout();
+    const auto* tangent = static_cast<RyTangentLine*>(p.page.tangents().at(0));
+    QVERIFY2(tangent->valid, qPrintable(tangent->noLineReason()));
+    QCOMPARE(tangent->noLineReason(), QString());
+    const double at = tangent->touchingPoint.x;
+    QVERIFY(std::abs(at - x) <= pixelWidth(p));
+    const double slope = -(at - 5000) * bell(at);
+    QVERIFY2(std::abs(tangent->slope - slope) <= 1e-9, qPrintable(QString::number(tangent->slope, 'g', 17)));
+    QVERIFY(std::abs(tangent->intercept - (bell(at) - slope * at)) <= 1e-6);
+    // Drawn across the plot.
+    QVERIFY(std::abs(tangent->tangentEnd.x - tangent->tangentStart.x) > 100);
 }
 
 void TestCreationTools::tangentKeptAfterReleaseStaysHidden()

@@ -124,6 +124,13 @@ struct IntegralPage {
     QImage picture;
 };
 
+// The number of places a shown number has.
+int shownPlaces(const QString& shown)
+{
+    const int sign = shown.indexOf(QLocale().decimalPoint());
+    return sign < 0 ? 0 : int(shown.size()) - sign - 1;
+}
+
 QString methodName(int method)
 {
     static const char* const names[]
@@ -246,6 +253,10 @@ private slots:
     void shownNumbers();
     void oscillatingTowardAPole_data();
     void oscillatingTowardAPole();
+    void oscillatingFromABound_data();
+    void oscillatingFromABound();
+    void relationsReadAsTheirOneCurve_data();
+    void relationsReadAsTheirOneCurve();
     void functionThatIsNotThere();
     void labels_data();
     void labels();
@@ -821,11 +832,6 @@ void TestIntegral::oscillatingTowardAPole()
     QFETCH(QString, to);
     QFETCH(double, value);
     QFETCH(double, area);
-    // The number of places a shown number has, and the number to them.
-    const auto places = [](const QString& shown) {
-        const int sign = shown.indexOf(QLocale().decimalPoint());
-        return sign < 0 ? 0 : int(shown.size()) - sign - 1;
-    };
     IntegralPage page({ entry });
     page.page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
     page.place(0, from, to);
@@ -840,15 +846,91 @@ void TestIntegral::oscillatingTowardAPole()
         } else {
             // Right to every place shown, and to five at least (0 stands
             // for a 0 to every place).
-            QVERIFY2(places(shownValue) >= 5 || shownValue == RyC(value, 6), qPrintable(shownValue + at));
-            QCOMPARE(shownValue + at, RyC(value, places(shownValue)) + at);
+            QVERIFY2(
+                shownPlaces(shownValue) >= 5 || shownValue == RyC(value, 6), qPrintable(shownValue + at));
+            QCOMPARE(shownValue + at, RyC(value, shownPlaces(shownValue)) + at);
         }
         if (std::isnan(area)) {
             QCOMPARE(shownArea + at, QStringLiteral("Undefined") + at);
         } else {
-            QVERIFY2(places(shownArea) >= 4, qPrintable(shownArea + at));
-            QCOMPARE(shownArea + at, RyC(area, places(shownArea)) + at);
+            QVERIFY2(shownPlaces(shownArea) >= 4, qPrintable(shownArea + at));
+            QCOMPARE(shownArea + at, RyC(area, shownPlaces(shownArea)) + at);
         }
+    }
+}
+
+void TestIntegral::oscillatingFromABound_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<double>("value");
+    // sin(1/xⁿ) x^-m from 10^-k to 1 is (1/n) ∫ sin(u) u^((m - 1)/n - 1) du
+    // over u from 1 to 10^(kn), computed apart to 20 digits (Si and the
+    // incomplete gamma function of imaginary argument).
+    const struct {
+        const char* entry;
+        double fromPowersOfTen[5];
+    } rows[] = {
+        { "y=sin(1/x)/x",
+            { 0.71226452385169103439, 0.61614239652187327841, 0.62415005160158820321, 0.62480847501877890078,
+                0.62472325003221110790 } },
+        { "y=sin(1/x^2)/x",
+            { 0.30807119826093663921, 0.31240423750938945039, 0.31235615983796803326, 0.31235663003078220234,
+                0.31235662817020082101 } },
+        { "y=sin(1/x^2)/x^2",
+            { 0.27340259820624224035, 0.32114962014355263180, 0.31592039095810117823, 0.31640693618860389857,
+                0.31638440133625576139 } },
+        { "y=sin(1/x^3)/x",
+            { 0.20805001720052940107, 0.20823743989197868884, 0.20823775186327547413, 0.20823775214230738600,
+                0.20823775214257137249 } },
+        { "y=sin(1/x^3)/x^2",
+            { 0.21076807785078058902, 0.21261328512766789263, 0.21264423089508075344, 0.21264450755265365654,
+                0.21264451020791445397 } },
+        // Without an integral from 0, but with one from every bound above.
+        { "y=sin(1/x)/x^2",
+            { 1.3793738349445921697, -0.32201656641954421670, -0.022076770422563273677, 1.4924576741271545686,
+                1.5396631133063521693 } },
+    };
+    const char* const bounds[5] = { "0.1", "0.01", "0.001", "0.0001", "0.00001" };
+    for (const auto& row : rows) {
+        for (int k = 0; k < 5; ++k)
+            QTest::addRow("%s from %s to 1", row.entry, bounds[k])
+                << row.entry << bounds[k] << "1" << row.fromPowersOfTen[k];
+    }
+    // The bound at the upper end: the same curve turned about x = 1/2.
+    const char* const mirrored[5] = { "0.9", "0.99", "0.999", "0.9999", "0.99999" };
+    for (int k = 0; k < 5; ++k)
+        QTest::addRow("y=sin(1/(1-x)^2)/(1-x) from 0 to %s", mirrored[k])
+            << "y=sin(1/(1-x)^2)/(1-x)"
+            << "0" << mirrored[k] << rows[1].fromPowersOfTen[k];
+}
+
+// An integral from a bound near which the integrand oscillates faster than
+// the samples resolve, with no pole between the bounds, shows every place
+// right at every page size, and the error it holds contains the value: the
+// stretch the samples alias is taken whole, cut at no sign change of theirs.
+void TestIntegral::oscillatingFromABound()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, value);
+    IntegralPage page({ entry });
+    page.page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    RyIntegralFunction* integral = page.place(0, from, to);
+    for (const QSize size : { QSize(800, 600), QSize(1250, 990) }) {
+        page.paintAt(size);
+        RyIntegralList& list = page.page.integrals();
+        const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
+        const QString shownValue = list.Getintegral(0, page.page.constants());
+        QVERIFY2(shownPlaces(shownValue) >= 5, qPrintable(shownValue + at));
+        QCOMPARE(shownValue + at, RyC(value, shownPlaces(shownValue)) + at);
+        QVERIFY2(std::abs(integral->signedValue - value) <= integral->valueError,
+            qPrintable(QStringLiteral("%1 ± %2%3")
+                           .arg(integral->signedValue, 0, 'g', 17)
+                           .arg(integral->valueError, 0, 'g', 3)
+                           .arg(at)));
     }
 }
 
@@ -1439,6 +1521,61 @@ QString shownValueAt(IntegralPage& page, QSize size)
 }
 
 } // namespace
+
+void TestIntegral::relationsReadAsTheirOneCurve_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("rotation");
+    // The value, or with a rotation the volume, as a textbook prints it.
+    QTest::addColumn<QString>("shown");
+    // x + y² = 4 solves for y only with plus-minus signs, for x as one curve
+    // x = 4 − y²: with the line 2x + y = 2 the region is read along y, from
+    // height 0 to 2, its area 13/3, as with the two typed x = f(y).
+    QTest::newRow("x + y² = 4 with 2x + y = 2 on 0..2") << QStringList { "x + y² = 4", "2x + y = 2" } << "0"
+                                                        << "2" << 0 << "4.333333";
+    QTest::newRow("2x + y = 2 with x + y² = 4 on 0..2") << QStringList { "2x + y = 2", "x + y² = 4" } << "0"
+                                                        << "2" << 0 << "-4.333333";
+    QTest::newRow("x = 4 − y² with x = (2 − y)/2 on 0..2")
+        << QStringList { "x = 4 − y²", "x = (2 − y)/2" } << "0"
+        << "2" << 0 << "4.333333";
+    QTest::newRow("x + y² = 4 with y = 2 − 2x on 0..2") << QStringList { "x + y² = 4", "y = 2 − 2x" } << "0"
+                                                        << "2" << 0 << "4.333333";
+    // Washers about the y axis: pi times the integral of (4 − y²)² less
+    // ((2 − y)/2)² over y from −3/2 to 2, 94.287050.
+    QTest::newRow("y + 2x = 2 with y² + x = 4 on -3/2..2 about the y axis")
+        << QStringList { "y + 2x = 2", "y² + x = 4" } << "-3/2"
+        << "2" << 2 << "94.28705";
+    QTest::newRow("x = 4 − y² with x = (2 − y)/2 on -3/2..2 about the y axis")
+        << QStringList { "x = 4 − y²", "x = (2 − y)/2" } << "-3/2"
+        << "2" << 2 << "94.28705";
+    // Alone: along y, the integral of 4 − y² from 0 to 2, 16/3.
+    QTest::newRow("x + y² = 4 alone on 0..2") << QStringList { "x + y² = 4" } << "0"
+                                              << "2" << 0 << "5.333333";
+}
+
+// A relation the algebra program solves for one curve x = f(y) and for y
+// only with plus-minus signs is read as that curve, alone and with a
+// second curve, whose pair is read along the variable both share: the
+// values and volumes a textbook prints, at two page sizes.
+void TestIntegral::relationsReadAsTheirOneCurve()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, rotation);
+    QFETCH(QString, shown);
+    IntegralPage page(entries);
+    RyIntegralFunction* integral
+        = page.place(0, from, to, Method::Exact, QStringLiteral("10"), entries.size() > 1 ? 1 : -1);
+    integral->betweenFunctions = entries.size() > 1;
+    integral->rotation = rotation;
+    for (const QSize size : { QSize(800, 600), QSize(1250, 990) }) {
+        QCOMPARE(shownValueAt(page, size), ryLocalised(shown) + atSize(size));
+        QVERIFY(integral->writtenInY());
+    }
+}
 
 void TestIntegral::sumsWithSamplesOnRoots_data()
 {

@@ -96,12 +96,25 @@ void TestIntegralList::valueTexts_data()
     QTest::addColumn<QString>("integralText");
     QTest::addColumn<QString>("areaText");
     QTest::addColumn<QString>("volumeText");
+    QTest::addColumn<double>("error");
     QTest::newRow("six and four places") << 1.2345678 << 1.2345678 << 1.2345678 << ryLocalised("1.234568")
-                                         << ryLocalised("1.2346") << ryLocalised("1.234568");
+                                         << ryLocalised("1.2346") << ryLocalised("1.234568") << 0.0;
     QTest::newRow("two thirds") << 2.666666 << 2.666666 << 0.0 << ryLocalised("2.666666")
-                                << ryLocalised("2.6667") << QStringLiteral("0");
+                                << ryLocalised("2.6667") << QStringLiteral("0") << 0.0;
     QTest::newRow("whole numbers") << -5.0 << 5.0 << 3.0 << QStringLiteral("-5") << QStringLiteral("5")
-                                   << QStringLiteral("3");
+                                   << QStringLiteral("3") << 0.0;
+    // Only the places the error vouches for; none where it leaves no digit
+    // of the total, which is then no 0.
+    const QString undefined = ResultText(UndefinedNumber, -1);
+    QTest::newRow("two places vouched for") << 0.2601318 << 1.0 << 0.0 << ryLocalised("0.26")
+                                            << QStringLiteral("1") << QStringLiteral("0") << 3e-4;
+    QTest::newRow("no digit vouched for")
+        << 0.2601318 << 0.4 << 0.0 << undefined << undefined << QStringLiteral("0") << 0.1362208;
+    QTest::newRow("a total near 0 known to two places")
+        << 0.001 << 0.001 << 0.0 << undefined << ResultText(UndefinedNumber, 4) << QStringLiteral("0")
+        << 3e-3;
+    QTest::newRow("0 to every place")
+        << 0.0 << 0.0 << 0.0 << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0") << 1e-12;
 }
 
 void TestIntegralList::valueTexts()
@@ -114,6 +127,8 @@ void TestIntegralList::valueTexts()
     integral->signedValue = signedValue;
     integral->area = area;
     integral->volume = volume;
+    QFETCH(double, error);
+    integral->valueError = error;
     list.push_back(integral);
     QTEST(list.Getintegral(0, nullptr), "integralText");
     QTEST(list.Getarea(0, nullptr), "areaText");
