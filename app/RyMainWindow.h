@@ -15,6 +15,7 @@
 class QAction;
 class QMenu;
 class QPrinter;
+class QSettings;
 class QToolBar;
 class QTransform;
 class RyFilmStrip;
@@ -556,6 +557,9 @@ protected:
     // The opening action chosen by the command line, run at the end of
     // create().
     void _processParameters();
+    // The window's size at start before any document is read: the geometry
+    // stored at the last quit, else the first start's size.
+    void _startSize(const QSettings& settings);
     void _firstStartSize();
     // Restores a block of the toolkit's saved geometry (the settings' or a
     // document's): the window where it was saved, where that is on a
