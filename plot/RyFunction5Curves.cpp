@@ -391,7 +391,151 @@ void RyFunction5::GenerateParametric()
         entry.point.y = values[j];
         entry.inside = plane->Visible(entry.point);
     }
+    _refineParametric(xIndex);
     _breakParametric(xIndex);
+    SetActiveExec(xIndex, false);
+}
+
+namespace
+{
+
+// Whether p lies farther than `reach` from the line through a and b (from
+// a where they meet); squares in place of roots, as the test runs over
+// every sample.
+bool offLine(const RyPoint& p, const RyPoint& a, const RyPoint& b, double reach)
+{
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double px = p.x - a.x;
+    const double py = p.y - a.y;
+    const double square = dx * dx + dy * dy;
+    if (!(square > 0))
+        return px * px + py * py > reach * reach;
+    const double cross = px * dy - py * dx;
+    return cross * cross > reach * reach * square;
+}
+
+// How far a chord may lie from the curve it stands for, in pixels.
+constexpr double ChordPixels = 0.5;
+// A step over which the curve moves more than this many times as fast as
+// over a step beside it is halved whatever its halfway sample shows.
+constexpr double SpeedRatio = 4;
+
+} // namespace
+
+void RyFunction5::_refineParametric(int xIndex)
+{
+    if (options.PlotAsPoints || !currentPoints || !plane || !plane->xAxis || !plane->yAxis)
+        return;
+    QVector<RyDisplayEntry>& entries = currentPoints->entries;
+    // The screen point of each sample, carried on beyond the window as the
+    // plane maps points in it; whether the step ending at each has been
+    // found straight (its halfway sample on its chord).
+    const RyAxis5& xAxis = *plane->xAxis;
+    const RyAxis5& yAxis = *plane->yAxis;
+    const RyPoint yZero = yAxis.AtFraction(yAxis.RBeyond(0));
+    const auto defined = [](const RyDisplayEntry& e) { return HasValue(e.point.x) && HasValue(e.point.y); };
+    const auto toScreen = [&](const RyDisplayEntry& e) {
+        if (!defined(e))
+            return RyPoint(qQNaN(), qQNaN());
+        const RyPoint y = yAxis.AtFraction(yAxis.RBeyond(e.point.y));
+        return xAxis.AtFraction(xAxis.RBeyond(e.point.x)) + RyVector(y.x - yZero.x, y.y - yZero.y);
+    };
+    std::vector<RyPoint> screen;
+    std::vector<char> straight;
+    screen.reserve(entries.size());
+    for (const RyDisplayEntry& e : qAsConst(entries))
+        screen.push_back(toScreen(e));
+    straight.assign(entries.size(), 0);
+
+    std::vector<double> lengths;
+    std::vector<double> speeds;
+    std::vector<int> halved;
+    std::vector<double> middles;
+    std::vector<double> xs;
+    std::vector<double> ys;
+    int added = 0;
+    for (int pass = 0; pass < MostParametricHalvings && added < MostRefinedSamples; ++pass) {
+        const int n = entries.size();
+        // The length in pixels of the step ending at each sample, and the
+        // pixels per parameter unit of that step (no number where a sample
+        // has none).
+        lengths.assign(n, qQNaN());
+        speeds.assign(n, qQNaN());
+        for (int i = 1; i < n; ++i) {
+            const double dx = screen[i].x - screen[i - 1].x;
+            const double dy = screen[i].y - screen[i - 1].y;
+            lengths[i] = std::sqrt(dx * dx + dy * dy);
+            speeds[i] = lengths[i] / std::abs(entries.at(i).parameter - entries.at(i - 1).parameter);
+        }
+        const auto bends = [&](int k) {
+            return k >= 1 && k + 1 < n && offLine(screen[k], screen[k - 1], screen[k + 1], ChordPixels);
+        };
+        halved.clear();
+        middles.clear();
+        for (int i = 1; i < n && added + int(halved.size()) < MostRefinedSamples; ++i) {
+            const RyDisplayEntry& a = entries.at(i - 1);
+            const RyDisplayEntry& b = entries.at(i);
+            if (straight[i] || !(a.inside || b.inside) || !(lengths[i] >= 0))
+                continue;
+            const double here = speeds[i];
+            const bool racing = lengths[i] > ChordPixels
+                && (here > SpeedRatio * speeds[i - 1] || (i + 1 < n && here > SpeedRatio * speeds[i + 1]));
+            // Three samples off one line tell that the curve bends about
+            // the step; a straight run needs no look between its samples.
+            if (!racing && !bends(i - 1) && !bends(i))
+                continue;
+            const double middle = a.parameter + (b.parameter - a.parameter) / 2;
+            if (!(std::min(a.parameter, b.parameter) < middle && middle < std::max(a.parameter, b.parameter)))
+                continue;
+            halved.push_back(racing ? -i : i);
+            middles.push_back(middle);
+        }
+        if (halved.empty())
+            break;
+
+        const int count = int(middles.size());
+        xs.resize(count);
+        ys.resize(count);
+        SetActiveExec(xIndex, false);
+        Fox(middles.data(), count, SoftUndefinedNumber, xs.data());
+        SetActiveExec(xIndex + 1, false);
+        Fox(middles.data(), count, SoftUndefinedNumber, ys.data());
+
+        QVector<RyDisplayEntry> refined;
+        std::vector<RyPoint> refinedScreen;
+        std::vector<char> refinedStraight;
+        refined.reserve(n + count);
+        refinedScreen.reserve(n + count);
+        refinedStraight.reserve(n + count);
+        int next = 0;
+        for (int i = 0; i < n; ++i) {
+            if (next < count && std::abs(halved[next]) == i) {
+                const bool racing = halved[next] < 0;
+                RyDisplayEntry entry;
+                entry.point = RyPoint(xs[next], ys[next]);
+                entry.parameter = middles[next];
+                entry.inside = plane->Visible(entry.point);
+                const RyPoint at = toScreen(entry);
+                ++next;
+                if (!racing && defined(entry) && !offLine(at, screen[i - 1], screen[i], ChordPixels)) {
+                    straight[i] = 1;
+                } else {
+                    refined.append(entry);
+                    refinedScreen.push_back(at);
+                    refinedStraight.push_back(0);
+                    ++added;
+                    straight[i] = 0;
+                }
+            }
+            refined.append(entries.at(i));
+            refinedScreen.push_back(screen[i]);
+            refinedStraight.push_back(straight[i]);
+        }
+        entries.swap(refined);
+        screen.swap(refinedScreen);
+        straight.swap(refinedStraight);
+    }
     SetActiveExec(xIndex, false);
 }
 
