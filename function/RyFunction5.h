@@ -418,12 +418,13 @@ public:
     // Adds samples of the parametric curve (x(t) the expression xIndex, y(t)
     // the next) between two samples, one of them in the window, wherever
     // the chord between them may leave the curve by more than half a pixel
-    // on the screen: where the sample halfway in t lies that far off it, or
-    // where the curve moves many times faster between them than beside
-    // them (the halfway sample tells nothing there: a circle run through
-    // in t from 0 to 10^6 turns almost wholly between its first two
-    // samples). Each pass halves the steps it looks at; at most
-    // MostParametricHalvings passes and MostRefinedSamples samples more.
+    // on the screen: where three samples in a row lie off one line, the
+    // steps about them are halved while the sample halfway lies that far
+    // off the chord; where the curve moves many times faster over a step
+    // than over a step beside it, the step is halved whatever its halfway
+    // sample shows (a circle run through in t from 0 to 10^6 turns almost
+    // wholly between its first two samples). At most MostParametricHalvings
+    // halvings deep and MostRefinedSamples samples more.
     void _refineParametric(int xIndex);
     // Break the current list of a parametric curve (x(t) the expression
     // xIndex, y(t) the next) or of a polar curve where it leaves the window,

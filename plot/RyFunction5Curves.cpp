@@ -428,9 +428,11 @@ void RyFunction5::_refineParametric(int xIndex)
     if (options.PlotAsPoints || !currentPoints || !plane || !plane->xAxis || !plane->yAxis)
         return;
     QVector<RyDisplayEntry>& entries = currentPoints->entries;
-    // The screen point of each sample, carried on beyond the window as the
-    // plane maps points in it; whether the step ending at each has been
-    // found straight (its halfway sample on its chord).
+    const int n = entries.size();
+    if (n < 2)
+        return;
+    // The screen point of a sample, carried on beyond the window as the
+    // plane maps points in it; no number where the sample has none.
     const RyAxis5& xAxis = *plane->xAxis;
     const RyAxis5& yAxis = *plane->yAxis;
     const RyPoint yZero = yAxis.AtFraction(yAxis.RBeyond(0));
@@ -441,102 +443,122 @@ void RyFunction5::_refineParametric(int xIndex)
         const RyPoint y = yAxis.AtFraction(yAxis.RBeyond(e.point.y));
         return xAxis.AtFraction(xAxis.RBeyond(e.point.x)) + RyVector(y.x - yZero.x, y.y - yZero.y);
     };
-    std::vector<RyPoint> screen;
-    std::vector<char> straight;
-    screen.reserve(entries.size());
-    for (const RyDisplayEntry& e : qAsConst(entries))
-        screen.push_back(toScreen(e));
-    straight.assign(entries.size(), 0);
+    std::vector<RyPoint> screen(n);
+    for (int i = 0; i < n; ++i)
+        screen[i] = toScreen(entries.at(i));
 
-    std::vector<double> lengths;
-    std::vector<double> speeds;
-    std::vector<int> halved;
-    std::vector<double> middles;
-    std::vector<double> xs;
-    std::vector<double> ys;
-    int added = 0;
-    for (int pass = 0; pass < MostParametricHalvings && added < MostRefinedSamples; ++pass) {
-        const int n = entries.size();
-        // The length in pixels of the step ending at each sample, and the
-        // pixels per parameter unit of that step (no number where a sample
-        // has none).
-        lengths.assign(n, qQNaN());
-        speeds.assign(n, qQNaN());
-        for (int i = 1; i < n; ++i) {
-            const double dx = screen[i].x - screen[i - 1].x;
-            const double dy = screen[i].y - screen[i - 1].y;
-            lengths[i] = std::sqrt(dx * dx + dy * dy);
-            speeds[i] = lengths[i] / std::abs(entries.at(i).parameter - entries.at(i - 1).parameter);
-        }
-        const auto bends = [&](int k) {
-            return k >= 1 && k + 1 < n && offLine(screen[k], screen[k - 1], screen[k + 1], ChordPixels);
-        };
-        halved.clear();
-        middles.clear();
-        for (int i = 1; i < n && added + int(halved.size()) < MostRefinedSamples; ++i) {
-            const RyDisplayEntry& a = entries.at(i - 1);
-            const RyDisplayEntry& b = entries.at(i);
-            if (straight[i] || !(a.inside || b.inside) || !(lengths[i] >= 0))
-                continue;
-            const double here = speeds[i];
-            const bool racing = lengths[i] > ChordPixels
-                && (here > SpeedRatio * speeds[i - 1] || (i + 1 < n && here > SpeedRatio * speeds[i + 1]));
-            // Three samples off one line tell that the curve bends about
-            // the step; a straight run needs no look between its samples.
-            if (!racing && !bends(i - 1) && !bends(i))
-                continue;
-            const double middle = a.parameter + (b.parameter - a.parameter) / 2;
-            if (!(std::min(a.parameter, b.parameter) < middle && middle < std::max(a.parameter, b.parameter)))
-                continue;
-            halved.push_back(racing ? -i : i);
-            middles.push_back(middle);
-        }
-        if (halved.empty())
-            break;
+    // Squared lengths of steps in pixels, and whether the curve runs more
+    // than SpeedRatio times as fast over one step (square, parameter step
+    // dt) as over another.
+    const auto square = [](const RyPoint& p, const RyPoint& q) {
+        const double dx = q.x - p.x;
+        const double dy = q.y - p.y;
+        return dx * dx + dy * dy;
+    };
+    const auto faster = [](double square, double dt, double otherSquare, double otherDt) {
+        return square * otherDt * otherDt > SpeedRatio * SpeedRatio * otherSquare * dt * dt;
+    };
+    constexpr double LongestChord = ChordPixels * ChordPixels;
 
-        const int count = int(middles.size());
-        xs.resize(count);
-        ys.resize(count);
+    // A sample between two others, with its screen point.
+    struct Sample {
+        RyDisplayEntry entry;
+        RyPoint at;
+    };
+    const auto sampleAt = [&](double t) {
+        Sample s;
         SetActiveExec(xIndex, false);
-        Fox(middles.data(), count, SoftUndefinedNumber, xs.data());
+        s.entry.point.x = _value(t);
         SetActiveExec(xIndex + 1, false);
-        Fox(middles.data(), count, SoftUndefinedNumber, ys.data());
+        s.entry.point.y = _value(t);
+        s.entry.parameter = t;
+        s.entry.inside = plane->Visible(s.entry.point);
+        s.at = toScreen(s.entry);
+        return s;
+    };
 
-        QVector<RyDisplayEntry> refined;
-        std::vector<RyPoint> refinedScreen;
-        std::vector<char> refinedStraight;
-        refined.reserve(n + count);
-        refinedScreen.reserve(n + count);
-        refinedStraight.reserve(n + count);
-        int next = 0;
-        for (int i = 0; i < n; ++i) {
-            if (next < count && std::abs(halved[next]) == i) {
-                const bool racing = halved[next] < 0;
-                RyDisplayEntry entry;
-                entry.point = RyPoint(xs[next], ys[next]);
-                entry.parameter = middles[next];
-                entry.inside = plane->Visible(entry.point);
-                const RyPoint at = toScreen(entry);
-                ++next;
-                if (!racing && defined(entry) && !offLine(at, screen[i - 1], screen[i], ChordPixels)) {
-                    straight[i] = 1;
-                } else {
-                    refined.append(entry);
-                    refinedScreen.push_back(at);
-                    refinedStraight.push_back(0);
-                    ++added;
-                    straight[i] = 0;
-                }
-            }
-            refined.append(entries.at(i));
-            refinedScreen.push_back(screen[i]);
-            refinedStraight.push_back(straight[i]);
-        }
-        entries.swap(refined);
-        screen.swap(refinedScreen);
-        straight.swap(refinedStraight);
+    // Samples added, each before the sample of index `before`, in the order
+    // of the list.
+    struct Insertion {
+        int before;
+        RyDisplayEntry entry;
+    };
+    std::vector<Insertion> insertions;
+    int before = 0;
+    // Halves the step from a to b: its halfway sample is added where it lies
+    // off the chord, or where the step is `racing` (runs many times faster
+    // than the step beside it); the halves are looked at in turn, in the
+    // order of the list.
+    const auto halve
+        = [&](const auto& self, const Sample& a, const Sample& b, bool racing, int depth) -> void {
+        if (depth >= MostParametricHalvings || int(insertions.size()) >= MostRefinedSamples)
+            return;
+        const double ta = a.entry.parameter;
+        const double tb = b.entry.parameter;
+        const double middle = ta + (tb - ta) / 2;
+        if (!(std::min(ta, tb) < middle && middle < std::max(ta, tb)))
+            return;
+        const Sample m = sampleAt(middle);
+        if (!defined(m.entry))
+            return;
+        const bool off = offLine(m.at, a.at, b.at, ChordPixels);
+        if (!off && !racing)
+            return;
+        const double first = square(a.at, m.at);
+        const double second = square(m.at, b.at);
+        const double dt1 = std::abs(middle - ta);
+        const double dt2 = std::abs(tb - middle);
+        const bool firstRacing = first > LongestChord && faster(first, dt1, second, dt2);
+        const bool secondRacing = second > LongestChord && faster(second, dt2, first, dt1);
+        if (off || firstRacing)
+            self(self, a, m, firstRacing, depth + 1);
+        if (int(insertions.size()) < MostRefinedSamples)
+            insertions.push_back({ before, m.entry });
+        if (off || secondRacing)
+            self(self, m, b, secondRacing, depth + 1);
+    };
+
+    // Each sample's step before it (squared length, parameter step) and
+    // whether it lies off the line of its neighbours, worked once.
+    std::vector<double> squares(n, qQNaN());
+    std::vector<double> steps(n, qQNaN());
+    std::vector<char> bends(n, 0);
+    for (int i = 1; i < n; ++i) {
+        squares[i] = square(screen[i - 1], screen[i]);
+        steps[i] = std::abs(entries.at(i).parameter - entries.at(i - 1).parameter);
+        if (i + 1 < n)
+            bends[i] = offLine(screen[i], screen[i - 1], screen[i + 1], ChordPixels);
+    }
+    for (int i = 1; i < n && int(insertions.size()) < MostRefinedSamples; ++i) {
+        const RyDisplayEntry& a = entries.at(i - 1);
+        const RyDisplayEntry& b = entries.at(i);
+        if (!(a.inside || b.inside) || !(squares[i] >= 0))
+            continue;
+        // Faster than the step before or after it (a step beside it with
+        // no number compares as false). Three samples off one line tell
+        // that the curve bends about the step; a straight run needs no
+        // look between its samples.
+        const bool racing = squares[i] > LongestChord
+            && ((i >= 2 && faster(squares[i], steps[i], squares[i - 1], steps[i - 1]))
+                || (i + 1 < n && faster(squares[i], steps[i], squares[i + 1], steps[i + 1])));
+        if (!racing && !bends[i - 1] && !bends[i])
+            continue;
+        before = i;
+        halve(halve, Sample { a, screen[i - 1] }, Sample { b, screen[i] }, racing, 0);
     }
     SetActiveExec(xIndex, false);
+    if (insertions.empty())
+        return;
+
+    QVector<RyDisplayEntry> refined;
+    refined.reserve(n + int(insertions.size()));
+    auto next = insertions.cbegin();
+    for (int i = 0; i < n; ++i) {
+        for (; next != insertions.cend() && next->before == i; ++next)
+            refined.append(next->entry);
+        refined.append(entries.at(i));
+    }
+    entries.swap(refined);
 }
 
 void RyFunction5::_breakParametric(int xIndex)
