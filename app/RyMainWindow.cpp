@@ -143,8 +143,7 @@ void RyMainWindow::_processParameters()
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings settings;
     if (m_arguments.size() < 2) {
-        if (!_restoreGeometry(settings.value(QStringLiteral("mainWindowGeometry")).toByteArray()))
-            _firstStartSize();
+        _startSize(settings);
         setWindowState(Qt::WindowStates(settings.value(QStringLiteral("mainWindowState2"), 0).toInt())
             & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
         newGraphic();
@@ -156,10 +155,21 @@ void RyMainWindow::_processParameters()
         // that could reach outside it is not used.
         if (m_arguments.size() < 3 || isPlainFileName(m_secondArgument))
             QFile::remove(tempDirectory() + m_secondArgument + QStringLiteral("temp"));
+        // The size of a plain start, which the document's own geometry
+        // replaces where the toolkit takes it: a document saved beside a
+        // screen of another width would leave the window at the size its
+        // layout happens to give, taller than a small screen.
+        _startSize(settings);
         openRelatedFile(m_arguments.at(1));
         m_document->repaint();
         _focusIn();
     }
+}
+
+void RyMainWindow::_startSize(const QSettings& settings)
+{
+    if (!_restoreGeometry(settings.value(QStringLiteral("mainWindowGeometry")).toByteArray()))
+        _firstStartSize();
 }
 
 void RyMainWindow::_firstStartSize()

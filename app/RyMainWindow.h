@@ -15,6 +15,7 @@
 class QAction;
 class QMenu;
 class QPrinter;
+class QSettings;
 class QToolBar;
 class QTransform;
 class RyFilmStrip;
@@ -203,6 +204,10 @@ public:
     // PlatformServices.h); empty, as by default: the desktop's file manager.
     // Tests install one that records the folders.
     void setShowFolderHandler(RyShowFolderHandler showFolder) { m_showFolder = std::move(showFolder); }
+    // What sounds the system beeps asked in this window, its pages and its
+    // dialogs (core/PlatformServices.h); empty, as by default: the desktop's
+    // beep. Tests install one that counts them.
+    void setBeepHandler(RyBeepHandler beep) { m_beepAnswer->handler = std::move(beep); }
 
     // Tells that the file could not be written, and why: a warning "Cannot
     // write file <path>:\n<reason>." under the product's name.
@@ -556,6 +561,9 @@ protected:
     // The opening action chosen by the command line, run at the end of
     // create().
     void _processParameters();
+    // The window's size at start before any document is read: the geometry
+    // stored at the last quit, else the first start's size.
+    void _startSize(const QSettings& settings);
     void _firstStartSize();
     // Restores a block of the toolkit's saved geometry (the settings' or a
     // document's): the window where it was saved, where that is on a
@@ -670,4 +678,7 @@ private:
     FileNameQuestion m_fileNameQuestion;
     RyOfficeHandler m_officeHandler; // empty: the program's own layer
     RyShowFolderHandler m_showFolder; // empty: the desktop's file manager
+    // The window's answer to the beeps asked inside it; a child of the
+    // window, which deletes it.
+    RyBeepAnswer* m_beepAnswer = new RyBeepAnswer(this, RyBeepHandler());
 };

@@ -289,7 +289,7 @@ void RyMainWindow::openConnectedFolder()
     if (m_connectedProduct != NotConnected)
         openContainingFolder(this, m_associatedDocument, m_showFolder);
     else
-        systemBeep();
+        systemBeep(this);
 }
 
 void RyMainWindow::setConnectActionIcon()
@@ -318,7 +318,7 @@ void RyMainWindow::greenTick()
     // Without a page there is no picture to hand back, and the office
     // program would insert whatever an earlier return left.
     if (!m_document || !m_document->selected()) {
-        systemBeep();
+        systemBeep(this);
         return;
     }
     greenTickCopy();

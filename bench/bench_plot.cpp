@@ -349,16 +349,23 @@ static void BM_PlotPolarParametric(benchmark::State& state)
 BENCHMARK(BM_PlotPolarParametric)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The sampling alone of the curves of BM_PlotPolarParametric: the polar
-// curve with its edge pass, the parametric ones with their breaks.
+// curve with its edge pass, the parametric ones with their breaks; and (3)
+// the half circle x = (1 - t^2)/(1 + t^2), y = 2t/(1 + t^2) over
+// 0 <= t <= 1000, run through a million times faster at its start than at
+// its end.
 static void BM_PlotCurveSampling(benchmark::State& state)
 {
     Page page;
     const int which = int(state.range(0));
-    const std::initializer_list<const char*> texts[]
-        = { { "2*SIN(3*X)" }, { "COS(3*X)", "SIN(2*X)" }, { "1/COS(X)", "TAN(X)" } };
+    const std::initializer_list<const char*> texts[] = { { "2*SIN(3*X)" }, { "COS(3*X)", "SIN(2*X)" },
+        { "1/COS(X)", "TAN(X)" }, { "(1-X^2)/(1+X^2)", "2*X/(1+X^2)" } };
     KindCurve curve(page, which == 0 ? FT_POLAR : FT_PARAMETRIC, texts[which]);
     RyFunction5& f = curve.function;
     f.RegenerateDomain(false);
+    if (which == 3) {
+        f.domain.low = 0;
+        f.domain.high = 1000;
+    }
     const qint64 before = f.evaluationCount;
     for (auto _ : state) {
         f.pointLists.clear();
@@ -372,10 +379,11 @@ static void BM_PlotCurveSampling(benchmark::State& state)
     }
     state.counters["evaluations"] = double(f.evaluationCount - before) / state.iterations();
     state.counters["samples"] = f.pointLists.at(0).entries.size();
-    const char* labels[] = { "r = 2 sin 3θ", "x = cos 3t, y = sin 2t", "x = sec t, y = tan t" };
+    const char* labels[]
+        = { "r = 2 sin 3θ", "x = cos 3t, y = sin 2t", "x = sec t, y = tan t", "half circle, 0 ≤ t ≤ 1000" };
     state.SetLabel(labels[which]);
 }
-BENCHMARK(BM_PlotCurveSampling)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlotCurveSampling)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 // Implicit relations traced over 150 x 150 cells: x^2 + y^2 = 25 (0),
 // sin x = cos y (1), the level curve sqrt(9 - x^2 - y^2) = 2 (2), whose

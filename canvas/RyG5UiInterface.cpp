@@ -613,7 +613,7 @@ void RyG5UiInterface::_setaxesbounds(
 {
     const double bounds[4] = { xMin, xMax, yMin, yMax };
     if (!allFinite(bounds)) {
-        systemBeep();
+        systemBeep(page);
         return;
     }
     _writeBounds(page, undo, bounds, 10);
@@ -631,7 +631,7 @@ void RyG5UiInterface::_zoomin(RyGraphWidget* page, RyUndo* undo, bool byCommand)
     const RyOptionPlane5& plane = page->graphOptions().planeOptions;
     double b[4];
     if (!readBounds(plane, b)) {
-        systemBeep();
+        systemBeep(page);
         page->SetAllChange(true);
         return;
     }
@@ -663,7 +663,7 @@ void RyG5UiInterface::_zoomin(RyGraphWidget* page, RyUndo* undo, bool byCommand)
     const double height = n[3] - n[2];
     // Written as "not greater" so that a NaN width is refused too.
     if (!(width > 5e-8) || !(height > 5e-8))
-        systemBeep();
+        systemBeep(page);
     else
         _setaxesbounds(page, undo, n[0], n[1], n[2], n[3]);
     page->SetAllChange(true);
@@ -681,7 +681,7 @@ void RyG5UiInterface::_zoomout(RyGraphWidget* page, RyUndo* undo, bool byCommand
     const RyOptionPlane5& plane = page->graphOptions().planeOptions;
     double b[4];
     if (!readBounds(plane, b)) {
-        systemBeep();
+        systemBeep(page);
         page->SetAllChange(true);
         return;
     }
@@ -689,7 +689,7 @@ void RyG5UiInterface::_zoomout(RyGraphWidget* page, RyUndo* undo, bool byCommand
     const double factor = byCommand ? plane.KeyZoomRatio : 2.0;
     const double n[4] = { b[0] * factor, b[1] * factor, b[2] * factor, b[3] * factor };
     if (!(n[1] < 1e9) || !(n[3] < 1e9) || !(n[0] > -1e9) || !(n[2] > -1e9))
-        systemBeep();
+        systemBeep(page);
     else
         _setaxesbounds(page, undo, n[0], n[1], n[2], n[3]);
     page->SetAllChange(true);
@@ -705,12 +705,12 @@ void RyG5UiInterface::_moveaxes(
         return;
     double b[4];
     if (!readBounds(page->graphOptions().planeOptions, b)) {
-        systemBeep();
+        systemBeep(page);
         return;
     }
     const double n[4] = { b[0] + dx, b[1] + dx, b[2] + dy, b[3] + dy };
     if (!allFinite(n)) {
-        systemBeep();
+        systemBeep(page);
         return;
     }
     _writeBounds(page, undo, n, -1);
@@ -857,7 +857,7 @@ void RyG5UiInterface::_arrowKey(RyGraphWidget* page, RyUndo* undo, int stepX, in
     }
     double b[4];
     if (!readBounds(page->graphOptions().planeOptions, b)) {
-        systemBeep();
+        systemBeep(page);
         return;
     }
     const double dx = stepX * (b[1] - b[0]) / 8;
@@ -870,7 +870,7 @@ void RyG5UiInterface::_recentre(RyGraphWidget* page, RyUndo* undo)
 {
     double b[4];
     if (!readBounds(page->graphOptions().planeOptions, b)) {
-        systemBeep();
+        systemBeep(page);
         return;
     }
     const double halfWidth = (b[1] - b[0]) / 2;
@@ -1023,7 +1023,7 @@ void RyG5UiInterface::_toolNotice(RyGraphWidget* page, const QString& text)
     if (const ToolNotice notice = editors().toolNotice)
         notice(page, text);
     else
-        systemBeep();
+        systemBeep(page);
 }
 
 void RyG5UiInterface::SelectAll(RyGraphWidget* page)

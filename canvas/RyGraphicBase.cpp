@@ -1,5 +1,6 @@
 #include "canvas/RyGraphicBase.h"
 
+#include "canvas/RyGraphicCollection.h"
 #include "canvas/RyUndo.h"
 #include "canvas/RyUndoRec.h"
 #include "core/DebugLog.h"
@@ -90,6 +91,11 @@ void RyGraphicBase::movingFocus()
     emit uiMovingFocus();
 }
 
+const QObject* RyGraphicBase::beepOwner() const
+{
+    return m_owner;
+}
+
 void RyGraphicBase::Undo()
 {
     _takeGroup(true);
@@ -105,7 +111,7 @@ void RyGraphicBase::_takeGroup(bool undo)
     if (!m_undo)
         return;
     if ((undo ? m_undo->GetNumUndo() : m_undo->GetNumRedo()) == 0) {
-        systemBeep();
+        systemBeep(this);
         return;
     }
     const QByteArray before = contentRecord();

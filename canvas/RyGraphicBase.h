@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/PlatformServices.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -20,7 +22,7 @@ class RyUndo;
 // rendered picture, the picture-fingerprint caches and optionally its own
 // undo stack, and renders itself into the widget, pictures and thumbnails
 // through its own paint().
-class RyGraphicBase : public QWidget
+class RyGraphicBase : public QWidget, public RyBeepOwned
 {
     Q_OBJECT
     // The document hands the selected page its keyboard and mouse events.
@@ -93,6 +95,9 @@ public:
     double displayFactor() const { return m_displayFactor; }
     RyGraphicCollection* owner() const { return m_owner; }
     void setOwner(RyGraphicCollection* document) { m_owner = document; }
+    // The collection that shows the page, which is not its parent: the
+    // page's beeps go on to it, and through it to the window.
+    const QObject* beepOwner() const override;
 
     // A new undo stack that the page owns (a previous one it owned is
     // deleted) and uses from now on.

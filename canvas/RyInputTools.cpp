@@ -413,7 +413,7 @@ bool RyTangentTool::release(const RyAllFormatPoint&, RyGraphWidget* page, RyUndo
     }
     if (m_provisional.HasFunction()) {
         if (!m_controller._addderivative(page, undo, m_provisional))
-            systemBeep();
+            systemBeep(page);
         m_visible = false;
         return true;
     }
@@ -449,7 +449,7 @@ bool RyMarkedPointTool::release(
         point.yText = text(snapped.y);
         takePageOptions();
         if (!m_controller._addmarkedpoint(page, undo, point))
-            systemBeep();
+            systemBeep(page);
         return true;
     }
     point.onSlopeField = false;
@@ -467,7 +467,7 @@ bool RyMarkedPointTool::release(
     point.yText = text(poi.point.y);
     takePageOptions();
     if (!m_controller._addmarkedpoint(page, undo, point))
-        systemBeep();
+        systemBeep(page);
     return true;
 }
 
@@ -494,7 +494,7 @@ bool RyTableOfValuesTool::release(
     table.SetColor(page->functions().at(poi.fn).options.Pen.color());
     table.RegeneratePoints(page, nullptr);
     if (!m_controller._addtableofvalues(page, undo, table))
-        systemBeep();
+        systemBeep(page);
     return true;
 }
 
@@ -556,7 +556,7 @@ bool RyArcLengthTool::release(
     if (!arc.HasFunction() || arc.startText == arc.stopText)
         m_controller._selectOnRelease(page);
     else if (!m_controller._addarclength(page, undo, arc))
-        systemBeep();
+        systemBeep(page);
     m_visible = false;
     _sayWhyNothingWasMade(page);
     return true;

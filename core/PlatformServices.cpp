@@ -18,10 +18,6 @@ bool desktopShowFolder(const QUrl& folder)
     return QDesktopServices::openUrl(folder);
 }
 
-// The beep handling made last of those alive; null when none is. Each one
-// links to the one before it, and takes itself out of the chain when it goes.
-RyBeepHandling* latestBeepHandling = nullptr;
-
 } // namespace
 
 bool showFolderOnDesktop(const QString& folderPath, const RyShowFolderHandler& showFolder)
@@ -32,28 +28,40 @@ bool showFolderOnDesktop(const QString& folderPath, const RyShowFolderHandler& s
     return showFolder ? showFolder(url) : desktopShowFolder(url);
 }
 
-RyBeepHandling::RyBeepHandling(RyBeepHandler handler)
-    : m_handler(std::move(handler))
-    , m_before(latestBeepHandling)
+RyBeepAnswer::RyBeepAnswer(QObject* owner, RyBeepHandler beepHandler)
+    : QObject(owner)
+    , handler(std::move(beepHandler))
 {
-    latestBeepHandling = this;
 }
 
-RyBeepHandling::~RyBeepHandling()
+namespace
 {
-    // Handlings usually go in the reverse order they were made; one that goes
-    // earlier is taken out of the middle of the chain.
-    RyBeepHandling** link = &latestBeepHandling;
-    while (*link && *link != this)
-        link = &(*link)->m_before;
-    if (*link)
-        *link = m_before;
+
+// The answer of the nearest of `from` and the objects that own it that has
+// one; null where none has.
+const RyBeepAnswer* nearestAnswer(const QObject* from)
+{
+    // Parents and owners cannot come round to an object twice in a
+    // program's own objects; the count only guards against a mistake.
+    constexpr int MostOwners = 1000;
+    const QObject* owner = from;
+    for (int step = 0; owner && step < MostOwners; ++step) {
+        for (const QObject* child : owner->children())
+            if (const auto* answer = dynamic_cast<const RyBeepAnswer*>(child))
+                return answer;
+        const auto* owned = dynamic_cast<const RyBeepOwned*>(owner);
+        owner = owner->parent() ? owner->parent() : owned ? owned->beepOwner() : nullptr;
+    }
+    return nullptr;
 }
 
-void systemBeep()
+} // namespace
+
+void systemBeep(const QObject* from)
 {
-    if (latestBeepHandling && latestBeepHandling->m_handler)
-        latestBeepHandling->m_handler();
+    const RyBeepAnswer* answer = nearestAnswer(from);
+    if (answer && answer->handler)
+        answer->handler();
     else if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         QApplication::beep();
 }

@@ -290,7 +290,7 @@ void RyAnnotation3Properties::setAsDefault()
         settings.sync();
     }
     setAsDefaultPressed = true;
-    systemBeep();
+    systemBeep(this);
 }
 
 void RyAnnotation3Properties::setToBlank()

@@ -73,5 +73,5 @@ void RyArcLengthProperties::setAsDefault()
         defaults.arrowSize = m_arcLength->options.arrowSize;
     }
     defaults.writeSettings(QStringLiteral("RyG-ArcLength"));
-    systemBeep();
+    systemBeep(m_page);
 }

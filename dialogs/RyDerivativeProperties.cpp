@@ -168,7 +168,7 @@ void RyDerivativeProperties::setAsDefault()
         defaults.kind = line->kind;
     }
     defaults.writeSettings(QStringLiteral("RyG-Derivative"));
-    systemBeep();
+    systemBeep(m_page);
 }
 
 QString RyDerivativeProperties::previewLabel() const

@@ -33,5 +33,5 @@ void RyEquationPreferencesTree::setAsDefault()
         return;
     updateDefaultsFromPage();
     m_options->writeSettings(QStringLiteral("Default Equation Options"));
-    systemBeep();
+    systemBeep(this);
 }

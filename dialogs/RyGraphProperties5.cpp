@@ -82,7 +82,7 @@ void RyGraphProperties5::setAsDefault()
 {
     updateDefaultsFromPage();
     m_copy->graphOptions().writeSettings(QStringLiteral("RyG"));
-    systemBeep();
+    systemBeep(m_graph);
 }
 
 bool RyGraphProperties5::runEditor(RyGraphWidget* graph, const QString& firstKey)

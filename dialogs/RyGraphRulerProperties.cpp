@@ -116,5 +116,5 @@ void RyGraphRulerProperties::setAsDefault()
         defaults.pen = look.pen;
     }
     defaults.writeSettings(QStringLiteral("RyG-Ruler"));
-    systemBeep();
+    systemBeep(m_page);
 }

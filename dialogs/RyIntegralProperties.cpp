@@ -229,7 +229,7 @@ void RyIntegralProperties::setAsDefault()
     defaults.divisions = edited->divisions;
     defaults.showArea = edited->showArea;
     defaults.writeSettings(QStringLiteral("RyG-Integral"));
-    systemBeep();
+    systemBeep(m_page);
 }
 
 QString RyIntegralProperties::previewText() const

@@ -76,5 +76,5 @@ void RyMarkedPointProperties::setAsDefault()
     if (markedPoint())
         _storeLook(defaults);
     defaults.writeSettings(QStringLiteral("RyG-MarkedPoint"));
-    systemBeep();
+    systemBeep(m_page);
 }

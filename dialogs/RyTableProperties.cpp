@@ -171,7 +171,7 @@ void RyTableProperties::setAsDefault()
     RyOptionTableOfValues& defaults = m_page->graphOptions().tableOfValuesOptions;
     defaults = edited->options;
     defaults.writeSettings(QStringLiteral("RyG-TableOfValues"));
-    systemBeep();
+    systemBeep(m_page);
 }
 
 void RyTableProperties::paintEvent(QPaintEvent* event)

@@ -414,9 +414,21 @@ public:
     double _polarSweepEnd() const;
     // x(t) from the active expression and y(t) from the next one: 1601
     // samples (x(t), y(t)) with t in `parameter` over the domain, the last
-    // on its end; `inside` is their visibility. Nothing for an expression
-    // that is not valid.
+    // on its end, refined where their chords leave the curve
+    // (_refineParametric); `inside` is their visibility. Nothing for an
+    // expression that is not valid.
     void GenerateParametric();
+    // Adds samples of the parametric curve (x(t) the expression xIndex, y(t)
+    // the next) between two samples, one of them in the window, wherever
+    // the chord between them may leave the curve by more than half a pixel
+    // on the screen: where three samples in a row lie off one line, the
+    // steps about them are halved while the sample halfway lies that far
+    // off the chord; where the curve moves many times faster over a step
+    // than over a step beside it, the step is halved whatever its halfway
+    // sample shows (a circle run through in t from 0 to 10^6 turns almost
+    // wholly between its first two samples). At most MostParametricHalvings
+    // halvings deep and MostRefinedSamples samples more.
+    void _refineParametric(int xIndex);
     // Break the current list of a parametric curve (x(t) the expression
     // xIndex, y(t) the next) or of a polar curve where it leaves the window,
     // with samples added on the border, and where a coordinate runs off
@@ -503,6 +515,11 @@ public:
     // Samples of a polar or parametric curve plotted as points, and roots
     // of a complex number, at most: counts typed by the user.
     static constexpr int MaxPlottedSamples = 100000;
+    // Bounds of the refinement of a parametric curve: halvings of its
+    // sample steps (a curve whose speed varies by 10^6 along its range needs
+    // some twenty) and samples added to the 1601 it starts from.
+    static constexpr int MostParametricHalvings = 24;
+    static constexpr int MostRefinedSamples = 16000;
     // The bounds -UnrestrictedReach and UnrestrictedReach of the variable
     // of every kind but the polar and parametric ones where the entry sets
     // none: a side whose bound lies there goes on without end, and is drawn

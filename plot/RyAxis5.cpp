@@ -88,6 +88,9 @@ int truncated(double v)
 
 const RyPoint UndefinedPoint(UndefinedNumber, UndefinedNumber);
 
+// Most times a layout widens the automatic steps for its numbers.
+constexpr int MostStepWidenings = 6;
+
 // The private axes of Width and Height: made on first use, deleted with the
 // application object (they hold fonts and equations).
 RyAxis5* measuringAxes[2] = { nullptr, nullptr };
@@ -189,6 +192,8 @@ RyAxis5& RyAxis5::operator=(const RyAxis5& other)
     minLabelWidth = other.minLabelWidth;
     thickness = other.thickness;
     originStyleFour = other.originStyleFour;
+    leastMajorSpacing = other.leastMajorSpacing;
+    m_stepRange = other.m_stepRange;
     endTitleOptions = other.endTitleOptions;
     midTitleOptions = other.midTitleOptions;
     numberOptions = other.numberOptions;
@@ -212,6 +217,7 @@ const QString& RyAxis5::decadeText(int index)
 bool RyAxis5::Initialise(const RyOptionAxis5& axisOptions)
 {
     options = axisOptions;
+    leastMajorSpacing = 0;
     SetAxisTypeFlags();
     const bool degrees = _readRange();
     _settleRange();
@@ -385,7 +391,14 @@ void RyAxis5::_fillLogExponents()
 void RyAxis5::SelectScales(bool degrees)
 {
     scaleKind = SK_DECIMAL;
-    const double t = std::min((max - min) * 0.125, 1e8);
+    m_stepRange = max - min;
+    double t = m_stepRange * 0.125;
+    // At least the step whose numbers stand apart at the axis' present
+    // length.
+    const double pixelsPerUnit = std::hypot(end.x - start.x, end.y - start.y) / m_stepRange;
+    if (options.AutoMajor && !logScale && leastMajorSpacing > 0 && pixelsPerUnit > 0
+        && std::isfinite(pixelsPerUnit))
+        t = std::max(t, leastMajorSpacing / pixelsPerUnit);
     if (TypedNumberText(maxText).contains(QLatin1String("pi"))) {
         scaleKind = SK_PI;
     } else if (options.DetectAngleCues) {
@@ -612,10 +625,24 @@ int RyAxis5::Initialise(RyPoint first, RyPoint second, QPainter* painter, const 
             end -= b;
     }
 
+    // The steps are widened, and the range finished again, until the
+    // numbers of the major steps stand apart (the snapped ends move a
+    // little with each step).
+    const double settledMin = min;
+    const double settledMax = max;
+    leastMajorSpacing = 0;
     double snappedLow = 0;
     double snappedHigh = 0;
-    _finishRange(true, degrees, snappedLow, snappedHigh);
-    _measureNumbers(painter);
+    for (int pass = 0;; ++pass) {
+        _finishRange(true, degrees, snappedLow, snappedHigh);
+        _measureNumbers(painter);
+        double wanted = 0;
+        if (pass == MostStepWidenings || _numbersApart(painter, wanted))
+            break;
+        leastMajorSpacing = wanted;
+        min = settledMin;
+        max = settledMax;
+    }
 
     _setLineRegions(rects);
     SetNotationRects(rects);
@@ -631,6 +658,41 @@ int RyAxis5::Initialise(RyPoint first, RyPoint second, QPainter* painter, const 
 
     endsAwayFromZero = !options.In3D && std::abs(gridMax) > 1e-8 && std::abs(gridMin) > 1e-8;
     return thickness;
+}
+
+bool RyAxis5::_numbersApart(QPainter* painter, double& wanted)
+{
+    // A 3D axis writes its numbers in the space, turned with it.
+    if (!painter || logScale || !options.AutoMajor || options.In3D)
+        return true;
+    QVector<double> values;
+    QStringList texts;
+    _forEachMajorStep([&](double, double v, const QString& text) {
+        values.append(v);
+        texts.append(scaleKind == SK_DEGREES ? text + QLatin1Char('`') : text);
+    });
+    const int count = values.size();
+    const double range = max - min;
+    const double pixelsPerUnit = std::hypot(end.x - start.x, end.y - start.y) / range;
+    if (count < 2 || !(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit))
+        return true;
+    // The widest of the numbers at either end: the digits of a scale grow
+    // toward its ends, and a step of 0.5 writes every other number longer.
+    int along = 0;
+    int height = 0;
+    for (const int i : { 0, 1, count - 2, count - 1 }) {
+        const QSize size = _numberExtent(painter, texts.at(i));
+        along = std::max(along, options.Vertical ? size.height() : size.width());
+        height = std::max(height, size.height());
+    }
+    // Apart by half the height of a number at least.
+    const double needed = along + 0.5 * height;
+    if ((values.at(1) - values.at(0)) * pixelsPerUnit >= needed)
+        return true;
+    // SelectScales reckons the pixels per unit from the range it chose the
+    // steps for, before the ends were snapped and widened.
+    wanted = std::max(needed * m_stepRange / range, leastMajorSpacing * 1.01);
+    return false;
 }
 
 QSize RyAxis5::_numberExtent(QPainter* painter, const QString& text)
@@ -1094,15 +1156,38 @@ void RyAxis5::_drawLinearScale(
     numberOptions.FontColor = options.ScaleColor;
     numberOptions.WipeBackground = options.BlankUnderScale;
     painter->setPen(solidColourPen(options.ScaleColor));
-    if (!usableStep(major) || faint)
+    if (faint)
         return;
 
     const RyVector offset = _numberOffset();
+    _forEachMajorStep([&](double n, double v, const QString& text) {
+        painter->setPen(tickPen);
+        if (!_inGridWindow(v, 0))
+            return;
+        const RyPoint p = S(v);
+        if (options.ShowTicks && (n != 0 || endsAwayFromZero))
+            drawSegment(painter, p + outer, p + inner);
+        if (!options.ShowScale || (n == 0 && !showZeroLabel) || noText)
+            return;
+        _setNumber(text);
+        int x = truncated(p.x + offset.dx);
+        const int y = truncated(p.y + offset.dy);
+        if (n == 0 && originStyleFour)
+            x -= numberEquation.GetExtent(painter, numberOptions).width;
+        numberEquation.Draw(painter, x, y, numberOptions);
+    });
+}
 
+void RyAxis5::_forEachMajorStep(const std::function<void(double, double, const QString&)>& use) const
+{
+    const double major = ReadAxisNumber(majorText, angleSystem);
+    if (!usableStep(major))
+        return;
     const double first = std::trunc(std::ceil(gridMin / major));
-    // The last step may exceed gridMax by its rounding; the tolerance is
-    // relative to the size of gridMax, on either side of zero.
-    const double high = gridMax + std::abs(gridMax) * 1e-6;
+    // The last step may exceed gridMax by its rounding: a millionth of the
+    // step, or the rounding of gridMax itself far from zero (a tolerance of
+    // a part of gridMax would take in whole steps past the end there).
+    const double high = gridMax + std::max(major * 1e-6, std::abs(gridMax) * 1e-15);
     if (stepCount(first, high, major) > MostGridSteps)
         return;
 
@@ -1128,34 +1213,43 @@ void RyAxis5::_drawLinearScale(
             fraction.Add(majorText);
         else
             fraction.text = RyC(v, places);
-        const bool drawNumber = options.ShowScale && (n != 0 || showZeroLabel) && !noText;
-        const bool inWindow = _inGridWindow(v, 0);
-        if (drawNumber && inWindow) {
-            if (options.ScaleAbsolute && v < 0) {
-                RyEExtendedFraction positive = fraction;
-                if (places < 0)
-                    positive.ScalarMultiple(-1, nullptr);
-                else
-                    positive.text = RyC(-v, places);
-                _setNumber(positive.Get());
-            } else {
-                _setNumber(fraction.Get());
-            }
-        }
-        painter->setPen(tickPen);
-        if (!inWindow)
-            continue;
-        const RyPoint p = S(v);
-        if (options.ShowTicks && (n != 0 || endsAwayFromZero))
-            drawSegment(painter, p + outer, p + inner);
-        if (drawNumber) {
-            int x = truncated(p.x + offset.dx);
-            const int y = truncated(p.y + offset.dy);
-            if (n == 0 && originStyleFour)
-                x -= numberEquation.GetExtent(painter, numberOptions).width;
-            numberEquation.Draw(painter, x, y, numberOptions);
+        if (options.ScaleAbsolute && v < 0) {
+            RyEExtendedFraction positive = fraction;
+            if (places < 0)
+                positive.ScalarMultiple(-1, nullptr);
+            else
+                positive.text = RyC(-v, places);
+            use(n, v, positive.Get());
+        } else {
+            use(n, v, fraction.Get());
         }
     }
+}
+
+QVector<RyAxis5::ScaleNumber> RyAxis5::scaleNumbers(QPainter* painter)
+{
+    QVector<ScaleNumber> numbers;
+    if (!painter || logScale || !options.ShowScale)
+        return numbers;
+    numberOptions.Font = options.ScaleFont;
+    const RyVector offset = _numberOffset();
+    _forEachMajorStep([&](double n, double v, const QString& text) {
+        if ((n == 0 && !showZeroLabel) || !_inGridWindow(v, 0))
+            return;
+        const RyPoint p = S(v);
+        const QSize size = _numberExtent(painter, scaleKind == SK_DEGREES ? text + QLatin1Char('`') : text);
+        // Placed as Draw aligns the numbers at their anchors: a horizontal
+        // axis' centred below, a vertical axis' centred beside.
+        const int x = truncated(p.x + offset.dx);
+        const int y = truncated(p.y + offset.dy);
+        QRect box(QPoint(x - size.width() / 2, y), size);
+        if (options.Vertical)
+            box.moveTo(options.ScaleSide ? x : x - size.width(), y - size.height() / 2);
+        if (n == 0 && originStyleFour)
+            box.translate(-size.width(), 0);
+        numbers.append({ n, v, text, box });
+    });
+    return numbers;
 }
 
 void RyAxis5::_drawLogScale(

@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 #include <limits>
@@ -115,8 +116,25 @@ public:
     void DrawNotations(QPainter* painter);
 
     // Chooses scaleKind, majorText and minorText for the present range;
-    // `degrees` asks for degree steps.
+    // `degrees` asks for degree steps. An automatic major step is the first
+    // of its table above an eighth of the range that lies at least
+    // leastMajorSpacing pixels along the laid-out axis, so that the numbers
+    // of a wide range stand apart.
     void SelectScales(bool degrees);
+
+    // One number of a linear scale as Draw writes it: the multiple n of the
+    // major step, its value, its text before typesetting, and the box its
+    // typeset form takes on the screen, in device pixels.
+    struct ScaleNumber {
+        double n = 0;
+        double value = 0;
+        QString text;
+        QRect box;
+    };
+    // The numbers a laid-out linear scale shows (none on a logarithmic
+    // scale, without ShowScale or without a painter), measured with the
+    // painter, in ascending order.
+    QVector<ScaleNumber> scaleNumbers(QPainter* painter);
 
     // The screen point of value v.
     RyPoint S(double v) const;
@@ -290,6 +308,11 @@ public:
     int thickness = 0;
     // Set by the plane before drawing.
     bool originStyleFour = false;
+    // The least distance in pixels, along the axis as SelectScales reckons
+    // it from the range before the ends are snapped, between two major
+    // steps whose numbers stand apart; set by the layout from the measured
+    // numbers, 0 before (no bound).
+    double leastMajorSpacing = 0;
 
     // The typeset titles and scale numbers; re-set before every measurement
     // and drawing, never copied.
@@ -346,6 +369,15 @@ private:
     bool _inGridWindow(double v, double tolerance) const;
     void _drawLinearScale(
         QPainter* painter, const RyVector& outer, const RyVector& inner, bool noText, bool faint);
+    // Calls `use` with n, n x major and the number's text (a time of day in
+    // time mode, without its sign under ScaleAbsolute) for every multiple of
+    // the major step from the first at or above gridMin up to gridMax (and
+    // its rounding); nothing without a usable step or beyond MostGridSteps
+    // steps.
+    void _forEachMajorStep(const std::function<void(double, double, const QString&)>& use) const;
+    // Whether the numbers of the major steps stand apart along the laid-out
+    // axis; when they do not, the spacing SelectScales must ask for instead.
+    bool _numbersApart(QPainter* painter, double& wanted);
     // Calls `use` with sign x k x 10^i for k = 1, 2, ... inside each decade
     // i of one side (sign -1: the negative side), up to `reach` and within
     // the grid window.
@@ -365,4 +397,7 @@ private:
     // the ends; `below` and `above` tell a value beyond the negative or the
     // positive top decade. See S.
     double _logFraction(double v, bool& below, bool& above) const;
+
+    // The range SelectScales last chose the steps for.
+    double m_stepRange = 0;
 };

@@ -390,8 +390,174 @@ void RyFunction5::GenerateParametric()
         entry.point.y = values[j];
         entry.inside = plane->Visible(entry.point);
     }
+    _refineParametric(xIndex);
     _breakParametric(xIndex);
     SetActiveExec(xIndex, false);
+}
+
+namespace
+{
+
+// Whether p lies farther than `reach` from the line through a and b (from
+// a where they meet); squares in place of roots, as the test runs over
+// every sample.
+bool offLine(const RyPoint& p, const RyPoint& a, const RyPoint& b, double reach)
+{
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double px = p.x - a.x;
+    const double py = p.y - a.y;
+    const double square = dx * dx + dy * dy;
+    if (!(square > 0))
+        return px * px + py * py > reach * reach;
+    const double cross = px * dy - py * dx;
+    return cross * cross > reach * reach * square;
+}
+
+// How far a chord may lie from the curve it stands for, in pixels.
+constexpr double ChordPixels = 0.5;
+// A step over which the curve moves more than this many times as fast as
+// over a step beside it is halved whatever its halfway sample shows.
+constexpr double SpeedRatio = 4;
+
+} // namespace
+
+void RyFunction5::_refineParametric(int xIndex)
+{
+    if (options.PlotAsPoints || !currentPoints || !plane || !plane->xAxis || !plane->yAxis)
+        return;
+    QVector<RyDisplayEntry>& entries = currentPoints->entries;
+    const int n = entries.size();
+    if (n < 2)
+        return;
+    // The screen point of a sample, carried on beyond the window as the
+    // plane maps points in it; no number where the sample has none.
+    const RyAxis5& xAxis = *plane->xAxis;
+    const RyAxis5& yAxis = *plane->yAxis;
+    const RyPoint yZero = yAxis.AtFraction(yAxis.RBeyond(0));
+    const auto defined = [](const RyDisplayEntry& e) { return HasValue(e.point.x) && HasValue(e.point.y); };
+    const auto toScreen = [&](const RyDisplayEntry& e) {
+        if (!defined(e))
+            return RyPoint(qQNaN(), qQNaN());
+        const RyPoint y = yAxis.AtFraction(yAxis.RBeyond(e.point.y));
+        return xAxis.AtFraction(xAxis.RBeyond(e.point.x)) + RyVector(y.x - yZero.x, y.y - yZero.y);
+    };
+    std::vector<RyPoint> screen(n);
+    for (int i = 0; i < n; ++i)
+        screen[i] = toScreen(entries.at(i));
+
+    // Squared lengths of steps in pixels, and whether the curve runs more
+    // than SpeedRatio times as fast over one step (square, parameter step
+    // dt) as over another.
+    const auto square = [](const RyPoint& p, const RyPoint& q) {
+        const double dx = q.x - p.x;
+        const double dy = q.y - p.y;
+        return dx * dx + dy * dy;
+    };
+    const auto faster = [](double square, double dt, double otherSquare, double otherDt) {
+        return square * otherDt * otherDt > SpeedRatio * SpeedRatio * otherSquare * dt * dt;
+    };
+    constexpr double LongestChord = ChordPixels * ChordPixels;
+
+    // A sample between two others, with its screen point.
+    struct Sample {
+        RyDisplayEntry entry;
+        RyPoint at;
+    };
+    const auto sampleAt = [&](double t) {
+        Sample s;
+        SetActiveExec(xIndex, false);
+        s.entry.point.x = _value(t);
+        SetActiveExec(xIndex + 1, false);
+        s.entry.point.y = _value(t);
+        s.entry.parameter = t;
+        s.entry.inside = plane->Visible(s.entry.point);
+        s.at = toScreen(s.entry);
+        return s;
+    };
+
+    // Samples added, each before the sample of index `before`, in the order
+    // of the list.
+    struct Insertion {
+        int before;
+        RyDisplayEntry entry;
+    };
+    std::vector<Insertion> insertions;
+    int before = 0;
+    // Halves the step from a to b: its halfway sample is added where it lies
+    // off the chord, or where the step is `racing` (runs many times faster
+    // than the step beside it); the halves are looked at in turn, in the
+    // order of the list.
+    const auto halve
+        = [&](const auto& self, const Sample& a, const Sample& b, bool racing, int depth) -> void {
+        if (depth >= MostParametricHalvings || int(insertions.size()) >= MostRefinedSamples)
+            return;
+        const double ta = a.entry.parameter;
+        const double tb = b.entry.parameter;
+        const double middle = ta + (tb - ta) / 2;
+        if (!(std::min(ta, tb) < middle && middle < std::max(ta, tb)))
+            return;
+        const Sample m = sampleAt(middle);
+        if (!defined(m.entry))
+            return;
+        const bool off = offLine(m.at, a.at, b.at, ChordPixels);
+        if (!off && !racing)
+            return;
+        const double first = square(a.at, m.at);
+        const double second = square(m.at, b.at);
+        const double dt1 = std::abs(middle - ta);
+        const double dt2 = std::abs(tb - middle);
+        const bool firstRacing = first > LongestChord && faster(first, dt1, second, dt2);
+        const bool secondRacing = second > LongestChord && faster(second, dt2, first, dt1);
+        if (off || firstRacing)
+            self(self, a, m, firstRacing, depth + 1);
+        if (int(insertions.size()) < MostRefinedSamples)
+            insertions.push_back({ before, m.entry });
+        if (off || secondRacing)
+            self(self, m, b, secondRacing, depth + 1);
+    };
+
+    // Each sample's step before it (squared length, parameter step) and
+    // whether it lies off the line of its neighbours, worked once.
+    std::vector<double> squares(n, qQNaN());
+    std::vector<double> steps(n, qQNaN());
+    std::vector<char> bends(n, 0);
+    for (int i = 1; i < n; ++i) {
+        squares[i] = square(screen[i - 1], screen[i]);
+        steps[i] = std::abs(entries.at(i).parameter - entries.at(i - 1).parameter);
+        if (i + 1 < n)
+            bends[i] = offLine(screen[i], screen[i - 1], screen[i + 1], ChordPixels);
+    }
+    for (int i = 1; i < n && int(insertions.size()) < MostRefinedSamples; ++i) {
+        const RyDisplayEntry& a = entries.at(i - 1);
+        const RyDisplayEntry& b = entries.at(i);
+        if (!(a.inside || b.inside) || !(squares[i] >= 0))
+            continue;
+        // Faster than the step before or after it (a step beside it with
+        // no number compares as false). Three samples off one line tell
+        // that the curve bends about the step; a straight run needs no
+        // look between its samples.
+        const bool racing = squares[i] > LongestChord
+            && ((i >= 2 && faster(squares[i], steps[i], squares[i - 1], steps[i - 1]))
+                || (i + 1 < n && faster(squares[i], steps[i], squares[i + 1], steps[i + 1])));
+        if (!racing && !bends[i - 1] && !bends[i])
+            continue;
+        before = i;
+        halve(halve, Sample { a, screen[i - 1] }, Sample { b, screen[i] }, racing, 0);
+    }
+    SetActiveExec(xIndex, false);
+    if (insertions.empty())
+        return;
+
+    QVector<RyDisplayEntry> refined;
+    refined.reserve(n + int(insertions.size()));
+    auto next = insertions.cbegin();
+    for (int i = 0; i < n; ++i) {
+        for (; next != insertions.cend() && next->before == i; ++next)
+            refined.append(next->entry);
+        refined.append(entries.at(i));
+    }
+    entries.swap(refined);
 }
 
 void RyFunction5::_breakParametric(int xIndex)

@@ -4,6 +4,9 @@
 
 #include <QStringList>
 
+#include <cmath>
+#include <limits>
+
 #include <vector>
 
 namespace
@@ -52,24 +55,23 @@ const StepTable& degreeSteps()
     return table;
 }
 
-// 1, 2 and 5 times each power of ten from 1e-10 to 1e9, then 1e10. Values
-// are read from the texts, so that each is the double nearest its text.
-const StepTable& decimalSteps()
+// The decimal steps: 1, 2 and 5 times each power of ten from 1e-10 up,
+// numbered from 0 for 1e-10; values are read from the texts, so that each
+// is the double nearest its text.
+constexpr int DecimalLowestExponent = -10;
+QString decimalStepText(int place)
 {
-    static const StepTable table = [] {
-        StepTable t;
-        for (int exponent = -10; exponent <= 9; ++exponent) {
-            for (int mantissa : { 1, 2, 5 })
-                t.texts << powerOfTenText(exponent, mantissa);
-        }
-        t.texts << powerOfTenText(10);
-        for (const QString& text : qAsConst(t.texts))
-            t.values.push_back(text.toDouble());
-        t.values.push_back(-1);
-        t.texts << hugeStepText(43);
-        return t;
-    }();
-    return table;
+    const int exponent = DecimalLowestExponent + (place >= 0 ? place / 3 : (place - 2) / 3);
+    static constexpr int Mantissas[3] = { 1, 2, 5 };
+    return powerOfTenText(exponent, Mantissas[((place % 3) + 3) % 3]);
+}
+
+// The text a range too wide for the decimal steps (or no number) lands on:
+// no major step falls inside any range.
+const QString& hugeDecimalStep()
+{
+    static const QString text = hugeStepText(43);
+    return text;
 }
 
 } // namespace
@@ -84,7 +86,21 @@ QString powerOfTenText(int exponent, int mantissa)
 
 RyScaleSteps scaleStepsFor(RyScaleKind kind, double eighth)
 {
-    const StepTable& table = kind == SK_PI ? piSteps() : kind == SK_DEGREES ? degreeSteps() : decimalSteps();
+    if (kind == SK_DECIMAL) {
+        // The first step above the eighth, from the third on: a guess of
+        // its place from the decimal exponent, then place by place.
+        if (!(eighth < std::numeric_limits<double>::max()))
+            return { hugeDecimalStep(), decimalStepText(59) };
+        int place = 2;
+        if (eighth > 0)
+            place = std::max(place, 3 * (int(std::floor(std::log10(eighth))) - DecimalLowestExponent) - 3);
+        while (!(eighth < decimalStepText(place).toDouble()))
+            ++place;
+        if (std::isinf(decimalStepText(place).toDouble()))
+            return { hugeDecimalStep(), decimalStepText(place - 2) };
+        return { decimalStepText(place), decimalStepText(place - 2) };
+    }
+    const StepTable& table = kind == SK_PI ? piSteps() : degreeSteps();
     const int last = int(table.values.size()) - 1;
     int j = 2;
     while (j < last && !(eighth < table.values[j]))

@@ -16,11 +16,11 @@ struct RyScaleSteps {
 
 // From the table of `kind`: the major step is the first entry from the third
 // on whose value exceeds `eighth` (an eighth of the range), the minor step the
-// entry two places before it. A range too wide for the table (or NaN) takes
-// the table's last, huge entry, far beyond any useful step. The tables:
-// pi/18 .. 4pi, 10 .. 720 degrees, and 1, 2 and 5 times each power of ten
-// from 1e-10 to 1e9 and then 1e10 in plain decimals, each ended by that huge
-// entry.
+// entry two places before it. The tables: pi/18 .. 4pi and 10 .. 720
+// degrees, each ended by a huge entry, far beyond any useful step, that a
+// range too wide for them takes; and 1, 2 and 5 times each power of ten from
+// 1e-10 up, in plain decimals, as far as the doubles go (NaN, or a range
+// beyond them, takes the text 1e43 with the minor step 5e9).
 RyScaleSteps scaleStepsFor(RyScaleKind kind, double eighth);
 
 // The plain decimal text of mantissa x 10^exponent, without exponent

@@ -2,6 +2,8 @@
 
 // Small helpers shared by the Qt Test executables.
 
+#include "core/PlatformServices.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -157,6 +159,14 @@ inline bool ryUseProgramSettings()
 // every test that starts a main window runs with Updates/CheckForUpdates
 // false, except the tests of the check itself. Call it after
 // ryUseProgramSettings() and after each clearing of the store.
+// Counts into `beeps` the system beeps asked from `owner`, from what is
+// inside it and from the dialogs it owns, while `owner` lives (which owns
+// the counter's answer).
+inline void countBeeps(QObject* owner, int& beeps)
+{
+    new RyBeepAnswer(owner, [&beeps] { ++beeps; });
+}
+
 inline void ryUpdateCheckOff()
 {
     QSettings settings;

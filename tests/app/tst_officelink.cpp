@@ -165,7 +165,6 @@ private:
     QStringList m_fileAnswers;
     QVector<QUrl> m_shownFolders;
     int m_beeps = 0;
-    std::optional<RyBeepHandling> m_beepHandling; // counts into m_beeps
 };
 
 void TestOfficeLink::initTestCase()
@@ -192,7 +191,6 @@ void TestOfficeLink::init()
     m_fileAnswers.clear();
     m_shownFolders.clear();
     m_beeps = 0;
-    m_beepHandling.emplace([this] { ++m_beeps; });
     // As after the first paint on a 96 dpi screen.
     GLOBAL_ReportedDPI = 96;
     QGuiApplication::clipboard()->clear();
@@ -225,6 +223,7 @@ std::unique_ptr<RecordingWindow> TestOfficeLink::startedWindow()
         m_shownFolders.append(folder);
         return true;
     });
+    window->setBeepHandler([this] { ++m_beeps; });
     window->setArguments({ QStringLiteral("rygraph") });
     window->create();
     window->document()->setOleResolution(96);

@@ -10,6 +10,7 @@
 #include "canvas/RyGraphWidget.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
+#include "dialogs/RyGraphProperties5.h"
 #include "overlays/RyArcLength.h"
 #include "overlays/RyGraphRuler.h"
 
@@ -39,6 +40,7 @@ private slots:
     void cleanup();
 
     void editMenuAndHelpMenu();
+    void beepsOfPagesAndDialogsReachTheWindow();
     void saveAsEntries();
     void connectButtonFollowsDefaultConnection_data();
     void connectButtonFollowsDefaultConnection();
@@ -147,6 +149,31 @@ void TestProductWindow::editMenuAndHelpMenu()
     QCOMPARE(window->recentFileActions().size(), 9);
     for (QAction* recent : window->recentFileActions())
         QVERIFY(!recent->isVisible());
+}
+
+// A command with nothing to act on beeps through the window that holds the
+// page, whether the page or a dialog of the page asks it; another window
+// does not hear it.
+void TestProductWindow::beepsOfPagesAndDialogsReachTheWindow()
+{
+    std::unique_ptr<RyGraph5> window = startedWindow();
+    std::unique_ptr<RyGraph5> other = startedWindow();
+    int beeps = 0;
+    int otherBeeps = 0;
+    window->setBeepHandler([&beeps] { ++beeps; });
+    other->setBeepHandler([&otherBeeps] { ++otherBeeps; });
+    RyGraphicBase* page = window->document()->selected();
+    QVERIFY(page);
+    if (!page->undoStack())
+        page->createUndo();
+    window->editUndo(); // nothing to undo
+    QCOMPARE(beeps, 1);
+    auto* graph = qobject_cast<RyGraphWidget*>(page);
+    QVERIFY(graph);
+    RyGraphProperties5 dialog(graph);
+    dialog.setAsDefault();
+    QCOMPARE(beeps, 2);
+    QCOMPARE(otherBeeps, 0);
 }
 
 void TestProductWindow::saveAsEntries()

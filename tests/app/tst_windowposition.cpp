@@ -51,6 +51,8 @@ private slots:
     void mergedPagesKeepTheWindowOnTheScreen();
     void restoredWindowStaysWholeOnItsScreen_data();
     void restoredWindowStaysWholeOnItsScreen();
+    void documentOpenedAtStartStaysWholeOnItsScreen_data();
+    void documentOpenedAtStartStaysWholeOnItsScreen();
 };
 
 void TestWindowPosition::initTestCase()
@@ -90,6 +92,22 @@ QByteArray stored(const QByteArray& bytes)
     QDataStream stream(&record, QIODevice::WriteOnly);
     stream << bytes;
     return record;
+}
+
+// Saves the window's document at `path` with `geometry` in place of the
+// window's own.
+void saveWithGeometry(RyGraph5& window, const QString& path, const QByteArray& geometry)
+{
+    QVERIFY(window.saveFile(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    const QByteArray here = stored(window.saveGeometry());
+    QCOMPARE(bytes.count(here), 1);
+    bytes.replace(here, stored(geometry));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
 }
 
 QString describe(const QRect& r)
@@ -250,17 +268,9 @@ void TestWindowPosition::restoredWindowStaysWholeOnItsScreen()
         QVERIFY(settled(*window));
         before = window->size();
         // Saved here, then given the geometry the other screen stored.
-        QVERIFY(window->saveFile(document));
-        QFile file(document);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QByteArray bytes = file.readAll();
-        file.close();
-        const QByteArray here = stored(window->saveGeometry());
-        QCOMPARE(bytes.count(here), 1);
-        bytes.replace(here, stored(geometry));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(bytes), qint64(bytes.size()));
-        file.close();
+        saveWithGeometry(*window, document, geometry);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(window->loadFile(document));
     }
     QVERIFY(settled(*window));
@@ -283,6 +293,96 @@ void TestWindowPosition::restoredWindowStaysWholeOnItsScreen()
             QCOMPARE(shown, wanted);
         else
             QVERIFY2(shown <= most && shown >= most - slack, qPrintable(where));
+    }
+}
+
+// A lesson named on the command line (`rygraph lesson.ryg`), as a teacher
+// starts it on a classroom's screen: the window opens whole on the screen,
+// at the size a plain start gives where the toolkit does not take the
+// geometry the document stored, and within the screen where it does.
+void TestWindowPosition::documentOpenedAtStartStaysWholeOnItsScreen_data()
+{
+    // The geometry the document stored, in parts of the free area of this
+    // screen; how wide the screen it was stored on was, as a part of this
+    // one's width; whether the settings hold a geometry from the last quit.
+    QTest::addColumn<QRectF>("part");
+    QTest::addColumn<double>("screenWidth");
+    QTest::addColumn<bool>("storedAtQuit");
+    QTest::newRow("from a screen twice as wide, fresh settings")
+        << QRectF(0.1, 0.1, 0.5, 0.7) << 2.0 << false;
+    QTest::newRow("from a screen twice as wide, settings stored")
+        << QRectF(0.1, 0.1, 0.5, 0.7) << 2.0 << true;
+    QTest::newRow("larger than this screen, fresh settings") << QRectF(0.2, 0.2, 1.3, 1.4) << 1.0 << false;
+    QTest::newRow("within this screen, fresh settings") << QRectF(0.1, 0.05, 0.6, 0.8) << 1.0 << false;
+}
+
+void TestWindowPosition::documentOpenedAtStartStaysWholeOnItsScreen()
+{
+    QFETCH(QRectF, part);
+    QFETCH(double, screenWidth);
+    QFETCH(bool, storedAtQuit);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    const auto within = [&available](const QRectF& p) {
+        return QRect(available.x() + qRound(p.x() * available.width()),
+            available.y() + qRound(p.y() * available.height()), qRound(p.width() * available.width()),
+            qRound(p.height() * available.height()));
+    };
+    const QRect storedRect = within(part);
+    const bool taken = screenWidth < 1.25;
+
+    // The lesson, saved by one window and given the geometry of the screen
+    // it was stored beside.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString document = folder.filePath(QStringLiteral("lesson.ryg"));
+    {
+        RyGraph5 writer;
+        answerNo(writer);
+        writer.setArguments({ QStringLiteral("rygraph") });
+        writer.create();
+        saveWithGeometry(
+            writer, document, savedGeometry(storedRect, qRound(screenWidth * screen->geometry().width())));
+        if (QTest::currentTestFailed())
+            return;
+    }
+
+    const QRect quitRect = within(QRectF(0.15, 0.1, 0.6, 0.75));
+    if (storedAtQuit)
+        QSettings().setValue(
+            QStringLiteral("mainWindowGeometry"), savedGeometry(quitRect, screen->geometry().width()));
+    else
+        QSettings().remove(QStringLiteral("mainWindowGeometry"));
+    auto window = std::make_unique<RyGraph5>();
+    answerNo(*window);
+    window->setArguments({ QStringLiteral("rygraph"), document });
+    window->create();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QSettings().remove(QStringLiteral("mainWindowGeometry"));
+    QVERIFY(settled(*window));
+    QCOMPARE(window->document()->pages().size(), 1);
+
+    const QRect frame = window->frameGeometry();
+    const QString where = QStringLiteral("stored at %1, now at %2 on a screen of %3")
+                              .arg(describe(storedRect), describe(frame), describe(available));
+    QVERIFY2(available.contains(frame), qPrintable(where));
+    const QSize room = available.size() - (frame.size() - window->size());
+    if (!taken) {
+        // As a plain start: the size stored at the last quit, else the first
+        // start's, nine tenths of the free area at most.
+        const QSize plain = storedAtQuit
+            ? quitRect.size()
+            : QSize(RyGraph5::FirstStartWidth, RyGraph5::FirstStartHeight).boundedTo(available.size() * 0.9);
+        QVERIFY2(window->size() == plain.boundedTo(room), qPrintable(where));
+        return;
+    }
+    for (const auto& [shown, wanted, most] : { std::tuple(window->width(), storedRect.width(), room.width()),
+             std::tuple(window->height(), storedRect.height(), room.height()) }) {
+        if (wanted <= most)
+            QCOMPARE(shown, wanted);
+        else
+            QVERIFY2(shown <= most && shown >= most - 40, qPrintable(where));
     }
 }
 

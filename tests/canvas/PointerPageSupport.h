@@ -194,8 +194,8 @@ private:
 
     bool m_exposed = false;
     QPointF m_lastGlobal;
-    // Counts into `beeps` while the page lives.
-    RyBeepHandling m_beepHandling { [this] { ++beeps; } };
+    // Counts the page's beeps into `beeps`; the page owns it.
+    RyBeepAnswer* m_beepAnswer = new RyBeepAnswer(&page, [this] { ++beeps; });
 };
 
 // One overlay of each kind on the page's first function (y = x^2 - 1 where

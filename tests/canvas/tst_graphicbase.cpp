@@ -73,14 +73,12 @@ private slots:
 
 private:
     int m_beeps = 0;
-    std::optional<RyBeepHandling> m_beepHandling; // counts into m_beeps
 };
 
 void TestGraphicBase::init()
 {
     GLOBAL_ReportedDPI = 96;
     m_beeps = 0;
-    m_beepHandling.emplace([this] { ++m_beeps; });
 }
 
 void TestGraphicBase::cleanup()
@@ -130,6 +128,7 @@ void TestGraphicBase::modifiedFlagAndFingerprints()
 void TestGraphicBase::undoAndRedo()
 {
     TestPage page;
+    countBeeps(&page, m_beeps);
     page.setReferenceRect(QRect(0, 0, 100, 80));
     page.fillFingerprints();
     RyUndo* undo = page.createUndo();
@@ -167,6 +166,7 @@ void TestGraphicBase::undoAndRedo()
 void TestGraphicBase::undoWithNothingToUndoBeeps()
 {
     TestPage page;
+    countBeeps(&page, m_beeps);
     RyUndo* undo = page.createUndo();
     QSignalSpy stateChanged(&page, &RyGraphicBase::stateChanged);
     QSignalSpy needUpdate(&page, &RyGraphicBase::needUpdate);
@@ -212,6 +212,7 @@ void TestGraphicBase::undoMarksOnlyAChange()
 void TestGraphicBase::undoWithoutStackDoesNothing()
 {
     TestPage page;
+    countBeeps(&page, m_beeps);
     QSignalSpy stateChanged(&page, &RyGraphicBase::stateChanged);
     page.Undo();
     page.Redo();

@@ -11,6 +11,7 @@
 #include "overlays/RyMarkedPoint.h"
 #include "overlays/RyTableOfValues.h"
 #include "overlays/RyTangentLine.h"
+#include "plot/ScaleSteps.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -53,6 +54,8 @@ private slots:
     void numberFieldsReadTheShownCharacters();
     void curveDrawsNothingWithoutValue_data();
     void curveDrawsNothingWithoutValue();
+    void axisNumbersApartOnEveryWindow_data();
+    void axisNumbersApartOnEveryWindow();
 
 private:
     // Saves the picture for a person to look at.
@@ -389,6 +392,67 @@ void TestPagePainting::curveDrawsNothingWithoutValue()
     for (double x = -9.5; x <= 9.5; x += 0.25)
         QVERIFY2(!colourNear(picture, plane.S(RyPoint(x, std::log(1000000000001.5))).toQPointF(), pen),
             qPrintable(QStringLiteral("the curve at x = %1").arg(x)));
+}
+
+void TestPagePainting::axisNumbersApartOnEveryWindow_data()
+{
+    // Both axes from low to high, typed in plain decimals; the page painted
+    // as large as a wide screen shows it and as an 800 x 600 one.
+    QTest::addColumn<QString>("low");
+    QTest::addColumn<QString>("high");
+    QTest::addColumn<QSize>("size");
+    for (const QSize size : { QSize(1600, 1000), QSize(800, 600) }) {
+        const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
+        for (int n = 0; n <= 15; ++n) {
+            const QString power = powerOfTenText(n);
+            QTest::newRow(qPrintable("+-1e" + QString::number(n) + at)) << "-" + power << power << size;
+            // A window shifted off zero by five times its half width.
+            QTest::newRow(qPrintable("4e" + QString::number(n) + "..6e" + QString::number(n) + at))
+                << powerOfTenText(n, 4) << powerOfTenText(n, 6) << size;
+        }
+        // Narrow windows far from zero, whose numbers are long.
+        for (const int n : { 6, 9, 12 })
+            QTest::newRow(qPrintable("1e" + QString::number(n) + " + 0..20" + at))
+                << powerOfTenText(n) << QString::number(std::pow(10.0, n) + 20, 'f', 0) << size;
+    }
+}
+
+// The numbers of each axis stand apart and read as the values they stand
+// at, and no two grid lines come closer than a few pixels, on windows from
+// +-1 to +-1e15 and far from zero, on a wide page and a small one.
+void TestPagePainting::axisNumbersApartOnEveryWindow()
+{
+    QFETCH(QString, low);
+    QFETCH(QString, high);
+    QFETCH(QSize, size);
+    RyGraphWidget page(nullptr, false, false, 1.0);
+    QVERIFY(setPlaneRanges(page.graphOptions().planeOptions, low + ' ' + high + ' ' + low + ' ' + high));
+    page.SetAllChange();
+    QImage picture = paintedPage(page, size.width(), size.height());
+    const QString name
+        = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("[^0-9a-z]+"), "-");
+    save(picture, "graphpage-axis-numbers-" + name + ".png");
+    QPainter painter(&picture);
+    for (RyAxis5* axis : { page.plane().xAxis, page.plane().yAxis }) {
+        const QString which = axis == page.plane().xAxis ? QStringLiteral("x") : QStringLiteral("y");
+        const QVector<RyAxis5::ScaleNumber> numbers = axis->scaleNumbers(&painter);
+        QVERIFY2(numbers.size() >= 2, qPrintable(which + ": " + axis->majorText));
+        for (int i = 0; i < numbers.size(); ++i) {
+            const RyAxis5::ScaleNumber& number = numbers.at(i);
+            bool read = false;
+            const double shown = QLocale().toDouble(number.text, &read);
+            QVERIFY2(read && std::abs(shown - number.value) <= 1e-9 * std::abs(number.value),
+                qPrintable(which + ": " + number.text + " at " + QString::number(number.value, 'g', 17)));
+            for (int j = 0; j < i; ++j)
+                QVERIFY2(!number.box.intersects(numbers.at(j).box),
+                    qPrintable(which + ": " + numbers.at(j).text + " and " + number.text + " overlap"));
+        }
+        const double pixelsPerUnit
+            = std::hypot(axis->end.x - axis->start.x, axis->end.y - axis->start.y) / (axis->max - axis->min);
+        QVERIFY2(axis->minorStep * pixelsPerUnit >= 3,
+            qPrintable(
+                which + ": grid lines " + QString::number(axis->minorStep * pixelsPerUnit) + " px apart"));
+    }
 }
 
 QTEST_MAIN(TestPagePainting)

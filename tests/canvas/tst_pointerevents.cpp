@@ -149,7 +149,7 @@ void TestPointerEvents::fixtureMapsPlanePoints()
     const RyPoint back = p.page.plane().L(QPointF(p.pixelOf(3, -2)));
     QVERIFY(std::abs(back.x - 3) < 0.1 && std::abs(back.y + 2) < 0.1);
     // The fixture counts beeps and records the editor.
-    systemBeep();
+    systemBeep(&p.page);
     QCOMPARE(p.beeps, 1);
     QVERIFY(!p.page.modified());
 }

@@ -73,7 +73,7 @@ private slots:
     void containingFolderIsShownAsData_data();
     void containingFolderIsShownAsData();
     void refusedFolderRequest();
-    void beepGoesToTheLatestHandling();
+    void beepGoesToTheNearestAnswer();
     void startsProgramWithOneArgument();
     void folderCopy();
     void folderCopyDoesNotLoop();
@@ -256,27 +256,36 @@ void TestPlatformUtilities::refusedFolderRequest()
     QCOMPARE(calls, 1);
 }
 
-void TestPlatformUtilities::beepGoesToTheLatestHandling()
+void TestPlatformUtilities::beepGoesToTheNearestAnswer()
 {
-    // The handling made last of those alive answers, whichever order they
-    // go in.
+    // A window with a page in it, and a dialog the page owns: a beep asked
+    // anywhere goes to the nearest answer above where it was asked, and to
+    // none where the objects have none; an answer goes with its owner.
     QStringList heard;
-    auto outer = std::make_unique<RyBeepHandling>([&heard] { heard << QStringLiteral("outer"); });
-    auto first = std::make_unique<RyBeepHandling>([&heard] { heard << QStringLiteral("first"); });
-    auto second = std::make_unique<RyBeepHandling>([&heard] { heard << QStringLiteral("second"); });
-    systemBeep();
-    first.reset();
-    systemBeep();
-    second.reset();
-    systemBeep();
-    QCOMPARE(
-        heard, QStringList({ QStringLiteral("second"), QStringLiteral("second"), QStringLiteral("outer") }));
-    {
-        const RyBeepHandling inner([&heard] { heard << QStringLiteral("inner"); });
-        systemBeep();
-    }
-    systemBeep();
-    QCOMPARE(heard.mid(3), QStringList({ QStringLiteral("inner"), QStringLiteral("outer") }));
+    QObject window;
+    auto* page = new QObject(&window);
+    auto* dialog = new QObject(page);
+    QObject elsewhere;
+    new RyBeepAnswer(&window, [&heard] { heard << QStringLiteral("window"); });
+    systemBeep(dialog);
+    systemBeep(page);
+    systemBeep(&window);
+    auto* pageAnswer = new RyBeepAnswer(page, [&heard] { heard << QStringLiteral("page"); });
+    systemBeep(dialog);
+    systemBeep(&window);
+    systemBeep(&elsewhere);
+    systemBeep(nullptr);
+    QCOMPARE(heard,
+        QStringList({ QStringLiteral("window"), QStringLiteral("window"), QStringLiteral("window"),
+            QStringLiteral("page"), QStringLiteral("window") }));
+    // An empty handler answers with the desktop's beep: the window's is not
+    // asked.
+    pageAnswer->handler = RyBeepHandler();
+    systemBeep(dialog);
+    QCOMPARE(heard.size(), 5);
+    delete pageAnswer;
+    systemBeep(dialog);
+    QCOMPARE(heard.mid(5), QStringList({ QStringLiteral("window") }));
 }
 
 void TestPlatformUtilities::startsProgramWithOneArgument()

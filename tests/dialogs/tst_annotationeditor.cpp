@@ -134,7 +134,6 @@ private:
     static bool showActive(QDialog& dialog);
 
     int m_beeps = 0;
-    std::optional<RyBeepHandling> m_beepHandling; // counts into m_beeps
 };
 
 void TestAnnotationEditor::initTestCase()
@@ -149,7 +148,6 @@ void TestAnnotationEditor::init()
     settings.clear();
     settings.sync();
     m_beeps = 0;
-    m_beepHandling.emplace([this] { ++m_beeps; });
 }
 
 bool TestAnnotationEditor::showActive(QDialog& dialog)
@@ -336,6 +334,7 @@ void TestAnnotationEditor::cancelLeavesTheAnnotation()
     RyAnnotation annotation = sampleAnnotation();
     const RyAnnotation before = annotation;
     RyAnnotation3Properties dialog(&annotation);
+    countBeeps(&dialog, m_beeps);
     dialog.form().textEdit->setPlainText(QStringLiteral("changed"));
     dialog.form().decimalPoints->setCurrentIndex(7);
     dialog.form().autoequate->setChecked(true);
@@ -378,6 +377,7 @@ void TestAnnotationEditor::setAsDefaultStores()
     QFETCH(QString, family);
     RyAnnotation annotation = sampleAnnotation();
     RyAnnotation3Properties dialog(&annotation);
+    countBeeps(&dialog, m_beeps);
     dialog.loadDefaults(RyAnnotationList::DefaultsGroup);
     const Ui_RyAnnotation3Properties& ui = dialog.form();
     if (!pickedFamily.isNull())
@@ -422,7 +422,8 @@ void TestAnnotationEditor::editThroughTheAnnotationList()
     QCOMPARE(pageDefaults.decimalPoint, 2);
 
     {
-        ModalAnswer answer([](QDialog* shown) {
+        ModalAnswer answer([this](QDialog* shown) {
+            countBeeps(shown, m_beeps);
             auto* editor = shown->findChild<QTextEdit*>(QStringLiteral("textEdit"));
             QTest::keySequence(editor, QKeySequence::SelectAll);
             QTest::keyClicks(editor, QStringLiteral("Typed here"));
@@ -439,7 +440,8 @@ void TestAnnotationEditor::editThroughTheAnnotationList()
 
     const RyAnnotation before = *listed;
     {
-        ModalAnswer answer([](QDialog* shown) {
+        ModalAnswer answer([this](QDialog* shown) {
+            countBeeps(shown, m_beeps);
             shown->findChild<QComboBox*>(QStringLiteral("decimalPoints"))->setCurrentIndex(4);
             shown->findChild<QTextEdit*>(QStringLiteral("textEdit"))->setPlainText(QStringLiteral("dropped"));
             shown->findChild<QPushButton*>(QStringLiteral("setAsDefault"))->click();

@@ -80,7 +80,6 @@ private:
     static bool showActive(QDialog& dialog);
 
     int m_beeps = 0;
-    std::optional<RyBeepHandling> m_beepHandling; // counts into m_beeps
 };
 
 void TestEquationHelpers::initTestCase()
@@ -97,7 +96,6 @@ void TestEquationHelpers::init()
     settings.clear();
     settings.sync();
     m_beeps = 0;
-    m_beepHandling.emplace([this] { ++m_beeps; });
 }
 
 bool TestEquationHelpers::showActive(QDialog& dialog)
@@ -353,6 +351,7 @@ void TestEquationHelpers::editOptions()
     QString page;
     bool applyShown = true;
     ModalAnswer answer([&](QDialog* shown) {
+        countBeeps(shown, m_beeps);
         const QListWidgetItem* current
             = shown->findChild<QListWidget*>(QStringLiteral("tree"))->currentItem();
         page = current ? current->text() : QString();

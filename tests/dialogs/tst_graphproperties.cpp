@@ -145,7 +145,7 @@ void TestGraphProperties::cancelLeavesThePage()
     addEntries(page, { "y=x", "y=2x" });
     const QVector<RyFunction5> functionsBefore = page.functions();
     const RyOptionGraph4 optionsBefore = page.graphOptions();
-    const RyBeepHandling silent([] {});
+    new RyBeepAnswer(&page, [] {});
     {
         RyGraphProperties5 dialog(&page);
         QTextEdit* entry = entryOf(dialog.quickEntryPage());
@@ -213,7 +213,7 @@ void TestGraphProperties::setAsDefaultStoresTheCopysOptions()
     RyGraphWidget page(nullptr, true, true, 1.0);
     addEntries(page, { "y=x" });
     int beeps = 0;
-    const RyBeepHandling counting([&beeps] { ++beeps; });
+    countBeeps(&page, beeps);
     RyGraphProperties5 dialog(&page);
     RyGraphWidget* copy = dialog.workingCopy();
     copy->graphOptions().planeOptions.xAxisOptions.Max = QStringLiteral("42");

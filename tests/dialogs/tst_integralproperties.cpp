@@ -88,7 +88,6 @@ private:
     template <typename Widget> static Widget* child(const QObject& dialog, const char* name);
 
     int m_beeps = 0;
-    std::optional<RyBeepHandling> m_beepHandling; // counts into m_beeps
 };
 
 void TestIntegralProperties::initTestCase()
@@ -100,7 +99,6 @@ void TestIntegralProperties::initTestCase()
 void TestIntegralProperties::init()
 {
     m_beeps = 0;
-    m_beepHandling.emplace([this] { ++m_beeps; });
     QSettings().clear();
 }
 
@@ -631,6 +629,7 @@ void TestIntegralProperties::previewRepaintsAndFits()
 void TestIntegralProperties::okWritesEveryField()
 {
     std::unique_ptr<RyGraphWidget> page = integralPage();
+    countBeeps(page.get(), m_beeps);
     RyIntegralProperties dialog(page.get());
     child<QRadioButton>(dialog, "styleMidpoint")->click();
     child<QRadioButton>(dialog, "yRotate")->click();
@@ -728,6 +727,7 @@ void TestIntegralProperties::swapBoundsChangesOnlyTheEdits()
 void TestIntegralProperties::setAsDefaultThenCancel()
 {
     std::unique_ptr<RyGraphWidget> page = integralPage();
+    countBeeps(page.get(), m_beeps);
     RyIntegralProperties dialog(page.get());
     child<QRadioButton>(dialog, "styleTrapezium")->click();
     child<QLineEdit>(dialog, "divisions")->setText(QStringLiteral("25"));
@@ -767,6 +767,7 @@ void TestIntegralProperties::withoutCurrentIntegral()
 {
     QFETCH(int, index);
     std::unique_ptr<RyGraphWidget> page = integralPage();
+    countBeeps(page.get(), m_beeps);
     const int renderType = current(*page)->renderType;
     const QString divisions = current(*page)->divisions;
     page->currentIntegral = index;

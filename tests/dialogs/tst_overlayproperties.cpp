@@ -121,7 +121,6 @@ private:
     template <typename Widget> static Widget* child(const QObject& dialog, const char* name);
 
     int m_beeps = 0;
-    std::optional<RyBeepHandling> m_beepHandling; // counts into m_beeps
     // The page of the position dialogs, and its tangent as it was made.
     struct PositionPage {
         std::unique_ptr<RyGraphWidget> page = tangentPage();
@@ -150,7 +149,6 @@ void TestOverlayProperties::initTestCase()
 void TestOverlayProperties::init()
 {
     m_beeps = 0;
-    m_beepHandling.emplace([this] { ++m_beeps; });
     QSettings().clear();
 }
 
@@ -430,6 +428,7 @@ void TestOverlayProperties::markedPointSizeIsKeptInRange()
 void TestOverlayProperties::markedPointSetAsDefaultLeavesThePoint()
 {
     RyGraphWidget page(nullptr, true, true, 1.0);
+    countBeeps(&page, m_beeps);
     auto* point = new RyMarkedPoint;
     point->options.style = 9;
     point->options.size = 12;
@@ -713,6 +712,7 @@ void TestOverlayProperties::tangentPensAndSwitches()
 void TestOverlayProperties::tangentSetAsDefaultStoresPenAndKind()
 {
     std::unique_ptr<RyGraphWidget> page = tangentPage();
+    countBeeps(page.get(), m_beeps);
     RyDerivativeProperties dialog(page.get());
     child<QComboBox>(dialog, "penWidth")->setEditText(QStringLiteral("3pt"));
     child<RyColorButton>(dialog, "penColor")->setColor(QColor(0, 128, 0));
@@ -806,6 +806,7 @@ void TestOverlayProperties::arcLengthEditsTheCopy()
 void TestOverlayProperties::arcLengthSetAsDefault()
 {
     RyGraphWidget page(nullptr, true, true, 1.0);
+    countBeeps(&page, m_beeps);
     RyArcLength copy;
     copy.startText = QStringLiteral("0");
     RyArcLengthProperties dialog(&page, &copy);
@@ -1052,6 +1053,7 @@ void TestOverlayProperties::rulerFractionalFontSizeIsKept()
 void TestOverlayProperties::rulerSetAsDefault()
 {
     RyGraphWidget page(nullptr, true, true, 1.0);
+    countBeeps(&page, m_beeps);
     RyGraphRuler ruler;
     ruler.options.decimalPlaces = 3;
     RyGraphRulerProperties dialog(&page, &ruler);

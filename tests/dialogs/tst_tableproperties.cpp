@@ -67,7 +67,6 @@ private:
     template <typename Widget> static Widget* child(const QObject& dialog, const char* name);
 
     int m_beeps = 0;
-    std::optional<RyBeepHandling> m_beepHandling; // counts into m_beeps
 };
 
 void TestTableProperties::initTestCase()
@@ -79,7 +78,6 @@ void TestTableProperties::initTestCase()
 void TestTableProperties::init()
 {
     m_beeps = 0;
-    m_beepHandling.emplace([this] { ++m_beeps; });
     QSettings().clear();
 }
 
@@ -378,6 +376,7 @@ void TestTableProperties::markedFieldOnOkKeepsTheDialogOpen()
 void TestTableProperties::setAsDefaultStoresTheLook()
 {
     std::unique_ptr<RyGraphWidget> page = tablePage();
+    countBeeps(page.get(), m_beeps);
     RyTableProperties dialog(page.get());
     child<RyColorButton>(dialog, "penColor")->setColor(Qt::red);
     child<QPushButton>(dialog, "setAsDefault")->click();
@@ -429,6 +428,7 @@ void TestTableProperties::withoutCurrentTable()
 {
     QFETCH(int, index);
     std::unique_ptr<RyGraphWidget> page = tablePage();
+    countBeeps(page.get(), m_beeps);
     page->currentTableOfValues = index;
     RyTableProperties dialog(page.get());
     QVERIFY(!dialog.table());

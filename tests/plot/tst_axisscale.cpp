@@ -114,9 +114,13 @@ void TestAxisScale::stepChoice_data()
     // Wider than 8 x 4pi: no major step falls inside the range.
     QTest::newRow("0..100pi")          << "0" << "100pi" << false << "" << "" << int(SK_PI)
                                        << "100000000000000000000000000000000000000000" << "2pi";
-    // An eighth of the range is capped at 1e8.
+    // The decimal steps go on as far as the range does.
     QTest::newRow("-1e12..1e12")       << "-1000000000000" << "1000000000000" << false << "" << ""
-                                       << int(SK_DECIMAL) << "200000000" << "50000000";
+                                       << int(SK_DECIMAL) << "500000000000" << "100000000000";
+    QTest::newRow("0..8e10")           << "0" << "80000000000" << false << "" << ""
+                                       << int(SK_DECIMAL) << "20000000000" << "5000000000";
+    QTest::newRow("-1e300..1e300")     << "-1" + QString(300, QLatin1Char('0')) << "1" + QString(300, QLatin1Char('0')) << false << "" << "" << int(SK_DECIMAL)
+                                       << "5" + QString(299, QLatin1Char('0')) << "1" + QString(299, QLatin1Char('0'));
     QTest::newRow("user major step")   << "-10" << "10" << false << "2" << "" << int(SK_DECIMAL) << "2" << "1";
     QTest::newRow("user minor step")   << "-10" << "10" << false << "" << "pi/4" << int(SK_DECIMAL) << "5" << "pi/4";
     QTest::newRow("user minor step of value 0 takes the major text")

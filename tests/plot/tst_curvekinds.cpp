@@ -106,6 +106,8 @@ private slots:
     void vectorFunctionIsItsCurve();
     void parametricEntriesAsPrinted_data();
     void parametricEntriesAsPrinted();
+    void parametricChordsWithinAPixel_data();
+    void parametricChordsWithinAPixel();
 
     void complexRoots_data();
     void complexRoots();
@@ -397,6 +399,76 @@ void TestCurveKinds::parametricEntriesAsPrinted()
         QVERIFY2(samePoint(e.point, expected, 1e-9 * std::max(1.0, std::abs(expected.x))),
             qPrintable(QStringLiteral("t = %1: (%2, %3)").arg(e.parameter).arg(e.point.x).arg(e.point.y)));
     }
+}
+
+// Curves run through at speeds that differ by 10^6 along their range (the
+// book's half circle for t >= 0 comes round almost wholly for t below 3 of
+// its 1000): each chord drawn lies within a pixel of the curve between its
+// samples, on a small plot and a large one.
+void TestCurveKinds::parametricChordsWithinAPixel_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<CurveAt>("book");
+    QTest::addColumn<QSize>("size");
+    const CurveAt halfCircle
+        = [](double t) { return RyPoint((1 - t * t) / (1 + t * t), 2 * t / (1 + t * t)); };
+    const CurveAt turns = [](double t) { return RyPoint(std::cos(std::log(t)), std::sin(std::log(t))); };
+    const CurveAt spiral = [](double t) {
+        const double r = 1 / (1 + t * t);
+        return RyPoint(r * std::cos(6 * std::atan(t)), r * std::sin(6 * std::atan(t)));
+    };
+    for (const QSize size : { QSize(480, 360), QSize(1000, 760) }) {
+        const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
+        QTest::newRow(qPrintable("half circle, 0 ≤ t ≤ 1000" + at))
+            << "x = (1 − t²)/(1 + t²); y = 2t/(1 + t²); 0 ≤ t ≤ 1000" << halfCircle << size;
+        QTest::newRow(qPrintable("half circle, −1000 ≤ t ≤ 0" + at))
+            << "x = (1 − t²)/(1 + t²); y = 2t/(1 + t²); −1000 ≤ t ≤ 0" << halfCircle << size;
+        QTest::newRow(qPrintable("circle in ln t, 0.001 ≤ t ≤ 1000" + at))
+            << "x = cos(ln t); y = sin(ln t); 0.001 ≤ t ≤ 1000" << turns << size;
+        QTest::newRow(qPrintable("spiral in atan t, 0 ≤ t ≤ 1000" + at))
+            << "x = cos(6 atan t)/(1 + t²); y = sin(6 atan t)/(1 + t²); 0 ≤ t ≤ 1000" << spiral << size;
+    }
+}
+
+void TestCurveKinds::parametricChordsWithinAPixel()
+{
+    QFETCH(QString, typed);
+    QFETCH(CurveAt, book);
+    QFETCH(QSize, size);
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&picture);
+    _showWindow(&painter, QRect(QPoint(0, 0), size), QRectF(-1.2, -1.2, 2.4, 2.4));
+    RyFunction5 f = _typed(typed);
+    QVERIFY(f.isValid);
+    f.RegenerateAllBUTExec(false, false);
+    QCOMPARE(f.pointLists.size(), 1);
+    const QVector<RyDisplayEntry>& entries = f.pointLists.at(0).entries;
+    const RyPlane5& plane = m_make->plane;
+    double farthest = 0;
+    QString where;
+    for (int i = 1; i < entries.size(); ++i) {
+        const RyDisplayEntry& a = entries.at(i - 1);
+        const RyDisplayEntry& b = entries.at(i);
+        QVERIFY(!b.penUp);
+        const RyPoint p = plane.S(a.point);
+        const RyPoint q = plane.S(b.point);
+        // The curve between the two samples, looked at in 64 steps of t,
+        // against the segment drawn between them.
+        for (int k = 1; k < 64; ++k) {
+            const double t = a.parameter + (b.parameter - a.parameter) * k / 64;
+            const RyPoint c = plane.S(book(t));
+            const double dx = q.x - p.x;
+            const double dy = q.y - p.y;
+            const double along = std::clamp(
+                ((c.x - p.x) * dx + (c.y - p.y) * dy) / std::max(dx * dx + dy * dy, 1e-300), 0.0, 1.0);
+            const double off = std::hypot(c.x - p.x - along * dx, c.y - p.y - along * dy);
+            if (off > farthest) {
+                farthest = off;
+                where = QStringLiteral("t = %1 between %2 and %3").arg(t).arg(a.parameter).arg(b.parameter);
+            }
+        }
+    }
+    QVERIFY2(farthest <= 1, qPrintable(QStringLiteral("%1 pixels off at %2").arg(farthest).arg(where)));
 }
 
 void TestCurveKinds::parametricWithEmptyFirstExpression()
