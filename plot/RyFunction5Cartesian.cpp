@@ -160,7 +160,10 @@ void RyFunction5::_findZeros(
     // zeros are the poles of its reciprocal, which lie where the pole rule's
     // brackets of the sampled reciprocal say (a change of sign, or a sample
     // nearest 0), placed in them wherever they lie; with `onlyZeros` the
-    // places where it only comes nearest 0 are left out.
+    // places where it only comes nearest 0 are left out (where it reaches
+    // 0 as a difference of terms that cancel, its reciprocal there is
+    // rounding, which no pole test reads as running off: whether it reaches
+    // 0 is read from its own values).
     if (parts.isEmpty() || !plane || !plane->xAxis || !plane->yAxis)
         return;
     RyDisplayList samples;
@@ -180,10 +183,8 @@ void RyFunction5::_findZeros(
         };
         Poles::forEachBracket(sampled, n, true, true, [&](int first, int last, bool) {
             const double spacing = (at(last) - at(first)) / (last - first);
-            const Poles::Places places = onlyZeros
-                ? Poles::polesBetween(reciprocal, at(first), at(last), spacing, CurveBreaks::CrossingHalvings)
-                : Poles::placesBetween(
-                    reciprocal, at(first), at(last), spacing, CurveBreaks::CrossingHalvings);
+            const Poles::Places places = Poles::placesBetween(
+                reciprocal, at(first), at(last), spacing, CurveBreaks::CrossingHalvings);
             for (const double x : places)
                 if (!onlyZeros || _reachesZero(part, x, spacing))
                     zeros.append(x);
