@@ -90,6 +90,18 @@ inline bool runsOff(double far, double middle, double near)
         && std::abs(nearStep) >= Growth * std::abs(farStep);
 }
 
+// Whether f, with a value `step` from `at` but none from a part of that
+// distance in to `at`, runs off toward the edge of that stretch without a
+// value (e^(-1/x), which overflows from -0.0014 in to its pole at 0).
+template <typename F> bool runsOffBeforeStretch(const F& f, double at, double step)
+{
+    if (!HasValue(f(at + step)))
+        return false;
+    const double edge = DefinedEdge::halvedToEdge(f, at + step, at, EdgeHalvings);
+    const double out = at + step - edge;
+    return runsOff(f(edge + out), f(edge + out * Approach), f(edge + out * Approach * Approach));
+}
+
 // Whether f grows without bound as x approaches `at` from the side `side`
 // (+1 above, -1 below), read `spacing` (the sample spacing there) from it
 // and Approach and Approach² of that. Where f has no value at the nearest
@@ -103,12 +115,21 @@ template <typename F> bool unboundedToward(const F& f, double at, double side, d
     double nearest = f(at + step * Approach * Approach);
     if (!HasValue(nearest)) {
         if (!HasValue(f(at + step * Approach)))
-            return false;
+            return runsOffBeforeStretch(f, at, step);
         at = DefinedEdge::halvedToEdge(f, at + step * Approach, at, EdgeHalvings);
         nearest = f(at + step * Approach * Approach);
     }
     const double middle = f(at + step * Approach);
     if (!runsOff(f(at + step), middle, nearest))
+        return false;
+    // Rounding that moved the nearest value does not move one nearer still
+    // as much again (1 - cos x over x² reads 0 there), nor the values at
+    // twice and four times its distance in step with it.
+    const double nearestDistance = step * Approach * Approach;
+    const double nearer = f(at + nearestDistance * Approach);
+    if (HasValue(nearer) && !runsOff(middle, nearest, nearer))
+        return false;
+    if (!runsOff(f(at + 4 * nearestDistance), f(at + 2 * nearestDistance), nearest))
         return false;
     // Rounding read as running off: a quotient whose parts both vanish at
     // `at` jitters there by as much as it moved.
