@@ -509,8 +509,10 @@ template <typename F> SideLimit sideLimit(const F& f, double at, double side, do
 // The limit where f comes to one from both sides: the means of its values
 // either side, at distances halving in to `near`, extrapolated as a series
 // in the square of the distance (the odd terms cancel in the mean); the
-// mean of the side limits where that finds none.
-template <typename F> double twoSidedLimit(const F& f, double at, double near, double sidesMean)
+// mean of the side limits, known to `sidesError`, where that finds none
+// within it.
+template <typename F>
+double twoSidedLimit(const F& f, double at, double near, double sidesMean, double sidesError)
 {
     RichardsonTableau tableau(4, LimitStopError, std::abs(sidesMean));
     const double farthest = std::min(farthestReading(f, at, -1, near), farthestReading(f, at, 1, near));
@@ -524,7 +526,7 @@ template <typename F> double twoSidedLimit(const F& f, double at, double near, d
         tableau.add((below + above) / 2);
     }
     const bool agrees = tableau.count >= 2 && std::isfinite(tableau.best)
-        && std::abs(tableau.best - sidesMean) <= LimitAgreement * std::max(1.0, std::abs(sidesMean));
+        && std::abs(tableau.best - sidesMean) <= sidesError + Rounding * std::abs(sidesMean);
     return agrees ? tableau.best : sidesMean;
 }
 
@@ -554,7 +556,8 @@ template <typename F> Meeting meetingAt(const F& f, double at, double spacing)
         return meeting;
     }
     meeting.kind = Meeting::Hole;
-    meeting.value = twoSidedLimit(f, at, near, (left.value + right.value) / 2);
+    meeting.value = twoSidedLimit(
+        f, at, near, (left.value + right.value) / 2, ErrorsApart * (left.error + right.error));
     return meeting;
 }
 
