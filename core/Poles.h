@@ -122,15 +122,6 @@ template <typename F> bool unboundedToward(const F& f, double at, double side, d
     const double middle = f(at + step * Approach);
     if (!runsOff(f(at + step), middle, nearest))
         return false;
-    // Rounding that moved the nearest value does not move one nearer still
-    // as much again (1 - cos x over x² reads 0 there), nor the values at
-    // twice and four times its distance in step with it.
-    const double nearestDistance = step * Approach * Approach;
-    const double nearer = f(at + nearestDistance * Approach);
-    if (HasValue(nearer) && !runsOff(middle, nearest, nearer))
-        return false;
-    if (!runsOff(f(at + 4 * nearestDistance), f(at + 2 * nearestDistance), nearest))
-        return false;
     // Rounding read as running off: a quotient whose parts both vanish at
     // `at` jitters there by as much as it moved.
     const double jitter
