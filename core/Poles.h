@@ -90,6 +90,28 @@ inline bool runsOff(double far, double middle, double near)
         && std::abs(nearStep) >= Growth * std::abs(farStep);
 }
 
+// Whether f, read `step` from `at` as `from` and Approach of that as `to`,
+// moves from the one to the other the same way at every halving of the
+// distance between: toward a pole it does (a power pole ever faster, a
+// logarithm's by the same step each time); a quotient whose parts both
+// vanish at `at`, read through their rounding, moves by its rounding there,
+// one way or the other at each halving. Places where f has no value (it
+// overflows) say nothing.
+template <typename F> bool steadyBetween(const F& f, double at, double step, double from, double to)
+{
+    const bool rising = to > from;
+    double before = from;
+    for (double d = step / 2; std::abs(d) > std::abs(step) * Approach; d /= 2) {
+        const double v = f(at + d);
+        if (!HasValue(v))
+            continue;
+        if (rising ? v < before : v > before)
+            return false;
+        before = v;
+    }
+    return rising ? to >= before : to <= before;
+}
+
 // Whether f, with a value `step` from `at` but none from a part of that
 // distance in to `at`, runs off toward the edge of that stretch without a
 // value (e^(-1/x), which overflows from -0.0014 in to its pole at 0).
@@ -120,7 +142,7 @@ template <typename F> bool unboundedToward(const F& f, double at, double side, d
         nearest = f(at + step * Approach * Approach);
     }
     const double middle = f(at + step * Approach);
-    if (!runsOff(f(at + step), middle, nearest))
+    if (!runsOff(f(at + step), middle, nearest) || !steadyBetween(f, at, step * Approach, middle, nearest))
         return false;
     // Rounding read as running off: a quotient whose parts both vanish at
     // `at` jitters there by as much as it moved.

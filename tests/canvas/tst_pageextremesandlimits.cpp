@@ -1296,8 +1296,7 @@ const char* const KnownMissedRoots
 QString knownFault(const QString& name, const QString& window)
 {
     const QString row = name + ", " + window;
-    if (row == "|x|/√(1 − cos x), edge" || row == "(1 − cos x)/x², middle" || row.startsWith("(cosh x − 1)")
-        || row.startsWith("e^(−1/x)"))
+    if (row.startsWith("e^(−1/x)"))
         return KnownRoundingPole;
     if (row.startsWith("x²/(e^x") || row.startsWith("(π − x)") || row == "|x|/√(1 − cos x), middle")
         return KnownMissedCandidate;
@@ -1439,6 +1438,8 @@ void TestPageExtremesAndLimits::holesOnEveryWindow()
         }
     }
     QFETCH(QString, known);
+    if (qEnvironmentVariableIsSet("RY_SHOW_FAULTS"))
+        qInfo("%s", qPrintable(faults.join("; ")));
     if (!known.isEmpty())
         QEXPECT_FAIL("", qPrintable(known), Abort);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));

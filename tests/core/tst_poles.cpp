@@ -90,9 +90,6 @@ void TestPoles::poleAt()
     QFETCH(double, at);
     QFETCH(bool, pole);
     // At the sample spacings of a small and of a large plot.
-    if (QByteArray(QTest::currentDataTag()).startsWith("x²/(e^x - x - 1)"))
-        QEXPECT_FAIL(
-            "", "the rounding of terms that cancel to their last bits is still read as running off", Abort);
     for (const double spacing : { 0.04, 0.005 })
         QVERIFY2(
             Poles::poleAt(f, at, spacing) == pole, qPrintable(QStringLiteral("spacing %1").arg(spacing)));
