@@ -185,9 +185,20 @@ void RyFunction5::_findZeros(
             const double spacing = (at(last) - at(first)) / (last - first);
             const Poles::Places places = Poles::placesBetween(
                 reciprocal, at(first), at(last), spacing, CurveBreaks::CrossingHalvings);
-            for (const double x : places)
-                if (!onlyZeros || _reachesZero(part, x, spacing))
+            for (const double x : places) {
+                if (!onlyZeros || _reachesZero(part, x, spacing)) {
                     zeros.append(x);
+                    continue;
+                }
+                // A part that is 0 to its rounding over a stretch (e^x - x
+                // - 1 about 0) is placed anywhere in it: it reaches 0 at the
+                // simplest number within the nearest distance its quotient
+                // is read from, where it does there.
+                const double reach = std::abs(spacing) * Poles::Approach;
+                const double simplest = SimplestBetween(x - reach, x + reach);
+                if (std::isfinite(simplest) && simplest != x && _reachesZero(part, simplest, spacing))
+                    zeros.append(simplest);
+            }
         });
     }
     std::sort(zeros.begin(), zeros.end());
@@ -275,10 +286,10 @@ void RyFunction5::_decideDenominatorZero(RyPointOfInterest& poi)
         return;
     }
     // A hole is where the function has no value: at the simplest number
-    // within the distance the searches tell places apart where it has none
+    // within the nearest distance its limit is read from where it has none
     // (0, where e^x - x - 1 is 0 to its rounding over a stretch, or where
     // x^(-1) was placed a rounding off).
-    const double same = Poles::sameDistance(spacingThere);
+    const double same = Poles::Approach * spacingThere;
     const double simplest = SimplestBetween(x - same, x + same);
     if (std::isfinite(simplest) && simplest != x && !HasValue(value(simplest))) {
         const Poles::Meeting there = Poles::meetingAt(value, simplest, spacingThere);

@@ -1298,7 +1298,7 @@ QString knownFault(const QString& name, const QString& window)
     const QString row = name + ", " + window;
     if (row.startsWith("e^(−1/x)"))
         return KnownRoundingPole;
-    if (row.startsWith("x²/(e^x") || row.startsWith("(π − x)") || row == "|x|/√(1 − cos x), middle")
+    if (row.startsWith("(π − x)"))
         return KnownMissedCandidate;
     if (row.startsWith("(x² − a²)") && row != "(x² − a²)/(x − a), a = 10^3, middle"
         && row != "(x² − a²)/(x − a), a = 10^4, middle" && row != "(x² − a²)/(x − a), a = 10^5, middle")
@@ -1438,8 +1438,6 @@ void TestPageExtremesAndLimits::holesOnEveryWindow()
         }
     }
     QFETCH(QString, known);
-    if (qEnvironmentVariableIsSet("RY_SHOW_FAULTS"))
-        qInfo("%s", qPrintable(faults.join("; ")));
     if (!known.isEmpty())
         QEXPECT_FAIL("", qPrintable(known), Abort);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
