@@ -39,6 +39,12 @@ constexpr double Skew = 0.7548776662466927;
 constexpr double ValueRoundings = 4;
 
 constexpr double Resolution = std::numeric_limits<double>::epsilon();
+// A curve bends beyond its rounding where a second difference of its
+// values exceeds this many times their jitter (jitterAt): rounding alone
+// makes a second difference about a third of a fourth difference, and a
+// search led to a point by rounding finds it where the rounding happens to
+// bend most, up to a few times more.
+constexpr double BendRoundings = 16;
 
 // How far the value at x moves with the rounding of x itself, where f
 // moves by `slope` per unit of x (0 where the slope is none).

@@ -168,21 +168,24 @@ void RyPointSearch::_dropPointsOfRounding(int first)
 bool RyPointSearch::_bendsBeyondRounding(double x, double spacing) const
 {
     // The second differences over a sample spacing at the point and a
-    // spacing either side (an inflection's bend lies beside it), against
-    // the jitter of the values there over a part of that spacing.
+    // spacing either side (an inflection's bend lies beside it), each
+    // against the jitter of the values about its own middle over a part of
+    // that spacing (beside a hole the rounding of a quotient whose parts
+    // both vanish there grows toward it).
     const auto value = [this](double u) { return _value(u); };
-    const double at = _value(x);
-    const double jitter
-        = std::max(Noise::jitterAt(value, x, at, 1, spacing), Noise::jitterAt(value, x, at, -1, spacing));
-    if (!(jitter > 0))
-        return true;
-    double bend = 0;
+    bool measured = false;
     for (const double middle : { x - spacing, x, x + spacing }) {
-        const double second = _value(middle - spacing) - 2 * _value(middle) + _value(middle + spacing);
-        if (HasValue(second) && std::isfinite(second))
-            bend = std::max(bend, std::abs(second));
+        const double at = _value(middle);
+        const double second = _value(middle - spacing) - 2 * at + _value(middle + spacing);
+        if (!HasValue(second) || !std::isfinite(second))
+            continue;
+        const double jitter = std::max(
+            Noise::jitterAt(value, middle, at, 1, spacing), Noise::jitterAt(value, middle, at, -1, spacing));
+        if (!(jitter > 0) || std::abs(second) > Noise::BendRoundings * jitter)
+            return true;
+        measured = true;
     }
-    return bend > jitter;
+    return !measured;
 }
 
 void RyPointSearch::_refine(int first)

@@ -1286,8 +1286,6 @@ namespace
 // The rows that still fail, and why.
 const char* const KnownMissedCandidate
     = "the hole is not decided on this window: its divisor's root or its limit is still lost to rounding";
-const char* const KnownNoiseInflection
-    = "a quotient whose parts cancel bends by its rounding beyond the jitter a short step reads";
 const char* const KnownRoundingPole
     = "the pole test still reads the rounding of terms that cancel to their last bits as running off";
 const char* const KnownMissedRoots
@@ -1300,9 +1298,6 @@ QString knownFault(const QString& name, const QString& window)
         return KnownRoundingPole;
     if (row.startsWith("(π − x)"))
         return KnownMissedCandidate;
-    if (row.startsWith("(x² − a²)") && row != "(x² − a²)/(x − a), a = 10^3, middle"
-        && row != "(x² − a²)/(x − a), a = 10^4, middle" && row != "(x² − a²)/(x − a), a = 10^5, middle")
-        return KnownNoiseInflection;
     return QString();
 }
 
@@ -1351,9 +1346,9 @@ void TestPageExtremesAndLimits::holesOnEveryWindow_data()
     // No pole where a quotient cancels to a finite value, whatever its
     // rounding: −1 with holes at kπ, a hole among cancelling exponentials,
     // and a line with a hole far from 0.
-    QTest::newRow("sin x/sin(x + π), middle") << "y = sin(x)/sin(x + π)"
-                                              << "-1 1 -2 1" << QVector<RyPoint> { { 0, -1 } }
-                                              << QVector<double> {} << true << QString(KnownNoiseInflection);
+    QTest::newRow("sin x/sin(x + π), middle")
+        << "y = sin(x)/sin(x + π)"
+        << "-1 1 -2 1" << QVector<RyPoint> { { 0, -1 } } << QVector<double> {} << true << QString();
     QTest::newRow("sin x/sin(x + π), edge")
         << "y = sin(x)/sin(x + π)"
         << "-6.5 0.5 -2 1" << QVector<RyPoint> { { -2 * M_PI, -1 }, { -M_PI, -1 }, { 0, -1 } }
