@@ -141,8 +141,16 @@ template <typename F> bool unboundedToward(const F& f, double at, double side, d
         at = DefinedEdge::halvedToEdge(f, at + step * Approach, at, EdgeHalvings);
         nearest = f(at + step * Approach * Approach);
     }
+    const double far = f(at + step);
     const double middle = f(at + step * Approach);
-    if (!runsOff(f(at + step), middle, nearest) || !steadyBetween(f, at, step * Approach, middle, nearest))
+    if (!runsOff(far, middle, nearest) || !steadyBetween(f, at, step * Approach, middle, nearest))
+        return false;
+    // A place read a rounding off, in a quotient that cancels there (sin x /
+    // sin(x + π) at -π, where the two parts vanish a rounding of π apart),
+    // runs off by that rounding over the distance: no more than the
+    // rounding of the place times the values over the nearest distance.
+    const double nearestDistance = std::abs(step) * Approach * Approach;
+    if (!(std::abs(nearest - far) > Noise::placeRounding(at, std::abs(far) / nearestDistance)))
         return false;
     // Rounding read as running off: a quotient whose parts both vanish at
     // `at` jitters there by as much as it moved.

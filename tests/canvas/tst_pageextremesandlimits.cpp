@@ -1288,8 +1288,6 @@ const char* const KnownMissedCandidate
     = "the hole is not decided on this window: its divisor's root or its limit is still lost to rounding";
 const char* const KnownRoundingPole
     = "the pole test still reads the rounding of terms that cancel to their last bits as running off";
-const char* const KnownMissedRoots
-    = "the denominator's roots at kπ other than 0 are refined off their places";
 
 QString knownFault(const QString& name, const QString& window)
 {
@@ -1352,13 +1350,13 @@ void TestPageExtremesAndLimits::holesOnEveryWindow_data()
     QTest::newRow("sin x/sin(x + π), edge")
         << "y = sin(x)/sin(x + π)"
         << "-6.5 0.5 -2 1" << QVector<RyPoint> { { -2 * M_PI, -1 }, { -M_PI, -1 }, { 0, -1 } }
-        << QVector<double> {} << true << QString(KnownMissedRoots);
+        << QVector<double> {} << true << QString();
     QTest::newRow("sin x/sin(x + π), seven holes")
         << "y = sin(x)/sin(x + π)"
         << "-10 10 -2 1"
         << QVector<RyPoint> { { -3 * M_PI, -1 }, { -2 * M_PI, -1 }, { -M_PI, -1 }, { 0, -1 }, { M_PI, -1 },
                { 2 * M_PI, -1 }, { 3 * M_PI, -1 } }
-        << QVector<double> {} << true << QString(KnownMissedRoots);
+        << QVector<double> {} << true << QString();
     both("x²/(e^x + e^(−x) − 2)", "y = x²/(e^x + e^(−x) − 2)", "-3 3 0 2", "-0.01 4 0 2", { { 0, 1 } });
     for (int power = 3; power <= 6; ++power) {
         const double a = std::pow(10.0, power);

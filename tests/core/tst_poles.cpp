@@ -79,6 +79,11 @@ void TestPoles::poleAt_data()
         << Curve([](double x) { return (1 - std::cos(x)) / (x * x); }) << 0.0 << false;
     QTest::newRow("x²/(e^x + e^-x - 2): a hole")
         << Curve([](double x) { return x * x / (std::exp(x) + std::exp(-x) - 2); }) << 0.0 << false;
+    // Parts that vanish a rounding of π apart: the values run off by that
+    // rounding over the distance, as a pole would, a ten-millionth of their
+    // size a millionth of a spacing off.
+    QTest::newRow("sin x/sin(x + π) at -π: a hole")
+        << Curve([](double x) { return std::sin(x) / std::sin(x + M_PI); }) << -M_PI << false;
     QTest::newRow("e^(-1/x): overflowing toward its pole")
         << Curve([](double x) { return std::exp(-1 / x); }) << 0.0 << true;
     QTest::newRow("no value on either side") << Curve([none](double) { return none; }) << 0.0 << false;
