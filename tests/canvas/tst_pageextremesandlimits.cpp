@@ -1285,15 +1285,17 @@ namespace
 
 // The rows that still fail, and why.
 const char* const KnownMissedCandidate
-    = "the hole is not decided on this window: its divisor's root or its limit is still lost to rounding";
-const char* const KnownRoundingPole
-    = "the pole test still reads the rounding of terms that cancel to their last bits as running off";
+    = "no candidate is sought where tan's argument reaches an odd multiple of π/2 (tan is no divisor "
+      "the compile keeps), so the hole is read as a turn";
+const char* const KnownOverflowPole
+    = "the evaluator gives no value where e^(−1/x) overflows, from −0.0014 in to 0, and the edge of "
+      "that stretch is read as a second pole";
 
 QString knownFault(const QString& name, const QString& window)
 {
     const QString row = name + ", " + window;
     if (row.startsWith("e^(−1/x)"))
-        return KnownRoundingPole;
+        return KnownOverflowPole;
     if (row.startsWith("(π − x)"))
         return KnownMissedCandidate;
     return QString();
