@@ -129,9 +129,14 @@ template <typename F> bool runsOffBeforeStretch(const F& f, double at, double st
 // and Approach and Approach² of that. Where f has no value at the nearest
 // of these but has one at the middle (the evaluator gives none that near
 // some poles: tan within 1e-8 of its angle's), the three are read as far
-// from the last place with a value toward `at`. Values that move toward it
-// by no more than their own jitter there do not run off.
-template <typename F> bool unboundedToward(const F& f, double at, double side, double spacing)
+// from the last place with a value toward `at`. With `steadily` (a pole of
+// the curve) the values must also move the same way at every halving
+// between the two nearer distances (steadyBetween), by more than the
+// rounding of the place makes of them and more than their own jitter
+// there: rounding is no pole. Without it (an integrand's size, which may
+// run off as it swings: |sin(1/x)/√x| about 0) the three readings decide.
+template <typename F>
+bool unboundedToward(const F& f, double at, double side, double spacing, bool steadily = false)
 {
     const double step = side * spacing;
     double nearest = f(at + step * Approach * Approach);
@@ -143,7 +148,11 @@ template <typename F> bool unboundedToward(const F& f, double at, double side, d
     }
     const double far = f(at + step);
     const double middle = f(at + step * Approach);
-    if (!runsOff(far, middle, nearest) || !steadyBetween(f, at, step * Approach, middle, nearest))
+    if (!runsOff(far, middle, nearest))
+        return false;
+    if (!steadily)
+        return true;
+    if (!steadyBetween(f, at, step * Approach, middle, nearest))
         return false;
     // A place read a rounding off, in a quotient that cancels there (sin x /
     // sin(x + π) at -π, where the two parts vanish a rounding of π apart),
@@ -164,7 +173,7 @@ template <typename F> bool unboundedToward(const F& f, double at, double side, d
 // must be found to well within the nearest distance read, a tenth of it.
 template <typename F> bool poleAt(const F& f, double at, double spacing)
 {
-    return unboundedToward(f, at, -1, spacing) || unboundedToward(f, at, 1, spacing);
+    return unboundedToward(f, at, -1, spacing, true) || unboundedToward(f, at, 1, spacing, true);
 }
 
 // How near two places found for poles, where the samples lie `spacing`
