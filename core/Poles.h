@@ -11,7 +11,8 @@
 //   beside (forEachBracket);
 // - whether two places found for poles are the same pole (samePole);
 // - at a place that is no pole, whether the curve meets itself there (a
-//   hole, with its value) or jumps (meetingAt).
+//   hole, with its value) or jumps (meetingAt, from the limits either
+//   side).
 // Every distance is a part of the sample spacing where the question is
 // asked, and every value is compared with values of the same function, so
 // that a function and its multiples, on any window, get the same answers.
@@ -26,6 +27,7 @@
 // undefined number or no number at all.
 
 #include "core/DefinedEdge.h"
+#include "core/Noise.h"
 #include "core/NumberText.h"
 #include "core/RichardsonTableau.h"
 
@@ -46,37 +48,30 @@ constexpr double Approach = 1e-3;
 // farther step (a square-root end or a cusp by about 3 hundredths), a
 // smooth curve by less still, and a jump not at all.
 constexpr double Growth = 0.9;
-// At a place that is no pole, the values either side that stay at least
-// this part as far apart at the nearer of two distances as at the farther
-// lie on the two sides of a jump; values that close in meet at a hole. A
-// curve's own steepness closes in by Approach, a root's x^p by Approach^p.
-constexpr double KeepsApart = 0.5;
 // Values apart by no more than this part of the larger of them are one
 // value: the rounding of a quotient whose parts both vanish there.
 constexpr double Rounding = 1e-9;
-// The rounding of values read near a place is read over this part of the
-// distance from it, as a second difference whose size counts this many
-// times (three values show a part of their jitter), and the place's own
-// rounding counts this many times.
-constexpr double NoiseSpread = 64;
-constexpr double NoiseMargin = 4;
-constexpr double PlaceRoundings = 8;
-// A curve comes to a place smoothly where its values one, two and three
-// times this many `near` off (farther than the rounding of terms that
-// cancel reaches) part from its limit as the same power of the distance,
-// to this much of the exponent.
-constexpr double SmoothReach = 16;
-constexpr double SamePower = 0.25;
-// How far in, as a part of the nearer distance, the values at a place
-// are read where those Approach of it off are lost to rounding: the square
-// root of Approach.
-constexpr double NearerFallback = 0.031622776601683791;
-// A hole's value read through rounding is extrapolated from this many
-// doublings of `near` out, to where its error is this part of the value, or
-// grows again once below the other.
+// A side's limit is extrapolated from this many doublings of `near` out in
+// to `near`, to where its error is this part of the value, or grows again
+// once below the other; it is that side's limit where its error is at most
+// this part of how far its values spread.
 constexpr int LimitDoublings = 8;
+constexpr int OutwardDoublings = 16;
 constexpr double LimitClosedError = 1e-14;
 constexpr double LimitStopError = 1e-10;
+constexpr double LimitAgreement = 1e-6;
+// Where the values do not extrapolate (a root's x^p, an oscillation whose
+// size shrinks: x sin(1/x)), a side has a limit where the steps between
+// values read at distances shrinking by this factor each shrink to at most
+// KeepsApart of the step before, over this many steps.
+constexpr double SqueezeRatio = 1.0 / 37;
+constexpr int SqueezeSteps = 4;
+constexpr double KeepsApart = 0.5;
+// Two steps that shrink by ratios within this part of each other shrink as
+// one power of the distance, whose tail is summed.
+constexpr double SameRatio = 0.25;
+// Side limits apart by no more than this many times their errors are one.
+constexpr double ErrorsApart = 4;
 // The most places placesBetween reports between two places.
 constexpr int MostPlaces = 4;
 // Halvings that find the edge of a stretch without a value, down to the
@@ -95,23 +90,82 @@ inline bool runsOff(double far, double middle, double near)
         && std::abs(nearStep) >= Growth * std::abs(farStep);
 }
 
+// Whether f, read `step` from `at` as `from` and Approach of that as `to`,
+// moves from the one to the other the same way at every halving of the
+// distance between: toward a pole it does (a power pole ever faster, a
+// logarithm's by the same step each time); a quotient whose parts both
+// vanish at `at`, read through their rounding, moves by its rounding there,
+// one way or the other at each halving. Places where f has no value (it
+// overflows) say nothing.
+template <typename F> bool steadyBetween(const F& f, double at, double step, double from, double to)
+{
+    const bool rising = to > from;
+    double before = from;
+    for (double d = step / 2; std::abs(d) > std::abs(step) * Approach; d /= 2) {
+        const double v = f(at + d);
+        if (!HasValue(v))
+            continue;
+        if (rising ? v < before : v > before)
+            return false;
+        before = v;
+    }
+    return rising ? to >= before : to <= before;
+}
+
+// Whether f, with a value `step` from `at` but none from a part of that
+// distance in to `at`, runs off toward the edge of that stretch without a
+// value (e^(-1/x), which overflows from -0.0014 in to its pole at 0).
+template <typename F> bool runsOffBeforeStretch(const F& f, double at, double step)
+{
+    if (!HasValue(f(at + step)))
+        return false;
+    const double edge = DefinedEdge::halvedToEdge(f, at + step, at, EdgeHalvings);
+    const double out = at + step - edge;
+    return runsOff(f(edge + out), f(edge + out * Approach), f(edge + out * Approach * Approach));
+}
+
 // Whether f grows without bound as x approaches `at` from the side `side`
 // (+1 above, -1 below), read `spacing` (the sample spacing there) from it
 // and Approach and Approach² of that. Where f has no value at the nearest
 // of these but has one at the middle (the evaluator gives none that near
 // some poles: tan within 1e-8 of its angle's), the three are read as far
-// from the last place with a value toward `at`.
-template <typename F> bool unboundedToward(const F& f, double at, double side, double spacing)
+// from the last place with a value toward `at`. With `steadily` (a pole of
+// the curve) the values must also move the same way at every halving
+// between the two nearer distances (steadyBetween), by more than the
+// rounding of the place makes of them and more than their own jitter
+// there: rounding is no pole. Without it (an integrand's size, which may
+// run off as it swings: |sin(1/x)/√x| about 0) the three readings decide.
+template <typename F>
+bool unboundedToward(const F& f, double at, double side, double spacing, bool steadily = false)
 {
     const double step = side * spacing;
     double nearest = f(at + step * Approach * Approach);
     if (!HasValue(nearest)) {
         if (!HasValue(f(at + step * Approach)))
-            return false;
+            return runsOffBeforeStretch(f, at, step);
         at = DefinedEdge::halvedToEdge(f, at + step * Approach, at, EdgeHalvings);
         nearest = f(at + step * Approach * Approach);
     }
-    return runsOff(f(at + step), f(at + step * Approach), nearest);
+    const double far = f(at + step);
+    const double middle = f(at + step * Approach);
+    if (!runsOff(far, middle, nearest))
+        return false;
+    if (!steadily)
+        return true;
+    if (!steadyBetween(f, at, step * Approach, middle, nearest))
+        return false;
+    // A place read a rounding off, in a quotient that cancels there (sin x /
+    // sin(x + π) at -π, where the two parts vanish a rounding of π apart),
+    // runs off by that rounding over the distance: no more than the
+    // rounding of the place times the values over the nearest distance.
+    const double nearestDistance = std::abs(step) * Approach * Approach;
+    if (!(std::abs(nearest - far) > Noise::placeRounding(at, std::abs(far) / nearestDistance)))
+        return false;
+    // Rounding read as running off: a quotient whose parts both vanish at
+    // `at` jitters there by as much as it moved.
+    const double jitter
+        = Noise::jitterAt(f, at + step * Approach * Approach, nearest, side, step * Approach * Approach);
+    return !(jitter >= std::abs(nearest - middle));
 }
 
 // Whether f has a pole at `at`: it grows without bound toward it from
@@ -119,7 +173,7 @@ template <typename F> bool unboundedToward(const F& f, double at, double side, d
 // must be found to well within the nearest distance read, a tenth of it.
 template <typename F> bool poleAt(const F& f, double at, double spacing)
 {
-    return unboundedToward(f, at, -1, spacing) || unboundedToward(f, at, 1, spacing);
+    return unboundedToward(f, at, -1, spacing, true) || unboundedToward(f, at, 1, spacing, true);
 }
 
 // How near two places found for poles, where the samples lie `spacing`
@@ -382,122 +436,158 @@ template <typename F> Places polesBetween(const F& f, double a, double b, double
 
 // What a curve does at a place where it has no pole: it meets itself there
 // (a hole, whose value is its limit, also where it has a value on one side
-// only), jumps, has no value on either side, or comes to no one value as
-// far in as it is read (an oscillation faster than the distances read, as
-// of x sin(1/x) at 0 read a thousandth of a wide sample spacing off). Read
-// Approach and Approach² of `spacing` (the sample spacing there) either
-// side, the values nearest the place within the rounding a quotient whose
-// parts both vanish there carries (and farther in where those have none).
+// only), jumps, has no value on either side, or comes to no one value (an
+// oscillation that does not shrink: sin(1/x) at 0). Read from Approach of
+// `spacing` (the sample spacing there) either side out to a quarter of it,
+// and in from there where the values shrink toward their limit.
 struct Meeting {
     enum Kind { Hole, Jump, NoValue, NoLimit };
     Kind kind = NoValue;
     double value = UndefinedNumber;
 };
 
+// The limit of f toward `at` from one side, and how far it is known; an
+// error of infinity where the values there come to none.
+struct SideLimit {
+    double value = UndefinedNumber;
+    double error = std::numeric_limits<double>::infinity();
+    bool found() const { return std::isfinite(error); }
+};
+
+// The farthest distance a side's limit is read from: LimitDoublings
+// doublings of `near` out, or farther, up to OutwardDoublings more, to where
+// the value there carries no more than LimitStopError of rounding (a
+// quotient whose parts both vanish at `at` rounds to far more than its
+// value near it: 1 - cos x over x² about 0 to a millionth of itself a
+// hundred-thousandth off).
+template <typename F> double farthestReading(const F& f, double at, double side, double near)
+{
+    double d = std::ldexp(near, LimitDoublings);
+    for (int k = 0; k < OutwardDoublings; ++k, d *= 2) {
+        const double x = at + side * d;
+        const double v = f(x);
+        if (!HasValue(v) || Noise::cleanAt(f, x, v, side, d, LimitStopError))
+            break;
+    }
+    return d;
+}
+
+// From values read at doubling distances in from the farthest reading,
+// extrapolated as a series in the distance, down to `near` or until
+// rounding spoils the nearer ones.
+template <typename F> SideLimit extrapolatedSide(const F& f, double at, double side, double near)
+{
+    RichardsonTableau tableau(2, LimitStopError);
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+    for (double d = farthestReading(f, at, side, near); d >= near && !tableau.settled(LimitClosedError);
+         d /= 2) {
+        const double x = at + side * d;
+        const double v = f(x);
+        if (!HasValue(v)
+            || (tableau.count >= 2 && !Noise::cleanAt(f, x, v, side, d, tableau.error / std::abs(v))))
+            break;
+        low = std::min(low, v);
+        high = std::max(high, v);
+        tableau.add(v);
+    }
+    SideLimit limit;
+    if (tableau.count >= 2 && std::isfinite(tableau.best)
+        && tableau.error <= LimitAgreement * std::max(high - low, std::abs(tableau.best))) {
+        limit.value = tableau.best;
+        limit.error = tableau.error;
+    }
+    return limit;
+}
+
+// From values read at distances shrinking by SqueezeRatio in from `near`,
+// where the steps between them shrink each to KeepsApart of the one before
+// or less: the nearest value, and where the steps shrink by one ratio (a
+// root's x^p) the rest of their geometric series.
+template <typename F> SideLimit squeezedSide(const F& f, double at, double side, double near)
+{
+    double values[SqueezeSteps + 1];
+    double distance = near;
+    for (double& v : values) {
+        v = f(at + side * distance);
+        if (!HasValue(v))
+            return SideLimit();
+        distance *= SqueezeRatio;
+    }
+    double steps[SqueezeSteps];
+    for (int j = 0; j < SqueezeSteps; ++j)
+        steps[j] = values[j + 1] - values[j];
+    for (int j = 1; j < SqueezeSteps; ++j)
+        if (!(std::abs(steps[j]) <= KeepsApart * std::abs(steps[j - 1])))
+            return SideLimit();
+    SideLimit limit;
+    const double last = steps[SqueezeSteps - 1];
+    const double ratio = last / steps[SqueezeSteps - 2];
+    const double before = steps[SqueezeSteps - 2] / steps[SqueezeSteps - 3];
+    const bool oneRatio = ratio > 0 && std::abs(ratio - before) <= SameRatio * std::abs(before);
+    limit.value = values[SqueezeSteps] + (oneRatio ? last * ratio / (1 - ratio) : 0);
+    limit.error = std::abs(last);
+    return limit;
+}
+
+template <typename F> SideLimit sideLimit(const F& f, double at, double side, double near)
+{
+    const SideLimit extrapolated = extrapolatedSide(f, at, side, near);
+    return extrapolated.found() ? extrapolated : squeezedSide(f, at, side, near);
+}
+
+// The limit where f comes to one from both sides: the means of its values
+// either side, at distances halving in to `near`, extrapolated as a series
+// in the square of the distance (the odd terms cancel in the mean); the
+// mean of the side limits, known to `sidesError`, where that finds none
+// within it.
+template <typename F>
+double twoSidedLimit(const F& f, double at, double near, double sidesMean, double sidesError)
+{
+    RichardsonTableau tableau(4, LimitStopError, std::abs(sidesMean));
+    const double farthest = std::min(farthestReading(f, at, -1, near), farthestReading(f, at, 1, near));
+    for (double d = farthest; d >= near && !tableau.settled(LimitClosedError); d /= 2) {
+        const double below = f(at - d);
+        const double above = f(at + d);
+        if (tableau.count >= 2
+            && !(Noise::cleanAt(f, at - d, below, -1, d, tableau.error / std::abs(sidesMean))
+                && Noise::cleanAt(f, at + d, above, 1, d, tableau.error / std::abs(sidesMean))))
+            break;
+        tableau.add((below + above) / 2);
+    }
+    const bool agrees = tableau.count >= 2 && std::isfinite(tableau.best)
+        && std::abs(tableau.best - sidesMean) <= sidesError + Rounding * std::abs(sidesMean);
+    return agrees ? tableau.best : sidesMean;
+}
+
 template <typename F> Meeting meetingAt(const F& f, double at, double spacing)
 {
-    const double near = std::abs(spacing) * Approach;
-    const double left = f(at - near);
-    const double right = f(at + near);
-    const bool leftValue = HasValue(left);
-    const bool rightValue = HasValue(right);
+    const double near
+        = std::max(std::abs(spacing) * Approach, Noise::PlaceRoundings * Noise::Resolution * std::abs(at));
+    const bool leftValue = HasValue(f(at - near));
+    const bool rightValue = HasValue(f(at + near));
     Meeting meeting;
     if (!leftValue && !rightValue)
         return meeting;
-    // The limit from the readings at `near` and twice as far, with the part
-    // that grows with the distance taken out: a rounding of the parts of a
-    // quotient, large beside the place, stays small at that distance.
+    const SideLimit left = leftValue ? sideLimit(f, at, -1, near) : SideLimit();
+    const SideLimit right = rightValue ? sideLimit(f, at, 1, near) : SideLimit();
+    meeting.kind = Meeting::NoLimit;
+    if ((leftValue && !left.found()) || (rightValue && !right.found()))
+        return meeting;
     if (!leftValue || !rightValue) {
-        const double side = leftValue ? -1 : 1;
         meeting.kind = Meeting::Hole;
-        meeting.value = 2 * (leftValue ? left : right) - f(at + 2 * side * near);
+        meeting.value = leftValue ? left.value : right.value;
         return meeting;
     }
-    const double apart = std::abs(right - left);
-    const double mean = (left + right) / 2;
-    const double limit = (4 * mean - (f(at - 2 * near) + f(at + 2 * near)) / 2) / 3;
-    // What rounding makes of the values read `nearer` off, where a quotient
-    // whose parts both vanish at `at` is read from the roundings of its
-    // parts: their jitter there (the second difference over a part of the
-    // distance, which the curve's own bend leaves small: the cancelling
-    // terms of e^x - x - 1 about 0), and the rounding of `at` itself over
-    // the distance (cos x / (π/2 - x), whose parts vanish a rounding apart).
-    // NaN where f has no value at one of the places.
-    const auto jitter = [&](double nearer, double side, double value) {
-        const double step = side * nearer / NoiseSpread;
-        const double once = f(at + side * nearer + step);
-        const double twice = f(at + side * nearer + 2 * step);
-        return HasValue(value) && HasValue(once) && HasValue(twice)
-            ? std::abs(value - 2 * once + twice)
-            : std::numeric_limits<double>::quiet_NaN();
-    };
-    // Read Approach of `near` off; where the values there are lost to
-    // rounding (a quotient whose parts there are both 0, or that round to
-    // more than the value), as far as the square root of Approach.
-    const double offNear = std::max(std::abs(left - limit), std::abs(right - limit));
-    double nearer = 0, leftNearer = 0, rightNearer = 0, noise = 0;
-    for (const double ratio : { Approach, NearerFallback }) {
-        nearer = near * ratio;
-        leftNearer = f(at - nearer);
-        rightNearer = f(at + nearer);
-        noise = NoiseMargin * (jitter(nearer, -1, leftNearer) + jitter(nearer, 1, rightNearer))
-            + PlaceRoundings * std::numeric_limits<double>::epsilon() * std::abs(at) * std::abs(limit)
-                / nearer;
-        if (!std::isnan(noise) && (noise <= KeepsApart * offNear || noise < std::abs(limit)))
-            break;
-    }
-    if (std::isnan(noise))
-        noise = 0;
-    const bool jumps = apart > Rounding * std::max(std::abs(left), std::abs(right))
-        && std::abs(rightNearer - leftNearer) > KeepsApart * apart + 2 * noise;
-    if (jumps) {
+    const double apart = std::abs(right.value - left.value);
+    if (apart > ErrorsApart * (left.error + right.error)
+            + Rounding * std::max(std::abs(left.value), std::abs(right.value))) {
         meeting.kind = Meeting::Jump;
         return meeting;
     }
-    // Toward a hole the values close in on its value, by Approach and more
-    // from `near` to `nearer`, but for their rounding there.
-    // Where they close in only within that rounding, the rounding is less
-    // than the value, and the curve comes to the place smoothly from `near`
-    // on: an oscillation too fast for the distances read (sin(1/x)/x about
-    // 0) shows as rounding too.
-    const double offNearer = std::max(std::abs(leftNearer - limit), std::abs(rightNearer - limit));
-    const double smoothReach = SmoothReach * near;
-    const double roundingThere = PlaceRoundings * std::numeric_limits<double>::epsilon() * std::abs(at)
-        * std::abs(limit) / smoothReach;
-    const auto smoothFrom = [&](double side) {
-        // The values part from the limit as one power of the distance does,
-        // one, two and three times `smoothReach` off, or lie at it to the
-        // place's rounding.
-        const double d1 = f(at + side * smoothReach) - limit;
-        const double d2 = f(at + 2 * side * smoothReach) - limit;
-        const double d3 = f(at + 3 * side * smoothReach) - limit;
-        if (std::max({ std::abs(d1), std::abs(d2), std::abs(d3) }) <= roundingThere)
-            return true;
-        if (!(d1 != 0) || !(d2 / d1 > 0) || !(d3 / d1 > 0))
-            return false;
-        const double power2 = std::log(d2 / d1) / std::log(2.0);
-        const double power3 = std::log(d3 / d1) / std::log(3.0);
-        return power2 > 0 && std::abs(power2 - power3) <= SamePower;
-    };
-    const bool closesIn = offNearer <= KeepsApart * offNear
-        || (noise < std::abs(limit) && offNearer <= KeepsApart * offNear + noise && smoothFrom(-1)
-            && smoothFrom(1));
-    meeting.kind = closesIn ? Meeting::Hole : Meeting::NoLimit;
-    if (meeting.kind != Meeting::Hole)
-        return meeting;
-    meeting.value = limit;
-    // Where the values about the hole carry more rounding than the curve's
-    // own bend, its value is extrapolated from farther out, where they carry
-    // less: the means of the two sides at distances halving in to `near`.
-    if (noise > KeepsApart * offNear) {
-        RichardsonTableau tableau(4, LimitStopError, std::abs(limit));
-        for (int k = LimitDoublings; k >= 0 && !tableau.settled(LimitClosedError); --k) {
-            const double d = std::ldexp(near, k);
-            tableau.add((f(at - d) + f(at + d)) / 2);
-        }
-        if (std::isfinite(tableau.best) && tableau.count >= 2)
-            meeting.value = tableau.best;
-    }
+    meeting.kind = Meeting::Hole;
+    meeting.value = twoSidedLimit(
+        f, at, near, (left.value + right.value) / 2, ErrorsApart * (left.error + right.error));
     return meeting;
 }
 

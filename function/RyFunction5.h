@@ -1133,6 +1133,35 @@ private:
     // Whether `part` reaches 0 at x, a place its samples `spacing` apart
     // bracket: not only comes near it.
     bool _reachesZero(const RyExecArray& part, double x, double spacing) const;
+    // The steps of RefineDiscontinuities.
+    // The sample spacing of the list that holds x (0 where none does): the
+    // pole test reads the curve from it; _spacingForPoleTest falls back to
+    // the sampling step.
+    double _sampleSpacingAt(double x) const;
+    double _spacingForPoleTest(double x) const;
+    // Two drawn samples on either side of a pole would be joined by a stroke
+    // across it where the window is tall enough to hold both: the later one
+    // starts a new run. Every list is cut, as the branches of a plus-minus
+    // entry share the denominator.
+    void _cutRunsAt(double x);
+    // A zero of a logarithm's argument is a pole or nothing: where the
+    // function keeps a value beside it, it has one there or none at all.
+    void _decideLogarithmZeros();
+    // A root of the denominator is a pole, a hole where the curve meets
+    // itself (whatever its value there), or nothing where it jumps (the jump
+    // pass marks it) or has no value on either side: `poi` becomes a
+    // vertical asymptote, a hole at its limit, or none found.
+    void _decideDenominatorZero(RyPointOfInterest& poi);
+    // An excluded value is a hole where the curve meets itself there, at its
+    // value there or, where it has none, its limit; where the curve runs
+    // off, jumps or has no value about it, it is none (a pole there is one
+    // as any other: 1/x²; x ≠ 0).
+    void _decideExcludedValue();
+    // A zero of a divisor is decided as a denominator's root where no pole
+    // or hole stands there yet; only a pole, or a hole the curve reaches
+    // from both sides (an open end of the domain has its own mark), is
+    // kept.
+    void _decideDivisorZeros();
     // The 3D forms of an explicit curve just sampled: a line at height 0, or
     // with ExtrudeIn3D level lines and vertical lines or shaded columns.
     void _extrudeExplicit(bool inverse);

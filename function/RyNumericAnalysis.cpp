@@ -4,6 +4,7 @@
 #include "function/RyNumericAnalysis.h"
 
 #include "core/BracketedSearch.h"
+#include "core/Noise.h"
 #include "core/NumberText.h"
 #include "core/Poles.h"
 #include "core/RefinedDerivative.h"
@@ -52,9 +53,6 @@ constexpr double LargestMove = 0.005;
 // A root search that starts where the function has no value looks for the
 // edge of its defined part from this many sample spacings lower.
 constexpr double UndefinedProbe = 2.5;
-// A value read at x is no closer to its target than this many roundings of
-// x, times the slope there.
-constexpr double PlaceRoundings = 8;
 
 // A root is taken to be of higher order where the next Newton step is more
 // than this part of the last (a half for x^2, near 0 at a simple root) and
@@ -323,9 +321,7 @@ double RyNumericAnalysis::Inverse(double x0, double target) const
 
 double RyNumericAnalysis::_placeRounding(double x, double slope) const
 {
-    return std::isfinite(slope)
-        ? PlaceRoundings * std::numeric_limits<double>::epsilon() * std::abs(x * slope)
-        : 0;
+    return Noise::placeRounding(x, slope);
 }
 
 double RyNumericAnalysis::_edgeOfDefinedPart(double x, double step) const

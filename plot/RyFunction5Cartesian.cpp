@@ -160,7 +160,10 @@ void RyFunction5::_findZeros(
     // zeros are the poles of its reciprocal, which lie where the pole rule's
     // brackets of the sampled reciprocal say (a change of sign, or a sample
     // nearest 0), placed in them wherever they lie; with `onlyZeros` the
-    // places where it only comes nearest 0 are left out.
+    // places where it only comes nearest 0 are left out (where it reaches
+    // 0 as a difference of terms that cancel, its reciprocal there is
+    // rounding, which no pole test reads as running off: whether it reaches
+    // 0 is read from its own values).
     if (parts.isEmpty() || !plane || !plane->xAxis || !plane->yAxis)
         return;
     RyDisplayList samples;
@@ -180,13 +183,22 @@ void RyFunction5::_findZeros(
         };
         Poles::forEachBracket(sampled, n, true, true, [&](int first, int last, bool) {
             const double spacing = (at(last) - at(first)) / (last - first);
-            const Poles::Places places = onlyZeros
-                ? Poles::polesBetween(reciprocal, at(first), at(last), spacing, CurveBreaks::CrossingHalvings)
-                : Poles::placesBetween(
-                    reciprocal, at(first), at(last), spacing, CurveBreaks::CrossingHalvings);
-            for (const double x : places)
-                if (!onlyZeros || _reachesZero(part, x, spacing))
+            const Poles::Places places = Poles::placesBetween(
+                reciprocal, at(first), at(last), spacing, CurveBreaks::CrossingHalvings);
+            for (const double x : places) {
+                if (!onlyZeros || _reachesZero(part, x, spacing)) {
                     zeros.append(x);
+                    continue;
+                }
+                // A part that is 0 to its rounding over a stretch (e^x - x
+                // - 1 about 0) is placed anywhere in it: it reaches 0 at the
+                // simplest number within the nearest distance its quotient
+                // is read from, where it does there.
+                const double reach = std::abs(spacing) * Poles::Approach;
+                const double simplest = SimplestBetween(x - reach, x + reach);
+                if (std::isfinite(simplest) && simplest != x && _reachesZero(part, simplest, spacing))
+                    zeros.append(simplest);
+            }
         });
     }
     std::sort(zeros.begin(), zeros.end());
@@ -212,111 +224,108 @@ bool RyFunction5::_reachesZero(const RyExecArray& part, double x, double spacing
     return besideValue;
 }
 
-void RyFunction5::RefineDiscontinuities()
+double RyFunction5::_sampleSpacingAt(double x) const
+{
+    for (const RyDisplayList& list : qAsConst(pointLists)) {
+        const QVector<RyDisplayEntry>& entries = list.entries;
+        if (entries.size() >= 2 && entries.first().point.x <= x && x <= entries.last().point.x)
+            return (entries.last().point.x - entries.first().point.x) / (entries.size() - 1);
+    }
+    return 0.0;
+}
+
+double RyFunction5::_spacingForPoleTest(double x) const
+{
+    const double spacing = _sampleSpacingAt(x);
+    return spacing > 0 ? spacing : std::abs(sampleStep);
+}
+
+void RyFunction5::_cutRunsAt(double x)
+{
+    for (RyDisplayList& list : pointLists) {
+        QVector<RyDisplayEntry>& entries = list.entries;
+        for (int i = 1; i < entries.size(); ++i) {
+            if (!(entries.at(i - 1).point.x < x && x < entries.at(i).point.x))
+                continue;
+            if (entries.at(i - 1).inside && entries.at(i).inside)
+                entries[i].penUp = true;
+            break;
+        }
+    }
+}
+
+void RyFunction5::_decideLogarithmZeros()
 {
     const auto value = [this](double x) { return _value(x); };
-    // The pole test reads the curve from the sample spacing of the list that
-    // holds the place on.
-    const auto spacingAt = [this](double x) {
-        for (const RyDisplayList& list : qAsConst(pointLists)) {
-            const QVector<RyDisplayEntry>& entries = list.entries;
-            if (entries.size() >= 2 && entries.first().point.x <= x && x <= entries.last().point.x)
-                return (entries.last().point.x - entries.first().point.x) / (entries.size() - 1);
-        }
-        return 0.0;
-    };
-    // Two drawn samples on either side of a pole would be joined by a stroke
-    // across it where the window is tall enough to hold both: the later one
-    // starts a new run. Every list is cut, as the branches of a plus-minus
-    // entry share the denominator.
-    const auto cutAt = [this](double x) {
-        for (RyDisplayList& list : pointLists) {
-            QVector<RyDisplayEntry>& entries = list.entries;
-            for (int i = 1; i < entries.size(); ++i) {
-                if (!(entries.at(i - 1).point.x < x && x < entries.at(i).point.x))
-                    continue;
-                if (entries.at(i - 1).inside && entries.at(i).inside)
-                    entries[i].penUp = true;
-                break;
-            }
-        }
-    };
-
-    // A zero of a logarithm's argument is a pole or nothing: where the
-    // function keeps a value beside it, it has one there or none at all.
     for (const double x : qAsConst(m_logarithmZeros)) {
-        const double spacing = spacingAt(x);
+        const double spacing = _sampleSpacingAt(x);
         if (!(spacing > 0 && Poles::poleAt(value, x, spacing)))
             continue;
-        cutAt(x);
+        _cutRunsAt(x);
         if (!NotCalculatedVAsym(x, Poles::sameDistance(spacing)))
             continue;
         if (_appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE))
             pointsOfInterest.last().located = true;
     }
+}
 
-    // A root of the denominator is a pole, a hole where the curve meets
-    // itself (whatever its value there), or nothing where it jumps (the jump
-    // pass marks it) or has no value on either side.
-    const auto decide = [&](RyPointOfInterest& poi) {
-        const double x = poi.point.x;
-        const double spacing = spacingAt(x);
-        if (spacing > 0 && Poles::poleAt(value, x, spacing)) {
-            poi.type = POI_VERTICAL_ASYMPTOTE;
-            cutAt(x);
-            return;
-        }
-        const double spacingThere = spacing > 0 ? spacing : std::abs(sampleStep);
-        Poles::Meeting meeting = Poles::meetingAt(value, x, spacingThere);
-        if (meeting.kind != Poles::Meeting::Hole) {
-            poi.type = POI_NOT_FOUND;
-            return;
-        }
-        // A hole is where the function has no value: at the simplest number
-        // within the distance the searches tell places apart where it has
-        // none (0, where e^x - x - 1 is 0 to its rounding over a stretch,
-        // or where x^(-1) was placed a rounding off).
-        const double same = Poles::sameDistance(spacingThere);
-        const double simplest = SimplestBetween(x - same, x + same);
-        if (std::isfinite(simplest) && simplest != x && !HasValue(value(simplest))) {
-            const Poles::Meeting there = Poles::meetingAt(value, simplest, spacingThere);
-            if (there.kind == Poles::Meeting::Hole) {
-                poi.point.x = simplest;
-                meeting = there;
-            }
-        }
-        poi.type = POI_POINT_DISCONTINUITY;
-        poi.point.y = meeting.value;
-    };
-    for (RyPointOfInterest& poi : pointsOfInterest)
-        if (poi.type == POI_DENOMINATOR_ZERO)
-            decide(poi);
-
-    // An excluded value is a hole where the curve meets itself there, at its
-    // value there or, where it has none, its limit; where the curve runs
-    // off, jumps or has no value about it, it is none (a pole there is one
-    // as any other: 1/x²; x ≠ 0).
-    if (domain.hasExcludedValue) {
-        const double x = domain.excludedValue;
-        const double spacing = spacingAt(x) > 0 ? spacingAt(x) : std::abs(sampleStep);
-        for (RyPointOfInterest& poi : pointsOfInterest) {
-            if (poi.type != POI_POINT_DISCONTINUITY || poi.point.x != x)
-                continue;
-            const Poles::Meeting meeting
-                = Poles::poleAt(value, x, spacing) ? Poles::Meeting() : Poles::meetingAt(value, x, spacing);
-            if (meeting.kind != Poles::Meeting::Hole)
-                poi.type = POI_NOT_FOUND;
-            else if (!HasValue(poi.point.y))
-                poi.point.y = meeting.value;
+void RyFunction5::_decideDenominatorZero(RyPointOfInterest& poi)
+{
+    const auto value = [this](double x) { return _value(x); };
+    const double x = poi.point.x;
+    const double spacing = _sampleSpacingAt(x);
+    if (spacing > 0 && Poles::poleAt(value, x, spacing)) {
+        poi.type = POI_VERTICAL_ASYMPTOTE;
+        _cutRunsAt(x);
+        return;
+    }
+    const double spacingThere = spacing > 0 ? spacing : std::abs(sampleStep);
+    Poles::Meeting meeting = Poles::meetingAt(value, x, spacingThere);
+    if (meeting.kind != Poles::Meeting::Hole) {
+        poi.type = POI_NOT_FOUND;
+        return;
+    }
+    // A hole is where the function has no value: at the simplest number
+    // within the nearest distance its limit is read from where it has none
+    // (0, where e^x - x - 1 is 0 to its rounding over a stretch, or where
+    // x^(-1) was placed a rounding off).
+    const double same = Poles::Approach * spacingThere;
+    const double simplest = SimplestBetween(x - same, x + same);
+    if (std::isfinite(simplest) && simplest != x && !HasValue(value(simplest))) {
+        const Poles::Meeting there = Poles::meetingAt(value, simplest, spacingThere);
+        if (there.kind == Poles::Meeting::Hole) {
+            poi.point.x = simplest;
+            meeting = there;
         }
     }
+    poi.type = POI_POINT_DISCONTINUITY;
+    poi.point.y = meeting.value;
+}
 
-    // A zero of a divisor is decided the same way where no pole or hole
-    // stands there yet; only a pole, or a hole the curve reaches from both
-    // sides (an open end of the domain has its own mark), is kept.
+void RyFunction5::_decideExcludedValue()
+{
+    if (!domain.hasExcludedValue)
+        return;
+    const auto value = [this](double x) { return _value(x); };
+    const double x = domain.excludedValue;
+    const double spacing = _spacingForPoleTest(x);
+    for (RyPointOfInterest& poi : pointsOfInterest) {
+        if (poi.type != POI_POINT_DISCONTINUITY || poi.point.x != x)
+            continue;
+        const Poles::Meeting meeting
+            = Poles::poleAt(value, x, spacing) ? Poles::Meeting() : Poles::meetingAt(value, x, spacing);
+        if (meeting.kind != Poles::Meeting::Hole)
+            poi.type = POI_NOT_FOUND;
+        else if (!HasValue(poi.point.y))
+            poi.point.y = meeting.value;
+    }
+}
+
+void RyFunction5::_decideDivisorZeros()
+{
     const RyNumericAnalysis analysis(*this);
     for (const double x : qAsConst(m_divisorZeros)) {
-        const double spacing = spacingAt(x) > 0 ? spacingAt(x) : std::abs(sampleStep);
+        const double spacing = _spacingForPoleTest(x);
         const double same = Poles::sameDistance(spacing);
         const double beside = spacing * Poles::Approach;
         if (!analysis.HasValueAt(x - beside) || !analysis.HasValueAt(x + beside))
@@ -330,11 +339,21 @@ void RyFunction5::RefineDiscontinuities()
             continue;
         RyPointOfInterest candidate;
         candidate.point = RyPoint(x, 0);
-        decide(candidate);
+        _decideDenominatorZero(candidate);
         if ((candidate.type == POI_VERTICAL_ASYMPTOTE || candidate.type == POI_POINT_DISCONTINUITY)
             && _appendPointOfInterest(candidate.point, candidate.type))
             pointsOfInterest.last().located = candidate.type == POI_VERTICAL_ASYMPTOTE;
     }
+}
+
+void RyFunction5::RefineDiscontinuities()
+{
+    _decideLogarithmZeros();
+    for (RyPointOfInterest& poi : pointsOfInterest)
+        if (poi.type == POI_DENOMINATOR_ZERO)
+            _decideDenominatorZero(poi);
+    _decideExcludedValue();
+    _decideDivisorZeros();
 }
 
 bool RyFunction5::NotCalculatedVAsym(double x, double tolerance) const

@@ -6,6 +6,7 @@
 #include "function/RyFunction5.h"
 
 #include "core/DefinedEdge.h"
+#include "core/Noise.h"
 #include "core/NumberText.h"
 #include "core/Poles.h"
 #include "core/RyVariable.h"
@@ -139,9 +140,59 @@ RyPointSearchResult RyPointSearch::Run()
             break;
         }
         _refine(first);
+        if (function.components.GetType() == FT_CARTESIAN)
+            _dropPointsOfRounding(first);
     }
     result.points = std::move(pointsOfInterest);
     return std::move(result);
+}
+
+void RyPointSearch::_dropPointsOfRounding(int first)
+{
+    const double spacing = std::abs(sampleStep);
+    if (!(spacing > 0))
+        return;
+    QVarLengthArray<double, 16> holes;
+    for (const RyPointOfInterest& poi : qAsConst(pointsOfInterest))
+        if (poi.type == POI_POINT_DISCONTINUITY)
+            holes.append(poi.point.x);
+    // Within a thousandth of a sample spacing of a hole no turn or
+    // inflection the samples show stands but the hole.
+    const double holeReach = Poles::Approach * spacing;
+    for (int i = first; i < pointsOfInterest.size(); ++i) {
+        RyPointOfInterest& poi = pointsOfInterest[i];
+        if (poi.type != POI_LOCAL_MAXIMUM && poi.type != POI_LOCAL_MINIMUM && poi.type != POI_INFLECTION
+            && poi.type != POI_HORIZONTAL_INFLECTION)
+            continue;
+        const double x = poi.point.x;
+        const bool atHole = std::any_of(
+            holes.cbegin(), holes.cend(), [&](double h) { return std::abs(x - h) <= holeReach; });
+        if (atHole || !_bendsBeyondRounding(x, spacing))
+            poi.type = POI_NOT_FOUND;
+    }
+}
+
+bool RyPointSearch::_bendsBeyondRounding(double x, double spacing) const
+{
+    // The second differences over a sample spacing at the point and a
+    // spacing either side (an inflection's bend lies beside it), each
+    // against the jitter of the values about its own middle over a part of
+    // that spacing (beside a hole the rounding of a quotient whose parts
+    // both vanish there grows toward it).
+    const auto value = [this](double u) { return _value(u); };
+    bool measured = false;
+    for (const double middle : { x - spacing, x, x + spacing }) {
+        const double at = _value(middle);
+        const double second = _value(middle - spacing) - 2 * at + _value(middle + spacing);
+        if (!HasValue(second) || !std::isfinite(second))
+            continue;
+        const double jitter = std::max(
+            Noise::jitterAt(value, middle, at, 1, spacing), Noise::jitterAt(value, middle, at, -1, spacing));
+        if (!(jitter > 0) || std::abs(second) > Noise::BendRoundings * jitter)
+            return true;
+        measured = true;
+    }
+    return !measured;
 }
 
 void RyPointSearch::_refine(int first)

@@ -142,6 +142,16 @@ private:
     // come to lie on it, for a function and every multiple of it alike.
     double _samplesSize() const;
 
+    // Each turning point and inflection from index `first` on of y = f(x)
+    // that is none: one at a hole (the function has no value there, and
+    // its search was led there by the rounding about it), or one where the
+    // curve bends by no more than its own rounding (a line read through a
+    // quotient whose parts both vanish beside it) becomes none found.
+    void _dropPointsOfRounding(int first);
+    // Whether the curve about x, its samples `spacing` apart, bends by more
+    // than the rounding its values carry there.
+    bool _bendsBeyondRounding(double x, double spacing) const;
+
     // Appends a point of interest of `kind` at p while the list holds fewer
     // than RyFunction5::MaxPointsOfInterest; false when full.
     bool _appendPointOfInterest(const RyPoint& p, int kind);

@@ -176,6 +176,8 @@ private slots:
     void sameNamesAtEitherEnd();
     void samePointsAtEveryShift_data();
     void samePointsAtEveryShift();
+    void holesOnEveryWindow_data();
+    void holesOnEveryWindow();
 };
 
 void TestPageExtremesAndLimits::initTestCase()
@@ -1502,6 +1504,164 @@ void TestPageExtremesAndLimits::samePointsAtEveryShift()
                                .arg(entry, pageRanges, found.join("; "), expected.join("; "))));
         }
     }
+}
+
+namespace
+{
+
+// The rows that still fail, and why.
+const char* const KnownMissedCandidate
+    = "no candidate is sought where tan's argument reaches an odd multiple of π/2 (tan is no divisor "
+      "the compile keeps), so the hole is read as a turn";
+const char* const KnownOverflowPole
+    = "the evaluator gives no value where e^(−1/x) overflows, from −0.0014 in to 0, and the edge of "
+      "that stretch is read as a second pole";
+
+QString knownFault(const QString& name, const QString& window)
+{
+    const QString row = name + ", " + window;
+    if (row.startsWith("e^(−1/x)"))
+        return KnownOverflowPole;
+    if (row.startsWith("(π − x)"))
+        return KnownMissedCandidate;
+    return QString();
+}
+
+} // namespace
+
+void TestPageExtremesAndLimits::holesOnEveryWindow_data()
+{
+    // The entry, "xMin xMax yMin yMax" of its window, the holes and poles
+    // on it (ascending in x), and whether the curve is straight there (no
+    // turn and no inflection at all).
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("ranges");
+    QTest::addColumn<QVector<RyPoint>>("holes");
+    QTest::addColumn<QVector<double>>("poles");
+    QTest::addColumn<bool>("straight");
+    // Why the row still fails, where it does.
+    QTest::addColumn<QString>("known");
+
+    // Each function on a window that holds its point near the middle and on
+    // one that holds it near an edge or far out.
+    const auto both = [](const char* name, const QString& entry, const QString& middle, const QString& edge,
+                          const QVector<RyPoint>& holes, const QVector<double>& poles = {},
+                          const QVector<double>& edgePoles = {}, bool straight = false) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, middle").arg(name)))
+            << entry << middle << holes << poles << straight << knownFault(name, "middle");
+        QTest::newRow(qPrintable(QStringLiteral("%1, edge").arg(name)))
+            << entry << edge << holes << edgePoles << straight << knownFault(name, "edge");
+    };
+    // Removable points of every form: trigonometric, hyperbolic,
+    // exponential, radical, absolute value.
+    both("x²/(e^x − x − 1)", "y = x²/(e^x − x − 1)", "-5 5 -1 6", "-0.2 3 -1 6", { { 0, 2 } });
+    both("(π − x)tan(x/2)", "y = (π − x)tan(x/2)", "2 4 0 4", "3.1 8 -10 10", { { M_PI, 2 } });
+    both("|x|/√(1 − cos x)", "y = |x|/√(1 − cos x)", "-1 1 0 3", "-0.01 5 0 3", { { 0, M_SQRT2 } });
+    both("(1 − cos x)/x²", "y = (1 − cos x)/x²", "-3 3 -0.2 0.7", "-0.001 0.03 0.4 0.6", { { 0, 0.5 } });
+    both("(cos x − 1 + x²/2)/x⁴", "y = (cos(x) − 1 + x²/2)/x⁴", "-2 2 0 0.1", "-0.0005 0.02 0 0.1",
+        { { 0, 1.0 / 24 } });
+    both("sin x sinh x/x²", "y = sin(x)sinh(x)/x²", "-2 2 -1 2", "-0.001 0.05 0 2", { { 0, 1 } });
+    both("(cosh x − 1)/x²", "y = (cosh(x) − 1)/x²", "-2 2 -1 2", "-0.3 6 0 2", { { 0, 0.5 } });
+    both("(√(x + 1) − 1)/x", "y = (√(x + 1) − 1)/x", "-0.5 0.5 0 1", "-0.01 9 0 1", { { 0, 0.5 } });
+    both("(2^x − 1)/x", "y = (2^x − 1)/x", "-1 1 0 2", "-0.01 3 0 4", { { 0, std::log(2.0) } });
+    both("|sin x|/|x|", "y = |sin(x)|/|x|", "-1 1 0 2", "-0.02 3 0 2", { { 0, 1 } });
+    // |x sin(1/x)| ≤ |x|: the limit is 0, however fast it turns; sin(1/x)
+    // has none.
+    both("x sin(1/x)", "y = x sin(1/x)", "-0.5 0.5 -0.5 0.5", "-0.001 0.2 -0.2 0.2", { { 0, 0 } });
+    both("sin(1/x)", "y = sin(1/x)", "-0.5 0.5 -1.5 1.5", "-0.001 0.2 -1.5 1.5", {});
+    // No pole where a quotient cancels to a finite value, whatever its
+    // rounding: −1 with holes at kπ, a hole among cancelling exponentials,
+    // and a line with a hole far from 0.
+    QTest::newRow("sin x/sin(x + π), middle")
+        << "y = sin(x)/sin(x + π)"
+        << "-1 1 -2 1" << QVector<RyPoint> { { 0, -1 } } << QVector<double> {} << true << QString();
+    QTest::newRow("sin x/sin(x + π), edge")
+        << "y = sin(x)/sin(x + π)"
+        << "-6.5 0.5 -2 1" << QVector<RyPoint> { { -2 * M_PI, -1 }, { -M_PI, -1 }, { 0, -1 } }
+        << QVector<double> {} << true << QString();
+    QTest::newRow("sin x/sin(x + π), seven holes")
+        << "y = sin(x)/sin(x + π)"
+        << "-10 10 -2 1"
+        << QVector<RyPoint> { { -3 * M_PI, -1 }, { -2 * M_PI, -1 }, { -M_PI, -1 }, { 0, -1 }, { M_PI, -1 },
+               { 2 * M_PI, -1 }, { 3 * M_PI, -1 } }
+        << QVector<double> {} << true << QString();
+    both("x²/(e^x + e^(−x) − 2)", "y = x²/(e^x + e^(−x) − 2)", "-3 3 0 2", "-0.01 4 0 2", { { 0, 1 } });
+    for (int power = 3; power <= 6; ++power) {
+        const double a = std::pow(10.0, power);
+        const QString shift = "1" + QString(power, '0');
+        const QString entry
+            = QStringLiteral("y = (x² − %1)/(x − %2)").arg("1" + QString(2 * power, '0'), shift);
+        const QString middle
+            = QStringLiteral("%1 %2 %3 %4")
+                  .arg(QString::number(a - 10, 'f', 0), QString::number(a + 10, 'f', 0),
+                      QString::number(2 * a - 10, 'f', 0), QString::number(2 * a + 10, 'f', 0));
+        const QString edge
+            = QStringLiteral("%1 %2 %3 %4")
+                  .arg(QString::number(a - 0.5, 'f', 1), QString::number(a + 20, 'f', 0),
+                      QString::number(2 * a - 10, 'f', 0), QString::number(2 * a + 30, 'f', 0));
+        both(qPrintable(QStringLiteral("(x² − a²)/(x − a), a = 10^%1").arg(power)), entry, middle, edge,
+            { { a, 2 * a } }, {}, {}, true);
+    }
+    // A pole where the curve runs off on one side only, at its place.
+    both("e^(−1/x)", "y = e^(−1/x)", "-2 2 -1 5", "-0.01 3 -1 5", {}, { 0 }, { 0 });
+    // A hole is no extreme, and stands at its limit at the domain's end.
+    both("cos x/((π/2) − x)", "y = cos(x)/((π/2) − x)", "0 3 -1 2", "1.5 6 -1 2", { { M_PI / 2, 1 } });
+    both("(x ln x)/(x² − 1)", "y = (x ln(x))/(x² − 1)", "0 2 0 1", "0.95 6 0 1", { { 1, 0.5 } });
+    both("√(x³)/(0.1x)", "y = √(x³)/(0.1x)", "-1 1 -1 10", "-0.001 0.5 -1 10", { { 0, 0 } });
+    both("√(x³)/x", "y = √(x³)/x", "-1 1 -1 2", "-0.001 0.5 -1 1", { { 0, 0 } });
+}
+
+// A place without a value where the curve has one finite limit from both
+// sides is a hole at that limit on every window that shows it, at two sizes
+// of the page; it is never named a turn or an inflection, and no pole is
+// listed where the curve does not run off: rounding is read as no point.
+void TestPageExtremesAndLimits::holesOnEveryWindow()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, ranges);
+    QFETCH(QVector<RyPoint>, holes);
+    QFETCH(QVector<double>, poles);
+    QFETCH(bool, straight);
+    QStringList faults;
+    for (const QSize size : Sizes) {
+        RyGraphWidget page(nullptr, true, true, 1.0);
+        paintPage(page, { entry }, ranges, size);
+        const RyFunction5& f = page.functions().at(0);
+        const double xLow = page.plane().xMin();
+        const double xHigh = page.plane().xAxis->drawMax();
+        const double width = xHigh - xLow;
+        const QString where = QStringLiteral("%1 x %2: ").arg(size.width()).arg(size.height());
+        QVector<double> places;
+        for (const RyPoint& hole : qAsConst(holes))
+            places << hole.x;
+        const QString differ = placesDiffer(f, POI_POINT_DISCONTINUITY, places);
+        if (!differ.isEmpty())
+            faults << where + "holes " + differ;
+        for (const RyPointOfInterest& poi : ofKinds(f, { POI_POINT_DISCONTINUITY })) {
+            const auto hole = std::find_if(holes.cbegin(), holes.cend(),
+                [&poi](const RyPoint& h) { return near(poi.point.x, h.x, 1e-12); });
+            if (hole != holes.cend() && !near(poi.point.y, hole->y, 1e-9))
+                faults << where + "a hole at height " + number(poi.point.y);
+        }
+        const QString differPoles = placesDiffer(f, POI_VERTICAL_ASYMPTOTE, poles);
+        if (!differPoles.isEmpty())
+            faults << where + "poles " + differPoles;
+        for (const RyPointOfInterest& poi :
+            ofKinds(f, { POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM, POI_INFLECTION, POI_HORIZONTAL_INFLECTION })) {
+            if (poi.point.x < xLow || poi.point.x > xHigh)
+                continue;
+            const bool atHole = std::any_of(holes.cbegin(), holes.cend(),
+                [&](const RyPoint& h) { return std::abs(poi.point.x - h.x) <= 1e-5 * width; });
+            if (straight || atHole)
+                faults << where
+                        + QStringLiteral("%1 at (%2, %3)")
+                              .arg(poi.Description(nullptr, false), number(poi.point.x), number(poi.point.y));
+        }
+    }
+    QFETCH(QString, known);
+    if (!known.isEmpty())
+        QEXPECT_FAIL("", qPrintable(known), Abort);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
 }
 
 QTEST_MAIN(TestPageExtremesAndLimits)

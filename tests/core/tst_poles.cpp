@@ -70,6 +70,22 @@ void TestPoles::poleAt_data()
     QTest::newRow("√x: an end") << Curve([](double x) { return std::sqrt(x); }) << 0.0 << false;
     QTest::newRow("|x|^(1/5): a cusp")
         << Curve([](double x) { return std::pow(std::abs(x), 0.2); }) << 0.0 << false;
+    // Holes of quotients whose parts both vanish, read through their
+    // rounding, which grows toward the place; and a pole beside a stretch
+    // where the values overflow.
+    QTest::newRow("x²/(e^x - x - 1): a hole among cancelling terms")
+        << Curve([](double x) { return x * x / (std::exp(x) - x - 1); }) << 0.0 << false;
+    QTest::newRow("(1 - cos x)/x²: a hole")
+        << Curve([](double x) { return (1 - std::cos(x)) / (x * x); }) << 0.0 << false;
+    QTest::newRow("x²/(e^x + e^-x - 2): a hole")
+        << Curve([](double x) { return x * x / (std::exp(x) + std::exp(-x) - 2); }) << 0.0 << false;
+    // Parts that vanish a rounding of π apart: the values run off by that
+    // rounding over the distance, as a pole would, a ten-millionth of their
+    // size a millionth of a spacing off.
+    QTest::newRow("sin x/sin(x + π) at -π: a hole")
+        << Curve([](double x) { return std::sin(x) / std::sin(x + M_PI); }) << -M_PI << false;
+    QTest::newRow("e^(-1/x): overflowing toward its pole")
+        << Curve([](double x) { return std::exp(-1 / x); }) << 0.0 << true;
     QTest::newRow("no value on either side") << Curve([none](double) { return none; }) << 0.0 << false;
 }
 
@@ -224,10 +240,32 @@ void TestPoles::meetingAt_data()
     QTest::newRow("x² / (e^x - x - 1): a hole among cancelling terms")
         << Curve([](double x) { return x * x / (std::exp(x) - x - 1); }) << 0.0 << int(Poles::Meeting::Hole)
         << 2.0;
-    // An oscillation too fast for the distances read is no rounding, nor a
-    // limit.
-    QTest::newRow("x sin(1/x): no limit")
-        << Curve([](double x) { return x * std::sin(1 / x); }) << 0.0 << int(Poles::Meeting::NoLimit) << 0.0;
+    QTest::newRow("(1 - cos x)/x²: terms that cancel to their last bits")
+        << Curve([](double x) { return (1 - std::cos(x)) / (x * x); }) << 0.0 << int(Poles::Meeting::Hole)
+        << 0.5;
+    QTest::newRow("(cos x - 1 + x²/2)/x⁴: to a fourth power")
+        << Curve([](double x) { return (std::cos(x) - 1 + x * x / 2) / (x * x * x * x); }) << 0.0
+        << int(Poles::Meeting::Hole) << 1.0 / 24;
+    QTest::newRow("x²/(e^x + e^-x - 2)")
+        << Curve([](double x) { return x * x / (std::exp(x) + std::exp(-x) - 2); }) << 0.0
+        << int(Poles::Meeting::Hole) << 1.0;
+    QTest::newRow("|x|/√(1 - cos x)")
+        << Curve([](double x) { return std::abs(x) / std::sqrt(1 - std::cos(x)); }) << 0.0
+        << int(Poles::Meeting::Hole) << M_SQRT2;
+    QTest::newRow("(x² - 10¹²)/(x - 10⁶): parts that vanish far from 0")
+        << Curve([](double x) { return (x * x - 1e12) / (x - 1e6); }) << 1e6 << int(Poles::Meeting::Hole)
+        << 2e6;
+    // A value on one side that shrinks as a root does: its limit, 0.
+    QTest::newRow("√(x³)/(0.1x): an end at 0")
+        << Curve([](double x) { return std::sqrt(x * x * x) / (0.1 * x); }) << 0.0
+        << int(Poles::Meeting::Hole) << 0.0;
+    // An oscillation whose size shrinks to 0 with the distance has the
+    // limit 0 (|x sin(1/x)| ≤ |x|), however fast it turns; one whose size
+    // stays has none.
+    QTest::newRow("x sin(1/x): a hole at 0")
+        << Curve([](double x) { return x * std::sin(1 / x); }) << 0.0 << int(Poles::Meeting::Hole) << 0.0;
+    QTest::newRow("sin(1/x): no limit")
+        << Curve([](double x) { return std::sin(1 / x); }) << 0.0 << int(Poles::Meeting::NoLimit) << 0.0;
     QTest::newRow("no value on either side")
         << Curve([none](double) { return none; }) << 0.0 << int(Poles::Meeting::NoValue) << 0.0;
 }
@@ -245,7 +283,8 @@ void TestPoles::meetingAt()
                 = Poles::meetingAt([&](double x) { return scale * f(x); }, at, spacing);
             QCOMPARE(int(meeting.kind), kind);
             if (kind == Poles::Meeting::Hole)
-                QVERIFY2(std::abs(meeting.value - scale * value) <= 1e-6 * scale,
+                QVERIFY2(
+                    std::abs(meeting.value - scale * value) <= 1e-6 * scale * std::max(1.0, std::abs(value)),
                     qPrintable(QString::number(meeting.value, 'g', 17)));
         }
 }

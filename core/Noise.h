@@ -1,0 +1,98 @@
+#pragma once
+
+// The rounding a function of one variable carries about a place: what its
+// values do below which no search reads a pole, a turn, an inflection or a
+// change of sign, and below which the integral does not split. Two parts:
+// - the rounding of the place itself, times how fast the function moves
+//   there (placeRounding): x - 10^9 read at x carries about 10^9 times the
+//   resolution of doubles;
+// - the jitter its values carry, measured (jitterAt): a quotient whose
+//   parts both vanish at a place ((x² - 10^12)/(x - 10^6) at 10^6, x² /
+//   (e^x - x - 1) at 0) is read there from the roundings of its parts, and
+//   rounds to far more than its own values do. It is read as a second
+//   difference over a small part of the distance from the place, over
+//   which the curve's own bend is far smaller.
+// The function is called as f(x) and answers a double, which may be the
+// undefined number or no number at all.
+
+#include "core/NumberText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Noise
+{
+
+// A value read at x is no closer to its target than this many roundings of
+// x, times the slope there.
+constexpr double PlaceRoundings = 8;
+// The jitter of values read near a place is read over steps of this part
+// of the distance from it, or of PlaceRoundings roundings of the place
+// where that is more, as a fourth difference: each value rounds afresh,
+// while the curve's own bend over so short a stretch is far below its
+// rounding.
+constexpr double Spread = 64;
+constexpr double Skew = 0.7548776662466927;
+// Values read this many times over differ by their rounding alone at most
+// (the three values of a second difference and the evaluator's own few).
+constexpr double ValueRoundings = 4;
+
+constexpr double Resolution = std::numeric_limits<double>::epsilon();
+// A curve bends beyond its rounding where a second difference of its
+// values exceeds this many times their jitter (jitterAt): rounding alone
+// makes a second difference about a third of a fourth difference, and a
+// search led to a point by rounding finds it where the rounding happens to
+// bend most, up to a few times more.
+constexpr double BendRoundings = 16;
+
+// How far the value at x moves with the rounding of x itself, where f
+// moves by `slope` per unit of x (0 where the slope is none).
+inline double placeRounding(double x, double slope)
+{
+    return std::isfinite(slope) ? PlaceRoundings * Resolution * std::abs(x * slope) : 0;
+}
+
+// The rounding of values of the sizes `a` and `b` read apart by `step`:
+// what a difference of them over the step carries of it.
+inline double ofValues(double a, double b, double step)
+{
+    return ValueRoundings * Resolution * (std::abs(a) + std::abs(b)) / std::abs(step);
+}
+
+// The fourth difference of f over steps of `step` from x, where its value
+// is `value`; NaN where f has no value at one of the places.
+template <typename F> double fourthDifference(const F& f, double x, double value, double step)
+{
+    const double v1 = f(x + step);
+    const double v2 = f(x + 2 * step);
+    const double v3 = f(x + 3 * step);
+    const double v4 = f(x + 4 * step);
+    const bool values = HasValue(value) && HasValue(v1) && HasValue(v2) && HasValue(v3) && HasValue(v4);
+    return values ? std::abs(value - 4 * v1 + 6 * v2 - 4 * v3 + v4)
+                  : std::numeric_limits<double>::quiet_NaN();
+}
+
+// The jitter of f at x, `distance` from the place it is asked about, read
+// from its value there, `value`, and more a step apart on toward `side`
+// (+1 or -1): the larger size of two fourth differences, about eight times
+// the rounding each value carries, over steps in the ratio Skew, so that
+// the steps are not both whole numbers of a rounding that the values move
+// by (x² about 10^18, which rounds to 128s). NaN where f has no value at
+// one of them.
+template <typename F> double jitterAt(const F& f, double x, double value, double side, double distance)
+{
+    const double step
+        = side * std::max(std::abs(distance) / Spread, PlaceRoundings * Resolution * std::abs(x));
+    return std::max(fourthDifference(f, x, value, step), fourthDifference(f, x, value, Skew * step));
+}
+
+// Whether the value `value` read at x, `distance` from the place asked
+// about, carries no more than `share` of itself in rounding.
+template <typename F>
+bool cleanAt(const F& f, double x, double value, double side, double distance, double share)
+{
+    return jitterAt(f, x, value, side, distance) <= share * std::abs(value);
+}
+
+} // namespace Noise
