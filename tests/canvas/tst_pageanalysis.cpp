@@ -46,6 +46,8 @@ private slots:
     void halfPlaneSides_data();
     void halfPlaneSides();
     void feasibleRegionOfTwoInequalities();
+    void systemCornersOnTheAxes_data();
+    void systemCornersOnTheAxes();
     void emptyFeasibleRegion();
     void halfPlaneInTwoPieces();
     void notPolygonalKindsGiveDots_data();
@@ -331,6 +333,31 @@ void TestPageAnalysis::crossingsInThePlane_data()
         << QVector<RyPoint> { RyPoint(x, std::sqrt(x)), RyPoint(x, -std::sqrt(x)) };
     QTest::newRow("spiral θ = r and a polar circle") << QStringList { "θ=r",
         "r=2" } << int(AS_RADIANS) << QVector<RyPoint> { RyPoint(2 * std::cos(2.0), 2 * std::sin(2.0)) };
+    // A line x = c meets a function of x once, at (c, f(c)), and a line
+    // y = c a function of y at (g(c), c), whether or not c is a place where
+    // the curve is sampled; lines on the axes and off them, and lines meeting
+    // curves of their own coordinate as controls.
+    const auto rows = [](const char* name, const QStringList& entries, const QVector<RyPoint>& points) {
+        QTest::newRow(name) << entries << int(AS_RADIANS) << points;
+    };
+    rows("x = 0 and y = 2x + 1", { "x=0", "y=2x+1" }, { RyPoint(0, 1) });
+    rows("y = 2x + 1 and x = 0", { "y=2x+1", "x=0" }, { RyPoint(0, 1) });
+    rows("x = 1 and y = 2x + 1", { "x=1", "y=2x+1" }, { RyPoint(1, 3) });
+    rows("x = -2 and y = x^2", { "x=-2", "y=x^2" }, { RyPoint(-2, 4) });
+    rows("x = 0 and y = sin x", { "x=0", "y=sin(x)" }, { RyPoint(0, 0) });
+    rows("x = π/2 and y = sin x", { "y=sin(x)", "x=π/2" }, { RyPoint(M_PI / 2, 1) });
+    rows("x = ±2 and y = x^2", { "x=±2", "y=x^2" }, { RyPoint(-2, 4), RyPoint(2, 4) });
+    rows("x = 0.5 and y = 1/x", { "x=0.5", "y=1/x" }, { RyPoint(0.5, 2) });
+    rows("x = 0 and y = 1/x, no value there", { "x=0", "y=1/x" }, {});
+    rows("x = -1 and y = sqrt(x), outside its domain", { "x=-1", "y=sqrt(x)" }, {});
+    rows("x = 3 and y = x - 9, off the plot", { "x=3", "y=x-9" }, {});
+    rows("y = 0 and x = y^2 - 4", { "y=0", "x=y^2-4" }, { RyPoint(-4, 0) });
+    rows("y = 2 and x = y/2", { "x=y/2", "y=2" }, { RyPoint(1, 2) });
+    rows("y = 0 and x = 2y", { "y=0", "x=2y" }, { RyPoint(0, 0) });
+    rows("x = 0 and y = 0", { "x=0", "y=0" }, { RyPoint(0, 0) });
+    rows("x = 3 and y = -1", { "y=-1", "x=3" }, { RyPoint(3, -1) });
+    rows("x = 0 and x = y^2 - 4", { "x=0", "x=y^2-4" }, { RyPoint(0, 2), RyPoint(0, -2) });
+    rows("y = 0 and y = x^2 - 4", { "y=0", "y=x^2-4" }, { RyPoint(2, 0), RyPoint(-2, 0) });
 }
 
 void TestPageAnalysis::crossingsInThePlane()
@@ -479,6 +506,80 @@ void TestPageAnalysis::feasibleRegionOfTwoInequalities()
     QVERIFY(shaded(*page, RyPoint(5, 0), -1));
     QVERIFY(!shaded(*page, RyPoint(-5, 0), -1));
     QVERIFY(!shaded(*page, RyPoint(0, 5), -1));
+}
+
+// Systems of linear programming lessons whose corners lie on the axes
+// and on lines x = c: the feasible region is one polygon with every corner
+// found, at two sizes of the page.
+void TestPageAnalysis::systemCornersOnTheAxes_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QVector<RyPoint>>("corners");
+    QTest::addColumn<QVector<RyPoint>>("inside");
+    QTest::addColumn<QVector<RyPoint>>("outside");
+    using Points = QVector<RyPoint>;
+    QTest::newRow("five constraints")
+        << QStringList { "x + y ≤ 7", "x + 2y ≤ 12", "2x + y ≤ 12", "x ≥ 0", "y ≥ 0" }
+        << Points { { 0, 0 }, { 6, 0 }, { 5, 2 }, { 2, 5 }, { 0, 6 } }
+        << Points { { 1, 1 }, { 4, 1 }, { 1, 5 }, { 3, 3 }, { 0.2, 5.7 } }
+        << Points { { -1, 1 }, { 1, -1 }, { 6, 1.5 }, { 3, 5 }, { 0.5, 6 } };
+    QTest::newRow("x ≥ 2y") << QStringList { "x ≥ 2y", "x + y ≤ 6", "y ≥ 0" }
+                            << Points { { 0, 0 }, { 6, 0 }, { 4, 2 } } << Points { { 3, 1 }, { 5, 0.5 } }
+                            << Points { { 1, 1 }, { 3, -0.5 }, { 5, 1.5 } };
+    QTest::newRow("corner on the y axis above the origin")
+        << QStringList { "y ≥ 1", "x ≥ 0", "x + y ≤ 5" } << Points { { 0, 1 }, { 4, 1 }, { 0, 5 } }
+        << Points { { 1, 2 }, { 0.3, 4.5 } } << Points { { -1, 2 }, { 1, 0.5 }, { 3, 3 } };
+    QTest::newRow("a line x = 3") << QStringList { "x ≤ 3", "y ≤ 2x + 1", "y ≥ 0" }
+                                  << Points { { -0.5, 0 }, { 3, 0 }, { 3, 7 } }
+                                  << Points { { 1, 1 }, { 2.5, 5 } }
+                                  << Points { { 3.5, 1 }, { 0, 2 }, { 1, -0.5 } };
+    QTest::newRow("under a parabola")
+        << QStringList { "y ≤ 4 - x^2", "x ≥ 0", "y ≥ 0" } << Points { { 0, 0 }, { 2, 0 }, { 0, 4 } }
+        << Points { { 0.5, 0.5 }, { 1, 2.5 } } << Points { { 1.8, 1.5 }, { -0.5, 1 }, { 1, -0.5 } };
+}
+
+void TestPageAnalysis::systemCornersOnTheAxes()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QVector<RyPoint>, corners);
+    QFETCH(QVector<RyPoint>, inside);
+    QFETCH(QVector<RyPoint>, outside);
+    for (const QSize size : { QSize(600, 400), QSize(1000, 760) }) {
+        const QString where = QStringLiteral(" at %1 x %2").arg(size.width()).arg(size.height());
+        QScopedPointer<RyGraphWidget> page(newPage());
+        page->graphOptions().FROnly = true;
+        addEntries(*page, entries);
+        paintedPage(*page, size.width(), size.height())
+            .save(ryTestOutputPath(
+                QStringLiteral("system-corners-%1%2.png")
+                    .arg(QString(QTest::currentDataTag()).replace(QLatin1Char('/'), '_'), where)));
+        for (const RyFunction5& function : page->functions())
+            QVERIFY(function.isValid);
+        QCOMPARE(page->regions().size(), 1);
+        const RyRegion& region = page->regions().at(0);
+        QCOMPARE(region.functionIndex, -1);
+        QVERIFY2(!region.dots, qPrintable(where));
+        // A corner of two curves is refined from their samples to about
+        // 1e-8.
+        const auto near = [](const RyPoint& p, const RyPoint& q) {
+            return std::abs(p.x - q.x) < 1e-7 && std::abs(p.y - q.y) < 1e-7;
+        };
+        for (const RyPoint& corner : corners) {
+            const QString at = QStringLiteral("(%1, %2)").arg(corner.x).arg(corner.y) + where;
+            QVERIFY2(std::any_of(region.points.cbegin(), region.points.cend(),
+                         [&](const RyPoint& q) { return near(q, corner); }),
+                qPrintable(at + QStringLiteral(" is no corner of the polygon")));
+            QVERIFY2(std::any_of(page->intersections().cbegin(), page->intersections().cend(),
+                         [&](const RyPointOfInterest& crossing) { return near(crossing.point, corner); }),
+                qPrintable(at + QStringLiteral(" is no crossing")));
+        }
+        for (const RyPoint& p : inside)
+            QVERIFY2(shaded(*page, p, -1),
+                qPrintable(QStringLiteral("(%1, %2) not shaded").arg(p.x).arg(p.y) + where));
+        for (const RyPoint& p : outside)
+            QVERIFY2(!shaded(*page, p, -1),
+                qPrintable(QStringLiteral("(%1, %2) shaded").arg(p.x).arg(p.y) + where));
+    }
 }
 
 void TestPageAnalysis::emptyFeasibleRegion()
