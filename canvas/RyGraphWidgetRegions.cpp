@@ -137,6 +137,16 @@ bool RyGraphWidget::_walkRegionPolygons(int k, int reversed)
     const bool feasible = k < 0;
     const bool sense = reversed == 0;
     const int count = m_functions.size();
+    // The walk follows curves from crossing to crossing, and the ends of an
+    // interval that bounds a region are none: such a region is shaded by
+    // dots.
+    const auto bounded = [](const RyFunction5& function) {
+        bool inY = false;
+        return function.isValid && isInequality(function) && function.RegionInterval(inY);
+    };
+    if (feasible ? std::any_of(m_functions.cbegin(), m_functions.cend(), bounded)
+                 : k < count && bounded(m_functions.at(k)))
+        return false;
     // The walk follows the samples of each function's first expression (no
     // function here has another).
     _restoreActiveExpressions();

@@ -154,10 +154,24 @@ RyPoint RyFunction5::GetPointPointVector(double, double, double, bool) const
     return RyPoint(domain.low, domain.high);
 }
 
+bool RyFunction5::RegionInterval(bool& inY) const
+{
+    const RyFunctionType kind = components.GetType();
+    if ((kind != FT_CARTESIAN && kind != FT_INVERSE && kind != FT_RELATION) || _isValidPolarEntry()
+        || !domain.valid || !(std::isfinite(domain.low) || std::isfinite(domain.high)))
+        return false;
+    inY = domain.variable == OP_Y || (domain.variable != OP_X && kind == FT_INVERSE);
+    return true;
+}
+
 bool RyFunction5::SatisfiesRelationNoEqual(RyPoint p, bool sense)
 {
     if (!_isValidPolarEntry()) {
-        const bool holds = _relationHolds(p, sense);
+        // Beyond its interval the region's inequality fails, whatever its
+        // sides give there.
+        bool inY = false;
+        const bool beyond = RegionInterval(inY) && !domain.Contains(inY ? p.y : p.x);
+        const bool holds = beyond ? !sense : _relationHolds(p, sense);
         _activateSideArray(rightSideExec);
         return holds;
     }

@@ -59,8 +59,8 @@ private slots:
     void chainShadedAsItsLinks();
     void plainCurvesShadeNothing_data();
     void plainCurvesShadeNothing();
-    void polarRangeBoundsItsRegion_data();
-    void polarRangeBoundsItsRegion();
+    void rangeBoundsItsRegion_data();
+    void rangeBoundsItsRegion();
 
     void dotGrids();
     void dotsMeetWithoutSeams_data();
@@ -815,71 +815,112 @@ void TestPageAnalysis::plainCurvesShadeNothing()
         QCOMPARE(region.functionIndex, 1);
 }
 
-// A polar inequality with a θ range shades the points whose angle in the
-// range satisfies it, as its curve is drawn over that range only: the first
-// petal of the rose 2 sin(2θ) without the opposite one that the same
-// inequality would give at the angles of the third quadrant. Strict and
-// non-strict bounds alike, bounds on either side of θ, one-sided ranges, in
-// radians and degrees, and on the other side the complement.
-void TestPageAnalysis::polarRangeBoundsItsRegion_data()
+// A range or interval typed after an inequality bounds its region as it
+// bounds its curve. A polar inequality with a θ range shades the points
+// whose angle in the range satisfies it: the first petal of the rose
+// 2 sin(2θ) without the opposite one that the same inequality would give at
+// the angles of the third quadrant; strict and non-strict bounds alike,
+// bounds on either side of θ, one-sided ranges, in radians and degrees. An
+// inequality in x and y shades only within its interval of x (or of y),
+// each kind alike: the points beyond it that satisfy the inequality are
+// outside the region. On the other side the complement is shaded. As
+// polygons and dots, half-planes and a feasible region.
+void TestPageAnalysis::rangeBoundsItsRegion_data()
 {
-    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("ranges"); // of the plane; empty for the default
     QTest::addColumn<int>("angleSystem");
+    QTest::addColumn<bool>("feasible");
     QTest::addColumn<bool>("agree");
     QTest::addColumn<QList<QPointF>>("inside");
     QTest::addColumn<QList<QPointF>>("outside");
     using Points = QList<QPointF>;
+    const auto polar = [](const char* name, const QString& entry, int angleSystem, bool agree,
+                           const Points& inside, const Points& outside) {
+        QTest::newRow(name) << QStringList { entry } << QStringLiteral("-3 3 -3 3") << angleSystem << false
+                            << agree << inside << outside;
+    };
     const Points firstPetal { { 0.7, 0.7 }, { 1, 0.5 }, { 0.5, 1 } };
     const Points otherPetals { { -0.7, -0.7 }, { -1, -0.5 }, { -0.5, -1 }, { -0.7, 0.7 }, { 0.7, -0.7 } };
-    QTest::newRow("0 ≤ r ≤ 2 sin(2θ); 0 ≤ θ ≤ π/2")
-        << "0 ≤ r ≤ 2 sin(2θ); 0 ≤ θ ≤ π/2" << int(AS_RADIANS) << true << firstPetal << otherPetals;
-    QTest::newRow("strict bounds") << "0 < r < 2sin(2θ); 0 < θ < pi/2" << int(AS_RADIANS) << true
-                                   << firstPetal << otherPetals;
-    QTest::newRow("range written downwards")
-        << "0 ≤ r ≤ 2 sin(2θ); π/2 ≥ θ ≥ 0" << int(AS_RADIANS) << true << firstPetal << otherPetals;
-    QTest::newRow("one inequality") << "r ≤ 2 sin(2θ); 0 ≤ θ ≤ π/2" << int(AS_RADIANS) << true << firstPetal
-                                    << otherPetals;
-    QTest::newRow("other side") << "0 ≤ r ≤ 2 sin(2θ); 0 ≤ θ ≤ π/2" << int(AS_RADIANS) << false
-                                << otherPetals + Points { { 2, 2 } } << firstPetal;
-    QTest::newRow("half disc, one-sided range")
-        << "r < 2; π ≥ θ" << int(AS_RADIANS) << true << Points { { 0, 1 }, { -1.5, 0.5 }, { 1.5, 0.5 } }
-        << Points { { 0, -1 }, { 1, -0.5 }, { -1.5, -0.5 }, { 0, 2.5 } };
-    QTest::newRow("outside a circle, degrees")
-        << "r > 1; 90 ≤ θ ≤ 180" << int(AS_DEGREES) << true << Points { { -2, 1 }, { -0.5, 2 } }
-        << Points { { -0.5, 0.5 }, { 2, 1 }, { -2, -1 }, { 2, -1 } };
+    polar("0 ≤ r ≤ 2 sin(2θ); 0 ≤ θ ≤ π/2", "0 ≤ r ≤ 2 sin(2θ); 0 ≤ θ ≤ π/2", AS_RADIANS, true, firstPetal,
+        otherPetals);
+    polar("strict bounds", "0 < r < 2sin(2θ); 0 < θ < pi/2", AS_RADIANS, true, firstPetal, otherPetals);
+    polar("range written downwards", "0 ≤ r ≤ 2 sin(2θ); π/2 ≥ θ ≥ 0", AS_RADIANS, true, firstPetal,
+        otherPetals);
+    polar("one inequality", "r ≤ 2 sin(2θ); 0 ≤ θ ≤ π/2", AS_RADIANS, true, firstPetal, otherPetals);
+    polar("other side", "0 ≤ r ≤ 2 sin(2θ); 0 ≤ θ ≤ π/2", AS_RADIANS, false,
+        otherPetals + Points { { 2, 2 } }, firstPetal);
+    polar("half disc, one-sided range", "r < 2; π ≥ θ", AS_RADIANS, true,
+        Points { { 0, 1 }, { -1.5, 0.5 }, { 1.5, 0.5 } },
+        Points { { 0, -1 }, { 1, -0.5 }, { -1.5, -0.5 }, { 0, 2.5 } });
+    polar("outside a circle, degrees", "r > 1; 90 ≤ θ ≤ 180", AS_DEGREES, true,
+        Points { { -2, 1 }, { -0.5, 2 } }, Points { { -0.5, 0.5 }, { 2, 1 }, { -2, -1 }, { 2, -1 } });
+
+    const auto plane = [](const char* name, const QStringList& entries, bool feasible, bool agree,
+                           const Points& inside, const Points& outside) {
+        QTest::newRow(name) << entries << QString() << int(AS_RADIANS) << feasible << agree << inside
+                            << outside;
+    };
+    const Points aboveParabola { { 0, 3 }, { 0.5, 0.5 }, { -0.8, 5 }, { 0.85, 9 } };
+    const Points beyondParabola { { 2, 6 }, { -2, 6 }, { 1.5, 9 }, { -3, 10 } };
+    const Points belowParabola { { 0, -1 }, { 0.9, 0.5 } };
+    plane("y ≥ x²; −1 ≤ x ≤ 1", { "y ≥ x²; −1 ≤ x ≤ 1" }, false, true, aboveParabola,
+        beyondParabola + belowParabola);
+    plane("y ≥ x²; −1 ≤ x ≤ 1, other side", { "y ≥ x²; −1 ≤ x ≤ 1" }, false, false,
+        beyondParabola + belowParabola, aboveParabola);
+    plane("x² + y² ≤ 9; 0 ≤ x ≤ 2", { "x² + y² ≤ 9; 0 ≤ x ≤ 2" }, false, true,
+        { { 1, 0 }, { 1.5, -2 }, { 0.2, 2.5 } }, { { -1, 0 }, { 2.5, 0 }, { 0, 4 } });
+    // sin x ≤ 1/2 or sin x = 1 in [0, π]: [0, π/6], π/2 and [5π/6, π].
+    plane("2sin²x − 3sin x + 1 ≥ 0; 0 ≤ x ≤ π", { "2sin²x − 3sin x + 1 ≥ 0; 0 ≤ x ≤ π" }, false, true,
+        { { 0.2, 0 }, { 3, 5 }, { 0.3, -8 } }, { { -0.5, 0 }, { 3.5, 0 }, { 1.2, 0 }, { -8, 3 }, { 8, 0 } });
+    plane("x ≥ y²; −1 ≤ y ≤ 2", { "x ≥ y²; −1 ≤ y ≤ 2" }, false, true,
+        { { 3, 0 }, { 5, 1.5 }, { 1.5, -0.9 } }, { { 3, 2.5 }, { 5, -1.5 }, { 0.5, 1 } });
+    plane("y < 2x + 1; x > 1", { "y < 2x + 1; x > 1" }, false, true, { { 3, 0 }, { 1.5, 3.5 } },
+        { { 0, -5 }, { 0.5, 1 }, { 3, 8 } });
+    plane("a chain, 0 ≤ y ≤ x; 0 ≤ x ≤ 2", { "0 ≤ y ≤ x; 0 ≤ x ≤ 2" }, false, true,
+        { { 1.5, 1 }, { 1, 0.5 } }, { { 3, 1 }, { 1, 1.5 }, { -1, -0.5 }, { 1, -0.5 } });
+    plane("feasible region", { "y ≥ x²; −1 ≤ x ≤ 1", "y ≤ 4" }, true, true, { { 0, 2 }, { 0.9, 3.5 } },
+        { { 1.5, 3 }, { -1.5, 3 }, { 0, 5 }, { 0.9, 0.5 } });
 }
 
-void TestPageAnalysis::polarRangeBoundsItsRegion()
+void TestPageAnalysis::rangeBoundsItsRegion()
 {
-    QFETCH(QString, entry);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, ranges);
     QFETCH(int, angleSystem);
+    QFETCH(bool, feasible);
     QFETCH(bool, agree);
     QFETCH(QList<QPointF>, inside);
     QFETCH(QList<QPointF>, outside);
-    for (const QSize size : { QSize(600, 400), QSize(900, 900) }) {
-        QScopedPointer<RyGraphWidget> page(newPage());
-        page->graphOptions().FRAgree = agree;
-        RyOptionPlane5& plane = page->graphOptions().planeOptions;
-        plane.AngleSystem = RyAngleSystem(angleSystem);
-        plane.xAxisOptions.Min = QStringLiteral("-3");
-        plane.xAxisOptions.Max = QStringLiteral("3");
-        plane.yAxisOptions.Min = QStringLiteral("-3");
-        plane.yAxisOptions.Max = QStringLiteral("3");
-        addEntries(*page, { entry });
-        const QString where = QStringLiteral(" at %1 x %2").arg(size.width()).arg(size.height());
-        paintedPage(*page, size.width(), size.height())
-            .save(ryTestOutputPath(
-                QStringLiteral("polar-region-%1%2.png")
-                    .arg(QString(QTest::currentDataTag()).replace(QLatin1Char('/'), QLatin1Char('_')),
-                        where)));
-        QVERIFY(page->functions().at(0).isValid);
-        QVERIFY(!page->regions().isEmpty());
-        for (const QPointF& p : inside)
-            QVERIFY2(shadedAt(*page, RyPoint(p.x(), p.y())),
-                qPrintable(QStringLiteral("(%1, %2) not shaded").arg(p.x()).arg(p.y()) + where));
-        for (const QPointF& p : outside)
-            QVERIFY2(!shadedAt(*page, RyPoint(p.x(), p.y())),
-                qPrintable(QStringLiteral("(%1, %2) shaded").arg(p.x()).arg(p.y()) + where));
+    for (const bool solid : { true, false }) {
+        for (const QSize size : { QSize(600, 400), QSize(900, 900) }) {
+            QScopedPointer<RyGraphWidget> page(newPage());
+            page->graphOptions().FROnly = feasible;
+            page->graphOptions().FRAgree = agree;
+            page->graphOptions().FRSolid = solid;
+            RyOptionPlane5& plane = page->graphOptions().planeOptions;
+            plane.AngleSystem = RyAngleSystem(angleSystem);
+            QVERIFY(ranges.isEmpty() || setPlaneRanges(plane, ranges));
+            addEntries(*page, entries);
+            const QString where = QStringLiteral(" at %1 x %2, %3")
+                                      .arg(size.width())
+                                      .arg(size.height())
+                                      .arg(solid ? "solid" : "dots");
+            paintedPage(*page, size.width(), size.height())
+                .save(ryTestOutputPath(
+                    QStringLiteral("bounded-region-%1%2.png")
+                        .arg(QString(QTest::currentDataTag()).replace(QLatin1Char('/'), QLatin1Char('_')),
+                            where)));
+            for (const RyFunction5& function : page->functions())
+                QVERIFY(function.isValid);
+            QVERIFY(!page->regions().isEmpty());
+            for (const QPointF& p : inside)
+                QVERIFY2(shadedAt(*page, RyPoint(p.x(), p.y())),
+                    qPrintable(QStringLiteral("(%1, %2) not shaded").arg(p.x()).arg(p.y()) + where));
+            for (const QPointF& p : outside)
+                QVERIFY2(!shadedAt(*page, RyPoint(p.x(), p.y())),
+                    qPrintable(QStringLiteral("(%1, %2) shaded").arg(p.x()).arg(p.y()) + where));
+        }
     }
 }
 
