@@ -138,8 +138,8 @@ bool RyGraphWidget::_walkRegionPolygons(int k, int reversed)
     const bool sense = reversed == 0;
     const int count = m_functions.size();
     // The walk follows curves from crossing to crossing, and the ends of an
-    // interval that bounds a region are none: such a region is shaded by
-    // dots.
+    // interval that bounds a region lie on no curve: such a region is
+    // shaded by dots.
     const auto bounded = [](const RyFunction5& function) {
         bool inY = false;
         return function.isValid && isInequality(function) && function.RegionInterval(inY);
