@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -162,6 +163,24 @@ bool RyFunction5::RegionInterval(bool& inY) const
         return false;
     inY = domain.variable == OP_Y || (domain.variable != OP_X && kind == FT_INVERSE);
     return true;
+}
+
+bool RyFunction5::IntervalBoundsValue() const
+{
+    const RyFunctionType kind = components.GetType();
+    return domain.valid
+        && ((kind == FT_CARTESIAN && domain.variable == OP_Y)
+            || (kind == FT_INVERSE && domain.variable == OP_X));
+}
+
+double RyFunction5::ParameterLow() const
+{
+    return IntervalBoundsValue() ? -std::numeric_limits<double>::infinity() : domain.low;
+}
+
+double RyFunction5::ParameterHigh() const
+{
+    return IntervalBoundsValue() ? std::numeric_limits<double>::infinity() : domain.high;
 }
 
 bool RyFunction5::SatisfiesRelationNoEqual(RyPoint p, bool sense)

@@ -61,6 +61,8 @@ private slots:
     void plainCurvesShadeNothing();
     void rangeBoundsItsRegion_data();
     void rangeBoundsItsRegion();
+    void intervalKeepsItsCoordinate_data();
+    void intervalKeepsItsCoordinate();
 
     void dotGrids();
     void dotsMeetWithoutSeams_data();
@@ -921,6 +923,78 @@ void TestPageAnalysis::rangeBoundsItsRegion()
                 QVERIFY2(!shadedAt(*page, RyPoint(p.x(), p.y())),
                     qPrintable(QStringLiteral("(%1, %2) shaded").arg(p.x()).arg(p.y()) + where));
         }
+    }
+}
+
+// An interval typed after a relation bounds the coordinate it names on the
+// drawn curve, as it does on the region: an interval in y on a curve of x
+// (and one in x on a curve of y) keeps the curve's points whose value lies
+// in it, over the whole window, and not those whose parameter does. An
+// interval naming the curve's own variable keeps working as before.
+void TestPageAnalysis::intervalKeepsItsCoordinate_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("inY"); // the interval bounds y, else x
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<QVector<RyPoint>>("drawn"); // points on the kept curve
+    using Points = QVector<RyPoint>;
+    const double r8 = std::sqrt(8.0);
+    const double r5 = std::sqrt(5.0);
+    QTest::newRow("circle, y in [0, 2]") << "x² + y² ≤ 9; 0 ≤ y ≤ 2" << true << 0.0 << 2.0
+                                         << Points { { r8, 1 }, { -r8, 1 }, { r5, 2 }, { -r5, 2 } };
+    QTest::newRow("circle equation, y in [0, 2]")
+        << "x² + y² = 9; 0 ≤ y ≤ 2" << true << 0.0 << 2.0 << Points { { r8, 1 }, { -r8, 1 } };
+    QTest::newRow("parabola, y in [1, 4]")
+        << "y ≥ x²; 1 ≤ y ≤ 4" << true << 1.0 << 4.0 << Points { { 1.5, 2.25 }, { -1.5, 2.25 }, { 2, 4 } };
+    QTest::newRow("curve of y, x in [1, 4]")
+        << "x ≥ y²; 1 ≤ x ≤ 4" << false << 1.0 << 4.0 << Points { { 2.25, 1.5 }, { 2.25, -1.5 } };
+    // Left implicit: sin x + x/5 = cos y + y/5, solved for x at y = 1/2, 1
+    // and 3/2.
+    QTest::newRow("implicit, y in [0, 2]")
+        << "sin(x) + x/5 ≤ cos(y) + y/5; 0 ≤ y ≤ 2" << true << 0.0 << 2.0
+        << Points { { 0.9174974955959553, 0.5 }, { 0.6551440704491854, 1 }, { 0.3131936291507793, 1.5 } };
+    QTest::newRow("circle, x in [0, 2]")
+        << "x² + y² ≤ 9; 0 ≤ x ≤ 2" << false << 0.0 << 2.0 << Points { { 1, r8 }, { 1, -r8 } };
+    QTest::newRow("parabola, x in [-1, 1]")
+        << "y = x²; −1 ≤ x ≤ 1" << false << -1.0 << 1.0 << Points { { 0.5, 0.25 }, { -0.9, 0.81 } };
+    QTest::newRow("curve of y, y in [-1, 1]")
+        << "x = y²; −1 ≤ y ≤ 1" << true << -1.0 << 1.0 << Points { { 0.25, 0.5 }, { 0.81, -0.9 } };
+}
+
+void TestPageAnalysis::intervalKeepsItsCoordinate()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, inY);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(QVector<RyPoint>, drawn);
+    for (const QSize size : { QSize(600, 400), QSize(900, 900) }) {
+        const QString where = QStringLiteral(" at %1 x %2").arg(size.width()).arg(size.height());
+        QScopedPointer<RyGraphWidget> page(newPage());
+        page->graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+        addEntries(*page, { entry });
+        paintedPage(*page, size.width(), size.height());
+        const RyFunction5& function = page->functions().at(0);
+        QVERIFY(function.isValid);
+        QVector<RyPoint> points; // the drawn samples in the plane
+        for (const RyDisplayList& list : function.pointLists)
+            for (const RyDisplayEntry& sample : list.entries)
+                if (sample.inside)
+                    points.append(sample.point);
+        QVERIFY2(!points.isEmpty(), qPrintable(where));
+        // The ends of the kept pieces are met to a small part of the
+        // interval.
+        const double reach = 1e-6 * (high - low);
+        for (const RyPoint& p : points) {
+            const double v = inY ? p.y : p.x;
+            QVERIFY2(v >= low - reach && v <= high + reach,
+                qPrintable(QStringLiteral("(%1, %2) drawn").arg(p.x).arg(p.y) + where));
+        }
+        for (const RyPoint& p : drawn)
+            QVERIFY2(std::any_of(points.cbegin(), points.cend(),
+                         [&](const RyPoint& q) { return std::hypot(q.x - p.x, q.y - p.y) < 0.1; }),
+                qPrintable(QStringLiteral("(%1, %2) not drawn").arg(p.x).arg(p.y) + where));
     }
 }
 
