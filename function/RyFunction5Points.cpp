@@ -25,6 +25,9 @@ constexpr int ParametricRows = 21;
 
 // A point within this distance of a relation's boundary counts for both sides.
 constexpr double BoundaryTolerance = 0.0001;
+// On a page, the part of the window's span within which a point counts for
+// both sides.
+constexpr double BoundarySpanPart = 1e-8;
 
 // Turns of a polar region's angle range that a point's angles are tried in.
 constexpr int MaxRegionTurns = 64;
@@ -353,7 +356,17 @@ bool RyFunction5::_sidesHold(
     }
     if (lessSide == sense ? left <= right : left >= right)
         return true;
-    return std::abs(left - right) <= BoundaryTolerance;
+    // On the page, within a part of the window's larger span (and of the
+    // rounding of the sides), so that a point found on the boundary holds
+    // and two boundaries a small part of the window apart stay apart.
+    double tolerance = BoundaryTolerance;
+    if (plane && plane->xAxis && plane->yAxis) {
+        const double span = std::max(
+            plane->xAxis->drawMax() - plane->xMin(), plane->yAxis->drawMax() - plane->yAxis->drawMin());
+        if (std::isfinite(span) && span > 0)
+            tolerance = BoundarySpanPart * span + 1e-14 * (std::abs(left) + std::abs(right));
+    }
+    return std::abs(left - right) <= tolerance;
 }
 
 void RyFunction5::UpdatePoint(RyPoint& p, int list, int mode)

@@ -519,25 +519,36 @@ void TestPageAnalysis::systemCornersOnTheAxes_data()
     QTest::addColumn<QVector<RyPoint>>("corners");
     QTest::addColumn<QVector<RyPoint>>("inside");
     QTest::addColumn<QVector<RyPoint>>("outside");
+    QTest::addColumn<QString>("ranges"); // of the plane; empty for the default
     using Points = QVector<RyPoint>;
     QTest::newRow("five constraints")
         << QStringList { "x + y ≤ 7", "x + 2y ≤ 12", "2x + y ≤ 12", "x ≥ 0", "y ≥ 0" }
         << Points { { 0, 0 }, { 6, 0 }, { 5, 2 }, { 2, 5 }, { 0, 6 } }
         << Points { { 1, 1 }, { 4, 1 }, { 1, 5 }, { 3, 3 }, { 0.2, 5.7 } }
-        << Points { { -1, 1 }, { 1, -1 }, { 6, 1.5 }, { 3, 5 }, { 0.5, 6 } };
+        << Points { { -1, 1 }, { 1, -1 }, { 6, 1.5 }, { 3, 5 }, { 0.5, 6 } } << QString();
     QTest::newRow("x ≥ 2y") << QStringList { "x ≥ 2y", "x + y ≤ 6", "y ≥ 0" }
                             << Points { { 0, 0 }, { 6, 0 }, { 4, 2 } } << Points { { 3, 1 }, { 5, 0.5 } }
-                            << Points { { 1, 1 }, { 3, -0.5 }, { 5, 1.5 } };
+                            << Points { { 1, 1 }, { 3, -0.5 }, { 5, 1.5 } } << QString();
     QTest::newRow("corner on the y axis above the origin")
         << QStringList { "y ≥ 1", "x ≥ 0", "x + y ≤ 5" } << Points { { 0, 1 }, { 4, 1 }, { 0, 5 } }
-        << Points { { 1, 2 }, { 0.3, 4.5 } } << Points { { -1, 2 }, { 1, 0.5 }, { 3, 3 } };
+        << Points { { 1, 2 }, { 0.3, 4.5 } } << Points { { -1, 2 }, { 1, 0.5 }, { 3, 3 } } << QString();
     QTest::newRow("a line x = 3") << QStringList { "x ≤ 3", "y ≤ 2x + 1", "y ≥ 0" }
                                   << Points { { -0.5, 0 }, { 3, 0 }, { 3, 7 } }
                                   << Points { { 1, 1 }, { 2.5, 5 } }
-                                  << Points { { 3.5, 1 }, { 0, 2 }, { 1, -0.5 } };
+                                  << Points { { 3.5, 1 }, { 0, 2 }, { 1, -0.5 } } << QString();
     QTest::newRow("under a parabola")
         << QStringList { "y ≤ 4 - x^2", "x ≥ 0", "y ≥ 0" } << Points { { 0, 0 }, { 2, 0 }, { 0, 4 } }
-        << Points { { 0.5, 0.5 }, { 1, 2.5 } } << Points { { 1.8, 1.5 }, { -0.5, 1 }, { 1, -0.5 } };
+        << Points { { 0.5, 0.5 }, { 1, 2.5 } } << Points { { 1.8, 1.5 }, { -0.5, 1 }, { 1, -0.5 } }
+        << QString();
+    // On a first-quadrant window the corners on the axes lie on its edges,
+    // and are found there.
+    QTest::newRow("five constraints, first quadrant")
+        << QStringList { "x + y ≤ 7", "x + 2y ≤ 12", "2x + y ≤ 12", "x ≥ 0", "y ≥ 0" }
+        << Points { { 0, 0 }, { 6, 0 }, { 5, 2 }, { 2, 5 }, { 0, 6 } } << Points { { 1, 1 }, { 0.2, 5.7 } }
+        << Points { { 6, 1.5 }, { 3, 5 } } << QStringLiteral("0 10 0 10");
+    QTest::newRow("x ≥ 2y, first quadrant")
+        << QStringList { "x ≥ 2y", "x + y ≤ 6", "y ≥ 0" } << Points { { 0, 0 }, { 6, 0 }, { 4, 2 } }
+        << Points { { 3, 1 } } << Points { { 1, 1 }, { 5, 1.5 } } << QStringLiteral("0 10 0 10");
 }
 
 void TestPageAnalysis::systemCornersOnTheAxes()
@@ -546,10 +557,12 @@ void TestPageAnalysis::systemCornersOnTheAxes()
     QFETCH(QVector<RyPoint>, corners);
     QFETCH(QVector<RyPoint>, inside);
     QFETCH(QVector<RyPoint>, outside);
+    QFETCH(QString, ranges);
     for (const QSize size : { QSize(600, 400), QSize(1000, 760) }) {
         const QString where = QStringLiteral(" at %1 x %2").arg(size.width()).arg(size.height());
         QScopedPointer<RyGraphWidget> page(newPage());
         page->graphOptions().FROnly = true;
+        QVERIFY(ranges.isEmpty() || setPlaneRanges(page->graphOptions().planeOptions, ranges));
         addEntries(*page, entries);
         paintedPage(*page, size.width(), size.height())
             .save(ryTestOutputPath(
@@ -561,10 +574,10 @@ void TestPageAnalysis::systemCornersOnTheAxes()
         const RyRegion& region = page->regions().at(0);
         QCOMPARE(region.functionIndex, -1);
         QVERIFY2(!region.dots, qPrintable(where));
-        // A corner of two curves is refined from their samples to about
-        // 1e-8.
-        const auto near = [](const RyPoint& p, const RyPoint& q) {
-            return std::abs(p.x - q.x) < 1e-7 && std::abs(p.y - q.y) < 1e-7;
+        // A corner of two curves is found to about 10⁻⁹ of the window.
+        const double span = ranges.isEmpty() ? 10 : ranges.split(QLatin1Char(' ')).at(1).toDouble();
+        const auto near = [span](const RyPoint& p, const RyPoint& q) {
+            return std::abs(p.x - q.x) < 1e-8 * span && std::abs(p.y - q.y) < 1e-8 * span;
         };
         for (const RyPoint& corner : corners) {
             const QString at = QStringLiteral("(%1, %2)").arg(corner.x).arg(corner.y) + where;
