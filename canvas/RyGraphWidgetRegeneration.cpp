@@ -213,7 +213,9 @@ void RyGraphWidget::_appendBoundaryRelations()
         RyFunction5& boundary = m_functions.last();
         BindFunction(boundary);
         boundary.isSystemRelation = true;
-        boundary.options.Entered = QString::fromLatin1(relation.first).arg(RyC(relation.second, -1));
+        // To the last digit: on a small window the offset lies below the
+        // places a number is shown to.
+        boundary.options.Entered = QString::fromLatin1(relation.first).arg(ShortestText(relation.second));
         boundary.options.ShowFunction = true;
         boundary.options.ShowDerivative = false;
         boundary.options.ShowSecondDerivative = false;
