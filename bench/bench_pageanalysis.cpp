@@ -7,8 +7,9 @@
 // Rows: the implicit relation sin(x) + x/5 = cos(y) + y/5 (which the algebra
 // program leaves implicit) with the system y < x + 1, y > x^2 - 9 shaded as
 // the feasible region, as a polygon and as dots; a page of 20 lines and
-// parabolas, for the cost of the crossings (up to 200 of them); and the
-// feasible region of two polar inequalities, one with a θ range, as dots.
+// parabolas, for the cost of the crossings (up to 200 of them); a system
+// of five lines with corners on the axes; and the feasible region of two
+// polar inequalities, one with a θ range, as dots.
 // The crossing search alone is timed again on sampled pages: pairs of
 // trigonometric curves that cross and touch many times, ten lines and
 // parabolas, and polar curves with a circle, each search counted in
@@ -90,6 +91,14 @@ void BM_TwentyCurves(benchmark::State& state)
     paintEntries(state, entries, true);
 }
 BENCHMARK(BM_TwentyCurves)->Unit(benchmark::kMillisecond);
+
+// A system of a linear programming lesson with corners on both axes, where
+// the lines x = 0 and y = 0 cross the others, as a polygon.
+void BM_SystemOnTheAxes(benchmark::State& state)
+{
+    paintEntries(state, { "x + y ≤ 7", "x + 2y ≤ 12", "2x + y ≤ 12", "x ≥ 0", "y ≥ 0" }, true);
+}
+BENCHMARK(BM_SystemOnTheAxes)->Unit(benchmark::kMillisecond);
 
 void BM_PolarRegionDots(benchmark::State& state)
 {

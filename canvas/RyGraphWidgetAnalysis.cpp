@@ -264,6 +264,79 @@ bool crossingsOfChords(const RyFunction5& first, const RyFunction5& second, cons
     return true;
 }
 
+// Whether the active array of f, a curve y = f(x) or x = f(y), names no
+// variable: the curve is a line y = c or x = c (c may hold constants).
+bool isLineOfConstant(const RyFunction5& f)
+{
+    const RyFunctionType kind = f.components.GetType();
+    if ((kind != FT_CARTESIAN && kind != FT_INVERSE) || !f.activeExec || f.activeExec->execs.isEmpty())
+        return false;
+    return std::none_of(f.activeExec->execs.cbegin(), f.activeExec->execs.cend(), [](const RyExec& exec) {
+        return exec.op == OP_X || exec.op == OP_Y || exec.op == OP_Z || exec.op == OP_R || exec.op == OP_T
+            || exec.op == OP_THETA || exec.op == OP_PHI;
+    });
+}
+
+// The index of the sample of a curve's list at or before parameter t, the
+// samples running up in their parameter: t lies on the segment from it to
+// the next, at its start where it is a sample's own parameter (so that the
+// samples either side of a crossing there are the one before and the one
+// after). -1 where t lies outside the samples' span.
+int segmentAt(const RyFunction5& f, const QVector<RyDisplayEntry>& samples, double t)
+{
+    const int n = samples.size();
+    if (n < 2 || !(RyPlaneCurve::SampleParameter(f, samples.first()) <= t)
+        || !(t <= RyPlaneCurve::SampleParameter(f, samples.last())))
+        return -1;
+    // The last sample whose parameter is not above t.
+    int low = 0, high = n - 1;
+    while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        (RyPlaneCurve::SampleParameter(f, samples.at(middle)) <= t ? low : high) = middle;
+    }
+    return RyPlaneCurve::SampleParameter(f, samples.at(high)) <= t ? std::min(high, n - 2) : low;
+}
+
+// A line x = c and a curve y = f(x), or a line y = c and a curve x = g(y)
+// (either of `first` and `second`, with the samples of their current
+// lists): true for such a pair, whose one crossing, where the line crosses
+// the curve's variable at c, is not left to the samples, which may meet
+// there only at their ends. `meets` tells whether the curve has a point
+// there within both sampled spans; `crossing` is that point and k and l the
+// indices of the samples before it on each curve.
+bool lineAcrossCurve(const RyFunction5& first, const QVector<RyDisplayEntry>& listA,
+    const RyFunction5& second, const QVector<RyDisplayEntry>& listB, RyPoint& crossing, int& k, int& l,
+    bool& meets)
+{
+    const RyFunctionType kindA = first.components.GetType();
+    const RyFunctionType kindB = second.components.GetType();
+    const bool across
+        = (kindA == FT_CARTESIAN && kindB == FT_INVERSE) || (kindA == FT_INVERSE && kindB == FT_CARTESIAN);
+    const bool firstIsLine = across && isLineOfConstant(first);
+    if (!across || !(firstIsLine || isLineOfConstant(second)))
+        return false;
+    const RyFunction5& line = firstIsLine ? first : second;
+    const RyFunction5& curve = firstIsLine ? second : first;
+    meets = false;
+    // The line's value c is its point's other coordinate at any parameter.
+    RyPoint onLine;
+    if (!RyPlaneCurve(line).PlanePointAt(0, onLine))
+        return true;
+    const double c = line.components.GetType() == FT_INVERSE ? onLine.x : onLine.y;
+    if (!RyPlaneCurve(curve).PlanePointAt(c, crossing))
+        return true;
+    // The line's parameter at the crossing is the curve's value there.
+    const double along = line.components.GetType() == FT_INVERSE ? crossing.y : crossing.x;
+    const int onFirst = segmentAt(first, listA, firstIsLine ? along : c);
+    const int onSecond = segmentAt(second, listB, firstIsLine ? c : along);
+    if (onFirst < 0 || onSecond < 0)
+        return true;
+    k = onFirst;
+    l = onSecond;
+    meets = true;
+    return true;
+}
+
 } // namespace
 
 void RyGraphWidget::RegenerateIntersections()
@@ -366,6 +439,15 @@ void RyGraphWidget::RegenerateIntersectionsHelper(int a, int b)
         second.intersections.append(entry);
         return true;
     };
+
+    RyPoint lineCrossing;
+    int lineSampleA = 0, lineSampleB = 0;
+    bool lineMeets = false;
+    if (lineAcrossCurve(first, listA, second, listB, lineCrossing, lineSampleA, lineSampleB, lineMeets)) {
+        if (lineMeets && m_intersections.size() < MaxIntersections)
+            store(lineCrossing, lineSampleA, lineSampleB);
+        return;
+    }
 
     const RyPlaneCurve firstCurve(first);
     if (firstCurve.IsReadAlongTheSameCoordinate(second)) {

@@ -197,12 +197,15 @@ void RyGraphWidget::_appendBoundaryRelations()
     const RyAxis5* yAxis = m_plane.yAxis;
     if (!xAxis || !yAxis)
         return;
-    // Each a little inside its edge, by an offset of its own.
+    // Each a little inside its edge, by an offset of its own, a part of its
+    // axis' span (0.0002, 0.00014, 0.00012 and 0.00017 on a span of 20).
+    const double width = (xAxis->drawMax() - m_plane.xMin()) / 20;
+    const double height = (yAxis->drawMax() - yAxis->drawMin()) / 20;
     const std::pair<const char*, double> relations[] = {
-        { "x>%1", m_plane.xMin() + 0.0002 },
-        { "x<%1", xAxis->drawMax() - 0.00014 },
-        { "y>%1", yAxis->drawMin() + 0.00012 },
-        { "y<%1", yAxis->drawMax() - 0.00017 },
+        { "x>%1", m_plane.xMin() + 0.0002 * width },
+        { "x<%1", xAxis->drawMax() - 0.00014 * width },
+        { "y>%1", yAxis->drawMin() + 0.00012 * height },
+        { "y<%1", yAxis->drawMax() - 0.00017 * height },
     };
     for (const auto& relation : relations) {
         // Made in place: a copy would not carry the space binding.
@@ -210,7 +213,9 @@ void RyGraphWidget::_appendBoundaryRelations()
         RyFunction5& boundary = m_functions.last();
         BindFunction(boundary);
         boundary.isSystemRelation = true;
-        boundary.options.Entered = QString::fromLatin1(relation.first).arg(RyC(relation.second, -1));
+        // To the last digit: on a small window the offset lies below the
+        // places a number is shown to.
+        boundary.options.Entered = QString::fromLatin1(relation.first).arg(ShortestText(relation.second));
         boundary.options.ShowFunction = true;
         boundary.options.ShowDerivative = false;
         boundary.options.ShowSecondDerivative = false;

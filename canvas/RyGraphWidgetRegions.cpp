@@ -13,6 +13,7 @@
 #include "canvas/RyGraphWidget.h"
 
 #include "core/NumberText.h"
+#include "plot/RyPlaneCurve.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -26,6 +27,49 @@ namespace
 bool isInequality(const RyFunction5& function)
 {
     return function.relation != OP_EQUAL;
+}
+
+// The point where the curve of `function` (y = f(x) or x = f(y)) meets the
+// window's edge x = edge (`vertical`) or y = edge, near p, its crossing
+// with the boundary relation a small part of the window inside that edge;
+// `span` is the window's larger span. p itself where the curve does not
+// reach the edge near it.
+RyPoint pointOnEdge(const RyFunction5& function, RyPoint p, double edge, bool vertical, double span)
+{
+    const RyFunctionType kind = function.components.GetType();
+    if (kind != FT_CARTESIAN && kind != FT_INVERSE)
+        return p;
+    const RyPlaneCurve curve(function);
+    const bool ofX = kind == FT_CARTESIAN;
+    const auto near = [&](const RyPoint& q) { return std::hypot(q.x - p.x, q.y - p.y) <= 1e-3 * span; };
+    RyPoint q;
+    if (ofX == vertical) // the edge is a place of the curve's variable
+        return curve.PlanePointAt(edge, q) && near(q) ? q : p;
+    // Where the curve's value reaches the edge: secant steps from p.
+    const auto gap = [&](double t, double& h) {
+        RyPoint at;
+        if (!curve.PlanePointAt(t, at))
+            return false;
+        h = (vertical ? at.x : at.y) - edge;
+        return true;
+    };
+    double a = ofX ? p.x : p.y;
+    double b = a + std::abs((vertical ? p.x : p.y) - edge);
+    double ha = 0, hb = 0;
+    if (!gap(a, ha) || !gap(b, hb))
+        return p;
+    for (int step = 0; step < 40 && hb != 0 && hb != ha; ++step) {
+        const double c = b - hb * (b - a) / (hb - ha);
+        a = b;
+        ha = hb;
+        b = c;
+        if (!gap(b, hb))
+            return p;
+    }
+    if (!(std::abs(hb) <= 1e-12 * span) || !curve.PlanePointAt(b, q) || !near(q))
+        return p;
+    (vertical ? q.x : q.y) = edge;
+    return q;
 }
 
 } // namespace
@@ -137,6 +181,16 @@ bool RyGraphWidget::_walkRegionPolygons(int k, int reversed)
     const bool feasible = k < 0;
     const bool sense = reversed == 0;
     const int count = m_functions.size();
+    // The walk follows curves from crossing to crossing, and the ends of an
+    // interval that bounds a region lie on no curve: such a region is
+    // shaded by dots.
+    const auto bounded = [](const RyFunction5& function) {
+        bool inY = false;
+        return function.isValid && isInequality(function) && function.RegionInterval(inY);
+    };
+    if (feasible ? std::any_of(m_functions.cbegin(), m_functions.cend(), bounded)
+                 : k < count && bounded(m_functions.at(k)))
+        return false;
     // The walk follows the samples of each function's first expression (no
     // function here has another).
     _restoreActiveExpressions();
@@ -187,11 +241,48 @@ bool RyGraphWidget::_walkRegionPolygons(int k, int reversed)
     region.functionIndex = k;
     region.dots = false;
     int startId = m_functions.at(f).intersections.at(e).id;
+    // The boundary relations stand a small part of the window inside its
+    // edges (the last four functions: left, right, bottom, top); the
+    // polygon follows the edges themselves, and a corner on one lies where
+    // its curve meets the edge, or at the window's corner.
+    const RyAxis5* xAxis = m_plane.xAxis;
+    const RyAxis5* yAxis = m_plane.yAxis;
+    const double span = xAxis && yAxis
+        ? std::max(xAxis->drawMax() - m_plane.xMin(), yAxis->drawMax() - yAxis->drawMin())
+        : 0;
+    const auto edgeOf = [&](int i, double& edge, bool& vertical) {
+        if (!xAxis || !yAxis || i < count - 4 || i < 0 || i >= count || !m_functions.at(i).isSystemRelation)
+            return false;
+        const int side = i - (count - 4);
+        vertical = side < 2;
+        const double edges[] = { m_plane.xMin(), xAxis->drawMax(), yAxis->drawMin(), yAxis->drawMax() };
+        edge = edges[side];
+        return true;
+    };
+    const auto cornerPoint = [&](const RyPointOfInterest& corner) {
+        double first = 0, second = 0;
+        bool firstVertical = false, secondVertical = false;
+        const bool onFirst = edgeOf(corner.fn, first, firstVertical);
+        const bool onSecond = edgeOf(corner.fn2, second, secondVertical);
+        if (onFirst && onSecond)
+            return firstVertical == secondVertical
+                ? corner.point
+                : (firstVertical ? RyPoint(first, second) : RyPoint(second, first));
+        if (onFirst == onSecond)
+            return corner.point;
+        const int other = onFirst ? corner.fn2 : corner.fn;
+        if (other < 0 || other >= count)
+            return corner.point;
+        // The side tests leave a side of each relation active.
+        m_functions[other].SetActiveExec(0, true);
+        return pointOnEdge(m_functions.at(other), corner.point, onFirst ? first : second,
+            onFirst ? firstVertical : secondVertical, span);
+    };
     while (stepsLeft-- > 0) {
         RyFunction5& curve = m_functions[f];
         QVector<RyPointOfInterest>& list = curve.intersections;
         const RyPointOfInterest corner = list.at(e);
-        region.points.append(corner.point);
+        region.points.append(cornerPoint(corner));
 
         const auto test = [&](int sample) {
             if (!curve.currentPoints || sample < 0 || sample >= curve.currentPoints->entries.size())
@@ -242,9 +333,16 @@ bool RyGraphWidget::_walkRegionPolygons(int k, int reversed)
             const int step = to >= from ? 1 : -1;
             const int first = step > 0 ? from + 1 : from;
             const int last = step > 0 ? to : to + 1;
+            double edge = 0;
+            bool vertical = false;
+            const bool onEdge = edgeOf(f, edge, vertical);
             for (int i = first; step > 0 ? i <= last : i >= last; i += step) {
-                if (i >= 0 && i < samples.size() && samples.at(i).inside)
-                    region.points.append(samples.at(i).point);
+                if (i < 0 || i >= samples.size() || !samples.at(i).inside)
+                    continue;
+                RyPoint point = samples.at(i).point;
+                if (onEdge)
+                    (vertical ? point.x : point.y) = edge;
+                region.points.append(point);
             }
         }
 

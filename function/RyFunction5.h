@@ -644,8 +644,26 @@ public:
     // undefined. A chain of inequalities (relationLinks) describes the side
     // on which every link holds; the other side is where one of them fails.
     // A polar inequality r = f(θ) holds only where an angle of p within the
-    // entry's θ range (its domain) does. Leaves rightSideExec active.
+    // entry's θ range (its domain) does; an inequality in x and y with an
+    // interval typed after it (RegionInterval) holds only within it, and on
+    // the other side everywhere beyond it. Leaves rightSideExec active.
     bool SatisfiesRelationNoEqual(RyPoint p, bool sense);
+    // Whether an interval typed after an inequality in x and y (y = f(x),
+    // x = f(y) or an implicit relation, a chain too) bounds its region on
+    // at least one side, as it bounds the curve: `inY` tells whether the
+    // interval is one of y (written in y, or on x = f(y) without its
+    // letter), else it is one of x.
+    bool RegionInterval(bool& inY) const;
+    // Whether the interval typed after a curve y = f(x) or x = f(y) names
+    // its value (y of y = f(x), x of x = f(y)) rather than its parameter:
+    // the curve is then sampled over the whole window and keeps the points
+    // whose value lies in the interval.
+    bool IntervalBoundsValue() const;
+    // The parameter's interval that the domain leaves to the curve: the
+    // domain's bounds, or the whole line where the interval bounds the
+    // value (IntervalBoundsValue).
+    double ParameterLow() const;
+    double ParameterHigh() const;
     // The left side less the right side of an implicit relation at the
     // plane point p, 0 on its curve (the boundary of an inequality);
     // UndefinedNumber where a side has no value there, and for every other

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -24,6 +25,9 @@ constexpr int ParametricRows = 21;
 
 // A point within this distance of a relation's boundary counts for both sides.
 constexpr double BoundaryTolerance = 0.0001;
+// On a page, the part of the window's span within which a point counts for
+// both sides.
+constexpr double BoundarySpanPart = 1e-8;
 
 // Turns of a polar region's angle range that a point's angles are tried in.
 constexpr int MaxRegionTurns = 64;
@@ -154,10 +158,42 @@ RyPoint RyFunction5::GetPointPointVector(double, double, double, bool) const
     return RyPoint(domain.low, domain.high);
 }
 
+bool RyFunction5::RegionInterval(bool& inY) const
+{
+    const RyFunctionType kind = components.GetType();
+    if ((kind != FT_CARTESIAN && kind != FT_INVERSE && kind != FT_RELATION) || _isValidPolarEntry()
+        || !domain.valid || !(std::isfinite(domain.low) || std::isfinite(domain.high)))
+        return false;
+    inY = domain.variable == OP_Y || (domain.variable != OP_X && kind == FT_INVERSE);
+    return true;
+}
+
+bool RyFunction5::IntervalBoundsValue() const
+{
+    const RyFunctionType kind = components.GetType();
+    return domain.valid
+        && ((kind == FT_CARTESIAN && domain.variable == OP_Y)
+            || (kind == FT_INVERSE && domain.variable == OP_X));
+}
+
+double RyFunction5::ParameterLow() const
+{
+    return IntervalBoundsValue() ? -std::numeric_limits<double>::infinity() : domain.low;
+}
+
+double RyFunction5::ParameterHigh() const
+{
+    return IntervalBoundsValue() ? std::numeric_limits<double>::infinity() : domain.high;
+}
+
 bool RyFunction5::SatisfiesRelationNoEqual(RyPoint p, bool sense)
 {
     if (!_isValidPolarEntry()) {
-        const bool holds = _relationHolds(p, sense);
+        // Beyond its interval the region's inequality fails, whatever its
+        // sides give there.
+        bool inY = false;
+        const bool beyond = RegionInterval(inY) && !domain.Contains(inY ? p.y : p.x);
+        const bool holds = beyond ? !sense : _relationHolds(p, sense);
         _activateSideArray(rightSideExec);
         return holds;
     }
@@ -320,7 +356,17 @@ bool RyFunction5::_sidesHold(
     }
     if (lessSide == sense ? left <= right : left >= right)
         return true;
-    return std::abs(left - right) <= BoundaryTolerance;
+    // On the page, within a part of the window's larger span (and of the
+    // rounding of the sides), so that a point found on the boundary holds
+    // and two boundaries a small part of the window apart stay apart.
+    double tolerance = BoundaryTolerance;
+    if (plane && plane->xAxis && plane->yAxis) {
+        const double span = std::max(
+            plane->xAxis->drawMax() - plane->xMin(), plane->yAxis->drawMax() - plane->yAxis->drawMin());
+        if (std::isfinite(span) && span > 0)
+            tolerance = BoundarySpanPart * span + 1e-14 * (std::abs(left) + std::abs(right));
+    }
+    return std::abs(left - right) <= tolerance;
 }
 
 void RyFunction5::UpdatePoint(RyPoint& p, int list, int mode)

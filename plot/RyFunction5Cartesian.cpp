@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -51,7 +52,7 @@ void RyFunction5::_generateExplicit(bool inverse, bool is3D)
     CreateNewPointsList();
     if (!plane || !plane->xAxis || !plane->yAxis)
         return;
-    FillPoints(currentPoints, domain.low, domain.high, !inverse, is3D && options.ExtrudeIn3D);
+    FillPoints(currentPoints, ParameterLow(), ParameterHigh(), !inverse, is3D && options.ExtrudeIn3D);
 
     QVector<RyDisplayEntry>& entries = currentPoints->entries;
     const int n = entries.size();
@@ -63,14 +64,17 @@ void RyFunction5::_generateExplicit(bool inverse, bool is3D)
     Fox(parameters.constData(), n, SoftUndefinedNumber, values.data());
 
     // The window: the parameter within its axis' drawn range and the domain,
-    // the value within the other axis' drawn range. An undefined value lies
-    // above every window.
+    // the value within the other axis' drawn range (and the interval, where
+    // it names the value). An undefined value lies above every window.
     const RyAxis5& xAxis = *plane->xAxis;
     const RyAxis5& yAxis = *plane->yAxis;
-    const double parameterLow = std::max(inverse ? yAxis.drawMin() : plane->xMin(), domain.low);
-    const double parameterHigh = std::min(inverse ? yAxis.drawMax() : xAxis.drawMax(), domain.high);
-    const double valueLow = inverse ? plane->xMin() : yAxis.drawMin();
-    const double valueHigh = inverse ? xAxis.drawMax() : yAxis.drawMax();
+    const double parameterLow = std::max(inverse ? yAxis.drawMin() : plane->xMin(), ParameterLow());
+    const double parameterHigh = std::min(inverse ? yAxis.drawMax() : xAxis.drawMax(), ParameterHigh());
+    const bool valueInterval = IntervalBoundsValue();
+    const double valueLow = std::max(inverse ? plane->xMin() : yAxis.drawMin(),
+        valueInterval ? domain.low : -std::numeric_limits<double>::infinity());
+    const double valueHigh = std::min(inverse ? xAxis.drawMax() : yAxis.drawMax(),
+        valueInterval ? domain.high : std::numeric_limits<double>::infinity());
 
     for (int i = 0; i < n; ++i) {
         RyDisplayEntry& entry = entries[i];
@@ -84,8 +88,8 @@ void RyFunction5::_generateExplicit(bool inverse, bool is3D)
             const double dValue = value - values[i - 1];
             entry.slope = inverse ? dParameter / dValue : dValue / dParameter;
         }
-        const bool inside
-            = within(value, valueLow, valueHigh) && within(parameter, parameterLow, parameterHigh);
+        const bool inside = within(value, valueLow, valueHigh)
+            && within(parameter, parameterLow, parameterHigh) && (!valueInterval || domain.Contains(value));
         entry.inside = inside;
         entry.penUp = !inside;
         entry.jump = 0;

@@ -361,14 +361,19 @@ void RyFunction5::DrawCurveBreakArrows(QPainter* painter, int alpha, double scal
     const int n = entries.size();
     if (n < 2)
         return;
-    const auto counts = [this](const RyDisplayEntry& entry) {
-        return HasValue(entry.point) && entry.jump == 0 && entry.point.x >= domain.low
-            && entry.point.x <= domain.high;
-    };
     // Samples of y = f(x) and x = f(y) past the drawn interval whose value
     // still lies in the window: the curve ends there rather than leaving.
     const bool explicitKind = components.GetType() == FT_CARTESIAN || components.GetType() == FT_INVERSE;
     const bool inY = _isWrittenInY();
+    // An interval of the value ends the curve where the value leaves it.
+    const bool valueInterval = IntervalBoundsValue();
+    const auto counts = [this, inY, valueInterval](const RyDisplayEntry& entry) {
+        if (!HasValue(entry.point) || entry.jump != 0)
+            return false;
+        if (valueInterval)
+            return domain.Contains(inY ? entry.point.x : entry.point.y);
+        return entry.point.x >= domain.low && entry.point.x <= domain.high;
+    };
     const RyAxis5* valueAxis = inY ? plane->xAxis : plane->yAxis;
     const auto pastDrawnEnd = [&](const RyDisplayEntry& entry) {
         const double parameter = inY ? entry.point.y : entry.point.x;

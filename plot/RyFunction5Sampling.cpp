@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -163,7 +164,8 @@ void RyFunction5::RegenerateDomain(bool)
 
     // The x axis' range decides for every kind; only the replacement value
     // of x = f(y) comes from the y axis.
-    if (plane->xMin() > domain.low && !polar) {
+    // An interval of the curve's value leaves its parameter the window.
+    if (plane->xMin() > ParameterLow() && !polar) {
         drawLow = kind == FT_INVERSE ? yAxis.drawMin() : plane->xMin();
         if (domain.lowEnd != 0)
             domain.lowEnd = 1;
@@ -176,7 +178,7 @@ void RyFunction5::RegenerateDomain(bool)
     if (!(domain.low < domain.high))
         domain.high = domain.low + 0.01;
 
-    if (xAxis.drawMax() < domain.high && !polar) {
+    if (xAxis.drawMax() < ParameterHigh() && !polar) {
         drawHigh = kind == FT_INVERSE ? yAxis.drawMax() : xAxis.drawMax();
         if (domain.highEnd != 0)
             domain.highEnd = 1;
@@ -323,10 +325,23 @@ int RyFunction5::GeneratePointsDispatcher(bool is3D)
         GeneratePointVector(components.GetType() == FT_POLARPOINTS, false);
         return 1;
     case FT_RELATION:
-        if (nonEmpty && plane && plane->xAxis && plane->yAxis)
-            GenerateImplicitPoints(std::max(plane->xMin(), domain.low),
-                std::min(plane->xAxis->drawMax(), domain.high), plane->yAxis->drawMin(),
-                plane->yAxis->drawMax());
+        if (nonEmpty && plane && plane->xAxis && plane->yAxis) {
+            // The interval bounds the coordinate it names: one of y keeps
+            // the points of the curve traced over the window that lie in it.
+            const bool inY = domain.variable == OP_Y;
+            GenerateImplicitPoints(std::max(plane->xMin(), inY ? plane->xMin() : domain.low),
+                std::min(plane->xAxis->drawMax(), inY ? plane->xAxis->drawMax() : domain.high),
+                plane->yAxis->drawMin(), plane->yAxis->drawMax());
+            if (inY && domain.valid && currentPoints) {
+                bool kept = false;
+                for (RyDisplayEntry& entry : currentPoints->entries) {
+                    const bool was = kept;
+                    kept = entry.inside && domain.Contains(entry.point.y);
+                    entry.penUp = entry.penUp || !kept || !was;
+                    entry.inside = kept;
+                }
+            }
+        }
         return 1;
     case FT_COMPLEX:
     case FT_COMPLEXPOLAR:
@@ -587,9 +602,14 @@ RyFunction5::EdgePass::EdgePass(
     const RyPlane5& plane = *function.plane;
     m_valueLow = m_inverse ? plane.xMin() : plane.yAxis->drawMin();
     m_valueHigh = m_inverse ? plane.xAxis->drawMax() : plane.yAxis->drawMax();
-    m_parameterLow = std::max(m_inverse ? plane.yAxis->drawMin() : plane.xMin(), function.domain.low);
+    // An interval of the value is a border of the curve as the window is.
+    if (function.IntervalBoundsValue()) {
+        m_valueLow = std::max(m_valueLow, function.domain.low);
+        m_valueHigh = std::min(m_valueHigh, function.domain.high);
+    }
+    m_parameterLow = std::max(m_inverse ? plane.yAxis->drawMin() : plane.xMin(), function.ParameterLow());
     m_parameterHigh
-        = std::min(m_inverse ? plane.yAxis->drawMax() : plane.xAxis->drawMax(), function.domain.high);
+        = std::min(m_inverse ? plane.yAxis->drawMax() : plane.xAxis->drawMax(), function.ParameterHigh());
     m_borderPrecision = (m_valueHigh - m_valueLow) * CurveBreaks::BorderPrecision;
     if (function.activeExec != &function.denominatorExec) {
         for (const RyPointOfInterest& poi : qAsConst(function.pointsOfInterest))

@@ -50,6 +50,8 @@ private slots:
     void halfPlaneSides_data();
     void halfPlaneSides();
     void feasibleRegionOfTwoInequalities();
+    void systemCornersOnTheAxes_data();
+    void systemCornersOnTheAxes();
     void emptyFeasibleRegion();
     void halfPlaneInTwoPieces();
     void notPolygonalKindsGiveDots_data();
@@ -61,8 +63,10 @@ private slots:
     void chainShadedAsItsLinks();
     void plainCurvesShadeNothing_data();
     void plainCurvesShadeNothing();
-    void polarRangeBoundsItsRegion_data();
-    void polarRangeBoundsItsRegion();
+    void rangeBoundsItsRegion_data();
+    void rangeBoundsItsRegion();
+    void intervalKeepsItsCoordinate_data();
+    void intervalKeepsItsCoordinate();
 
     void dotGrids();
     void dotsMeetWithoutSeams_data();
@@ -343,6 +347,31 @@ void TestPageAnalysis::crossingsInThePlane_data()
         << QVector<RyPoint> { RyPoint(x, std::sqrt(x)), RyPoint(x, -std::sqrt(x)) };
     QTest::newRow("spiral θ = r and a polar circle") << QStringList { "θ=r",
         "r=2" } << int(AS_RADIANS) << QVector<RyPoint> { RyPoint(2 * std::cos(2.0), 2 * std::sin(2.0)) };
+    // A line x = c meets a function of x once, at (c, f(c)), and a line
+    // y = c a function of y at (g(c), c), whether or not c is a place where
+    // the curve is sampled; lines on the axes and off them, and lines meeting
+    // curves of their own coordinate as controls.
+    const auto rows = [](const char* name, const QStringList& entries, const QVector<RyPoint>& points) {
+        QTest::newRow(name) << entries << int(AS_RADIANS) << points;
+    };
+    rows("x = 0 and y = 2x + 1", { "x=0", "y=2x+1" }, { RyPoint(0, 1) });
+    rows("y = 2x + 1 and x = 0", { "y=2x+1", "x=0" }, { RyPoint(0, 1) });
+    rows("x = 1 and y = 2x + 1", { "x=1", "y=2x+1" }, { RyPoint(1, 3) });
+    rows("x = -2 and y = x^2", { "x=-2", "y=x^2" }, { RyPoint(-2, 4) });
+    rows("x = 0 and y = sin x", { "x=0", "y=sin(x)" }, { RyPoint(0, 0) });
+    rows("x = π/2 and y = sin x", { "y=sin(x)", "x=π/2" }, { RyPoint(M_PI / 2, 1) });
+    rows("x = ±2 and y = x^2", { "x=±2", "y=x^2" }, { RyPoint(-2, 4), RyPoint(2, 4) });
+    rows("x = 0.5 and y = 1/x", { "x=0.5", "y=1/x" }, { RyPoint(0.5, 2) });
+    rows("x = 0 and y = 1/x, no value there", { "x=0", "y=1/x" }, {});
+    rows("x = -1 and y = sqrt(x), outside its domain", { "x=-1", "y=sqrt(x)" }, {});
+    rows("x = 3 and y = x - 9, off the plot", { "x=3", "y=x-9" }, {});
+    rows("y = 0 and x = y^2 - 4", { "y=0", "x=y^2-4" }, { RyPoint(-4, 0) });
+    rows("y = 2 and x = y/2", { "x=y/2", "y=2" }, { RyPoint(1, 2) });
+    rows("y = 0 and x = 2y", { "y=0", "x=2y" }, { RyPoint(0, 0) });
+    rows("x = 0 and y = 0", { "x=0", "y=0" }, { RyPoint(0, 0) });
+    rows("x = 3 and y = -1", { "y=-1", "x=3" }, { RyPoint(3, -1) });
+    rows("x = 0 and x = y^2 - 4", { "x=0", "x=y^2-4" }, { RyPoint(0, 2), RyPoint(0, -2) });
+    rows("y = 0 and y = x^2 - 4", { "y=0", "y=x^2-4" }, { RyPoint(2, 0), RyPoint(-2, 0) });
 }
 
 void TestPageAnalysis::crossingsInThePlane()
@@ -707,6 +736,93 @@ void TestPageAnalysis::feasibleRegionOfTwoInequalities()
     QVERIFY(!shaded(*page, RyPoint(0, 5), -1));
 }
 
+// Systems of linear programming lessons whose corners lie on the axes
+// and on lines x = c: the feasible region is one polygon with every corner
+// found, at two sizes of the page.
+void TestPageAnalysis::systemCornersOnTheAxes_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QVector<RyPoint>>("corners");
+    QTest::addColumn<QVector<RyPoint>>("inside");
+    QTest::addColumn<QVector<RyPoint>>("outside");
+    QTest::addColumn<QString>("ranges"); // of the plane; empty for the default
+    using Points = QVector<RyPoint>;
+    QTest::newRow("five constraints")
+        << QStringList { "x + y ≤ 7", "x + 2y ≤ 12", "2x + y ≤ 12", "x ≥ 0", "y ≥ 0" }
+        << Points { { 0, 0 }, { 6, 0 }, { 5, 2 }, { 2, 5 }, { 0, 6 } }
+        << Points { { 1, 1 }, { 4, 1 }, { 1, 5 }, { 3, 3 }, { 0.2, 5.7 } }
+        << Points { { -1, 1 }, { 1, -1 }, { 6, 1.5 }, { 3, 5 }, { 0.5, 6 } } << QString();
+    QTest::newRow("x ≥ 2y") << QStringList { "x ≥ 2y", "x + y ≤ 6", "y ≥ 0" }
+                            << Points { { 0, 0 }, { 6, 0 }, { 4, 2 } } << Points { { 3, 1 }, { 5, 0.5 } }
+                            << Points { { 1, 1 }, { 3, -0.5 }, { 5, 1.5 } } << QString();
+    QTest::newRow("corner on the y axis above the origin")
+        << QStringList { "y ≥ 1", "x ≥ 0", "x + y ≤ 5" } << Points { { 0, 1 }, { 4, 1 }, { 0, 5 } }
+        << Points { { 1, 2 }, { 0.3, 4.5 } } << Points { { -1, 2 }, { 1, 0.5 }, { 3, 3 } } << QString();
+    QTest::newRow("a line x = 3") << QStringList { "x ≤ 3", "y ≤ 2x + 1", "y ≥ 0" }
+                                  << Points { { -0.5, 0 }, { 3, 0 }, { 3, 7 } }
+                                  << Points { { 1, 1 }, { 2.5, 5 } }
+                                  << Points { { 3.5, 1 }, { 0, 2 }, { 1, -0.5 } } << QString();
+    QTest::newRow("under a parabola")
+        << QStringList { "y ≤ 4 - x^2", "x ≥ 0", "y ≥ 0" } << Points { { 0, 0 }, { 2, 0 }, { 0, 4 } }
+        << Points { { 0.5, 0.5 }, { 1, 2.5 } } << Points { { 1.8, 1.5 }, { -0.5, 1 }, { 1, -0.5 } }
+        << QString();
+    // On a first-quadrant window the corners on the axes lie on its edges,
+    // and are found there.
+    QTest::newRow("five constraints, first quadrant")
+        << QStringList { "x + y ≤ 7", "x + 2y ≤ 12", "2x + y ≤ 12", "x ≥ 0", "y ≥ 0" }
+        << Points { { 0, 0 }, { 6, 0 }, { 5, 2 }, { 2, 5 }, { 0, 6 } } << Points { { 1, 1 }, { 0.2, 5.7 } }
+        << Points { { 6, 1.5 }, { 3, 5 } } << QStringLiteral("0 10 0 10");
+    QTest::newRow("x ≥ 2y, first quadrant")
+        << QStringList { "x ≥ 2y", "x + y ≤ 6", "y ≥ 0" } << Points { { 0, 0 }, { 6, 0 }, { 4, 2 } }
+        << Points { { 3, 1 } } << Points { { 1, 1 }, { 5, 1.5 } } << QStringLiteral("0 10 0 10");
+}
+
+void TestPageAnalysis::systemCornersOnTheAxes()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QVector<RyPoint>, corners);
+    QFETCH(QVector<RyPoint>, inside);
+    QFETCH(QVector<RyPoint>, outside);
+    QFETCH(QString, ranges);
+    for (const QSize size : { QSize(600, 400), QSize(1000, 760) }) {
+        const QString where = QStringLiteral(" at %1 x %2").arg(size.width()).arg(size.height());
+        QScopedPointer<RyGraphWidget> page(newPage());
+        page->graphOptions().FROnly = true;
+        QVERIFY(ranges.isEmpty() || setPlaneRanges(page->graphOptions().planeOptions, ranges));
+        addEntries(*page, entries);
+        paintedPage(*page, size.width(), size.height())
+            .save(ryTestOutputPath(
+                QStringLiteral("system-corners-%1%2.png")
+                    .arg(QString(QTest::currentDataTag()).replace(QLatin1Char('/'), '_'), where)));
+        for (const RyFunction5& function : page->functions())
+            QVERIFY(function.isValid);
+        QCOMPARE(page->regions().size(), 1);
+        const RyRegion& region = page->regions().at(0);
+        QCOMPARE(region.functionIndex, -1);
+        QVERIFY2(!region.dots, qPrintable(where));
+        // A corner of two curves is found to about 10⁻⁹ of the window.
+        const double span = ranges.isEmpty() ? 10 : ranges.split(QLatin1Char(' ')).at(1).toDouble();
+        const auto near = [span](const RyPoint& p, const RyPoint& q) {
+            return std::abs(p.x - q.x) < 1e-8 * span && std::abs(p.y - q.y) < 1e-8 * span;
+        };
+        for (const RyPoint& corner : corners) {
+            const QString at = QStringLiteral("(%1, %2)").arg(corner.x).arg(corner.y) + where;
+            QVERIFY2(std::any_of(region.points.cbegin(), region.points.cend(),
+                         [&](const RyPoint& q) { return near(q, corner); }),
+                qPrintable(at + QStringLiteral(" is no corner of the polygon")));
+            QVERIFY2(std::any_of(page->intersections().cbegin(), page->intersections().cend(),
+                         [&](const RyPointOfInterest& crossing) { return near(crossing.point, corner); }),
+                qPrintable(at + QStringLiteral(" is no crossing")));
+        }
+        for (const RyPoint& p : inside)
+            QVERIFY2(shaded(*page, p, -1),
+                qPrintable(QStringLiteral("(%1, %2) not shaded").arg(p.x).arg(p.y) + where));
+        for (const RyPoint& p : outside)
+            QVERIFY2(!shaded(*page, p, -1),
+                qPrintable(QStringLiteral("(%1, %2) shaded").arg(p.x).arg(p.y) + where));
+    }
+}
+
 void TestPageAnalysis::emptyFeasibleRegion()
 {
     QScopedPointer<RyGraphWidget> page(newPage());
@@ -940,71 +1056,184 @@ void TestPageAnalysis::plainCurvesShadeNothing()
         QCOMPARE(region.functionIndex, 1);
 }
 
-// A polar inequality with a θ range shades the points whose angle in the
-// range satisfies it, as its curve is drawn over that range only: the first
-// petal of the rose 2 sin(2θ) without the opposite one that the same
-// inequality would give at the angles of the third quadrant. Strict and
-// non-strict bounds alike, bounds on either side of θ, one-sided ranges, in
-// radians and degrees, and on the other side the complement.
-void TestPageAnalysis::polarRangeBoundsItsRegion_data()
+// A range or interval typed after an inequality bounds its region as it
+// bounds its curve. A polar inequality with a θ range shades the points
+// whose angle in the range satisfies it: the first petal of the rose
+// 2 sin(2θ) without the opposite one that the same inequality would give at
+// the angles of the third quadrant; strict and non-strict bounds alike,
+// bounds on either side of θ, one-sided ranges, in radians and degrees. An
+// inequality in x and y shades only within its interval of x (or of y),
+// each kind alike: the points beyond it that satisfy the inequality are
+// outside the region. On the other side the complement is shaded. As
+// polygons and dots, half-planes and a feasible region.
+void TestPageAnalysis::rangeBoundsItsRegion_data()
 {
-    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("ranges"); // of the plane; empty for the default
     QTest::addColumn<int>("angleSystem");
+    QTest::addColumn<bool>("feasible");
     QTest::addColumn<bool>("agree");
     QTest::addColumn<QList<QPointF>>("inside");
     QTest::addColumn<QList<QPointF>>("outside");
     using Points = QList<QPointF>;
+    const auto polar = [](const char* name, const QString& entry, int angleSystem, bool agree,
+                           const Points& inside, const Points& outside) {
+        QTest::newRow(name) << QStringList { entry } << QStringLiteral("-3 3 -3 3") << angleSystem << false
+                            << agree << inside << outside;
+    };
     const Points firstPetal { { 0.7, 0.7 }, { 1, 0.5 }, { 0.5, 1 } };
     const Points otherPetals { { -0.7, -0.7 }, { -1, -0.5 }, { -0.5, -1 }, { -0.7, 0.7 }, { 0.7, -0.7 } };
-    QTest::newRow("0 ≤ r ≤ 2 sin(2θ); 0 ≤ θ ≤ π/2")
-        << "0 ≤ r ≤ 2 sin(2θ); 0 ≤ θ ≤ π/2" << int(AS_RADIANS) << true << firstPetal << otherPetals;
-    QTest::newRow("strict bounds") << "0 < r < 2sin(2θ); 0 < θ < pi/2" << int(AS_RADIANS) << true
-                                   << firstPetal << otherPetals;
-    QTest::newRow("range written downwards")
-        << "0 ≤ r ≤ 2 sin(2θ); π/2 ≥ θ ≥ 0" << int(AS_RADIANS) << true << firstPetal << otherPetals;
-    QTest::newRow("one inequality") << "r ≤ 2 sin(2θ); 0 ≤ θ ≤ π/2" << int(AS_RADIANS) << true << firstPetal
-                                    << otherPetals;
-    QTest::newRow("other side") << "0 ≤ r ≤ 2 sin(2θ); 0 ≤ θ ≤ π/2" << int(AS_RADIANS) << false
-                                << otherPetals + Points { { 2, 2 } } << firstPetal;
-    QTest::newRow("half disc, one-sided range")
-        << "r < 2; π ≥ θ" << int(AS_RADIANS) << true << Points { { 0, 1 }, { -1.5, 0.5 }, { 1.5, 0.5 } }
-        << Points { { 0, -1 }, { 1, -0.5 }, { -1.5, -0.5 }, { 0, 2.5 } };
-    QTest::newRow("outside a circle, degrees")
-        << "r > 1; 90 ≤ θ ≤ 180" << int(AS_DEGREES) << true << Points { { -2, 1 }, { -0.5, 2 } }
-        << Points { { -0.5, 0.5 }, { 2, 1 }, { -2, -1 }, { 2, -1 } };
+    polar("0 ≤ r ≤ 2 sin(2θ); 0 ≤ θ ≤ π/2", "0 ≤ r ≤ 2 sin(2θ); 0 ≤ θ ≤ π/2", AS_RADIANS, true, firstPetal,
+        otherPetals);
+    polar("strict bounds", "0 < r < 2sin(2θ); 0 < θ < pi/2", AS_RADIANS, true, firstPetal, otherPetals);
+    polar("range written downwards", "0 ≤ r ≤ 2 sin(2θ); π/2 ≥ θ ≥ 0", AS_RADIANS, true, firstPetal,
+        otherPetals);
+    polar("one inequality", "r ≤ 2 sin(2θ); 0 ≤ θ ≤ π/2", AS_RADIANS, true, firstPetal, otherPetals);
+    polar("other side", "0 ≤ r ≤ 2 sin(2θ); 0 ≤ θ ≤ π/2", AS_RADIANS, false,
+        otherPetals + Points { { 2, 2 } }, firstPetal);
+    polar("half disc, one-sided range", "r < 2; π ≥ θ", AS_RADIANS, true,
+        Points { { 0, 1 }, { -1.5, 0.5 }, { 1.5, 0.5 } },
+        Points { { 0, -1 }, { 1, -0.5 }, { -1.5, -0.5 }, { 0, 2.5 } });
+    polar("outside a circle, degrees", "r > 1; 90 ≤ θ ≤ 180", AS_DEGREES, true,
+        Points { { -2, 1 }, { -0.5, 2 } }, Points { { -0.5, 0.5 }, { 2, 1 }, { -2, -1 }, { 2, -1 } });
+
+    const auto plane = [](const char* name, const QStringList& entries, bool feasible, bool agree,
+                           const Points& inside, const Points& outside) {
+        QTest::newRow(name) << entries << QString() << int(AS_RADIANS) << feasible << agree << inside
+                            << outside;
+    };
+    const Points aboveParabola { { 0, 3 }, { 0.5, 0.5 }, { -0.8, 5 }, { 0.85, 9 } };
+    const Points beyondParabola { { 2, 6 }, { -2, 6 }, { 1.5, 9 }, { -3, 10 } };
+    const Points belowParabola { { 0, -1 }, { 0.9, 0.5 } };
+    plane("y ≥ x²; −1 ≤ x ≤ 1", { "y ≥ x²; −1 ≤ x ≤ 1" }, false, true, aboveParabola,
+        beyondParabola + belowParabola);
+    plane("y ≥ x²; −1 ≤ x ≤ 1, other side", { "y ≥ x²; −1 ≤ x ≤ 1" }, false, false,
+        beyondParabola + belowParabola, aboveParabola);
+    plane("x² + y² ≤ 9; 0 ≤ x ≤ 2", { "x² + y² ≤ 9; 0 ≤ x ≤ 2" }, false, true,
+        { { 1, 0 }, { 1.5, -2 }, { 0.2, 2.5 } }, { { -1, 0 }, { 2.5, 0 }, { 0, 4 } });
+    // sin x ≤ 1/2 or sin x = 1 in [0, π]: [0, π/6], π/2 and [5π/6, π].
+    plane("2sin²x − 3sin x + 1 ≥ 0; 0 ≤ x ≤ π", { "2sin²x − 3sin x + 1 ≥ 0; 0 ≤ x ≤ π" }, false, true,
+        { { 0.2, 0 }, { 3, 5 }, { 0.3, -8 } }, { { -0.5, 0 }, { 3.5, 0 }, { 1.2, 0 }, { -8, 3 }, { 8, 0 } });
+    plane("x ≥ y²; −1 ≤ y ≤ 2", { "x ≥ y²; −1 ≤ y ≤ 2" }, false, true,
+        { { 3, 0 }, { 5, 1.5 }, { 1.5, -0.9 } }, { { 3, 2.5 }, { 5, -1.5 }, { 0.5, 1 } });
+    plane("y < 2x + 1; x > 1", { "y < 2x + 1; x > 1" }, false, true, { { 3, 0 }, { 1.5, 3.5 } },
+        { { 0, -5 }, { 0.5, 1 }, { 3, 8 } });
+    plane("a chain, 0 ≤ y ≤ x; 0 ≤ x ≤ 2", { "0 ≤ y ≤ x; 0 ≤ x ≤ 2" }, false, true,
+        { { 1.5, 1 }, { 1, 0.5 } }, { { 3, 1 }, { 1, 1.5 }, { -1, -0.5 }, { 1, -0.5 } });
+    plane("feasible region", { "y ≥ x²; −1 ≤ x ≤ 1", "y ≤ 4" }, true, true, { { 0, 2 }, { 0.9, 3.5 } },
+        { { 1.5, 3 }, { -1.5, 3 }, { 0, 5 }, { 0.9, 0.5 } });
 }
 
-void TestPageAnalysis::polarRangeBoundsItsRegion()
+void TestPageAnalysis::rangeBoundsItsRegion()
 {
-    QFETCH(QString, entry);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, ranges);
     QFETCH(int, angleSystem);
+    QFETCH(bool, feasible);
     QFETCH(bool, agree);
     QFETCH(QList<QPointF>, inside);
     QFETCH(QList<QPointF>, outside);
+    for (const bool solid : { true, false }) {
+        for (const QSize size : { QSize(600, 400), QSize(900, 900) }) {
+            QScopedPointer<RyGraphWidget> page(newPage());
+            page->graphOptions().FROnly = feasible;
+            page->graphOptions().FRAgree = agree;
+            page->graphOptions().FRSolid = solid;
+            RyOptionPlane5& plane = page->graphOptions().planeOptions;
+            plane.AngleSystem = RyAngleSystem(angleSystem);
+            QVERIFY(ranges.isEmpty() || setPlaneRanges(plane, ranges));
+            addEntries(*page, entries);
+            const QString where = QStringLiteral(" at %1 x %2, %3")
+                                      .arg(size.width())
+                                      .arg(size.height())
+                                      .arg(solid ? "solid" : "dots");
+            paintedPage(*page, size.width(), size.height())
+                .save(ryTestOutputPath(
+                    QStringLiteral("bounded-region-%1%2.png")
+                        .arg(QString(QTest::currentDataTag()).replace(QLatin1Char('/'), QLatin1Char('_')),
+                            where)));
+            for (const RyFunction5& function : page->functions())
+                QVERIFY(function.isValid);
+            QVERIFY(!page->regions().isEmpty());
+            for (const QPointF& p : inside)
+                QVERIFY2(shadedAt(*page, RyPoint(p.x(), p.y())),
+                    qPrintable(QStringLiteral("(%1, %2) not shaded").arg(p.x()).arg(p.y()) + where));
+            for (const QPointF& p : outside)
+                QVERIFY2(!shadedAt(*page, RyPoint(p.x(), p.y())),
+                    qPrintable(QStringLiteral("(%1, %2) shaded").arg(p.x()).arg(p.y()) + where));
+        }
+    }
+}
+
+// An interval typed after a relation bounds the coordinate it names on the
+// drawn curve, as it does on the region: an interval in y on a curve of x
+// (and one in x on a curve of y) keeps the curve's points whose value lies
+// in it, over the whole window, and not those whose parameter does. An
+// interval naming the curve's own variable keeps working as before.
+void TestPageAnalysis::intervalKeepsItsCoordinate_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("inY"); // the interval bounds y, else x
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<QVector<RyPoint>>("drawn"); // points on the kept curve
+    using Points = QVector<RyPoint>;
+    const double r8 = std::sqrt(8.0);
+    const double r5 = std::sqrt(5.0);
+    QTest::newRow("circle, y in [0, 2]") << "x² + y² ≤ 9; 0 ≤ y ≤ 2" << true << 0.0 << 2.0
+                                         << Points { { r8, 1 }, { -r8, 1 }, { r5, 2 }, { -r5, 2 } };
+    QTest::newRow("circle equation, y in [0, 2]")
+        << "x² + y² = 9; 0 ≤ y ≤ 2" << true << 0.0 << 2.0 << Points { { r8, 1 }, { -r8, 1 } };
+    QTest::newRow("parabola, y in [1, 4]")
+        << "y ≥ x²; 1 ≤ y ≤ 4" << true << 1.0 << 4.0 << Points { { 1.5, 2.25 }, { -1.5, 2.25 }, { 2, 4 } };
+    QTest::newRow("curve of y, x in [1, 4]")
+        << "x ≥ y²; 1 ≤ x ≤ 4" << false << 1.0 << 4.0 << Points { { 2.25, 1.5 }, { 2.25, -1.5 } };
+    // Left implicit: sin x + x/5 = cos y + y/5, solved for x at y = 1/2, 1
+    // and 3/2.
+    QTest::newRow("implicit, y in [0, 2]")
+        << "sin(x) + x/5 ≤ cos(y) + y/5; 0 ≤ y ≤ 2" << true << 0.0 << 2.0
+        << Points { { 0.9174974955959553, 0.5 }, { 0.6551440704491854, 1 }, { 0.3131936291507793, 1.5 } };
+    QTest::newRow("circle, x in [0, 2]")
+        << "x² + y² ≤ 9; 0 ≤ x ≤ 2" << false << 0.0 << 2.0 << Points { { 1, r8 }, { 1, -r8 } };
+    QTest::newRow("parabola, x in [-1, 1]")
+        << "y = x²; −1 ≤ x ≤ 1" << false << -1.0 << 1.0 << Points { { 0.5, 0.25 }, { -0.9, 0.81 } };
+    QTest::newRow("curve of y, y in [-1, 1]")
+        << "x = y²; −1 ≤ y ≤ 1" << true << -1.0 << 1.0 << Points { { 0.25, 0.5 }, { 0.81, -0.9 } };
+}
+
+void TestPageAnalysis::intervalKeepsItsCoordinate()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, inY);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(QVector<RyPoint>, drawn);
     for (const QSize size : { QSize(600, 400), QSize(900, 900) }) {
-        QScopedPointer<RyGraphWidget> page(newPage());
-        page->graphOptions().FRAgree = agree;
-        RyOptionPlane5& plane = page->graphOptions().planeOptions;
-        plane.AngleSystem = RyAngleSystem(angleSystem);
-        plane.xAxisOptions.Min = QStringLiteral("-3");
-        plane.xAxisOptions.Max = QStringLiteral("3");
-        plane.yAxisOptions.Min = QStringLiteral("-3");
-        plane.yAxisOptions.Max = QStringLiteral("3");
-        addEntries(*page, { entry });
         const QString where = QStringLiteral(" at %1 x %2").arg(size.width()).arg(size.height());
-        paintedPage(*page, size.width(), size.height())
-            .save(ryTestOutputPath(
-                QStringLiteral("polar-region-%1%2.png")
-                    .arg(QString(QTest::currentDataTag()).replace(QLatin1Char('/'), QLatin1Char('_')),
-                        where)));
-        QVERIFY(page->functions().at(0).isValid);
-        QVERIFY(!page->regions().isEmpty());
-        for (const QPointF& p : inside)
-            QVERIFY2(shadedAt(*page, RyPoint(p.x(), p.y())),
-                qPrintable(QStringLiteral("(%1, %2) not shaded").arg(p.x()).arg(p.y()) + where));
-        for (const QPointF& p : outside)
-            QVERIFY2(!shadedAt(*page, RyPoint(p.x(), p.y())),
-                qPrintable(QStringLiteral("(%1, %2) shaded").arg(p.x()).arg(p.y()) + where));
+        QScopedPointer<RyGraphWidget> page(newPage());
+        page->graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+        addEntries(*page, { entry });
+        paintedPage(*page, size.width(), size.height());
+        const RyFunction5& function = page->functions().at(0);
+        QVERIFY(function.isValid);
+        QVector<RyPoint> points; // the drawn samples in the plane
+        for (const RyDisplayList& list : function.pointLists)
+            for (const RyDisplayEntry& sample : list.entries)
+                if (sample.inside)
+                    points.append(sample.point);
+        QVERIFY2(!points.isEmpty(), qPrintable(where));
+        // The ends of the kept pieces are met to a small part of the
+        // interval.
+        const double reach = 1e-6 * (high - low);
+        for (const RyPoint& p : points) {
+            const double v = inY ? p.y : p.x;
+            QVERIFY2(v >= low - reach && v <= high + reach,
+                qPrintable(QStringLiteral("(%1, %2) drawn").arg(p.x).arg(p.y) + where));
+        }
+        for (const RyPoint& p : drawn)
+            QVERIFY2(std::any_of(points.cbegin(), points.cend(),
+                         [&](const RyPoint& q) { return std::hypot(q.x - p.x, q.y - p.y) < 0.1; }),
+                qPrintable(QStringLiteral("(%1, %2) not drawn").arg(p.x).arg(p.y) + where));
     }
 }
 

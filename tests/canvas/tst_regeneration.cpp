@@ -78,10 +78,15 @@ void TestRegeneration::boundaryRelationsDoNotAccumulate()
             QVERIFY(!boundary.options.ShowDerivative);
         }
     }
+    // Inside the edges by parts of each axis' span: 0.0002 and 0.00017 on a
+    // span of 20.
     const RyPlane5& plane = page.plane();
-    QCOMPARE(page.functions().at(2).options.Entered, QStringLiteral("x>") + RyC(plane.xMin() + 0.0002, -1));
+    const double width = plane.xAxis->drawMax() - plane.xMin();
+    const double height = plane.yAxis->drawMax() - plane.yAxis->drawMin();
+    QCOMPARE(page.functions().at(2).options.Entered,
+        QStringLiteral("x>") + ShortestText(plane.xMin() + 0.0002 * (width / 20)));
     QCOMPARE(page.functions().at(5).options.Entered,
-        QStringLiteral("y<") + RyC(plane.yAxis->drawMax() - 0.00017, -1));
+        QStringLiteral("y<") + ShortestText(plane.yAxis->drawMax() - 0.00017 * (height / 20)));
     QCOMPARE(page.NumberRelations(), 5);
     QVERIFY(!page.regions().isEmpty());
 

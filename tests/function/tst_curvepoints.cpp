@@ -191,8 +191,11 @@ void TestCurvePoints::relationSide_data()
     QTest::addColumn<bool>("other");
     QTest::newRow("y<x below") << "Y" << int(OP_LESS) << "X" << RyPoint(3, 1) << true << false;
     QTest::newRow("y<x above") << "Y" << int(OP_LESS) << "X" << RyPoint(1, 3) << false << true;
-    QTest::newRow("y<x on the boundary counts both ways") << "Y" << int(OP_LESS) << "X" << RyPoint(2, 2.00005)
+    // Within a small part of the plane's span of the boundary (a point
+    // found on it), both ways; a part of the span 10⁻⁶ away, only one.
+    QTest::newRow("y<x on the boundary counts both ways") << "Y" << int(OP_LESS) << "X" << RyPoint(2, 2 + 1e-12)
                                                           << true << true;
+    QTest::newRow("y<x near the boundary") << "Y" << int(OP_LESS) << "X" << RyPoint(2, 2.00005) << false << true;
     QTest::newRow("y<x just past the boundary") << "Y" << int(OP_LESS) << "X" << RyPoint(2, 2.0002) << false
                                                 << true;
     QTest::newRow("y<=x like y<x") << "Y" << int(OP_LESSEQUAL) << "X" << RyPoint(3, 1) << true << false;
