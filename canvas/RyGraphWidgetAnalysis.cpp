@@ -8,6 +8,7 @@
 #include "canvas/RyCurveProximity.h"
 
 #include "core/Geometry.h"
+#include "core/Noise.h"
 #include "core/NumberText.h"
 #include "core/RyPointMark1.h"
 #include "function/RyNumericAnalysis.h"
@@ -23,6 +24,8 @@ namespace
 
 // A curve point this near the origin lies on it.
 constexpr double OriginTolerance = 1e-10;
+// Crossings found within this part of the window of each other are one.
+constexpr double SameCrossingPart = 1e-9;
 
 // Curves that cross others: y = f(x), x = f(y) and the two polar kinds
 // (and a polar surface, which only a 3D page holds). Inequalities take part
@@ -405,16 +408,27 @@ void RyGraphWidget::RegenerateIntersectionsHelper(int a, int b)
     const bool onEquation = first.relation == OP_EQUAL || second.relation == OP_EQUAL;
     const qint16 boundaryCount = qint16(int(first.isSystemRelation) + int(second.isSystemRelation));
 
+    // Two finds are one crossing where they lie within a billionth of the
+    // window of each other, or within the rounding of the places far from 0:
+    // closer crossings no tip tells apart, and a window a billionth wide
+    // still shows each of its own.
+    const double xSame = SameCrossingPart * (m_plane.xAxis->drawMax() - m_plane.xAxis->drawMin());
+    const double ySame = SameCrossingPart * (m_plane.yAxis->drawMax() - m_plane.yAxis->drawMin());
+    const auto sameCrossing = [xSame, ySame](const RyPoint& p, const RyPoint& q) {
+        const double placeX
+            = Noise::PlaceRoundings * Noise::Resolution * std::max(std::abs(p.x), std::abs(q.x));
+        const double placeY
+            = Noise::PlaceRoundings * Noise::Resolution * std::max(std::abs(p.y), std::abs(q.y));
+        return std::abs(p.x - q.x) <= std::max(xSame, placeX)
+            && std::abs(p.y - q.y) <= std::max(ySame, placeY);
+    };
     // Stores a crossing found between sample k of a and sample l of b
     // unless it is known already; false once the page's list is full.
     const auto store = [&](const RyPoint& crossing, int k, int l) {
         if (m_intersections.size() >= MaxIntersections)
             return false;
-        const bool known = std::any_of(
-            m_intersections.cbegin(), m_intersections.cend(), [&crossing](const RyPointOfInterest& found) {
-                return std::abs(found.point.x - crossing.x) <= 1e-8
-                    && std::abs(found.point.y - crossing.y) <= 1e-8;
-            });
+        const bool known = std::any_of(m_intersections.cbegin(), m_intersections.cend(),
+            [&](const RyPointOfInterest& found) { return sameCrossing(found.point, crossing); });
         if (known || !onCurveAsDrawn(first, crossing) || !onCurveAsDrawn(second, crossing))
             return true;
         RyPointOfInterest entry;

@@ -8,6 +8,7 @@
 #include "plot/RyPlaneCurve.h"
 
 #include "core/BracketedSearch.h"
+#include "core/Noise.h"
 #include "function/RyFunction5.h"
 #include "function/RyNumericAnalysis.h"
 
@@ -249,14 +250,17 @@ private:
     }
 
     // The change of sign of the gap between a and b: a crossing where the
-    // gap there is 0 within the rounding of the curves' values, not a pole
-    // or a jump.
+    // gap there is 0 within the rounding of the curves' values and of the
+    // place itself (far from 0 the nearest double to the crossing leaves a
+    // gap of its spacing times the gap's slope), not a pole or a jump.
     void _addCrossing(double a, double ga, double b, double gb, double ends, double width)
     {
         const auto gap = [this](double u) { return _gap(u); };
         const double u = bracketedRoot(gap, a, ga, b, gb);
         const CurveValues there = _at(u);
-        if (there.defined() && std::abs(there.gap()) <= CrossingTolerance * std::max(there.size(), ends))
+        const double rounding
+            = CrossingTolerance * std::max(there.size(), ends) + Noise::placeRounding(u, (gb - ga) / (b - a));
+        if (there.defined() && std::abs(there.gap()) <= rounding)
             _add(u, there.f, false, width);
     }
 

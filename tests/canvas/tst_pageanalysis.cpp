@@ -560,6 +560,26 @@ void TestPageAnalysis::everyMeetingShown_data()
     QTest::newRow("x = y² and x = 4 - y²")
         << QStringList { "x=y^2", "x=4-y^2" } << int(AS_RADIANS) << QString()
         << QVector<RyPoint> { RyPoint(2, -root2), RyPoint(2, root2) };
+    // The same crossings on windows a billionth wide and a billion from 0:
+    // none is taken for another found before it.
+    QVector<RyPoint> tiny;
+    for (int k = -3; k <= 3; ++k)
+        tiny << RyPoint(k * pi * 1e-10, 0);
+    QTest::newRow("sin(10¹⁰x) and 0, a window 2·10⁻⁹ wide")
+        << QStringList { "y=sin(10000000000x)", "y=0" } << int(AS_RADIANS)
+        << QStringLiteral("-0.000000001 0.000000001 -2 2") << tiny;
+    QTest::newRow("10⁻¹⁰sin x and 0.5·10⁻¹⁰")
+        << QStringList { "y=0.0000000001sin(x)", "y=0.00000000005" } << int(AS_RADIANS)
+        << QStringLiteral("-10 10 -0.0000000002 0.0000000002")
+        << family(pi / 6, 2 * pi, level(5e-11)) + family(5 * pi / 6, 2 * pi, level(5e-11));
+    QVector<RyPoint> far;
+    for (int k = -2; k <= 2; ++k) {
+        for (const double a : { pi / 6, 5 * pi / 6 })
+            far << RyPoint(1e9 + a + 2 * k * pi, 0.5);
+    }
+    QTest::newRow("sin(x − 10⁹) and 1/2, a billion from 0")
+        << QStringList { "y=sin(x-1000000000)", "y=1/2" } << int(AS_RADIANS)
+        << QStringLiteral("999999990 1000000010 -2 2") << far;
     // Controls: a valley that stays above the line, curves parted by a
     // pole, and a step function beside a line between its steps.
     QTest::newRow("a valley just above the line") << QStringList { "y=(x-1/50)^2", "y=-0.000001" }
@@ -603,8 +623,9 @@ void TestPageAnalysis::everyMeetingShown()
         };
         std::sort(shown.begin(), shown.end(), byParameter);
         shown.erase(std::unique(shown.begin(), shown.end(),
-                        [](const RyPoint& a, const RyPoint& b) {
-                            return std::abs(a.x - b.x) < 1e-9 && std::abs(a.y - b.y) < 1e-9;
+                        [&](const RyPoint& a, const RyPoint& b) {
+                            return std::abs(a.x - b.x) < 1e-9 * (xAxis.drawMax() - xAxis.drawMin())
+                                && std::abs(a.y - b.y) < 1e-9 * (yAxis.drawMax() - yAxis.drawMin());
                         }),
             shown.end());
         std::sort(found.begin(), found.end(), byParameter);
