@@ -5,6 +5,7 @@
 #include "plot/RyPlaneCurve.h"
 
 #include "core/BracketedSearch.h"
+#include "core/Noise.h"
 #include "function/RyFunction5.h"
 #include "function/RyNumericAnalysis.h"
 
@@ -113,37 +114,51 @@ RyPoint RyPlaneCurve::_crossingWithInverse(
 {
     const RyFunction5& f = explicitFunction; // y = f(x)
     const RyFunction5& g = inverseFunction; // x = g(y)
-    const double x0 = start.x;
-    const double y0 = start.y;
-    const double gy0 = valueOf(g, y0);
-    const RyNumericAnalysis fAnalysis(f);
-    const RyNumericAnalysis gAnalysis(g);
-    const double gSlope = gAnalysis.SlopeFrom(y0, gy0);
-    if (gSlope == 0) {
-        // x = g(y) runs vertically there: a line x = g(y0) meets y = f(x) at
-        // f(g(y0)). Where g only turns (x = -y^2 at its vertex) that point
-        // need not lie on it.
-        const RyPoint crossing(gy0, valueOf(f, gy0));
-        if (std::abs(valueOf(g, crossing.y) - crossing.x)
-            < CrossingTolerance * std::max(std::abs(gy0), gAnalysis.ValueSizeAbout(y0)))
-            return crossing;
-        return NoCrossing;
-    }
-
-    // The gap between y = f(u) and the height at which x = g(y) reaches
-    // x = u, searched from f(u).
-    const auto gap = [&f, &gAnalysis](double u) {
-        const double fu = valueOf(f, u);
-        return fu - gAnalysis.Inverse(fu, u);
+    // The curves meet at a height y where y = f(g(y)): the gap between the
+    // height f reaches over x = g(y) and y itself, searched along y, where
+    // both curves are read at their own variable (neither is inverted).
+    struct Reading {
+        double y, x, height, gap;
     };
-    const double fx0 = valueOf(f, x0);
-    const double e0 = fx0 - gAnalysis.Inverse(fx0, x0);
-    const double x1 = x0 - 1.1 * e0 / (fAnalysis.SlopeFrom(x0, fx0) - 1 / gSlope);
-    const Bisection b = bisect(x0, e0, x1, gap(x1), 0, gap);
-    if (!(std::abs(b.middleValue)
-            < CrossingTolerance * std::max(std::abs(fx0), fAnalysis.ValueSizeAbout(x0))))
+    const auto read = [&f, &g](double y) {
+        const double x = valueOf(g, y);
+        const double height = valueOf(f, x);
+        return Reading { y, x, height, height - y };
+    };
+    const Reading r0 = read(start.y);
+    if (!HasValue(r0.gap))
         return NoCrossing;
-    return RyPoint(b.middle, valueOf(f, b.middle));
+    // Secant steps from the start, over a step as long as the gap there:
+    // the step to where the secant meets 0 and a tenth more usually lies
+    // across the crossing, else twice as far. Derivatives are not asked:
+    // far from 0 (x = 10^9 + y^2) a small step of y leaves x where it was.
+    Reading r = r0;
+    if (r0.gap != 0) {
+        const Reading beside = read(r0.y + r0.gap);
+        const double secant = (beside.gap - r0.gap) / r0.gap;
+        if (!HasValue(beside.gap) || !std::isfinite(secant) || secant == 0)
+            return NoCrossing;
+        for (const double reach : { 1.1, 2.2 }) {
+            const Reading r1 = read(r0.y - reach * r0.gap / secant);
+            if (HasValue(r1.gap) && (r1.gap > 0) != (r0.gap > 0)) {
+                r = read(
+                    bracketedRoot([&read](double y) { return read(y).gap; }, r0.y, r0.gap, r1.y, r1.gap));
+                break;
+            }
+        }
+    }
+    // Met where the gap is within a part of the heights, and within the
+    // rounding f carries at x: x far from 0 rounds to steps that f moves
+    // by its slope times them (the slope read over the search's span).
+    if (!HasValue(r.x) || !HasValue(r.height))
+        return NoCrossing;
+    const double fSlope = r.x != r0.x ? (r.height - r0.height) / (r.x - r0.x) : 0.0;
+    const double rounding = CrossingTolerance
+            * std::max({ std::abs(r.y), std::abs(r.height), RyNumericAnalysis(f).ValueSizeAbout(r.x) })
+        + Noise::placeRounding(r.x, fSlope);
+    if (!(std::abs(r.gap) <= rounding))
+        return NoCrossing;
+    return RyPoint(r.x, r.height);
 }
 
 bool RyPlaneCurve::_gapAt(const RyPlaneCurve& other, double t, double s, PlaneGap& gap) const

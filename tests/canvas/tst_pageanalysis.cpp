@@ -319,11 +319,14 @@ void TestPageAnalysis::crossingsInThePlane_data()
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<int>("angleSystem");
     QTest::addColumn<QVector<RyPoint>>("expected");
+    // "xMin xMax yMin yMax" of the window; empty for -5..5 both ways.
+    QTest::addColumn<QString>("ranges");
     const double r3 = std::sqrt(3.0);
     QTest::newRow("two polar circles") << QStringList { "r=2", "r=4cos(θ)" } << int(AS_RADIANS)
-                                       << QVector<RyPoint> { RyPoint(1, r3), RyPoint(1, -r3) };
-    QTest::newRow("two polar circles in degrees") << QStringList { "r=4cos(θ)", "r=2" } << int(AS_DEGREES)
-                                                  << QVector<RyPoint> { RyPoint(1, r3), RyPoint(1, -r3) };
+                                       << QVector<RyPoint> { RyPoint(1, r3), RyPoint(1, -r3) } << QString();
+    QTest::newRow("two polar circles in degrees")
+        << QStringList { "r=4cos(θ)", "r=2" } << int(AS_DEGREES)
+        << QVector<RyPoint> { RyPoint(1, r3), RyPoint(1, -r3) } << QString();
     // The rose meets the cardioid at the same angle where
     // 6cos²θ - 2cosθ - 5 = 0, and with a negative radius half a turn on
     // where 6cos²θ - 2cosθ - 1 = 0; both pass through the origin.
@@ -337,22 +340,24 @@ void TestPageAnalysis::crossingsInThePlane_data()
     for (const double c : { (1 + std::sqrt(7.0)) / 6, (1 - std::sqrt(7.0)) / 6 })
         add(c, 3 * (2 * c * c - 1));
     QTest::newRow("rose and cardioid")
-        << QStringList { "r=3cos(2θ)", "r=2+2cos(θ)" } << int(AS_RADIANS) << rose;
+        << QStringList { "r=3cos(2θ)", "r=2+2cos(θ)" } << int(AS_RADIANS) << rose << QString();
     const double r2 = std::sqrt(2.0);
-    QTest::newRow("polar circle and y = x") << QStringList { "y=x", "r=2" } << int(AS_RADIANS)
-                                            << QVector<RyPoint> { RyPoint(-r2, -r2), RyPoint(r2, r2) };
+    QTest::newRow("polar circle and y = x")
+        << QStringList { "y=x", "r=2" } << int(AS_RADIANS)
+        << QVector<RyPoint> { RyPoint(-r2, -r2), RyPoint(r2, r2) } << QString();
     const double x = (std::sqrt(17.0) - 1) / 2;
     QTest::newRow("x = y^2 and a polar circle")
         << QStringList { "x=y^2", "r=2" } << int(AS_RADIANS)
-        << QVector<RyPoint> { RyPoint(x, std::sqrt(x)), RyPoint(x, -std::sqrt(x)) };
-    QTest::newRow("spiral θ = r and a polar circle") << QStringList { "θ=r",
-        "r=2" } << int(AS_RADIANS) << QVector<RyPoint> { RyPoint(2 * std::cos(2.0), 2 * std::sin(2.0)) };
+        << QVector<RyPoint> { RyPoint(x, std::sqrt(x)), RyPoint(x, -std::sqrt(x)) } << QString();
+    QTest::newRow("spiral θ = r and a polar circle")
+        << QStringList { "θ=r", "r=2" } << int(AS_RADIANS)
+        << QVector<RyPoint> { RyPoint(2 * std::cos(2.0), 2 * std::sin(2.0)) } << QString();
     // A line x = c meets a function of x once, at (c, f(c)), and a line
     // y = c a function of y at (g(c), c), whether or not c is a place where
     // the curve is sampled; lines on the axes and off them, and lines meeting
     // curves of their own coordinate as controls.
     const auto rows = [](const char* name, const QStringList& entries, const QVector<RyPoint>& points) {
-        QTest::newRow(name) << entries << int(AS_RADIANS) << points;
+        QTest::newRow(name) << entries << int(AS_RADIANS) << points << QString();
     };
     rows("x = 0 and y = 2x + 1", { "x=0", "y=2x+1" }, { RyPoint(0, 1) });
     rows("y = 2x + 1 and x = 0", { "y=2x+1", "x=0" }, { RyPoint(0, 1) });
@@ -372,6 +377,13 @@ void TestPageAnalysis::crossingsInThePlane_data()
     rows("x = 3 and y = -1", { "y=-1", "x=3" }, { RyPoint(3, -1) });
     rows("x = 0 and x = y^2 - 4", { "x=0", "x=y^2-4" }, { RyPoint(0, 2), RyPoint(0, -2) });
     rows("y = 0 and y = x^2 - 4", { "y=0", "y=x^2-4" }, { RyPoint(2, 0), RyPoint(-2, 0) });
+    // A curve of x with a curve of y, about 0 and a billion from it.
+    QTest::newRow("y = x² and x = y²") << QStringList { "y=x^2", "x=y^2" } << int(AS_RADIANS)
+                                       << QVector<RyPoint> { RyPoint(0, 0), RyPoint(1, 1) } << QString();
+    QTest::newRow("y = (x − 10⁹)² and x = 10⁹ + y²")
+        << QStringList { "y=(x-1000000000)^2", "x=1000000000+y^2" } << int(AS_RADIANS)
+        << QVector<RyPoint> { RyPoint(1e9, 0), RyPoint(1e9 + 1, 1) }
+        << QStringLiteral("999999997 1000000003 -3 3");
 }
 
 void TestPageAnalysis::crossingsInThePlane()
@@ -379,10 +391,13 @@ void TestPageAnalysis::crossingsInThePlane()
     QFETCH(QStringList, entries);
     QFETCH(int, angleSystem);
     QFETCH(QVector<RyPoint>, expected);
+    QFETCH(QString, ranges);
     for (const QSize size : { QSize(600, 600), QSize(500, 300) }) {
         QScopedPointer<RyGraphWidget> page(newPage());
         page->graphOptions().planeOptions.AngleSystem = RyAngleSystem(angleSystem);
         page->graphOptions().planeOptions.SetPlane(-5, 5, -5, 5);
+        if (!ranges.isEmpty())
+            QVERIFY(setPlaneRanges(page->graphOptions().planeOptions, ranges));
         paintPage(*page, entries, size.width(), size.height());
         QVector<RyPoint> found;
         for (const RyPointOfInterest& crossing : page->intersections())
@@ -390,8 +405,10 @@ void TestPageAnalysis::crossingsInThePlane()
         const auto listed = [&found] { return pointsText(found); };
         QVERIFY2(found.size() == expected.size(), qPrintable(listed()));
         for (const RyPoint& point : expected) {
+            // To a billionth of the window, and of the place far from 0.
             const bool there = std::any_of(found.cbegin(), found.cend(), [&point](const RyPoint& p) {
-                return std::abs(p.x - point.x) < 1e-9 && std::abs(p.y - point.y) < 1e-9;
+                return std::abs(p.x - point.x) < 1e-9 * std::max(1.0, std::abs(point.x))
+                    && std::abs(p.y - point.y) < 1e-9 * std::max(1.0, std::abs(point.y));
             });
             QVERIFY2(there,
                 qPrintable(QStringLiteral("(%1, %2) not among %3").arg(point.x).arg(point.y).arg(listed())));
