@@ -26,6 +26,9 @@ namespace
 constexpr double OriginTolerance = 1e-10;
 // Crossings found within this part of the window of each other are one.
 constexpr double SameCrossingPart = 1e-9;
+// A crossing refined from where two chords cross lies within this many of
+// the window's spans of it, each way.
+constexpr double RefinementReach = 4;
 
 // Curves that cross others: y = f(x), x = f(y) and the two polar kinds
 // (and a polar surface, which only a 3D page holds). Inequalities take part
@@ -168,12 +171,13 @@ bool throughOrigin(const RyFunction5& f, const QVector<RyDisplayEntry>& samples,
     return false;
 }
 
-// A refinement that did not converge, or that wandered more than 100 units
-// from where it started: no crossing there.
-bool refinementFailed(const RyPoint& crossing, const RyPoint& start)
+// A refinement that did not converge, or that wandered farther from where
+// it started than `reach` (a few of the window's spans, each way): no
+// crossing there.
+bool refinementFailed(const RyPoint& crossing, const RyPoint& start, const RyPoint& reach)
 {
-    return !HasValue(crossing) || std::abs(crossing.x - start.x) > 100
-        || std::abs(crossing.y - start.y) > 100;
+    return !HasValue(crossing) || !(std::abs(crossing.x - start.x) <= reach.x)
+        || !(std::abs(crossing.y - start.y) <= reach.y);
 }
 
 // The outline of the markers of points of interest: solid, a quarter point.
@@ -210,7 +214,8 @@ bool hasSecondBranch(const RyFunction5& function)
 // The crossing of the curves of `first` and `second` near where the segment
 // from sample k of the first and that from sample l of the second cross;
 // false where the refinement fails.
-bool refinedCrossing(const RyFunction5& first, int k, const RyFunction5& second, int l, RyPoint& crossing)
+bool refinedCrossing(const RyFunction5& first, int k, const RyFunction5& second, int l, const RyPoint& reach,
+    RyPoint& crossing)
 {
     const QVector<RyDisplayEntry>& listA = first.currentPoints->entries;
     const QVector<RyDisplayEntry>& listB = second.currentPoints->entries;
@@ -223,7 +228,7 @@ bool refinedCrossing(const RyFunction5& first, int k, const RyFunction5& second,
     const RyPlaneCurve::CrossingParameters near { between(first, listA, k, along.x),
         between(second, listB, l, along.y) };
     crossing = RyPlaneCurve(first).RefineIntersection(&second, start, &near);
-    return !refinementFailed(crossing, start);
+    return !refinementFailed(crossing, start, reach);
 }
 
 // The crossings of the chords of the current lists of `first` and `second`
@@ -234,7 +239,8 @@ bool refinedCrossing(const RyFunction5& first, int k, const RyFunction5& second,
 // segment: the box holds every segment of its chunk, however the curve
 // turns inside it.
 template <typename Store>
-bool crossingsOfChords(const RyFunction5& first, const RyFunction5& second, const Store& store)
+bool crossingsOfChords(
+    const RyFunction5& first, const RyFunction5& second, const RyPoint& reach, const Store& store)
 {
     const QVector<RyDisplayEntry>& listA = first.currentPoints->entries;
     const QVector<RyDisplayEntry>& listB = second.currentPoints->entries;
@@ -258,7 +264,7 @@ bool crossingsOfChords(const RyFunction5& first, const RyFunction5& second, cons
                     RyPoint crossing;
                     if (drawable(listB, l)
                         && LineSegmentsCross(k0, k1, listB.at(l).point, listB.at(l + 1).point)
-                        && refinedCrossing(first, k, second, l, crossing) && !store(crossing, k, l))
+                        && refinedCrossing(first, k, second, l, reach, crossing) && !store(crossing, k, l))
                         return false;
                 }
             }
@@ -412,8 +418,10 @@ void RyGraphWidget::RegenerateIntersectionsHelper(int a, int b)
     // window of each other, or within the rounding of the places far from 0:
     // closer crossings no tip tells apart, and a window a billionth wide
     // still shows each of its own.
-    const double xSame = SameCrossingPart * (m_plane.xAxis->drawMax() - m_plane.xAxis->drawMin());
-    const double ySame = SameCrossingPart * (m_plane.yAxis->drawMax() - m_plane.yAxis->drawMin());
+    const RyPoint span(m_plane.xAxis->drawMax() - m_plane.xAxis->drawMin(),
+        m_plane.yAxis->drawMax() - m_plane.yAxis->drawMin());
+    const double xSame = SameCrossingPart * span.x;
+    const double ySame = SameCrossingPart * span.y;
     const auto sameCrossing = [xSame, ySame](const RyPoint& p, const RyPoint& q) {
         const double placeX
             = Noise::PlaceRoundings * Noise::Resolution * std::max(std::abs(p.x), std::abs(q.x));
@@ -474,7 +482,8 @@ void RyGraphWidget::RegenerateIntersectionsHelper(int a, int b)
                 && !store(meeting.point, meeting.sample, meeting.otherSample))
                 return;
         }
-    } else if (!crossingsOfChords(first, second, store)) {
+    } else if (!crossingsOfChords(
+                   first, second, RyPoint(RefinementReach * span.x, RefinementReach * span.y), store)) {
         return;
     }
 

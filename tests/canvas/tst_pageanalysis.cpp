@@ -324,6 +324,16 @@ void TestPageAnalysis::crossingsInThePlane_data()
     const double r3 = std::sqrt(3.0);
     QTest::newRow("two polar circles") << QStringList { "r=2", "r=4cos(θ)" } << int(AS_RADIANS)
                                        << QVector<RyPoint> { RyPoint(1, r3), RyPoint(1, -r3) } << QString();
+    // The same circles a hundred million times as large, and a
+    // hundred-millionth.
+    QTest::newRow("two polar circles 10⁸ large")
+        << QStringList { "r=200000000", "r=400000000cos(θ)" } << int(AS_RADIANS)
+        << QVector<RyPoint> { RyPoint(1e8, r3 * 1e8), RyPoint(1e8, -r3 * 1e8) }
+        << QStringLiteral("-500000000 500000000 -500000000 500000000");
+    QTest::newRow("two polar circles 10⁻⁸ small")
+        << QStringList { "r=0.00000002", "r=0.00000004cos(θ)" } << int(AS_RADIANS)
+        << QVector<RyPoint> { RyPoint(1e-8, r3 * 1e-8), RyPoint(1e-8, -r3 * 1e-8) }
+        << QStringLiteral("-0.00000005 0.00000005 -0.00000005 0.00000005");
     QTest::newRow("two polar circles in degrees")
         << QStringList { "r=4cos(θ)", "r=2" } << int(AS_DEGREES)
         << QVector<RyPoint> { RyPoint(1, r3), RyPoint(1, -r3) } << QString();
@@ -406,9 +416,10 @@ void TestPageAnalysis::crossingsInThePlane()
         QVERIFY2(found.size() == expected.size(), qPrintable(listed()));
         for (const RyPoint& point : expected) {
             // To a billionth of the window, and of the place far from 0.
-            const bool there = std::any_of(found.cbegin(), found.cend(), [&point](const RyPoint& p) {
-                return std::abs(p.x - point.x) < 1e-9 * std::max(1.0, std::abs(point.x))
-                    && std::abs(p.y - point.y) < 1e-9 * std::max(1.0, std::abs(point.y));
+            const double span = page->plane().xAxis->drawMax() - page->plane().xAxis->drawMin();
+            const bool there = std::any_of(found.cbegin(), found.cend(), [&point, span](const RyPoint& p) {
+                return std::abs(p.x - point.x) < 1e-9 * std::max(span, std::abs(point.x))
+                    && std::abs(p.y - point.y) < 1e-9 * std::max(span, std::abs(point.y));
             });
             QVERIFY2(there,
                 qPrintable(QStringLiteral("(%1, %2) not among %3").arg(point.x).arg(point.y).arg(listed())));
