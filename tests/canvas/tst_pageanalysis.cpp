@@ -821,6 +821,25 @@ void TestPageAnalysis::systemCornersOnTheAxes_data()
         << QStringList { "x + y ≤ 7", "x + 2y ≤ 12", "2x + y ≤ 12", "x ≥ 0", "y ≥ 0" }
         << Points { { 0, 0 }, { 6, 0 }, { 5, 2 }, { 2, 5 }, { 0, 6 } } << Points { { 1, 1 }, { 0.2, 5.7 } }
         << Points { { 6, 1.5 }, { 3, 5 } } << QStringLiteral("0 10 0 10");
+    // The same system a million times as large and a millionth: the same
+    // polygon on windows as much larger and smaller.
+    const auto scaled = [](const Points& points, double k) {
+        Points result;
+        for (const RyPoint& p : points)
+            result << RyPoint(p.x * k, p.y * k);
+        return result;
+    };
+    for (const auto& [name, k, text] : { std::make_tuple("a million times", 1e6, QStringLiteral("000000")),
+             std::make_tuple("a millionth", 1e-6, QString()) }) {
+        const auto c
+            = [&](int n) { return k > 1 ? QString::number(n) + text : QString::number(n * 1e-6, 'f', 6); };
+        QTest::newRow(qPrintable(QStringLiteral("five constraints, %1").arg(name)))
+            << QStringList { "x + y ≤ " + c(7), "x + 2y ≤ " + c(12), "2x + y ≤ " + c(12), "x ≥ 0", "y ≥ 0" }
+            << scaled({ { 0, 0 }, { 6, 0 }, { 5, 2 }, { 2, 5 }, { 0, 6 } }, k)
+            << scaled({ { 1, 1 }, { 4, 1 }, { 1, 5 }, { 3, 3 }, { 0.2, 5.7 } }, k)
+            << scaled({ { 6, 1.5 }, { 3, 5 }, { 0.5, 6 } }, k)
+            << QStringLiteral("%1 %2 %1 %2").arg(c(-1), c(10));
+    }
     QTest::newRow("x ≥ 2y, first quadrant")
         << QStringList { "x ≥ 2y", "x + y ≤ 6", "y ≥ 0" } << Points { { 0, 0 }, { 6, 0 }, { 4, 2 } }
         << Points { { 3, 1 } } << Points { { 1, 1 }, { 5, 1.5 } } << QStringLiteral("0 10 0 10");
@@ -850,7 +869,7 @@ void TestPageAnalysis::systemCornersOnTheAxes()
         QCOMPARE(region.functionIndex, -1);
         QVERIFY2(!region.dots, qPrintable(where));
         // A corner of two curves is found to about 10⁻⁹ of the window.
-        const double span = ranges.isEmpty() ? 10 : ranges.split(QLatin1Char(' ')).at(1).toDouble();
+        const double span = ranges.isEmpty() ? 10 : std::abs(ranges.split(QLatin1Char(' ')).at(1).toDouble());
         const auto near = [span](const RyPoint& p, const RyPoint& q) {
             return std::abs(p.x - q.x) < 1e-8 * span && std::abs(p.y - q.y) < 1e-8 * span;
         };
