@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QRegularExpression>
+#include <QtEndian>
 
 #include <algorithm>
 #include <climits>
@@ -593,7 +594,20 @@ bool writeOpaqueBmp(const QImage& picture, QIODevice& device)
             const auto* pixel = reinterpret_cast<const QRgb*>(picture.constScanLine(int(y)));
             auto* target = reinterpret_cast<uchar*>(chunk.data() + r * rowBytes);
             QRgb alpha = 0xFF000000u;
-            for (qint64 x = 0; x < width; ++x) {
+            qint64 x = 0;
+            // Four pixels fill three words: B0 G0 R0 B1, G1 R1 B2 G2, R2 B3 G3 R3.
+            for (; x + 4 <= width; x += 4) {
+                const QRgb p0 = pixel[x];
+                const QRgb p1 = pixel[x + 1];
+                const QRgb p2 = pixel[x + 2];
+                const QRgb p3 = pixel[x + 3];
+                alpha &= p0 & p1 & p2 & p3;
+                qToLittleEndian<quint32>((p0 & 0xFFFFFFu) | (p1 << 24), target);
+                qToLittleEndian<quint32>(((p1 >> 8) & 0xFFFFu) | (p2 << 16), target + 4);
+                qToLittleEndian<quint32>(((p2 >> 16) & 0xFFu) | (p3 << 8), target + 8);
+                target += 12;
+            }
+            for (; x < width; ++x) {
                 const QRgb value = pixel[x];
                 alpha &= value;
                 target[0] = uchar(value);

@@ -582,6 +582,10 @@ void TestImageUtilities::opaqueBmpRefused()
     QImage straight = filled(4, 4, 0xFF102030u, QImage::Format_ARGB32);
     straight.setPixel(0, 3, 0x00FFFFFFu);
     QVERIFY(!writeOpaqueBmp(straight, device));
+    // In the last column of a row whose width is no multiple of four.
+    QImage edge = filled(7, 2, 0xFF102030u, QImage::Format_ARGB32);
+    edge.setPixel(6, 1, 0x7F102030u);
+    QVERIFY(!writeOpaqueBmp(edge, device));
     QBuffer closed;
     QVERIFY(!writeOpaqueBmp(filled(4, 4, 0xFF102030u, QImage::Format_RGB32), closed));
 
