@@ -527,6 +527,8 @@ void TestImageUtilities::opaqueBmpAsTheImageWriter_data()
     QTest::newRow("5 wide, premultiplied") << 5 << 2 << premultiplied << 3780;
     // Taller than one write of whole rows.
     QTest::newRow("many rows") << 301 << 700 << premultiplied << 3780;
+    // Rows without padding over several writes, the last one shorter.
+    QTest::newRow("unpadded rows, several writes") << 1024 << 50 << QImage::Format_RGB32 << 3780;
 }
 
 void TestImageUtilities::opaqueBmpAsTheImageWriter()
