@@ -2,6 +2,7 @@
 
 #include "core/ImageUtilities.h"
 
+#include <QBuffer>
 #include <QLoggingCategory>
 
 #include <benchmark/benchmark.h>
@@ -42,5 +43,20 @@ static void BM_compareFingerprints(benchmark::State& state)
         benchmark::DoNotOptimize(compareFingerprints(a, b, UINT_MAX));
 }
 BENCHMARK(BM_compareFingerprints);
+
+// The office picture's file: a page-sized opaque picture written as BMP.
+static void BM_writeOpaqueBmp(benchmark::State& state)
+{
+    QImage picture = posterPicture(int(state.range(0)), int(state.range(1)));
+    picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QBuffer device;
+    device.open(QIODevice::WriteOnly);
+    for (auto _ : state) {
+        device.seek(0);
+        benchmark::DoNotOptimize(writeOpaqueBmp(picture, device));
+    }
+    state.SetBytesProcessed(state.iterations() * qint64(picture.sizeInBytes()));
+}
+BENCHMARK(BM_writeOpaqueBmp)->Args({ 1920, 1080 })->Args({ 753, 523 })->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QRegularExpression>
+#include <QtEndian>
 
 #include <algorithm>
 #include <climits>
@@ -583,17 +584,41 @@ bool writeOpaqueBmp(const QImage& picture, QIODevice& device)
         return false;
 
     // Whole rows are gathered into writes of up to 64 kilobytes: few calls
-    // into the system, and few fresh pages of memory.
+    // into the system, and few fresh pages of memory. Two bytes of slack
+    // take the zeros that a row's last pair of pixels writes past it.
     const qint64 rowsPerWrite = std::max<qint64>(1, (64 * 1024) / rowBytes);
-    std::vector<char> chunk(size_t(rowBytes * rowsPerWrite), 0);
+    std::vector<char> chunk(size_t(rowBytes * rowsPerWrite + 2), 0);
+    // Two pixels give the low six bytes of a little-endian word, B0 G0 R0
+    // B1 G1 R1, and two zeros above them: the next pixels overwrite those,
+    // or they fall on the row's padding (zeros as well), on the next row
+    // (written after) or on the slack.
+    const auto readPair = [](const QRgb* two) {
+        quint64 value = 0;
+        std::memcpy(&value, two, sizeof value);
+        // two[0] in the low half.
+        return Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? value : value << 32 | value >> 32;
+    };
+    const auto putPair = [](quint64 two, uchar* target) {
+        qToLittleEndian<quint64>((two & 0xFFFFFFu) | ((two >> 8) & 0xFFFFFF000000u), target);
+    };
     qint64 y = height - 1;
     while (y >= 0) {
         const qint64 rows = std::min(rowsPerWrite, y + 1);
         for (qint64 r = 0; r < rows; ++r, --y) {
             const auto* pixel = reinterpret_cast<const QRgb*>(picture.constScanLine(int(y)));
             auto* target = reinterpret_cast<uchar*>(chunk.data() + r * rowBytes);
-            QRgb alpha = 0xFF000000u;
-            for (qint64 x = 0; x < width; ++x) {
+            quint64 pairsAlpha = 0xFF000000FF000000u;
+            qint64 x = 0;
+            for (; x + 4 <= width; x += 4) {
+                const quint64 first = readPair(pixel + x);
+                const quint64 second = readPair(pixel + x + 2);
+                pairsAlpha &= first & second;
+                putPair(first, target);
+                putPair(second, target + 6);
+                target += 12;
+            }
+            QRgb alpha = QRgb(pairsAlpha) & QRgb(pairsAlpha >> 32);
+            for (; x < width; ++x) {
                 const QRgb value = pixel[x];
                 alpha &= value;
                 target[0] = uchar(value);

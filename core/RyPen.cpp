@@ -20,7 +20,10 @@ double quarterPoints(double width)
 
 RyPen::RyPen()
 {
-    setWidthF(QStringLiteral("1pt"));
+    // Read once: the same text gives the same width, and pens are made by
+    // the hundred with every set of options.
+    static const double defaultPoints = pointsFromText(QStringLiteral("1pt"));
+    setWidthF(defaultPoints, QStringLiteral("1pt"));
 }
 
 RyPen::RyPen(const QPen& pen)

@@ -633,6 +633,8 @@ int RyAxis5::Initialise(RyPoint first, RyPoint second, QPainter* painter, const 
     leastMajorSpacing = 0;
     double snappedLow = 0;
     double snappedHigh = 0;
+    m_numberExtents.clear();
+    m_keepNumberExtents = true;
     for (int pass = 0;; ++pass) {
         _finishRange(true, degrees, snappedLow, snappedHigh);
         _measureNumbers(painter);
@@ -643,6 +645,8 @@ int RyAxis5::Initialise(RyPoint first, RyPoint second, QPainter* painter, const 
         min = settledMin;
         max = settledMax;
     }
+    m_keepNumberExtents = false;
+    m_numberExtents.clear();
 
     _setLineRegions(rects);
     SetNotationRects(rects);
@@ -699,9 +703,16 @@ QSize RyAxis5::_numberExtent(QPainter* painter, const QString& text)
 {
     if (!painter)
         return QSize(0, 0);
+    if (m_keepNumberExtents)
+        for (const QPair<QString, QSize>& known : qAsConst(m_numberExtents))
+            if (known.first == text)
+                return known.second;
     numberEquation.Set(_shownNumberText(text), numberOptions);
     const RyESize extent = numberEquation.GetExtent(painter, numberOptions);
-    return QSize(extent.width, extent.height);
+    const QSize size(extent.width, extent.height);
+    if (m_keepNumberExtents)
+        m_numberExtents.append({ text, size });
+    return size;
 }
 
 void RyAxis5::_measureNumbers(QPainter* painter)

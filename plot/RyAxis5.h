@@ -10,6 +10,7 @@
 #include "plot/RyPlaneMouseRects.h"
 #include "plot/ScaleSteps.h"
 
+#include <QPair>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
@@ -400,4 +401,10 @@ private:
 
     // The range SelectScales last chose the steps for.
     double m_stepRange = 0;
+    // The extents of the numbers measured while Initialise widens the
+    // steps, by their text: the painter and the number options stay the
+    // same throughout, and each pass measures the ends again. Kept only
+    // while m_keepNumberExtents is set; never copied.
+    QVector<QPair<QString, QSize>> m_numberExtents;
+    bool m_keepNumberExtents = false;
 };

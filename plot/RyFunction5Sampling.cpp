@@ -14,6 +14,7 @@
 #include "function/TypedNumberReader.h"
 #include "plot/CurveBreaks.h"
 #include "plot/RyOptionSpace3D.h"
+#include "plot/RyPlotCut.h"
 #include "plot/RyPointSearch.h"
 #include "plot/RySpace3D.h"
 
@@ -1075,13 +1076,14 @@ void RyFunction5::FixPointsOfInterest()
     // one on its edge, a hair beyond it by rounding, is on it. An asymptote
     // is a line: its tests read one coordinate of its position whatever the
     // other is.
-    const auto screenOf = [this, nowhere](const RyPoint& p, int type) {
+    const RyPlotCut plot(*plane);
+    const auto screenOf = [this, &plot, nowhere](const RyPoint& p, int type) {
         const bool line = type == POI_VERTICAL_ASYMPTOTE || type == POI_HORIZONTAL_ASYMPTOTE
             || type == POI_OBLIQUE_ASYMPTOTE;
         RyPoint at;
         if (line)
             return plane->S(p).toQPointF();
-        return plane->PlotPoint(p, at) ? at.toQPointF() : nowhere;
+        return plot.mark(p, at) ? at.toQPointF() : nowhere;
     };
     for (RyPointOfInterest& poi : pointsOfInterest) {
         switch (kind) {

@@ -527,6 +527,8 @@ void TestImageUtilities::opaqueBmpAsTheImageWriter_data()
     QTest::newRow("5 wide, premultiplied") << 5 << 2 << premultiplied << 3780;
     // Taller than one write of whole rows.
     QTest::newRow("many rows") << 301 << 700 << premultiplied << 3780;
+    // Rows without padding over several writes, the last one shorter.
+    QTest::newRow("unpadded rows, several writes") << 1024 << 50 << QImage::Format_RGB32 << 3780;
 }
 
 void TestImageUtilities::opaqueBmpAsTheImageWriter()
@@ -582,6 +584,10 @@ void TestImageUtilities::opaqueBmpRefused()
     QImage straight = filled(4, 4, 0xFF102030u, QImage::Format_ARGB32);
     straight.setPixel(0, 3, 0x00FFFFFFu);
     QVERIFY(!writeOpaqueBmp(straight, device));
+    // In the last column of a row whose width is no multiple of four.
+    QImage edge = filled(7, 2, 0xFF102030u, QImage::Format_ARGB32);
+    edge.setPixel(6, 1, 0x7F102030u);
+    QVERIFY(!writeOpaqueBmp(edge, device));
     QBuffer closed;
     QVERIFY(!writeOpaqueBmp(filled(4, 4, 0xFF102030u, QImage::Format_RGB32), closed));
 
