@@ -496,16 +496,43 @@ double RyTangentLine::_branchesPlace(double x) const
     return x;
 }
 
-double RyTangentLine::_explicitSlope(double x, bool& vertical) const
+double RyTangentLine::_branchValue(double at) const
+{
+    return m_branch >= 0 ? function->FoxOf(m_branch, at, SoftUndefinedNumber).y
+                         : function->Fox(at, SoftUndefinedNumber).y;
+}
+
+double RyTangentLine::_branchSlope(double at, bool& vertical) const
 {
     if (m_branch < 0)
-        return RyNumericAnalysis(*function).SlopeAt(x, &vertical);
+        return RyNumericAnalysis(*function).SlopeAt(at, &vertical);
     double slope = 0;
     const RefinedDerivative::Outcome found = RefinedDerivative::fromScale(
-        [this](double at) { return function->FoxOf(m_branch, at, SoftUndefinedNumber).y; },
-        [](double v) { return HasValue(v); }, x, slope, RyNumericAnalysis(*function).FirstSlopeStepAt(x));
+        [this](double t) { return _branchValue(t); }, [](double v) { return HasValue(v); }, at, slope,
+        RyNumericAnalysis(*function).FirstSlopeStepAt(at));
     vertical = found == RefinedDerivative::Vertical;
     return found == RefinedDerivative::Slope ? slope : UndefinedNumber;
+}
+
+double RyTangentLine::_pointOnBranches(double x, double near)
+{
+    m_branch = -1;
+    if (function->execArrays.size() <= 1)
+        return _pointOnCurve(x, near);
+    // Each branch x = f(y) holds its own points at x (x = ±√(e^y − y) one
+    // on each side): the one nearest the height looked near.
+    int nearest = -1;
+    double found = UndefinedNumber;
+    for (int i = 0; i < function->execArrays.size(); ++i) {
+        m_branch = i;
+        const double y = _pointOnCurve(x, near);
+        if (HasValue(y) && (nearest < 0 || std::abs(y - near) < std::abs(found - near))) {
+            nearest = i;
+            found = y;
+        }
+    }
+    m_branch = nearest;
+    return found;
 }
 
 RyTangentLine::CurveForm RyTangentLine::_formOf(const RyFunction5* function)
@@ -545,7 +572,7 @@ double RyTangentLine::_curveGap(double x, double y) const
     if (_curveForm() == RelationCurve)
         return function->RelationValue(RyPoint(x, y));
     // x = f(y): the array reads the y it is handed as its x.
-    const double f = function->Fox(y, SoftUndefinedNumber).y;
+    const double f = _branchValue(y);
     return HasValue(f) ? x - f : UndefinedNumber;
 }
 
@@ -679,7 +706,7 @@ double RyTangentLine::_slopeOnCurve(double x, double y, bool& vertical) const
         // dx/dy of x = f(y), its reciprocal the slope: 0 where f climbs to
         // an infinity, a vertical tangent where f' is 0 to the places shown.
         bool steep = false;
-        const double dxdy = RyNumericAnalysis(*function).SlopeAt(y, &steep);
+        const double dxdy = _branchSlope(y, steep);
         if (steep)
             return 0;
         if (!HasValue(dxdy))
@@ -732,8 +759,7 @@ double RyTangentLine::_heightAt(double x, double near) const
 {
     switch (_curveForm()) {
     case ExplicitCurve:
-        return m_branch >= 0 ? function->FoxOf(m_branch, x, SoftUndefinedNumber).y
-                             : function->Fox(x, SoftUndefinedNumber).y;
+        return _branchValue(x);
     case CurveInY:
     case RelationCurve:
         return _pointOnCurve(x, near);
@@ -762,7 +788,7 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
     // the nearest place within the rounding of x where they have values.
     const double readAt = form == ExplicitCurve ? _branchesPlace(x) : x;
     m_branch = form == ExplicitCurve ? _nearestBranch(readAt, near) : -1;
-    touchingPoint = RyPoint(x, _heightAt(readAt, near));
+    touchingPoint = RyPoint(x, form == CurveInY ? _pointOnBranches(x, near) : _heightAt(readAt, near));
     double y = touchingPoint.y;
     m_functionText = function->GetEnteredString(constants);
     m_valuesShown = constants != nullptr;
@@ -772,7 +798,7 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
 
     vertical = false;
     const auto slopeAtPoint = [&]() {
-        return form == ExplicitCurve ? _explicitSlope(readAt, vertical) : _slopeOnCurve(x, y, vertical);
+        return form == ExplicitCurve ? _branchSlope(readAt, vertical) : _slopeOnCurve(x, y, vertical);
     };
     if (kind == 0) {
         slope = slopeAtPoint();

@@ -252,8 +252,16 @@ private:
     // may lie a hair beyond the x where the branches meet. x itself
     // otherwise.
     double _branchesPlace(double x) const;
-    // The slope of y = f(x) at x on the branch m_branch.
-    double _explicitSlope(double x, bool& vertical) const;
+    // The value of the branch m_branch (the active expression where -1) at
+    // `at`: y of y = f(x) at x, x of x = f(y) at y.
+    double _branchValue(double at) const;
+    // The slope of the branch m_branch along its own variable: dy/dx of
+    // y = f(x), dx/dy of x = f(y).
+    double _branchSlope(double at, bool& vertical) const;
+    // Of x = f(y) solved with plus-minus signs, the point at x nearest to
+    // `near` over all the branches, m_branch set to the branch it lies on
+    // (-1 for a single expression).
+    double _pointOnBranches(double x, double near);
     void _layOutLines(const RyPlane5& plane);
     // The old-archive record with the fields that `visit` lists.
     template <typename Visit> bool _loadOld(QDataStream& stream, Visit visit);
@@ -274,7 +282,8 @@ private:
     // The derivative text also names the touching point's y (the x alone
     // does not tell the point of a curve x = f(y) or a relation).
     bool m_namesHeight = false;
-    // The expression of y = f(x) the point lies on (see _nearestBranch).
+    // The expression of y = f(x) or x = f(y) the point lies on (see
+    // _nearestBranch and _pointOnBranches).
     int m_branch = -1;
     // The point lies where the branches of y = f(x) solved with plus-minus
     // signs meet, read as the relation their product makes (see

@@ -179,6 +179,8 @@ private slots:
     void tangentToolOnARelation();
     void tangentToolSnapsToThePointPressed_data();
     void tangentToolSnapsToThePointPressed();
+    void tangentToolAtEveryPointOfARelation_data();
+    void tangentToolAtEveryPointOfARelation();
     void pressesWithoutAMoveActWhereTheyPress_data();
     void pressesWithoutAMoveActWhereTheyPress();
     void creationToolsSayWhyACurveTakesNone_data();
@@ -4019,6 +4021,76 @@ void TestWindowFlows::tangentToolSnapsToThePointPressed()
     QCOMPARE(brokenInvariant(), QString());
 }
 
+void TestWindowFlows::tangentToolAtEveryPointOfARelation_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QPointF>("at");
+    // e^y = x² + y: x = ±√(e^y − y), upright at (±1, 0); the folium
+    // x³ + y³ = 9xy upright where 3y² = 9x.
+    const auto exponential = [](double y) { return std::sqrt(std::exp(y) - y); };
+    for (const double y : { 1.3, -2.26, 0.35, -0.3, 2.1 }) {
+        QTest::addRow("e^y = x² + y at y = %g", y) << "e^y = x² + y" << QPointF(exponential(y), y);
+        QTest::addRow("e^y = x² + y at y = %g, x < 0", y) << "e^y = x² + y" << QPointF(-exponential(y), y);
+    }
+    // On the folium's loop (t, the slope y/x of the line through the
+    // origin): x = 9t/(1 + t³), y = 9t²/(1 + t³).
+    for (const double t : { 0.5, 1.2, 2.5, 0.75, 1.5 })
+        QTest::addRow("x³ + y³ = 9xy at t = %g", t)
+            << "x³ + y³ = 9xy" << QPointF(9 * t / (1 + t * t * t), 9 * t * t / (1 + t * t * t));
+}
+
+// The tangent tool pressed anywhere on a relation, on either branch and
+// beside its upright points, touches the curve at a point it has, with
+// the slope -F_x / F_y there, at every page size.
+void TestWindowFlows::tangentToolAtEveryPointOfARelation()
+{
+    QFETCH(QString, entry);
+    QFETCH(QPointF, at);
+    start();
+    installToolNotice(*m_window);
+    bool first = true;
+    for (const QSize size : { QSize(1600, 1000), QSize(800, 600) }) {
+        const QString where = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
+        RyGraphWidget* page = tangentPageAt(size, first, entry);
+        first = false;
+        hoverOnPage(at);
+        paintAll();
+        QVERIFY2(page->tip().Visible, qPrintable(where));
+        const RyTangentLine* tangent = placeTangent(at);
+        QVERIFY2(tangent && tangent->valid, qPrintable(m_messages.join(", ") + where));
+        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(", ") + where));
+        m_expectModified = true;
+        const RyPoint touching = tangent->touchingPoint;
+        const double x = touching.x;
+        const double y = touching.y;
+        // F and its partials, by hand.
+        const bool folium = entry.startsWith(QLatin1Char('x'));
+        const double f = folium ? x * x * x + y * y * y - 9 * x * y : std::exp(y) - x * x - y;
+        const double fx = folium ? 3 * x * x - 9 * y : -2 * x;
+        const double fy = folium ? 3 * y * y - 9 * x : std::exp(y) - 1;
+        const QString point = QStringLiteral("(%1, %2)").arg(x, 0, 'g', 17).arg(y, 0, 'g', 17) + where;
+        QVERIFY2(std::abs(f) <= 1e-9 * (std::abs(fx) + std::abs(fy)), qPrintable(point));
+        if (tangent->vertical) {
+            // Snapped to the upright point the tip names, the pointer
+            // pressed within its reach.
+            QVERIFY2(std::abs(fy) <= 1e-6 * std::abs(fx), qPrintable(point));
+            QCOMPARE(tangent->tangentLineText + where, QStringLiteral("x = ") + RyC(x, -1) + where);
+            m_messages.clear();
+            continue;
+        }
+        const double slope = -fx / fy;
+        // On the branch pressed: within the tenth of the grid's step the
+        // tool snaps to along the curve.
+        QVERIFY2(std::abs(x - at.x()) <= 0.1 && std::abs(y - at.y()) <= 0.1 * (1 + std::abs(slope)),
+            qPrintable(point));
+        QCOMPARE(RyC(tangent->slope, 6) + where, RyC(slope, 6) + where);
+        QCOMPARE(page->tangents().GetDisplayTangentLine(0, page->constants(), 6) + where,
+            LineEquationText(RyC(slope, 6), RyC(y - slope * x, 6)) + where);
+        m_messages.clear();
+    }
+    QCOMPARE(brokenInvariant(), QString());
+}
+
 void TestWindowFlows::pressesWithoutAMoveActWhereTheyPress_data()
 {
     QTest::addColumn<QSize>("size");
@@ -4531,6 +4603,19 @@ void TestWindowFlows::verticalTangentsOfRelations_data()
     QTest::newRow("x² − y² = 3: at √3 in the dialog")
         << "x² − y² = 3" << QPointF(2, 1) << QString::fromUtf8("\u221a3") << QPointF(std::sqrt(3.0), 0)
         << "x = 1.732051"
+        << "y = 0";
+    // x = ±√(e^y − y), each branch upright at y = 0: the dialog moves a
+    // tangent of either branch to its upright point, the tool makes it there.
+    const double onBranch = std::sqrt(std::exp(1.3) - 1.3);
+    QTest::newRow("e^y = x² + y: at 1 in the dialog")
+        << "e^y = x² + y" << QPointF(onBranch, 1.3) << "1" << QPointF(1, 0) << "x = 1"
+        << "y = 0";
+    QTest::newRow("e^y = x² + y: at −1 in the dialog")
+        << "e^y = x² + y" << QPointF(-onBranch, 1.3) << QString::fromUtf8("\u22121") << QPointF(-1, 0)
+        << "x = -1"
+        << "y = 0";
+    QTest::newRow("e^y = x² + y: the tool on (−1, 0)")
+        << "e^y = x² + y" << QPointF(-1, 0) << "" << QPointF(-1, 0) << "x = -1"
         << "y = 0";
     QTest::newRow("x² − y² = 3: the tool on its vertex (√3, 0)")
         << "x² − y² = 3" << QPointF(std::sqrt(3.0), 0) << "" << QPointF(std::sqrt(3.0), 0) << "x = 1.732051"

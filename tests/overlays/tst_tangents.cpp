@@ -1055,6 +1055,9 @@ void TestTangents::verticalTangents_data()
     QTest::newRow("e^y = x² + y at 1") << "e^y = x² + y"
                                        << "1" << 0 << "1" << RyPoint(1, 0) << "x = 1"
                                        << "y = 0";
+    QTest::newRow("e^y = x² + y at -1") << "e^y = x² + y"
+                                        << "-1" << 0 << "1" << RyPoint(-1, 0) << "x = -1"
+                                        << "y = 0";
     QTest::newRow("x = y² at 0") << "x = y²"
                                  << "0" << 0 << "1" << RyPoint(0, 0) << "x = 0"
                                  << "y = 0";
