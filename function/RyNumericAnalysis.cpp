@@ -274,13 +274,13 @@ double RyNumericAnalysis::_slopeFrom(double x, double valueAtX, bool& defined) c
     return (valueAtX - before) / step;
 }
 
-double RyNumericAnalysis::SlopeAt(double x, bool* vertical) const
+double RyNumericAnalysis::SlopeAt(double x, bool* vertical, double* knownTo) const
 {
     double slope = 0;
     const auto value = [this](double at) { return _value(at); };
     const auto defined = [](double v) { return HasValue(v); };
     const RefinedDerivative::Outcome found
-        = RefinedDerivative::fromScale(value, defined, x, slope, FirstSlopeStepAt(x));
+        = RefinedDerivative::fromScale(value, defined, x, slope, FirstSlopeStepAt(x), knownTo);
     if (vertical)
         *vertical = found == RefinedDerivative::Vertical;
     return found == RefinedDerivative::Slope ? slope : UndefinedNumber;

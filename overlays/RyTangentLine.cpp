@@ -4,6 +4,7 @@
 #include "core/BracketedSearch.h"
 #include "core/Geometry.h"
 #include "core/LineText.h"
+#include "core/Noise.h"
 #include "core/NumberText.h"
 #include "core/PlatformUtilities.h"
 #include "core/RefinedDerivative.h"
@@ -20,6 +21,7 @@
 #include "overlays/RyOptionDerivative.h"
 #include "plot/RyAxis5.h"
 #include "plot/RyPlane5.h"
+#include "plot/RyPointOfInterest.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -60,17 +62,17 @@ constexpr double FarthestSearch = 1e8;
 // Side of the right-angle mark, in pixels.
 constexpr double RightAngleSide = 10.0;
 
-// The equation notation of a line: to `places` decimals as a reader writes
-// it ("y = -2x - 3", "y = x + 3", "y = 3"); with places -1, the stored texts
-// that records and tips keep, "y = 2x -3" and "y = 2x+ 3", whose sign is
-// read from the written intercept, so that a tiny negative one written as
-// "0" still gets its plus.
-QString lineText(double slope, double intercept, int places)
+// The equation notation of a line from its slope and intercept as written:
+// with places asked (0 or more) as a reader writes it ("y = -2x - 3",
+// "y = x + 3", "y = 3"); with places -1, the stored texts that records and
+// tips keep, "y = 2x -3" and "y = 2x+ 3", whose sign is read from the
+// written intercept, so that a tiny negative one written as "0" still gets
+// its plus.
+QString lineText(const QString& slope, const QString& written, int places)
 {
     if (places >= 0)
-        return LineEquationText(RyC(slope, places), RyC(intercept, places));
-    const QString written = RyC(intercept, places);
-    QString text = QStringLiteral("y = ") + RyC(slope, places) + QLatin1Char('x');
+        return LineEquationText(slope, written);
+    QString text = QStringLiteral("y = ") + slope + QLatin1Char('x');
     if (written.startsWith(QLatin1Char('-')))
         text += QLatin1Char(' ') + written;
     else
@@ -88,15 +90,15 @@ QString slopeText(double slope, int places)
 }
 
 // "x = 2": the equation notation of a vertical line, and "y = 3" of a
-// horizontal one drawn as such.
+// horizontal one drawn as such, from its height as written.
 QString verticalLineText(double x, int places)
 {
     return QStringLiteral("x = ") + RyC(x, places);
 }
 
-QString horizontalLineText(double y, int places)
+QString horizontalLineText(const QString& y)
 {
-    return QStringLiteral("y = ") + RyC(y, places);
+    return QStringLiteral("y = ") + y;
 }
 
 // The ends of a part of a line on the plot, found (`found`) in `line`.
@@ -502,14 +504,15 @@ double RyTangentLine::_branchValue(double at) const
                          : function->Fox(at, SoftUndefinedNumber).y;
 }
 
-double RyTangentLine::_branchSlope(double at, bool& vertical) const
+double RyTangentLine::_branchSlope(double at, bool& vertical, double& knownTo) const
 {
+    knownTo = 0;
     if (m_branch < 0)
-        return RyNumericAnalysis(*function).SlopeAt(at, &vertical);
+        return RyNumericAnalysis(*function).SlopeAt(at, &vertical, &knownTo);
     double slope = 0;
     const RefinedDerivative::Outcome found = RefinedDerivative::fromScale(
         [this](double t) { return _branchValue(t); }, [](double v) { return HasValue(v); }, at, slope,
-        RyNumericAnalysis(*function).FirstSlopeStepAt(at));
+        RyNumericAnalysis(*function).FirstSlopeStepAt(at), &knownTo);
     vertical = found == RefinedDerivative::Vertical;
     return found == RefinedDerivative::Slope ? slope : UndefinedNumber;
 }
@@ -698,15 +701,17 @@ bool RyTangentLine::_touches(double x, double y, double miss) const
     return across > 0 && std::isfinite(across) && miss <= SingularPartial * across;
 }
 
-double RyTangentLine::_slopeOnCurve(double x, double y, bool& vertical) const
+double RyTangentLine::_slopeOnCurve(double x, double y, bool& vertical, double& knownTo) const
 {
     vertical = false;
+    knownTo = 0;
     const auto defined = [](double v) { return HasValue(v); };
     if (_curveForm() == CurveInY) {
         // dx/dy of x = f(y), its reciprocal the slope: 0 where f climbs to
         // an infinity, a vertical tangent where f' is 0 to the places shown.
         bool steep = false;
-        const double dxdy = _branchSlope(y, steep);
+        double dxdyKnownTo = 0;
+        const double dxdy = _branchSlope(y, steep, dxdyKnownTo);
         if (steep)
             return 0;
         if (!HasValue(dxdy))
@@ -715,6 +720,7 @@ double RyTangentLine::_slopeOnCurve(double x, double y, bool& vertical) const
             vertical = true;
             return UndefinedNumber;
         }
+        knownTo = dxdyKnownTo / (dxdy * dxdy);
         return 1 / dxdy;
     }
     // -F_x / F_y, each partial right to about ten digits. The relation is
@@ -738,8 +744,10 @@ double RyTangentLine::_slopeOnCurve(double x, double y, bool& vertical) const
     const auto inSize = [size](double g) { return HasValue(g) ? g / size : UndefinedNumber; };
     const auto alongX = [this, y, &inSize](double t) { return inSize(_curveGap(t, y)); };
     const auto alongY = [this, x, &inSize](double t) { return inSize(_curveGap(x, t)); };
-    if (RefinedDerivative::at(alongX, defined, x, fx) != RefinedDerivative::Slope
-        || RefinedDerivative::at(alongY, defined, y, fy) != RefinedDerivative::Slope)
+    double fxKnownTo = 0;
+    double fyKnownTo = 0;
+    if (RefinedDerivative::at(alongX, defined, x, fx, 0, &fxKnownTo) != RefinedDerivative::Slope
+        || RefinedDerivative::at(alongY, defined, y, fy, 0, &fyKnownTo) != RefinedDerivative::Slope)
         return UndefinedNumber;
     // F_y is 0 (to the digits the partials are known to) where the curve
     // stands upright; both are at a point where branches cross or the curve
@@ -752,7 +760,25 @@ double RyTangentLine::_slopeOnCurve(double x, double y, bool& vertical) const
         vertical = true;
         return UndefinedNumber;
     }
+    // The quotient's error, the parts of both partials' errors.
+    knownTo = std::abs(fx / fy) * (fxKnownTo / std::abs(fx) + fyKnownTo / std::abs(fy));
+    if (!std::isfinite(knownTo))
+        knownTo = 0;
     return -fx / fy;
+}
+
+double RyTangentLine::_heightKnownTo(double at, double value) const
+{
+    if (!HasValue(value))
+        return 0;
+    // A value read from the curve's expression carries the jitter its
+    // neighbours show; one found by a search of a relation or of x = f(y)
+    // the rounding of the few values it was read from.
+    const double rounding = Noise::ValueRoundings * Noise::Resolution * std::abs(value);
+    if (_curveForm() != ExplicitCurve || !HasValue(at))
+        return rounding;
+    const double jitter = Noise::jitterAt([this](double t) { return _branchValue(t); }, at, value, 1, 0);
+    return std::isfinite(jitter) ? std::max(rounding, jitter) : rounding;
 }
 
 double RyTangentLine::_heightAt(double x, double near) const
@@ -797,8 +823,11 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
     m_derivativeForm = kind == 0 || kind == 1 ? TangentForm : KeptForm;
 
     vertical = false;
+    m_heightKnownTo = _heightKnownTo(readAt, y);
+    m_slopeKnownTo = 0;
     const auto slopeAtPoint = [&]() {
-        return form == ExplicitCurve ? _branchSlope(readAt, vertical) : _slopeOnCurve(x, y, vertical);
+        return form == ExplicitCurve ? _branchSlope(readAt, vertical, m_slopeKnownTo)
+                                     : _slopeOnCurve(x, y, vertical, m_slopeKnownTo);
     };
     if (kind == 0) {
         slope = slopeAtPoint();
@@ -810,12 +839,14 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
             m_branchesJoined = true;
             const double joined = _pointOnCurve(readAt, HasValue(y) ? y : near);
             bool upright = false;
+            double ignored = 0;
             if (HasValue(joined))
-                _slopeOnCurve(readAt, joined, upright);
+                _slopeOnCurve(readAt, joined, upright, ignored);
             m_branchesJoined = upright;
             if (upright) {
                 y = joined;
                 touchingPoint.y = joined;
+                m_heightKnownTo = _heightKnownTo(UndefinedNumber, joined);
                 vertical = true;
             }
         }
@@ -826,6 +857,7 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
         const double width = secondX - x;
         if (width != 0) {
             slope = (secondPoint.y - y) / width;
+            m_slopeKnownTo = (m_heightKnownTo + _heightKnownTo(secondX, secondPoint.y)) / std::abs(width);
             m_derivativeForm = SecantForm;
         } else {
             slope = slopeAtPoint();
@@ -903,20 +935,36 @@ RyTangentLine::Texts RyTangentLine::textsAt(int places) const
         return {};
     const double x = touchingPoint.x;
     const double y = touchingPoint.y;
+    // Each number to the places, of those asked, that its error leaves
+    // right: the slope's own, the height's rounding, and what the slope's
+    // error makes of an intercept a long way from x = 0.
+    const auto known = [places](double value, double knownTo) {
+        return RyC(value, RyPointOfInterest::PlacesKnown(value, places, knownTo));
+    };
+    const double normalKnownTo = _horizontal() ? 0 : m_slopeKnownTo / (slope * slope);
+    const auto interceptKnownTo = [this, x](double lineSlope, double lineSlopeKnownTo) {
+        return m_heightKnownTo + std::abs(x) * lineSlopeKnownTo
+            + Noise::ValueRoundings * Noise::Resolution * std::abs(lineSlope * x);
+    };
+    const auto line = [&](double lineSlope, double lineIntercept, double lineSlopeKnownTo) {
+        return lineText(known(lineSlope, lineSlopeKnownTo),
+            known(lineIntercept, interceptKnownTo(lineSlope, lineSlopeKnownTo)), places);
+    };
     Texts texts;
     const QString shownX = m_valuesShown ? ResultText(x, places) : xText;
     // On a curve x = f(y) or a relation the point's height too: the x alone
     // does not tell it.
-    const QString shownY = m_namesHeight ? QStringLiteral("  y =") + RyC(y, places) : QString();
+    const QString shownY = m_namesHeight ? QStringLiteral("  y =") + known(y, m_heightKnownTo) : QString();
+    const QString shownSlope = HasValue(slope) ? known(slope, m_slopeKnownTo) : slopeText(slope, places);
     switch (m_derivativeForm) {
     case TangentForm:
         texts.derivative = m_functionText + QStringLiteral("   @(x =") + shownX + shownY
-            + QStringLiteral(") = ") + slopeText(slope, places);
+            + QStringLiteral(") = ") + shownSlope;
         break;
     case SecantForm:
         texts.derivative = SecantMark + m_functionText + QStringLiteral("   @(x =") + shownX + shownY
             + QStringLiteral("  trix =") + (m_valuesShown ? ResultText(m_delta, places) : deltaText)
-            + QStringLiteral(") = ") + RyC(slope, places);
+            + QStringLiteral(") = ") + shownSlope;
         break;
     case KeptForm:
         texts.derivative = derivativeText;
@@ -924,11 +972,11 @@ RyTangentLine::Texts RyTangentLine::textsAt(int places) const
     }
     if (vertical) {
         texts.tangentLine = verticalLineText(x, places);
-        texts.normalLine = horizontalLineText(y, places);
+        texts.normalLine = horizontalLineText(known(y, m_heightKnownTo));
     } else {
-        texts.tangentLine = lineText(slope, intercept, places);
+        texts.tangentLine = line(slope, intercept, m_slopeKnownTo);
         texts.normalLine
-            = _horizontal() ? verticalLineText(x, places) : lineText(normalSlope, normalIntercept, places);
+            = _horizontal() ? verticalLineText(x, places) : line(normalSlope, normalIntercept, normalKnownTo);
     }
     return texts;
 }

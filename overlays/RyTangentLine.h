@@ -235,7 +235,8 @@ private:
     // The slope of the curve at its point (x, y) of x = f(y) or a relation;
     // UndefinedNumber where it has none (a corner, a singular point), with
     // `vertical` set where the tangent is the vertical line through it.
-    double _slopeOnCurve(double x, double y, bool& vertical) const;
+    // `knownTo` is set to how far the slope found may lie from the slope.
+    double _slopeOnCurve(double x, double y, bool& vertical, double& knownTo) const;
     // The touching point's y, or the secant's second point's, for the
     // function's form (on the branch m_branch of y = f(x)).
     double _heightAt(double x, double near) const;
@@ -256,8 +257,12 @@ private:
     // `at`: y of y = f(x) at x, x of x = f(y) at y.
     double _branchValue(double at) const;
     // The slope of the branch m_branch along its own variable: dy/dx of
-    // y = f(x), dx/dy of x = f(y).
-    double _branchSlope(double at, bool& vertical) const;
+    // y = f(x), dx/dy of x = f(y); `knownTo` set to how far the slope found
+    // may lie from it.
+    double _branchSlope(double at, bool& vertical, double& knownTo) const;
+    // How far the value read at the touching point may lie from the
+    // curve's: the rounding it carries.
+    double _heightKnownTo(double at, double value) const;
     // Of x = f(y) solved with plus-minus signs, the point at x nearest to
     // `near` over all the branches, m_branch set to the branch it lies on
     // (-1 for a single expression).
@@ -291,6 +296,11 @@ private:
     bool m_branchesJoined = false;
     double m_delta = 0;
     DerivativeForm m_derivativeForm = TangentForm;
+    // How far the touching point's y and the slope may lie from the
+    // curve's: the rounding of the values and the error of the refined
+    // slope. The texts show the places these leave right.
+    double m_heightKnownTo = 0;
+    double m_slopeKnownTo = 0;
     // Texts computed by RegenerateStrings since the tangent was copied or
     // read.
     bool m_textsEvaluated = false;

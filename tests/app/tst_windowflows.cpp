@@ -4699,25 +4699,37 @@ void TestWindowFlows::tangentsFarFromZero_data()
     QTest::addColumn<double>("slope");
     QTest::addColumn<double>("intercept");
     QTest::addColumn<double>("normalIntercept");
+    // The fewest places each number shows (all of them right): at 10⁹ the
+    // slope's last bits times x, or the values' rounding, leave fewer.
+    QTest::addColumn<int>("fewest");
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const auto bell = [](double x) { return std::exp(-(x - 5000) * (x - 5000) / 2); };
     for (const double x : { 4998.5, 4997.3, 5001.5 })
         QTest::addRow("the tool on the bell at %g", x)
             << "y=e^(-(x-5000)²/2)" << QStringList { "4996", "5004", "-0.2", "1.2" } << QPointF(x, bell(x))
-            << "" << nan << nan << nan;
+            << "" << nan << nan << nan << 6;
     // (u² (u − 3))' = −2.8125 at u = 1.25; the lines through (10⁶ + 1.25,
     // −2.734375).
     QTest::newRow("(x − 10⁶)²(x − 10⁶ − 3) at 1000001.25 in the dialog")
         << "y=(x-1000000)²(x-1000003)" << QStringList { "999998", "1000006", "-10", "10" }
-        << QPointF(1000003.5, 6.125) << "1000001.25" << -2.8125 << 2812500.78125 << -355558.734375;
+        << QPointF(1000003.5, 6.125) << "1000001.25" << -2.8125 << 2812500.78125 << -355558.734375 << 6;
+    QTest::newRow("(x − 10⁹)²(x − 10⁹ − 3) at 1000000001.25 in the dialog")
+        << "y=(x-1000000000)²(x-1000000003)" << QStringList { "999999998", "1000000006", "-10", "10" }
+        << QPointF(1000000003.5, 6.125) << "1000000001.25" << -2.8125 << 2812500000.78125 << -355555558.734375
+        << 3;
     QTest::newRow("10⁶ + 2 sin x at π in the dialog")
         << "y=1000000+2sin(x)" << QStringList { "-1", "7", "999996", "1000004" } << QPointF(M_PI / 2, 1000002)
-        << QString::fromUtf8("\u03c0") << -2.0 << 1000006.283185307179586 << 999998.4292036732051037;
+        << QString::fromUtf8("\u03c0") << -2.0 << 1000006.283185307179586 << 999998.4292036732051037 << 6;
+    QTest::newRow("10⁹ + 2 sin x at π in the dialog")
+        << "y=1000000000+2sin(x)" << QStringList { "-1", "7", "999999996", "1000000004" }
+        << QPointF(M_PI / 2, 1000000002) << QString::fromUtf8("\u03c0") << -2.0 << 1000000006.283185307179586
+        << 999999998.4292036732051037 << 3;
 }
 
 // Far from 0, on a window about the point, the tool makes a curve's tangent
 // and the dialog moves it as they do at 0: a line drawn, its slope and both
-// lines right to six places, at two window sizes.
+// lines shown to the places they are known, every place shown right, at two
+// window sizes.
 void TestWindowFlows::tangentsFarFromZero()
 {
     QFETCH(QString, entry);
@@ -4727,6 +4739,7 @@ void TestWindowFlows::tangentsFarFromZero()
     QFETCH(double, slope);
     QFETCH(double, intercept);
     QFETCH(double, normalIntercept);
+    QFETCH(int, fewest);
     start();
     bool first = true;
     for (const QSize size : { QSize(1600, 1000), QSize(800, 600) }) {
@@ -4753,11 +4766,19 @@ void TestWindowFlows::tangentsFarFromZero()
         }
         QVERIFY2(tangent->valid, qPrintable(tangent->noLineReason() + at));
         RyDerivativeList& list = page->tangents();
-        QCOMPARE(RyC(tangent->slope, 6) + at, RyC(slope, 6) + at);
-        QCOMPARE(list.GetDisplayTangentLine(0, page->constants(), 6) + at,
-            LineEquationText(RyC(slope, 6), RyC(intercept, 6)) + at);
-        QCOMPARE(list.GetDisplayNormalLine(0, page->constants(), 6) + at,
-            LineEquationText(RyC(-1 / slope, 6), RyC(normalIntercept, 6)) + at);
+        const QString derivative = list.GetDisplayDerivative(0, page->constants(), 6);
+        QCOMPARE(
+            ryShownPlacesWrong(derivative.mid(derivative.lastIndexOf(QLatin1String("= "))), { slope }, fewest)
+                + at,
+            at);
+        QCOMPARE(ryShownPlacesWrong(
+                     list.GetDisplayTangentLine(0, page->constants(), 6), { slope, intercept }, fewest)
+                + at,
+            at);
+        QCOMPARE(ryShownPlacesWrong(list.GetDisplayNormalLine(0, page->constants(), 6),
+                     { -1 / slope, normalIntercept }, fewest)
+                + at,
+            at);
         // Drawn: the tangent's colour a unit before the point along it,
         // away from the curve and from the tip below the point.
         const QImage shown = m_window->document()->grab().toImage();
