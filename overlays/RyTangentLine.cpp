@@ -59,6 +59,13 @@ constexpr double FirstSearchStep = 1e-10;
 // own domain.
 constexpr int BranchReach = 64;
 constexpr double FarthestSearch = 1e8;
+// Each step of the point search is this many times the last, and it takes
+// this many at most.
+constexpr double SearchGrowth = 1.5;
+constexpr int MostSearchSteps = 120;
+// A refined root of the gap is taken where the gap there is below this part
+// of the gaps at the ends of the step it was found in.
+constexpr double RootShare = 1e-6;
 // Side of the right-angle mark, in pixels.
 constexpr double RightAngleSide = 10.0;
 
@@ -99,6 +106,17 @@ QString verticalLineText(double x, int places)
 QString horizontalLineText(const QString& y)
 {
     return QStringLiteral("y = ") + y;
+}
+
+// Of two heights found (either may be UndefinedNumber), the one nearer to
+// `near`; `first` where they are as near.
+double nearerOf(double near, double first, double second)
+{
+    if (!HasValue(first))
+        return second;
+    if (!HasValue(second))
+        return first;
+    return std::abs(second - near) < std::abs(first - near) ? second : first;
 }
 
 // The ends of a part of a line on the plot, found (`found`) in `line`.
@@ -593,89 +611,37 @@ double RyTangentLine::_heightScale(double near) const
     return scale > 0 ? scale : 1.0;
 }
 
+// One side of the outward search for the curve's point at an x: the last
+// height looked at and its gap, and the ones a step before.
+struct RyTangentLine::SearchSide {
+    double y;
+    double gap;
+    double yBefore;
+    double gapBefore = UndefinedNumber;
+};
+
 double RyTangentLine::_pointOnCurve(double x, double near) const
 {
     if (!HasValue(x))
         return UndefinedNumber;
     if (!HasValue(near))
         near = 0;
-    const auto gap = [this, x](double y) { return _curveGap(x, y); };
-    const double g0 = gap(near);
+    const double g0 = _curveGap(x, near);
     if (g0 == 0)
         return near;
-    // Where the gap comes to 0 without changing sign (the vertical line
-    // through x touches the curve, at its point farthest left or right):
-    // the place where |gap| is least between a and b, from m, where it
-    // touches 0 there.
-    const auto size = [&gap](double y) {
-        const double g = gap(y);
-        return HasValue(g) ? std::abs(g) : std::numeric_limits<double>::infinity();
-    };
-    const auto touchingBetween = [&](double a, double b, double m) {
-        const BracketedMinimum least = bracketedMinimum(size, std::min(a, b), std::max(a, b), m, size(m), 0);
-        return _touches(x, least.x, least.value) ? least.x : UndefinedNumber;
-    };
     // Outward from `near` on both sides, each step a half larger than the
     // last, from a hair's breadth of the page's heights to far beyond any
-    // plot: the first change of sign of the gap, refined, where the gap
-    // comes to 0 there (not a pole or a jump of it).
+    // plot: the nearest point either side finds first.
     const double scale = _heightScale(near);
-    const double firstStep = FirstSearchStep * scale;
-    double step = firstStep;
-    double lastBelow = g0;
-    double lastAbove = g0;
-    double yBelow = near;
-    double yAbove = near;
-    // The places and gaps a step before the last on each side.
-    double beforeBelow = UndefinedNumber;
-    double beforeAbove = UndefinedNumber;
-    double yBeforeBelow = near;
-    double yBeforeAbove = near;
-    const auto rootBetween = [&gap](double a, double ga, double b, double gb) {
-        const double root = bracketedRoot(gap, a, ga, b, gb);
-        const double g = gap(root);
-        if (!HasValue(g))
-            return UndefinedNumber;
-        if (std::abs(g) <= 1e-6 * std::max(std::abs(ga), std::abs(gb)))
-            return root;
-        // Ends so close to the root that their gaps are near its rounding
-        // tell little: the gap comes to 0 at a root, falling with the
-        // distance to it, while across a jump or a pole it keeps its size
-        // or grows.
-        const double wide = std::abs(b - a) / 4;
-        const double far = std::max(std::abs(gap(root - wide)), std::abs(gap(root + wide)));
-        const double close = std::max(std::abs(gap(root - wide / 16)), std::abs(gap(root + wide / 16)));
-        return HasValue(far) && HasValue(close) && close <= far / 4 ? root : UndefinedNumber;
-    };
-    for (int k = 0; k < 120 && step < FarthestSearch * scale; ++k, step *= 1.5) {
-        double best = UndefinedNumber;
-        const auto take = [&best, near](double root) {
-            if (HasValue(root) && (!HasValue(best) || std::abs(root - near) < std::abs(best - near)))
-                best = root;
-        };
-        for (const double side : { -1.0, 1.0 }) {
-            double& last = side < 0 ? lastBelow : lastAbove;
-            double& from = side < 0 ? yBelow : yAbove;
-            double& before = side < 0 ? beforeBelow : beforeAbove;
-            double& yBefore = side < 0 ? yBeforeBelow : yBeforeAbove;
-            const double y = near + side * step;
-            const double g = gap(y);
-            if (HasValue(g) && HasValue(last) && (g > 0) != (last > 0)) {
-                take(g == 0 ? y : rootBetween(from, last, y, g));
-            } else if (k > 0 && HasValue(g) && HasValue(last) && HasValue(before)
-                && std::abs(last) < std::abs(before) && std::abs(last) <= std::abs(g)) {
-                // |gap| fell to `from` and rises again beyond it.
-                take(touchingBetween(yBefore, y, from));
-            }
-            before = last;
-            yBefore = from;
-            last = g;
-            from = y;
-        }
+    SearchSide below { near, g0, near };
+    SearchSide above { near, g0, near };
+    double step = FirstSearchStep * scale;
+    for (int k = 0; k < MostSearchSteps && step < FarthestSearch * scale; ++k, step *= SearchGrowth) {
+        const double fromBelow = _searchStep(x, below, near - step, k > 0);
+        const double fromAbove = _searchStep(x, above, near + step, k > 0);
+        const double best = nearerOf(near, fromBelow, fromAbove);
         // |gap| least at the height looked near, within the first step.
-        if (k == 0 && !HasValue(best) && HasValue(lastBelow) && HasValue(lastAbove)
-            && std::abs(g0) <= std::abs(lastBelow) && std::abs(g0) <= std::abs(lastAbove)
-            && _touches(x, near, std::abs(g0)))
+        if (k == 0 && !HasValue(best) && _leastAtNear(x, near, g0, below.gap, above.gap))
             return near;
         // A root within the first step is the height looked near, to the
         // search's resolution: a second search from the height found keeps
@@ -684,6 +650,58 @@ double RyTangentLine::_pointOnCurve(double x, double near) const
             return k == 0 ? near : best;
     }
     return UndefinedNumber;
+}
+
+double RyTangentLine::_searchStep(double x, SearchSide& side, double y, bool stepped) const
+{
+    const double g = _curveGap(x, y);
+    double found = UndefinedNumber;
+    if (HasValue(g) && HasValue(side.gap) && (g > 0) != (side.gap > 0)) {
+        found = g == 0 ? y : _rootBetween(x, side.y, side.gap, y, g);
+    } else if (stepped && HasValue(g) && HasValue(side.gap) && HasValue(side.gapBefore)
+        && std::abs(side.gap) < std::abs(side.gapBefore) && std::abs(side.gap) <= std::abs(g)) {
+        // |gap| fell to side.y and rises again beyond it.
+        found = _touchingBetween(x, side.yBefore, y, side.y);
+    }
+    side.gapBefore = side.gap;
+    side.yBefore = side.y;
+    side.gap = g;
+    side.y = y;
+    return found;
+}
+
+bool RyTangentLine::_leastAtNear(double x, double near, double g0, double gBelow, double gAbove) const
+{
+    return HasValue(gBelow) && HasValue(gAbove) && std::abs(g0) <= std::abs(gBelow)
+        && std::abs(g0) <= std::abs(gAbove) && _touches(x, near, std::abs(g0));
+}
+
+double RyTangentLine::_rootBetween(double x, double a, double ga, double b, double gb) const
+{
+    const auto gap = [this, x](double y) { return _curveGap(x, y); };
+    const double root = bracketedRoot(gap, a, ga, b, gb);
+    const double g = gap(root);
+    if (!HasValue(g))
+        return UndefinedNumber;
+    if (std::abs(g) <= RootShare * std::max(std::abs(ga), std::abs(gb)))
+        return root;
+    // Ends so close to the root that their gaps are near its rounding tell
+    // little: the gap comes to 0 at a root, falling with the distance to
+    // it, while across a jump or a pole it keeps its size or grows.
+    const double wide = std::abs(b - a) / 4;
+    const double far = std::max(std::abs(gap(root - wide)), std::abs(gap(root + wide)));
+    const double close = std::max(std::abs(gap(root - wide / 16)), std::abs(gap(root + wide / 16)));
+    return HasValue(far) && HasValue(close) && close <= far / 4 ? root : UndefinedNumber;
+}
+
+double RyTangentLine::_touchingBetween(double x, double a, double b, double m) const
+{
+    const auto size = [this, x](double y) {
+        const double g = _curveGap(x, y);
+        return HasValue(g) ? std::abs(g) : std::numeric_limits<double>::infinity();
+    };
+    const BracketedMinimum least = bracketedMinimum(size, std::min(a, b), std::max(a, b), m, size(m), 0);
+    return _touches(x, least.x, least.value) ? least.x : UndefinedNumber;
 }
 
 bool RyTangentLine::_touches(double x, double y, double miss) const
@@ -801,73 +819,103 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
         return;
     // In the angle unit the function is evaluated in.
     const RyAngleSystem angles = AngleSystemOf(function->plane);
-    double x = TypedNumberValue(xText, constants, angles);
+    const double near = touchingPoint.y;
+    const double readAt = _placeTouchingPoint(_touchingX(constants, angles), near);
+    m_functionText = function->GetEnteredString(constants);
+    m_valuesShown = constants != nullptr;
+    m_namesHeight = _findsPointNear();
+    m_delta = UndefinedNumber;
+    m_derivativeForm = kind == 0 || kind == 1 ? TangentForm : KeptForm;
+    vertical = false;
+    m_slopeKnownTo = 0;
+    if (kind == 0)
+        _takeTangentSlope(readAt, near);
+    else if (kind == 1)
+        _takeSecantSlope(readAt, TypedNumberValue(deltaText, constants, angles));
+    _takeLines();
+    _storeTexts();
+}
+
+double RyTangentLine::_touchingX(RyConstantSet* constants, RyAngleSystem angles) const
+{
+    const double x = TypedNumberValue(xText, constants, angles);
     // The tool places a tangent at a point of the curve (a vertex at √3) and
     // names its x to the places shown: where the text is that name of the
     // point's x, the point's own x is read, not the rounded one beside it.
     if (HasValue(touchingPoint.x) && x != touchingPoint.x && xText == RyC(touchingPoint.x, -1))
-        x = touchingPoint.x;
+        return touchingPoint.x;
+    return x;
+}
+
+double RyTangentLine::_placeTouchingPoint(double x, double near)
+{
     const CurveForm form = _curveForm();
-    const double near = touchingPoint.y;
     m_branchesJoined = false;
     // The place the curve is read at: x, or on a curve of several branches
     // the nearest place within the rounding of x where they have values.
     const double readAt = form == ExplicitCurve ? _branchesPlace(x) : x;
     m_branch = form == ExplicitCurve ? _nearestBranch(readAt, near) : -1;
     touchingPoint = RyPoint(x, form == CurveInY ? _pointOnBranches(x, near) : _heightAt(readAt, near));
-    double y = touchingPoint.y;
-    m_functionText = function->GetEnteredString(constants);
-    m_valuesShown = constants != nullptr;
-    m_namesHeight = _findsPointNear();
-    m_delta = UndefinedNumber;
-    m_derivativeForm = kind == 0 || kind == 1 ? TangentForm : KeptForm;
+    m_heightKnownTo = _heightKnownTo(readAt, touchingPoint.y);
+    return readAt;
+}
 
-    vertical = false;
-    m_heightKnownTo = _heightKnownTo(readAt, y);
-    m_slopeKnownTo = 0;
-    const auto slopeAtPoint = [&]() {
-        return form == ExplicitCurve ? _branchSlope(readAt, vertical, m_slopeKnownTo)
-                                     : _slopeOnCurve(x, y, vertical, m_slopeKnownTo);
-    };
-    if (kind == 0) {
-        slope = slopeAtPoint();
-        // Where the branches of a curve solved with plus-minus signs meet
-        // (x² + 4y² = 16 at 4, where y = ±√(16 − x²)/2 ends), no branch has
-        // a slope: the curve they make together, read as the relation that
-        // each of them holds, stands upright there.
-        if (form == ExplicitCurve && function->execArrays.size() > 1 && !HasValue(slope) && !vertical) {
-            m_branchesJoined = true;
-            const double joined = _pointOnCurve(readAt, HasValue(y) ? y : near);
-            bool upright = false;
-            double ignored = 0;
-            if (HasValue(joined))
-                _slopeOnCurve(readAt, joined, upright, ignored);
-            m_branchesJoined = upright;
-            if (upright) {
-                y = joined;
-                touchingPoint.y = joined;
-                m_heightKnownTo = _heightKnownTo(UndefinedNumber, joined);
-                vertical = true;
-            }
-        }
-    } else if (kind == 1) {
-        m_delta = TypedNumberValue(deltaText, constants, angles);
-        const double secondX = HasValue(x) && HasValue(m_delta) ? x + m_delta : UndefinedNumber;
-        secondPoint = RyPoint(secondX, _heightAt(secondX, y));
-        const double width = secondX - x;
-        if (width != 0) {
-            slope = (secondPoint.y - y) / width;
-            m_slopeKnownTo = (m_heightKnownTo + _heightKnownTo(secondX, secondPoint.y)) / std::abs(width);
-            m_derivativeForm = SecantForm;
-        } else {
-            slope = slopeAtPoint();
-        }
+double RyTangentLine::_slopeAtPoint(double readAt)
+{
+    return _curveForm() == ExplicitCurve
+        ? _branchSlope(readAt, vertical, m_slopeKnownTo)
+        : _slopeOnCurve(touchingPoint.x, touchingPoint.y, vertical, m_slopeKnownTo);
+}
+
+void RyTangentLine::_takeTangentSlope(double readAt, double near)
+{
+    slope = _slopeAtPoint(readAt);
+    // Where the branches of a curve solved with plus-minus signs meet (x² +
+    // 4y² = 16 at 4, where y = ±√(16 − x²)/2 ends), no branch has a slope:
+    // the curve they make together, read as the relation that each of them
+    // holds, stands upright there.
+    if (_curveForm() != ExplicitCurve || function->execArrays.size() <= 1 || HasValue(slope) || vertical)
+        return;
+    m_branchesJoined = true;
+    const double y = touchingPoint.y;
+    const double joined = _pointOnCurve(readAt, HasValue(y) ? y : near);
+    bool upright = false;
+    double ignored = 0;
+    if (HasValue(joined))
+        _slopeOnCurve(readAt, joined, upright, ignored);
+    m_branchesJoined = upright;
+    if (upright) {
+        touchingPoint.y = joined;
+        m_heightKnownTo = _heightKnownTo(UndefinedNumber, joined);
+        vertical = true;
     }
+}
 
+void RyTangentLine::_takeSecantSlope(double readAt, double delta)
+{
+    m_delta = delta;
+    const double x = touchingPoint.x;
+    const double y = touchingPoint.y;
+    const double secondX = HasValue(x) && HasValue(m_delta) ? x + m_delta : UndefinedNumber;
+    secondPoint = RyPoint(secondX, _heightAt(secondX, y));
+    const double width = secondX - x;
+    if (width == 0) {
+        slope = _slopeAtPoint(readAt);
+        return;
+    }
+    slope = (secondPoint.y - y) / width;
+    m_slopeKnownTo = (m_heightKnownTo + _heightKnownTo(secondX, secondPoint.y)) / std::abs(width);
+    m_derivativeForm = SecantForm;
+}
+
+void RyTangentLine::_takeLines()
+{
+    const double x = touchingPoint.x;
+    const double y = touchingPoint.y;
     // Without a value at the point, or a slope there (a corner, a jump, a
     // vertical tangent at the end of a domain), there is no line to draw or
     // name; nor on an entry that is no curve of x or y.
-    m_hasLine = form != NoCurve && HasValue(x) && HasValue(y) && (HasValue(slope) || vertical)
+    m_hasLine = _curveForm() != NoCurve && HasValue(x) && HasValue(y) && (HasValue(slope) || vertical)
         && (kind != 1 || HasValue(secondPoint.y) || !hasWidth());
     if (!m_hasLine) {
         vertical = false;
@@ -883,8 +931,12 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
         intercept = y - slope * x;
         normalIntercept = y - normalSlope * x;
     }
+}
+
+void RyTangentLine::_storeTexts()
+{
     m_textsEvaluated = true;
-    xDisplayText = m_valuesShown ? ResultText(x, -1) : xText;
+    xDisplayText = m_valuesShown ? ResultText(touchingPoint.x, -1) : xText;
     if (kind == 1)
         deltaDisplayText = m_valuesShown ? ResultText(m_delta, -1) : deltaText;
     const Texts texts = textsAt(-1);
