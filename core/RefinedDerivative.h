@@ -46,9 +46,14 @@ public:
     // the scale the caller reads the curve on, such as the spacing of its
     // samples), else at FirstStep of max(1, |x|); and they stop halving where
     // the rounding of f's values, divided by the step, outweighs the error
-    // of the best estimate: smaller steps read only that rounding.
+    // of the best estimate: smaller steps read only that rounding. With
+    // `error`, how far the slope found may be from the slope: the larger of
+    // KnownMargin times the best estimate's disagreement with its neighbours
+    // and the rounding of f's values over its step (ValueRoundings spacings
+    // of doubles, a bound); left alone where no slope is found.
     template <typename Value, typename Defined>
-    static Outcome at(const Value& value, const Defined& defined, double x, double& slope, double first = 0)
+    static Outcome at(const Value& value, const Defined& defined, double x, double& slope, double first = 0,
+        double* error = nullptr)
     {
         const double fx = value(x);
         if (!defined(fx) || !std::isfinite(x))
@@ -69,6 +74,9 @@ public:
         int skipped = 0;
         double previousGap = 0;
         double gapAtBest = 0, gapBeforeBest = 0, noiseAtBest = 0, roundingAtBest = 0;
+        // The rounding of f's values over the step of each side's best
+        // one-sided estimate.
+        double rightRounding = 0, leftRounding = 0;
         // The last central difference, and how many halvings in a row up to
         // the last one made it grow (of one sign) by more than
         // GrowthFactor, and by less than JumpFactor.
@@ -111,12 +119,12 @@ public:
                     noiseAtBest = 1024 * Epsilon * (std::abs(fa) + std::abs(fb) + 2 * std::abs(fx)) / h;
                 }
                 previousGap = gap;
-                if (central.settled(ClosedError))
-                    break;
                 const double rounding
                     = ValueRoundings * Epsilon * (std::abs(fa) + std::abs(fb)) / (above - below);
                 if (better)
                     roundingAtBest = rounding;
+                if (central.settled(ClosedError))
+                    break;
                 if (central.count >= RoundedSteps && rounding > central.error)
                     break;
             } else if (!sawBoth) {
@@ -124,12 +132,15 @@ public:
                 if (hasAbove) {
                     if (right.count == 0)
                         right.scale = std::abs(fa - fx) / h;
-                    right.add((fa - fx) / (above - x));
+                    if (right.add((fa - fx) / (above - x)))
+                        rightRounding
+                            = ValueRoundings * Epsilon * (std::abs(fa) + std::abs(fx)) / (above - x);
                 }
                 if (hasBelow) {
                     if (left.count == 0)
                         left.scale = std::abs(fx - fb) / h;
-                    left.add((fx - fb) / (x - below));
+                    if (left.add((fx - fb) / (x - below)))
+                        leftRounding = ValueRoundings * Epsilon * (std::abs(fx) + std::abs(fb)) / (x - below);
                 }
                 if (right.settled(ClosedError) || left.settled(ClosedError))
                     break;
@@ -157,30 +168,63 @@ public:
             if (!(central.error <= settled) || !std::isfinite(central.best))
                 return NoSlope;
             slope = central.best;
+            if (error)
+                *error = std::max(KnownMargin * central.error, roundingAtBest);
             return Slope;
         }
         // One side only: a slope there only when its differences settle.
-        const RichardsonTableau& side = right.count >= left.count ? right : left;
+        const bool fromRight = right.count >= left.count;
+        const RichardsonTableau& side = fromRight ? right : left;
         if (side.count < 3 || !(side.error <= SettledError * side.size()) || !std::isfinite(side.best))
             return NoSlope;
         slope = side.best;
+        if (error)
+            *error = std::max(KnownMargin * side.error, fromRight ? rightRounding : leftRounding);
         return Slope;
     }
 
     // As `at` from `first`, and where that finds no slope, once more from
     // WiderFirst times it: where f's values are large beside their changes
     // (10⁹ + 2 sin x), the steps must stay wider than the scale the caller
-    // reads the curve on for their rounding to leave the slope known.
+    // reads the curve on for their rounding to leave the slope known. With
+    // `error`, a slope found is read again from steps Widening, Widening²,
+    // ... times wider, up to WiderFirst², each kept where it is known closer and
+    // agrees with the last within their errors: over wider steps the
+    // rounding of f's values weighs less.
     template <typename Value, typename Defined>
-    static Outcome fromScale(
-        const Value& value, const Defined& defined, double x, double& slope, double first)
+    static Outcome fromScale(const Value& value, const Defined& defined, double x, double& slope,
+        double first, double* error = nullptr)
     {
-        const Outcome found = at(value, defined, x, slope, first);
-        return found == NoSlope ? at(value, defined, x, slope, WiderFirst * first) : found;
+        Outcome found = at(value, defined, x, slope, first, error);
+        if (found == NoSlope) {
+            first *= WiderFirst;
+            found = at(value, defined, x, slope, first, error);
+        }
+        if (found != Slope || !error)
+            return found;
+        for (int i = 0; i < Widenings; ++i) {
+            if (*error <= ClosedError * std::abs(slope))
+                break;
+            first *= Widening;
+            double wider = 0;
+            double widerError = 0;
+            if (at(value, defined, x, wider, first, &widerError) == Slope && widerError < *error
+                && std::abs(wider - slope) <= *error + widerError) {
+                slope = wider;
+                *error = widerError;
+            }
+        }
+        return found;
     }
 
 private:
     static constexpr double WiderFirst = 16;
+    static constexpr double Widening = 5;
+    static constexpr int Widenings = 4;
+    // The error estimate of a best extrapolation is about the size of its
+    // error where the tableau's neighbours agree by chance: twice it bounds
+    // it.
+    static constexpr double KnownMargin = 2;
     static constexpr double Epsilon = std::numeric_limits<double>::epsilon();
     // Relative error at which an estimate is as good as a double allows.
     static constexpr double SettledError = 1e-7;

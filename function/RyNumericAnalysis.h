@@ -44,8 +44,10 @@ public:
     // value at x, a corner or a jump there, a vertical tangent). With
     // `vertical`, whether the tangent at x is the vertical line through the
     // curve's point: both sides climb to the same infinity, as x^(1/3) at 0
-    // does (not at the end of a domain). The searches keep SlopeFrom.
-    double SlopeAt(double x, bool* vertical = nullptr) const;
+    // does (not at the end of a domain). With `knownTo`, how far the slope
+    // found may lie from the slope (RefinedDerivative). The searches keep
+    // SlopeFrom.
+    double SlopeAt(double x, bool* vertical = nullptr, double* knownTo = nullptr) const;
     // The backward difference (f(x) - f(x - h)) / h, h = SlopeStepAt(x),
     // given f(x) = valueAtX: the slope the searches use, which costs one
     // more evaluation and is good to about five digits.

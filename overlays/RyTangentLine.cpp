@@ -4,6 +4,7 @@
 #include "core/BracketedSearch.h"
 #include "core/Geometry.h"
 #include "core/LineText.h"
+#include "core/Noise.h"
 #include "core/NumberText.h"
 #include "core/PlatformUtilities.h"
 #include "core/RefinedDerivative.h"
@@ -20,6 +21,7 @@
 #include "overlays/RyOptionDerivative.h"
 #include "plot/RyAxis5.h"
 #include "plot/RyPlane5.h"
+#include "plot/RyPointOfInterest.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -57,20 +59,27 @@ constexpr double FirstSearchStep = 1e-10;
 // own domain.
 constexpr int BranchReach = 64;
 constexpr double FarthestSearch = 1e8;
+// Each step of the point search is this many times the last, and it takes
+// this many at most.
+constexpr double SearchGrowth = 1.5;
+constexpr int MostSearchSteps = 120;
+// A refined root of the gap is taken where the gap there is below this part
+// of the gaps at the ends of the step it was found in.
+constexpr double RootShare = 1e-6;
 // Side of the right-angle mark, in pixels.
 constexpr double RightAngleSide = 10.0;
 
-// The equation notation of a line: to `places` decimals as a reader writes
-// it ("y = -2x - 3", "y = x + 3", "y = 3"); with places -1, the stored texts
-// that records and tips keep, "y = 2x -3" and "y = 2x+ 3", whose sign is
-// read from the written intercept, so that a tiny negative one written as
-// "0" still gets its plus.
-QString lineText(double slope, double intercept, int places)
+// The equation notation of a line from its slope and intercept as written:
+// with places asked (0 or more) as a reader writes it ("y = -2x - 3",
+// "y = x + 3", "y = 3"); with places -1, the stored texts that records and
+// tips keep, "y = 2x -3" and "y = 2x+ 3", whose sign is read from the
+// written intercept, so that a tiny negative one written as "0" still gets
+// its plus.
+QString lineText(const QString& slope, const QString& written, int places)
 {
     if (places >= 0)
-        return LineEquationText(RyC(slope, places), RyC(intercept, places));
-    const QString written = RyC(intercept, places);
-    QString text = QStringLiteral("y = ") + RyC(slope, places) + QLatin1Char('x');
+        return LineEquationText(slope, written);
+    QString text = QStringLiteral("y = ") + slope + QLatin1Char('x');
     if (written.startsWith(QLatin1Char('-')))
         text += QLatin1Char(' ') + written;
     else
@@ -88,15 +97,26 @@ QString slopeText(double slope, int places)
 }
 
 // "x = 2": the equation notation of a vertical line, and "y = 3" of a
-// horizontal one drawn as such.
+// horizontal one drawn as such, from its height as written.
 QString verticalLineText(double x, int places)
 {
     return QStringLiteral("x = ") + RyC(x, places);
 }
 
-QString horizontalLineText(double y, int places)
+QString horizontalLineText(const QString& y)
 {
-    return QStringLiteral("y = ") + RyC(y, places);
+    return QStringLiteral("y = ") + y;
+}
+
+// Of two heights found (either may be UndefinedNumber), the one nearer to
+// `near`; `first` where they are as near.
+double nearerOf(double near, double first, double second)
+{
+    if (!HasValue(first))
+        return second;
+    if (!HasValue(second))
+        return first;
+    return std::abs(second - near) < std::abs(first - near) ? second : first;
 }
 
 // The ends of a part of a line on the plot, found (`found`) in `line`.
@@ -496,16 +516,44 @@ double RyTangentLine::_branchesPlace(double x) const
     return x;
 }
 
-double RyTangentLine::_explicitSlope(double x, bool& vertical) const
+double RyTangentLine::_branchValue(double at) const
 {
+    return m_branch >= 0 ? function->FoxOf(m_branch, at, SoftUndefinedNumber).y
+                         : function->Fox(at, SoftUndefinedNumber).y;
+}
+
+double RyTangentLine::_branchSlope(double at, bool& vertical, double& knownTo) const
+{
+    knownTo = 0;
     if (m_branch < 0)
-        return RyNumericAnalysis(*function).SlopeAt(x, &vertical);
+        return RyNumericAnalysis(*function).SlopeAt(at, &vertical, &knownTo);
     double slope = 0;
     const RefinedDerivative::Outcome found = RefinedDerivative::fromScale(
-        [this](double at) { return function->FoxOf(m_branch, at, SoftUndefinedNumber).y; },
-        [](double v) { return HasValue(v); }, x, slope, RyNumericAnalysis(*function).FirstSlopeStepAt(x));
+        [this](double t) { return _branchValue(t); }, [](double v) { return HasValue(v); }, at, slope,
+        RyNumericAnalysis(*function).FirstSlopeStepAt(at), &knownTo);
     vertical = found == RefinedDerivative::Vertical;
     return found == RefinedDerivative::Slope ? slope : UndefinedNumber;
+}
+
+double RyTangentLine::_pointOnBranches(double x, double near)
+{
+    m_branch = -1;
+    if (function->execArrays.size() <= 1)
+        return _pointOnCurve(x, near);
+    // Each branch x = f(y) holds its own points at x (x = ±√(e^y − y) one
+    // on each side): the one nearest the height looked near.
+    int nearest = -1;
+    double found = UndefinedNumber;
+    for (int i = 0; i < function->execArrays.size(); ++i) {
+        m_branch = i;
+        const double y = _pointOnCurve(x, near);
+        if (HasValue(y) && (nearest < 0 || std::abs(y - near) < std::abs(found - near))) {
+            nearest = i;
+            found = y;
+        }
+    }
+    m_branch = nearest;
+    return found;
 }
 
 RyTangentLine::CurveForm RyTangentLine::_formOf(const RyFunction5* function)
@@ -545,7 +593,7 @@ double RyTangentLine::_curveGap(double x, double y) const
     if (_curveForm() == RelationCurve)
         return function->RelationValue(RyPoint(x, y));
     // x = f(y): the array reads the y it is handed as its x.
-    const double f = function->Fox(y, SoftUndefinedNumber).y;
+    const double f = _branchValue(y);
     return HasValue(f) ? x - f : UndefinedNumber;
 }
 
@@ -563,89 +611,37 @@ double RyTangentLine::_heightScale(double near) const
     return scale > 0 ? scale : 1.0;
 }
 
+// One side of the outward search for the curve's point at an x: the last
+// height looked at and its gap, and the ones a step before.
+struct RyTangentLine::SearchSide {
+    double y;
+    double gap;
+    double yBefore;
+    double gapBefore = UndefinedNumber;
+};
+
 double RyTangentLine::_pointOnCurve(double x, double near) const
 {
     if (!HasValue(x))
         return UndefinedNumber;
     if (!HasValue(near))
         near = 0;
-    const auto gap = [this, x](double y) { return _curveGap(x, y); };
-    const double g0 = gap(near);
+    const double g0 = _curveGap(x, near);
     if (g0 == 0)
         return near;
-    // Where the gap comes to 0 without changing sign (the vertical line
-    // through x touches the curve, at its point farthest left or right):
-    // the place where |gap| is least between a and b, from m, where it
-    // touches 0 there.
-    const auto size = [&gap](double y) {
-        const double g = gap(y);
-        return HasValue(g) ? std::abs(g) : std::numeric_limits<double>::infinity();
-    };
-    const auto touchingBetween = [&](double a, double b, double m) {
-        const BracketedMinimum least = bracketedMinimum(size, std::min(a, b), std::max(a, b), m, size(m), 0);
-        return _touches(x, least.x, least.value) ? least.x : UndefinedNumber;
-    };
     // Outward from `near` on both sides, each step a half larger than the
     // last, from a hair's breadth of the page's heights to far beyond any
-    // plot: the first change of sign of the gap, refined, where the gap
-    // comes to 0 there (not a pole or a jump of it).
+    // plot: the nearest point either side finds first.
     const double scale = _heightScale(near);
-    const double firstStep = FirstSearchStep * scale;
-    double step = firstStep;
-    double lastBelow = g0;
-    double lastAbove = g0;
-    double yBelow = near;
-    double yAbove = near;
-    // The places and gaps a step before the last on each side.
-    double beforeBelow = UndefinedNumber;
-    double beforeAbove = UndefinedNumber;
-    double yBeforeBelow = near;
-    double yBeforeAbove = near;
-    const auto rootBetween = [&gap](double a, double ga, double b, double gb) {
-        const double root = bracketedRoot(gap, a, ga, b, gb);
-        const double g = gap(root);
-        if (!HasValue(g))
-            return UndefinedNumber;
-        if (std::abs(g) <= 1e-6 * std::max(std::abs(ga), std::abs(gb)))
-            return root;
-        // Ends so close to the root that their gaps are near its rounding
-        // tell little: the gap comes to 0 at a root, falling with the
-        // distance to it, while across a jump or a pole it keeps its size
-        // or grows.
-        const double wide = std::abs(b - a) / 4;
-        const double far = std::max(std::abs(gap(root - wide)), std::abs(gap(root + wide)));
-        const double close = std::max(std::abs(gap(root - wide / 16)), std::abs(gap(root + wide / 16)));
-        return HasValue(far) && HasValue(close) && close <= far / 4 ? root : UndefinedNumber;
-    };
-    for (int k = 0; k < 120 && step < FarthestSearch * scale; ++k, step *= 1.5) {
-        double best = UndefinedNumber;
-        const auto take = [&best, near](double root) {
-            if (HasValue(root) && (!HasValue(best) || std::abs(root - near) < std::abs(best - near)))
-                best = root;
-        };
-        for (const double side : { -1.0, 1.0 }) {
-            double& last = side < 0 ? lastBelow : lastAbove;
-            double& from = side < 0 ? yBelow : yAbove;
-            double& before = side < 0 ? beforeBelow : beforeAbove;
-            double& yBefore = side < 0 ? yBeforeBelow : yBeforeAbove;
-            const double y = near + side * step;
-            const double g = gap(y);
-            if (HasValue(g) && HasValue(last) && (g > 0) != (last > 0)) {
-                take(g == 0 ? y : rootBetween(from, last, y, g));
-            } else if (k > 0 && HasValue(g) && HasValue(last) && HasValue(before)
-                && std::abs(last) < std::abs(before) && std::abs(last) <= std::abs(g)) {
-                // |gap| fell to `from` and rises again beyond it.
-                take(touchingBetween(yBefore, y, from));
-            }
-            before = last;
-            yBefore = from;
-            last = g;
-            from = y;
-        }
+    SearchSide below { near, g0, near };
+    SearchSide above { near, g0, near };
+    double step = FirstSearchStep * scale;
+    for (int k = 0; k < MostSearchSteps && step < FarthestSearch * scale; ++k, step *= SearchGrowth) {
+        const double fromBelow = _searchStep(x, below, near - step, k > 0);
+        const double fromAbove = _searchStep(x, above, near + step, k > 0);
+        const double best = nearerOf(near, fromBelow, fromAbove);
         // |gap| least at the height looked near, within the first step.
-        if (k == 0 && !HasValue(best) && HasValue(lastBelow) && HasValue(lastAbove)
-            && std::abs(g0) <= std::abs(lastBelow) && std::abs(g0) <= std::abs(lastAbove)
-            && _touches(x, near, std::abs(g0)))
+        if (k == 0 && !HasValue(best) && _leastAtNear(x, near, g0, below.gap, above.gap))
             return near;
         // A root within the first step is the height looked near, to the
         // search's resolution: a second search from the height found keeps
@@ -654,6 +650,58 @@ double RyTangentLine::_pointOnCurve(double x, double near) const
             return k == 0 ? near : best;
     }
     return UndefinedNumber;
+}
+
+double RyTangentLine::_searchStep(double x, SearchSide& side, double y, bool stepped) const
+{
+    const double g = _curveGap(x, y);
+    double found = UndefinedNumber;
+    if (HasValue(g) && HasValue(side.gap) && (g > 0) != (side.gap > 0)) {
+        found = g == 0 ? y : _rootBetween(x, side.y, side.gap, y, g);
+    } else if (stepped && HasValue(g) && HasValue(side.gap) && HasValue(side.gapBefore)
+        && std::abs(side.gap) < std::abs(side.gapBefore) && std::abs(side.gap) <= std::abs(g)) {
+        // |gap| fell to side.y and rises again beyond it.
+        found = _touchingBetween(x, side.yBefore, y, side.y);
+    }
+    side.gapBefore = side.gap;
+    side.yBefore = side.y;
+    side.gap = g;
+    side.y = y;
+    return found;
+}
+
+bool RyTangentLine::_leastAtNear(double x, double near, double g0, double gBelow, double gAbove) const
+{
+    return HasValue(gBelow) && HasValue(gAbove) && std::abs(g0) <= std::abs(gBelow)
+        && std::abs(g0) <= std::abs(gAbove) && _touches(x, near, std::abs(g0));
+}
+
+double RyTangentLine::_rootBetween(double x, double a, double ga, double b, double gb) const
+{
+    const auto gap = [this, x](double y) { return _curveGap(x, y); };
+    const double root = bracketedRoot(gap, a, ga, b, gb);
+    const double g = gap(root);
+    if (!HasValue(g))
+        return UndefinedNumber;
+    if (std::abs(g) <= RootShare * std::max(std::abs(ga), std::abs(gb)))
+        return root;
+    // Ends so close to the root that their gaps are near its rounding tell
+    // little: the gap comes to 0 at a root, falling with the distance to
+    // it, while across a jump or a pole it keeps its size or grows.
+    const double wide = std::abs(b - a) / 4;
+    const double far = std::max(std::abs(gap(root - wide)), std::abs(gap(root + wide)));
+    const double close = std::max(std::abs(gap(root - wide / 16)), std::abs(gap(root + wide / 16)));
+    return HasValue(far) && HasValue(close) && close <= far / 4 ? root : UndefinedNumber;
+}
+
+double RyTangentLine::_touchingBetween(double x, double a, double b, double m) const
+{
+    const auto size = [this, x](double y) {
+        const double g = _curveGap(x, y);
+        return HasValue(g) ? std::abs(g) : std::numeric_limits<double>::infinity();
+    };
+    const BracketedMinimum least = bracketedMinimum(size, std::min(a, b), std::max(a, b), m, size(m), 0);
+    return _touches(x, least.x, least.value) ? least.x : UndefinedNumber;
 }
 
 bool RyTangentLine::_touches(double x, double y, double miss) const
@@ -671,15 +719,17 @@ bool RyTangentLine::_touches(double x, double y, double miss) const
     return across > 0 && std::isfinite(across) && miss <= SingularPartial * across;
 }
 
-double RyTangentLine::_slopeOnCurve(double x, double y, bool& vertical) const
+double RyTangentLine::_slopeOnCurve(double x, double y, bool& vertical, double& knownTo) const
 {
     vertical = false;
+    knownTo = 0;
     const auto defined = [](double v) { return HasValue(v); };
     if (_curveForm() == CurveInY) {
         // dx/dy of x = f(y), its reciprocal the slope: 0 where f climbs to
         // an infinity, a vertical tangent where f' is 0 to the places shown.
         bool steep = false;
-        const double dxdy = RyNumericAnalysis(*function).SlopeAt(y, &steep);
+        double dxdyKnownTo = 0;
+        const double dxdy = _branchSlope(y, steep, dxdyKnownTo);
         if (steep)
             return 0;
         if (!HasValue(dxdy))
@@ -688,6 +738,7 @@ double RyTangentLine::_slopeOnCurve(double x, double y, bool& vertical) const
             vertical = true;
             return UndefinedNumber;
         }
+        knownTo = dxdyKnownTo / (dxdy * dxdy);
         return 1 / dxdy;
     }
     // -F_x / F_y, each partial right to about ten digits. The relation is
@@ -711,8 +762,10 @@ double RyTangentLine::_slopeOnCurve(double x, double y, bool& vertical) const
     const auto inSize = [size](double g) { return HasValue(g) ? g / size : UndefinedNumber; };
     const auto alongX = [this, y, &inSize](double t) { return inSize(_curveGap(t, y)); };
     const auto alongY = [this, x, &inSize](double t) { return inSize(_curveGap(x, t)); };
-    if (RefinedDerivative::at(alongX, defined, x, fx) != RefinedDerivative::Slope
-        || RefinedDerivative::at(alongY, defined, y, fy) != RefinedDerivative::Slope)
+    double fxKnownTo = 0;
+    double fyKnownTo = 0;
+    if (RefinedDerivative::at(alongX, defined, x, fx, 0, &fxKnownTo) != RefinedDerivative::Slope
+        || RefinedDerivative::at(alongY, defined, y, fy, 0, &fyKnownTo) != RefinedDerivative::Slope)
         return UndefinedNumber;
     // F_y is 0 (to the digits the partials are known to) where the curve
     // stands upright; both are at a point where branches cross or the curve
@@ -725,15 +778,32 @@ double RyTangentLine::_slopeOnCurve(double x, double y, bool& vertical) const
         vertical = true;
         return UndefinedNumber;
     }
+    // The quotient's error, the parts of both partials' errors.
+    knownTo = std::abs(fx / fy) * (fxKnownTo / std::abs(fx) + fyKnownTo / std::abs(fy));
+    if (!std::isfinite(knownTo))
+        knownTo = 0;
     return -fx / fy;
+}
+
+double RyTangentLine::_heightKnownTo(double at, double value) const
+{
+    if (!HasValue(value))
+        return 0;
+    // A value read from the curve's expression carries the jitter its
+    // neighbours show; one found by a search of a relation or of x = f(y)
+    // the rounding of the few values it was read from.
+    const double rounding = Noise::ValueRoundings * Noise::Resolution * std::abs(value);
+    if (_curveForm() != ExplicitCurve || !HasValue(at))
+        return rounding;
+    const double jitter = Noise::jitterAt([this](double t) { return _branchValue(t); }, at, value, 1, 0);
+    return std::isfinite(jitter) ? std::max(rounding, jitter) : rounding;
 }
 
 double RyTangentLine::_heightAt(double x, double near) const
 {
     switch (_curveForm()) {
     case ExplicitCurve:
-        return m_branch >= 0 ? function->FoxOf(m_branch, x, SoftUndefinedNumber).y
-                             : function->Fox(x, SoftUndefinedNumber).y;
+        return _branchValue(x);
     case CurveInY:
     case RelationCurve:
         return _pointOnCurve(x, near);
@@ -749,67 +819,103 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
         return;
     // In the angle unit the function is evaluated in.
     const RyAngleSystem angles = AngleSystemOf(function->plane);
-    double x = TypedNumberValue(xText, constants, angles);
-    // The tool places a tangent at a point of the curve (a vertex at √3) and
-    // names its x to the places shown: where the text is that name of the
-    // point's x, the point's own x is read, not the rounded one beside it.
-    if (HasValue(touchingPoint.x) && x != touchingPoint.x && xText == RyC(touchingPoint.x, -1))
-        x = touchingPoint.x;
-    const CurveForm form = _curveForm();
     const double near = touchingPoint.y;
-    m_branchesJoined = false;
-    // The place the curve is read at: x, or on a curve of several branches
-    // the nearest place within the rounding of x where they have values.
-    const double readAt = form == ExplicitCurve ? _branchesPlace(x) : x;
-    m_branch = form == ExplicitCurve ? _nearestBranch(readAt, near) : -1;
-    touchingPoint = RyPoint(x, _heightAt(readAt, near));
-    double y = touchingPoint.y;
+    const double readAt = _placeTouchingPoint(_touchingX(constants, angles), near);
     m_functionText = function->GetEnteredString(constants);
     m_valuesShown = constants != nullptr;
     m_namesHeight = _findsPointNear();
     m_delta = UndefinedNumber;
     m_derivativeForm = kind == 0 || kind == 1 ? TangentForm : KeptForm;
-
     vertical = false;
-    const auto slopeAtPoint = [&]() {
-        return form == ExplicitCurve ? _explicitSlope(readAt, vertical) : _slopeOnCurve(x, y, vertical);
-    };
-    if (kind == 0) {
-        slope = slopeAtPoint();
-        // Where the branches of a curve solved with plus-minus signs meet
-        // (x² + 4y² = 16 at 4, where y = ±√(16 − x²)/2 ends), no branch has
-        // a slope: the curve they make together, read as the relation that
-        // each of them holds, stands upright there.
-        if (form == ExplicitCurve && function->execArrays.size() > 1 && !HasValue(slope) && !vertical) {
-            m_branchesJoined = true;
-            const double joined = _pointOnCurve(readAt, HasValue(y) ? y : near);
-            bool upright = false;
-            if (HasValue(joined))
-                _slopeOnCurve(readAt, joined, upright);
-            m_branchesJoined = upright;
-            if (upright) {
-                y = joined;
-                touchingPoint.y = joined;
-                vertical = true;
-            }
-        }
-    } else if (kind == 1) {
-        m_delta = TypedNumberValue(deltaText, constants, angles);
-        const double secondX = HasValue(x) && HasValue(m_delta) ? x + m_delta : UndefinedNumber;
-        secondPoint = RyPoint(secondX, _heightAt(secondX, y));
-        const double width = secondX - x;
-        if (width != 0) {
-            slope = (secondPoint.y - y) / width;
-            m_derivativeForm = SecantForm;
-        } else {
-            slope = slopeAtPoint();
-        }
-    }
+    m_slopeKnownTo = 0;
+    if (kind == 0)
+        _takeTangentSlope(readAt, near);
+    else if (kind == 1)
+        _takeSecantSlope(readAt, TypedNumberValue(deltaText, constants, angles));
+    _takeLines();
+    _storeTexts();
+}
 
+double RyTangentLine::_touchingX(RyConstantSet* constants, RyAngleSystem angles) const
+{
+    const double x = TypedNumberValue(xText, constants, angles);
+    // The tool places a tangent at a point of the curve (a vertex at √3) and
+    // names its x to the places shown: where the text is that name of the
+    // point's x, the point's own x is read, not the rounded one beside it.
+    if (HasValue(touchingPoint.x) && x != touchingPoint.x && xText == RyC(touchingPoint.x, -1))
+        return touchingPoint.x;
+    return x;
+}
+
+double RyTangentLine::_placeTouchingPoint(double x, double near)
+{
+    const CurveForm form = _curveForm();
+    m_branchesJoined = false;
+    // The place the curve is read at: x, or on a curve of several branches
+    // the nearest place within the rounding of x where they have values.
+    const double readAt = form == ExplicitCurve ? _branchesPlace(x) : x;
+    m_branch = form == ExplicitCurve ? _nearestBranch(readAt, near) : -1;
+    touchingPoint = RyPoint(x, form == CurveInY ? _pointOnBranches(x, near) : _heightAt(readAt, near));
+    m_heightKnownTo = _heightKnownTo(readAt, touchingPoint.y);
+    return readAt;
+}
+
+double RyTangentLine::_slopeAtPoint(double readAt)
+{
+    return _curveForm() == ExplicitCurve
+        ? _branchSlope(readAt, vertical, m_slopeKnownTo)
+        : _slopeOnCurve(touchingPoint.x, touchingPoint.y, vertical, m_slopeKnownTo);
+}
+
+void RyTangentLine::_takeTangentSlope(double readAt, double near)
+{
+    slope = _slopeAtPoint(readAt);
+    // Where the branches of a curve solved with plus-minus signs meet (x² +
+    // 4y² = 16 at 4, where y = ±√(16 − x²)/2 ends), no branch has a slope:
+    // the curve they make together, read as the relation that each of them
+    // holds, stands upright there.
+    if (_curveForm() != ExplicitCurve || function->execArrays.size() <= 1 || HasValue(slope) || vertical)
+        return;
+    m_branchesJoined = true;
+    const double y = touchingPoint.y;
+    const double joined = _pointOnCurve(readAt, HasValue(y) ? y : near);
+    bool upright = false;
+    double ignored = 0;
+    if (HasValue(joined))
+        _slopeOnCurve(readAt, joined, upright, ignored);
+    m_branchesJoined = upright;
+    if (upright) {
+        touchingPoint.y = joined;
+        m_heightKnownTo = _heightKnownTo(UndefinedNumber, joined);
+        vertical = true;
+    }
+}
+
+void RyTangentLine::_takeSecantSlope(double readAt, double delta)
+{
+    m_delta = delta;
+    const double x = touchingPoint.x;
+    const double y = touchingPoint.y;
+    const double secondX = HasValue(x) && HasValue(m_delta) ? x + m_delta : UndefinedNumber;
+    secondPoint = RyPoint(secondX, _heightAt(secondX, y));
+    const double width = secondX - x;
+    if (width == 0) {
+        slope = _slopeAtPoint(readAt);
+        return;
+    }
+    slope = (secondPoint.y - y) / width;
+    m_slopeKnownTo = (m_heightKnownTo + _heightKnownTo(secondX, secondPoint.y)) / std::abs(width);
+    m_derivativeForm = SecantForm;
+}
+
+void RyTangentLine::_takeLines()
+{
+    const double x = touchingPoint.x;
+    const double y = touchingPoint.y;
     // Without a value at the point, or a slope there (a corner, a jump, a
     // vertical tangent at the end of a domain), there is no line to draw or
     // name; nor on an entry that is no curve of x or y.
-    m_hasLine = form != NoCurve && HasValue(x) && HasValue(y) && (HasValue(slope) || vertical)
+    m_hasLine = _curveForm() != NoCurve && HasValue(x) && HasValue(y) && (HasValue(slope) || vertical)
         && (kind != 1 || HasValue(secondPoint.y) || !hasWidth());
     if (!m_hasLine) {
         vertical = false;
@@ -825,8 +931,12 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
         intercept = y - slope * x;
         normalIntercept = y - normalSlope * x;
     }
+}
+
+void RyTangentLine::_storeTexts()
+{
     m_textsEvaluated = true;
-    xDisplayText = m_valuesShown ? ResultText(x, -1) : xText;
+    xDisplayText = m_valuesShown ? ResultText(touchingPoint.x, -1) : xText;
     if (kind == 1)
         deltaDisplayText = m_valuesShown ? ResultText(m_delta, -1) : deltaText;
     const Texts texts = textsAt(-1);
@@ -877,20 +987,36 @@ RyTangentLine::Texts RyTangentLine::textsAt(int places) const
         return {};
     const double x = touchingPoint.x;
     const double y = touchingPoint.y;
+    // Each number to the places, of those asked, that its error leaves
+    // right: the slope's own, the height's rounding, and what the slope's
+    // error makes of an intercept a long way from x = 0.
+    const auto known = [places](double value, double knownTo) {
+        return RyC(value, RyPointOfInterest::PlacesKnown(value, places, knownTo));
+    };
+    const double normalKnownTo = _horizontal() ? 0 : m_slopeKnownTo / (slope * slope);
+    const auto interceptKnownTo = [this, x](double lineSlope, double lineSlopeKnownTo) {
+        return m_heightKnownTo + std::abs(x) * lineSlopeKnownTo
+            + Noise::ValueRoundings * Noise::Resolution * std::abs(lineSlope * x);
+    };
+    const auto line = [&](double lineSlope, double lineIntercept, double lineSlopeKnownTo) {
+        return lineText(known(lineSlope, lineSlopeKnownTo),
+            known(lineIntercept, interceptKnownTo(lineSlope, lineSlopeKnownTo)), places);
+    };
     Texts texts;
     const QString shownX = m_valuesShown ? ResultText(x, places) : xText;
     // On a curve x = f(y) or a relation the point's height too: the x alone
     // does not tell it.
-    const QString shownY = m_namesHeight ? QStringLiteral("  y =") + RyC(y, places) : QString();
+    const QString shownY = m_namesHeight ? QStringLiteral("  y =") + known(y, m_heightKnownTo) : QString();
+    const QString shownSlope = HasValue(slope) ? known(slope, m_slopeKnownTo) : slopeText(slope, places);
     switch (m_derivativeForm) {
     case TangentForm:
         texts.derivative = m_functionText + QStringLiteral("   @(x =") + shownX + shownY
-            + QStringLiteral(") = ") + slopeText(slope, places);
+            + QStringLiteral(") = ") + shownSlope;
         break;
     case SecantForm:
         texts.derivative = SecantMark + m_functionText + QStringLiteral("   @(x =") + shownX + shownY
             + QStringLiteral("  trix =") + (m_valuesShown ? ResultText(m_delta, places) : deltaText)
-            + QStringLiteral(") = ") + RyC(slope, places);
+            + QStringLiteral(") = ") + shownSlope;
         break;
     case KeptForm:
         texts.derivative = derivativeText;
@@ -898,11 +1024,11 @@ RyTangentLine::Texts RyTangentLine::textsAt(int places) const
     }
     if (vertical) {
         texts.tangentLine = verticalLineText(x, places);
-        texts.normalLine = horizontalLineText(y, places);
+        texts.normalLine = horizontalLineText(known(y, m_heightKnownTo));
     } else {
-        texts.tangentLine = lineText(slope, intercept, places);
+        texts.tangentLine = line(slope, intercept, m_slopeKnownTo);
         texts.normalLine
-            = _horizontal() ? verticalLineText(x, places) : lineText(normalSlope, normalIntercept, places);
+            = _horizontal() ? verticalLineText(x, places) : line(normalSlope, normalIntercept, normalKnownTo);
     }
     return texts;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/RyGraphOverlay.h"
+#include "core/AngleSystem.h"
 #include "core/RyPen.h"
 #include "core/RyPoint.h"
 #include "function/RyExec.h"
@@ -225,6 +226,23 @@ private:
     // step of it; UndefinedNumber where the vertical line through x meets
     // the curve nowhere.
     double _pointOnCurve(double x, double near) const;
+    struct SearchSide;
+    // One step of the point search on one side, to the height y (`stepped`
+    // after the first): the root where the gap changes sign since the last
+    // height, or the touching point where |gap| fell to the last height and
+    // rises again; UndefinedNumber where neither. Moves the side on to y.
+    double _searchStep(double x, SearchSide& side, double y, bool stepped) const;
+    // Whether |gap| is least at the height looked near, g0 there, within
+    // the first step either side (gBelow, gAbove), and 0 there.
+    bool _leastAtNear(double x, double near, double g0, double gBelow, double gAbove) const;
+    // The root of the gap between a and b, where it has the signs of ga and
+    // gb; UndefinedNumber where it is a pole or a jump of the gap instead.
+    double _rootBetween(double x, double a, double ga, double b, double gb) const;
+    // Where the gap comes to 0 without changing sign (the vertical line
+    // through x touches the curve, at its point farthest left or right):
+    // the place where |gap| is least between a and b, from m, where it
+    // touches 0 there; UndefinedNumber otherwise.
+    double _touchingBetween(double x, double a, double b, double m) const;
     // Whether a gap of size `miss` at (x, y) is 0 to the digits the gap is
     // known to: within SingularPartial of its size a first step of the
     // derivative away along x.
@@ -235,7 +253,8 @@ private:
     // The slope of the curve at its point (x, y) of x = f(y) or a relation;
     // UndefinedNumber where it has none (a corner, a singular point), with
     // `vertical` set where the tangent is the vertical line through it.
-    double _slopeOnCurve(double x, double y, bool& vertical) const;
+    // `knownTo` is set to how far the slope found may lie from the slope.
+    double _slopeOnCurve(double x, double y, bool& vertical, double& knownTo) const;
     // The touching point's y, or the secant's second point's, for the
     // function's form (on the branch m_branch of y = f(x)).
     double _heightAt(double x, double near) const;
@@ -252,9 +271,40 @@ private:
     // may lie a hair beyond the x where the branches meet. x itself
     // otherwise.
     double _branchesPlace(double x) const;
-    // The slope of y = f(x) at x on the branch m_branch.
-    double _explicitSlope(double x, bool& vertical) const;
+    // The value of the branch m_branch (the active expression where -1) at
+    // `at`: y of y = f(x) at x, x of x = f(y) at y.
+    double _branchValue(double at) const;
+    // The slope of the branch m_branch along its own variable: dy/dx of
+    // y = f(x), dx/dy of x = f(y); `knownTo` set to how far the slope found
+    // may lie from it.
+    double _branchSlope(double at, bool& vertical, double& knownTo) const;
+    // How far the value read at the touching point may lie from the
+    // curve's: the rounding it carries.
+    double _heightKnownTo(double at, double value) const;
+    // Of x = f(y) solved with plus-minus signs, the point at x nearest to
+    // `near` over all the branches, m_branch set to the branch it lies on
+    // (-1 for a single expression).
+    double _pointOnBranches(double x, double near);
     void _layOutLines(const RyPlane5& plane);
+    // The steps of RegenerateStrings. The touching x its text names (the
+    // tool's point's own x where the text is that x to the places shown).
+    double _touchingX(RyConstantSet* constants, RyAngleSystem angles) const;
+    // Reads the touching point at x, on the branch nearest `near`, and the
+    // rounding its height carries; the place the curve is read at.
+    double _placeTouchingPoint(double x, double near);
+    // The slope at the touching point, read at `readAt` on y = f(x);
+    // `vertical` and the slope's error set.
+    double _slopeAtPoint(double readAt);
+    // The tangent's slope, or where the branches of y = f(x) meet the
+    // vertical tangent of the relation they make together.
+    void _takeTangentSlope(double readAt, double near);
+    // The secant's second point `delta` further along, and its slope (the
+    // tangent's where the width is 0).
+    void _takeSecantSlope(double readAt, double delta);
+    // Whether there is a line, and the lines' slopes and intercepts.
+    void _takeLines();
+    // The display texts of x and the width, and the stored texts.
+    void _storeTexts();
     // The old-archive record with the fields that `visit` lists.
     template <typename Visit> bool _loadOld(QDataStream& stream, Visit visit);
 
@@ -274,7 +324,8 @@ private:
     // The derivative text also names the touching point's y (the x alone
     // does not tell the point of a curve x = f(y) or a relation).
     bool m_namesHeight = false;
-    // The expression of y = f(x) the point lies on (see _nearestBranch).
+    // The expression of y = f(x) or x = f(y) the point lies on (see
+    // _nearestBranch and _pointOnBranches).
     int m_branch = -1;
     // The point lies where the branches of y = f(x) solved with plus-minus
     // signs meet, read as the relation their product makes (see
@@ -282,6 +333,11 @@ private:
     bool m_branchesJoined = false;
     double m_delta = 0;
     DerivativeForm m_derivativeForm = TangentForm;
+    // How far the touching point's y and the slope may lie from the
+    // curve's: the rounding of the values and the error of the refined
+    // slope. The texts show the places these leave right.
+    double m_heightKnownTo = 0;
+    double m_slopeKnownTo = 0;
     // Texts computed by RegenerateStrings since the tangent was copied or
     // read.
     bool m_textsEvaluated = false;

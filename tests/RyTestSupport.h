@@ -2,18 +2,23 @@
 
 // Small helpers shared by the Qt Test executables.
 
+#include "core/NumberText.h"
 #include "core/PlatformServices.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVector>
 #include <QtGlobal>
+
+#include <algorithm>
+#include <cmath>
 
 // Naming this marker anywhere in a test source makes the harness run that test
 // a second time under de_DE.UTF-8 (decimal comma).
@@ -47,6 +52,31 @@ inline QString ryLocalised(QString text)
     if (ryDecimalComma())
         text.replace(QLatin1Char('.'), QLatin1Char(','));
     return text;
+}
+
+// What is wrong with the numbers a text shows ("y = -2x + 1000006.2832"),
+// read in their order without their signs, against their exact values:
+// each must be its value rounded to the places it shows, and show at least
+// the places its value shows at `fewest`. Empty when nothing is.
+inline QString ryShownPlacesWrong(const QString& text, const QVector<double>& exact, int fewest)
+{
+    static const QRegularExpression number(QStringLiteral("[0-9]+(?:[.,][0-9]+)?"));
+    const auto placesOf = [](const QString& shown) {
+        const int sign = std::max(shown.indexOf(QLatin1Char('.')), shown.indexOf(QLatin1Char(',')));
+        return sign < 0 ? 0 : int(shown.size() - sign - 1);
+    };
+    QStringList shown;
+    for (auto match = number.globalMatch(text); match.hasNext();)
+        shown << match.next().captured();
+    if (shown.size() != exact.size())
+        return QStringLiteral("%1: %2 numbers, not %3").arg(text).arg(shown.size()).arg(exact.size());
+    for (int i = 0; i < shown.size(); ++i) {
+        const double value = std::abs(exact[i]);
+        const int places = placesOf(shown[i]);
+        if (shown[i] != RyC(value, places) || places < placesOf(RyC(value, fewest)))
+            return QStringLiteral("%1: %2 is %3").arg(text, shown[i], RoundTripText(value));
+    }
+    return QString();
 }
 
 // Where tests leave pictures for a person to look at: <build>/test-output/<name>.

@@ -179,6 +179,8 @@ private slots:
     void tangentToolOnARelation();
     void tangentToolSnapsToThePointPressed_data();
     void tangentToolSnapsToThePointPressed();
+    void tangentToolAtEveryPointOfARelation_data();
+    void tangentToolAtEveryPointOfARelation();
     void pressesWithoutAMoveActWhereTheyPress_data();
     void pressesWithoutAMoveActWhereTheyPress();
     void creationToolsSayWhyACurveTakesNone_data();
@@ -4019,6 +4021,76 @@ void TestWindowFlows::tangentToolSnapsToThePointPressed()
     QCOMPARE(brokenInvariant(), QString());
 }
 
+void TestWindowFlows::tangentToolAtEveryPointOfARelation_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QPointF>("at");
+    // e^y = x² + y: x = ±√(e^y − y), upright at (±1, 0); the folium
+    // x³ + y³ = 9xy upright where 3y² = 9x.
+    const auto exponential = [](double y) { return std::sqrt(std::exp(y) - y); };
+    for (const double y : { 1.3, -2.26, 0.35, -0.3, 2.1 }) {
+        QTest::addRow("e^y = x² + y at y = %g", y) << "e^y = x² + y" << QPointF(exponential(y), y);
+        QTest::addRow("e^y = x² + y at y = %g, x < 0", y) << "e^y = x² + y" << QPointF(-exponential(y), y);
+    }
+    // On the folium's loop (t, the slope y/x of the line through the
+    // origin): x = 9t/(1 + t³), y = 9t²/(1 + t³).
+    for (const double t : { 0.5, 1.2, 2.5, 0.75, 1.5 })
+        QTest::addRow("x³ + y³ = 9xy at t = %g", t)
+            << "x³ + y³ = 9xy" << QPointF(9 * t / (1 + t * t * t), 9 * t * t / (1 + t * t * t));
+}
+
+// The tangent tool pressed anywhere on a relation, on either branch and
+// beside its upright points, touches the curve at a point it has, with
+// the slope -F_x / F_y there, at every page size.
+void TestWindowFlows::tangentToolAtEveryPointOfARelation()
+{
+    QFETCH(QString, entry);
+    QFETCH(QPointF, at);
+    start();
+    installToolNotice(*m_window);
+    bool first = true;
+    for (const QSize size : { QSize(1600, 1000), QSize(800, 600) }) {
+        const QString where = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
+        RyGraphWidget* page = tangentPageAt(size, first, entry);
+        first = false;
+        hoverOnPage(at);
+        paintAll();
+        QVERIFY2(page->tip().Visible, qPrintable(where));
+        const RyTangentLine* tangent = placeTangent(at);
+        QVERIFY2(tangent && tangent->valid, qPrintable(m_messages.join(", ") + where));
+        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(", ") + where));
+        m_expectModified = true;
+        const RyPoint touching = tangent->touchingPoint;
+        const double x = touching.x;
+        const double y = touching.y;
+        // F and its partials, by hand.
+        const bool folium = entry.startsWith(QLatin1Char('x'));
+        const double f = folium ? x * x * x + y * y * y - 9 * x * y : std::exp(y) - x * x - y;
+        const double fx = folium ? 3 * x * x - 9 * y : -2 * x;
+        const double fy = folium ? 3 * y * y - 9 * x : std::exp(y) - 1;
+        const QString point = QStringLiteral("(%1, %2)").arg(x, 0, 'g', 17).arg(y, 0, 'g', 17) + where;
+        QVERIFY2(std::abs(f) <= 1e-9 * (std::abs(fx) + std::abs(fy)), qPrintable(point));
+        if (tangent->vertical) {
+            // Snapped to the upright point the tip names, the pointer
+            // pressed within its reach.
+            QVERIFY2(std::abs(fy) <= 1e-6 * std::abs(fx), qPrintable(point));
+            QCOMPARE(tangent->tangentLineText + where, QStringLiteral("x = ") + RyC(x, -1) + where);
+            m_messages.clear();
+            continue;
+        }
+        const double slope = -fx / fy;
+        // On the branch pressed: within the tenth of the grid's step the
+        // tool snaps to along the curve.
+        QVERIFY2(std::abs(x - at.x()) <= 0.1 && std::abs(y - at.y()) <= 0.1 * (1 + std::abs(slope)),
+            qPrintable(point));
+        QCOMPARE(RyC(tangent->slope, 6) + where, RyC(slope, 6) + where);
+        QCOMPARE(page->tangents().GetDisplayTangentLine(0, page->constants(), 6) + where,
+            LineEquationText(RyC(slope, 6), RyC(y - slope * x, 6)) + where);
+        m_messages.clear();
+    }
+    QCOMPARE(brokenInvariant(), QString());
+}
+
 void TestWindowFlows::pressesWithoutAMoveActWhereTheyPress_data()
 {
     QTest::addColumn<QSize>("size");
@@ -4532,6 +4604,19 @@ void TestWindowFlows::verticalTangentsOfRelations_data()
         << "x² − y² = 3" << QPointF(2, 1) << QString::fromUtf8("\u221a3") << QPointF(std::sqrt(3.0), 0)
         << "x = 1.732051"
         << "y = 0";
+    // x = ±√(e^y − y), each branch upright at y = 0: the dialog moves a
+    // tangent of either branch to its upright point, the tool makes it there.
+    const double onBranch = std::sqrt(std::exp(1.3) - 1.3);
+    QTest::newRow("e^y = x² + y: at 1 in the dialog")
+        << "e^y = x² + y" << QPointF(onBranch, 1.3) << "1" << QPointF(1, 0) << "x = 1"
+        << "y = 0";
+    QTest::newRow("e^y = x² + y: at −1 in the dialog")
+        << "e^y = x² + y" << QPointF(-onBranch, 1.3) << QString::fromUtf8("\u22121") << QPointF(-1, 0)
+        << "x = -1"
+        << "y = 0";
+    QTest::newRow("e^y = x² + y: the tool on (−1, 0)")
+        << "e^y = x² + y" << QPointF(-1, 0) << "" << QPointF(-1, 0) << "x = -1"
+        << "y = 0";
     QTest::newRow("x² − y² = 3: the tool on its vertex (√3, 0)")
         << "x² − y² = 3" << QPointF(std::sqrt(3.0), 0) << "" << QPointF(std::sqrt(3.0), 0) << "x = 1.732051"
         << "y = 0";
@@ -4614,25 +4699,37 @@ void TestWindowFlows::tangentsFarFromZero_data()
     QTest::addColumn<double>("slope");
     QTest::addColumn<double>("intercept");
     QTest::addColumn<double>("normalIntercept");
+    // The fewest places each number shows (all of them right): at 10⁹ the
+    // slope's last bits times x, or the values' rounding, leave fewer.
+    QTest::addColumn<int>("fewest");
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const auto bell = [](double x) { return std::exp(-(x - 5000) * (x - 5000) / 2); };
     for (const double x : { 4998.5, 4997.3, 5001.5 })
         QTest::addRow("the tool on the bell at %g", x)
             << "y=e^(-(x-5000)²/2)" << QStringList { "4996", "5004", "-0.2", "1.2" } << QPointF(x, bell(x))
-            << "" << nan << nan << nan;
+            << "" << nan << nan << nan << 6;
     // (u² (u − 3))' = −2.8125 at u = 1.25; the lines through (10⁶ + 1.25,
     // −2.734375).
     QTest::newRow("(x − 10⁶)²(x − 10⁶ − 3) at 1000001.25 in the dialog")
         << "y=(x-1000000)²(x-1000003)" << QStringList { "999998", "1000006", "-10", "10" }
-        << QPointF(1000003.5, 6.125) << "1000001.25" << -2.8125 << 2812500.78125 << -355558.734375;
+        << QPointF(1000003.5, 6.125) << "1000001.25" << -2.8125 << 2812500.78125 << -355558.734375 << 6;
+    QTest::newRow("(x − 10⁹)²(x − 10⁹ − 3) at 1000000001.25 in the dialog")
+        << "y=(x-1000000000)²(x-1000000003)" << QStringList { "999999998", "1000000006", "-10", "10" }
+        << QPointF(1000000003.5, 6.125) << "1000000001.25" << -2.8125 << 2812500000.78125 << -355555558.734375
+        << 3;
     QTest::newRow("10⁶ + 2 sin x at π in the dialog")
         << "y=1000000+2sin(x)" << QStringList { "-1", "7", "999996", "1000004" } << QPointF(M_PI / 2, 1000002)
-        << QString::fromUtf8("\u03c0") << -2.0 << 1000006.283185307179586 << 999998.4292036732051037;
+        << QString::fromUtf8("\u03c0") << -2.0 << 1000006.283185307179586 << 999998.4292036732051037 << 6;
+    QTest::newRow("10⁹ + 2 sin x at π in the dialog")
+        << "y=1000000000+2sin(x)" << QStringList { "-1", "7", "999999996", "1000000004" }
+        << QPointF(M_PI / 2, 1000000002) << QString::fromUtf8("\u03c0") << -2.0 << 1000000006.283185307179586
+        << 999999998.4292036732051037 << 3;
 }
 
 // Far from 0, on a window about the point, the tool makes a curve's tangent
 // and the dialog moves it as they do at 0: a line drawn, its slope and both
-// lines right to six places, at two window sizes.
+// lines shown to the places they are known, every place shown right, at two
+// window sizes.
 void TestWindowFlows::tangentsFarFromZero()
 {
     QFETCH(QString, entry);
@@ -4642,6 +4739,7 @@ void TestWindowFlows::tangentsFarFromZero()
     QFETCH(double, slope);
     QFETCH(double, intercept);
     QFETCH(double, normalIntercept);
+    QFETCH(int, fewest);
     start();
     bool first = true;
     for (const QSize size : { QSize(1600, 1000), QSize(800, 600) }) {
@@ -4668,11 +4766,19 @@ void TestWindowFlows::tangentsFarFromZero()
         }
         QVERIFY2(tangent->valid, qPrintable(tangent->noLineReason() + at));
         RyDerivativeList& list = page->tangents();
-        QCOMPARE(RyC(tangent->slope, 6) + at, RyC(slope, 6) + at);
-        QCOMPARE(list.GetDisplayTangentLine(0, page->constants(), 6) + at,
-            LineEquationText(RyC(slope, 6), RyC(intercept, 6)) + at);
-        QCOMPARE(list.GetDisplayNormalLine(0, page->constants(), 6) + at,
-            LineEquationText(RyC(-1 / slope, 6), RyC(normalIntercept, 6)) + at);
+        const QString derivative = list.GetDisplayDerivative(0, page->constants(), 6);
+        QCOMPARE(
+            ryShownPlacesWrong(derivative.mid(derivative.lastIndexOf(QLatin1String("= "))), { slope }, fewest)
+                + at,
+            at);
+        QCOMPARE(ryShownPlacesWrong(
+                     list.GetDisplayTangentLine(0, page->constants(), 6), { slope, intercept }, fewest)
+                + at,
+            at);
+        QCOMPARE(ryShownPlacesWrong(list.GetDisplayNormalLine(0, page->constants(), 6),
+                     { -1 / slope, normalIntercept }, fewest)
+                + at,
+            at);
         // Drawn: the tangent's colour a unit before the point along it,
         // away from the curve and from the tip below the point.
         const QImage shown = m_window->document()->grab().toImage();

@@ -30,6 +30,8 @@ class TestRefinedDerivative : public QObject
 private slots:
     void slopes_data();
     void slopes();
+    void errorOfRoundedValues_data();
+    void errorOfRoundedValues();
     void noSlope_data();
     void noSlope();
     void vertical_data();
@@ -104,9 +106,56 @@ void TestRefinedDerivative::slopes()
     for (const double multiple : { 1.0, std::ldexp(1.0, -40), std::ldexp(1.0, 40) }) {
         const auto scaled = [&f, multiple](double u) { return multiple * f(u); };
         double found = 0;
-        QCOMPARE(RefinedDerivative::at(scaled, hasValue, x, found), RefinedDerivative::Slope);
+        double error = -1;
+        QCOMPARE(RefinedDerivative::at(scaled, hasValue, x, found, 0, &error), RefinedDerivative::Slope);
         QVERIFY2(std::abs(found - multiple * slope) <= 1e-10 * multiple * std::max(1.0, std::abs(slope)),
             qPrintable(QString::number(found, 'g', 17) + " times " + QString::number(multiple)));
+        // The error it names bounds the slope's.
+        QVERIFY2(std::abs(found - multiple * slope) <= error,
+            qPrintable(QString::number(error, 'g', 17) + " times " + QString::number(multiple)));
+    }
+}
+
+void TestRefinedDerivative::errorOfRoundedValues_data()
+{
+    QTest::addColumn<Curve>("f");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("slope");
+    // How far the slope is known at most, where the values round to a
+    // part of their size far above the slope's: for 10^9 + 2 sin x, whose
+    // values round to 6e-8, to a part 10^-4 of the values' size over a unit
+    // step.
+    QTest::addColumn<double>("within");
+    for (const double shift : { 1e3, 1e6, 1e9 }) {
+        QTest::addRow("%g + 2 sin x at pi", shift)
+            << Curve([shift](double x) { return shift + 2 * std::sin(x); }) << M_PI << -2.0
+            << std::max(1e-9, 1e-13 * shift);
+        QTest::addRow("(x - %g)²(x - %g - 3) at %g + 1.25", shift, shift, shift)
+            << Curve([shift](double x) { return (x - shift) * (x - shift) * (x - shift - 3); })
+            << shift + 1.25 << -2.8125 << 1e-11;
+    }
+}
+
+// Where the values carry rounding far above the slope's size, the slope is
+// read from steps wide enough for it to be known, and the error it names
+// bounds its own, whatever step it starts from.
+void TestRefinedDerivative::errorOfRoundedValues()
+{
+    QFETCH(Curve, f);
+    QFETCH(double, x);
+    QFETCH(double, slope);
+    QFETCH(double, within);
+    for (const double first : { 0.001, 0.005, 0.02, 0.08 }) {
+        double found = 0;
+        double error = -1;
+        QCOMPARE(
+            RefinedDerivative::fromScale(f, hasValue, x, found, first, &error), RefinedDerivative::Slope);
+        const QString read = QStringLiteral("%1 known to %2 from %3")
+                                 .arg(found, 0, 'g', 17)
+                                 .arg(error, 0, 'g', 3)
+                                 .arg(first);
+        QVERIFY2(std::abs(found - slope) <= error, qPrintable(read));
+        QVERIFY2(error <= within, qPrintable(read));
     }
 }
 

@@ -1055,6 +1055,9 @@ void TestTangents::verticalTangents_data()
     QTest::newRow("e^y = x² + y at 1") << "e^y = x² + y"
                                        << "1" << 0 << "1" << RyPoint(1, 0) << "x = 1"
                                        << "y = 0";
+    QTest::newRow("e^y = x² + y at -1") << "e^y = x² + y"
+                                        << "-1" << 0 << "1" << RyPoint(-1, 0) << "x = -1"
+                                        << "y = 0";
     QTest::newRow("x = y² at 0") << "x = y²"
                                  << "0" << 0 << "1" << RyPoint(0, 0) << "x = 0"
                                  << "y = 0";
@@ -1367,52 +1370,52 @@ void TestTangents::tangentsFarFromZero_data()
     QTest::addColumn<double>("slope");
     QTest::addColumn<double>("intercept");
     QTest::addColumn<double>("normalIntercept");
-    // Whether the lines' numbers are known to six places at all: past 10^6
-    // the values themselves (10^9 + 2 sin x) or the slope's last bits times
-    // x move their sixth place. The slope is checked to six places but for
-    // 10^9 + 2 sin x, whose values, rounded to 6e-8, leave it known to about
-    // a millionth: to four there.
-    QTest::addColumn<bool>("lines");
+    // The fewest places each number must show: past 10^6 the values
+    // themselves (10^9 + 2 sin x rounds them to 6e-8) or the slope's last
+    // bits times x leave fewer of them right.
+    QTest::addColumn<int>("fewest");
     // Worked apart to 20 digits at the double nearest the place.
     const struct {
         double shift;
         double intercept;
         double normalIntercept;
-    } cubic[] = { { 1e3, 2813.28125, -358.734375 }, { 1e6, 2812500.78125, -355558.734375 },
-        { 1e9, 2812500000.78125, -355555558.734375 } };
+        int fewest;
+    } cubic[] = { { 1e3, 2813.28125, -358.734375, 6 }, { 1e6, 2812500.78125, -355558.734375, 6 },
+        { 1e9, 2812500000.78125, -355555558.734375, 3 } };
     for (const auto& row : cubic) {
         const QString s = QString::number(row.shift, 'f', 0);
         QTest::addRow("(x - %s)²(x - %s - 3) at %s + 1.25", qPrintable(s), qPrintable(s), qPrintable(s))
             << QStringLiteral("y=(x-%1)^2(x-%1-3)").arg(s) << row.shift
             << QString::number(row.shift + 1.25, 'f', 2) << -2.8125 << row.intercept << row.normalIntercept
-            << (row.shift <= 1e6);
+            << row.fewest;
     }
     const struct {
         double shift;
         double intercept;
         double normalIntercept;
-    } sine[] = { { 1e3, 1006.283185307179586, 998.4292036732051037 },
-        { 1e6, 1000006.283185307179586, 999998.4292036732051037 },
-        { 1e9, 1000000006.283185307179586, 999999998.4292036732051037 } };
+        int fewest;
+    } sine[] = { { 1e3, 1006.283185307179586, 998.4292036732051037, 6 },
+        { 1e6, 1000006.283185307179586, 999998.4292036732051037, 6 },
+        { 1e9, 1000000006.283185307179586, 999999998.4292036732051037, 3 } };
     for (const auto& row : sine) {
         const QString s = QString::number(row.shift, 'f', 0);
         QTest::addRow("%s + 2 sin x at pi", qPrintable(s))
             << QStringLiteral("y=%1+2sin(x)").arg(s) << 0.0 << "pi" << -2.0 << row.intercept
-            << row.normalIntercept << (row.shift <= 1e6);
+            << row.normalIntercept << row.fewest;
     }
     // The bell far from 0: its slope is no less there for the rest of it
     // being 0 a few units away.
     QTest::newRow("bell at 4998.5") << "y=e^(-(x-5000)²/2)" << 5000.0 << "4998.5" << 0.4869787010375245947
-                                    << -2433.838384668708337 << 10264.63393201187780 << true;
+                                    << -2433.838384668708337 << 10264.63393201187780 << 6;
     QTest::newRow("bell at 4997.3") << "y=e^(-(x-5000)²/2)" << 5000.0 << "4997.3" << 0.070527806605609118535
-                                    << -352.4224865403565298 << 70855.76714770971240 << true;
+                                    << -352.4224865403565298 << 70855.76714770971240 << 6;
     QTest::newRow("bell at 5001.5") << "y=e^(-(x-5000)²/2)" << 5000.0 << "5001.5" << -0.4869787010375245947
-                                    << 2435.948625706537610 << -10270.14506077499716 << true;
+                                    << 2435.948625706537610 << -10270.14506077499716 << 6;
 }
 
 // A tangent far from 0, on a window about its point, is the one it is at 0:
-// its slope and its lines right to the places shown, at two sizes of the
-// page.
+// its slope and its lines shown to the places they are known, every place
+// shown right, at two sizes of the page.
 void TestTangents::tangentsFarFromZero()
 {
     QFETCH(QString, entry);
@@ -1421,7 +1424,7 @@ void TestTangents::tangentsFarFromZero()
     QFETCH(double, slope);
     QFETCH(double, intercept);
     QFETCH(double, normalIntercept);
-    QFETCH(bool, lines);
+    QFETCH(int, fewest);
     TangentPage p({ entry }, x);
     p.page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
     RyOptionAxis5& xAxis = p.page.graphOptions().planeOptions.xAxisOptions;
@@ -1433,15 +1436,17 @@ void TestTangents::tangentsFarFromZero()
         const RyTangentLine& t = *p.tangent;
         const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
         QVERIFY2(t.valid, qPrintable(t.noLineReason() + at));
-        const int places = shift == 0 && !lines ? 4 : 6;
-        QCOMPARE(RyC(t.slope, places) + at, RyC(slope, places) + at);
-        if (!lines)
-            continue;
         RyDerivativeList& list = p.page.tangents();
-        QCOMPARE(list.GetDisplayTangentLine(0, p.page.constants(), 6) + at,
-            LineEquationText(RyC(slope, 6), RyC(intercept, 6)) + at);
-        QCOMPARE(list.GetDisplayNormalLine(0, p.page.constants(), 6) + at,
-            LineEquationText(RyC(-1 / slope, 6), RyC(normalIntercept, 6)) + at);
+        RyConstantSet* constants = p.page.constants();
+        const QString derivative = list.GetDisplayDerivative(0, constants, 6);
+        const QString shownSlope = derivative.mid(derivative.lastIndexOf(QLatin1String("= ")));
+        for (const auto& [shown, exact] : { std::pair { shownSlope, QVector<double> { slope } },
+                 std::pair {
+                     list.GetDisplayTangentLine(0, constants, 6), QVector<double> { slope, intercept } },
+                 std::pair { list.GetDisplayNormalLine(0, constants, 6),
+                     QVector<double> { -1 / slope, normalIntercept } },
+                 std::pair { t.tangentLineText, QVector<double> { slope, intercept } } })
+            QCOMPARE(ryShownPlacesWrong(shown, exact, fewest) + at, at);
     }
 }
 
