@@ -1,5 +1,5 @@
 // The numeric analysis of a function of one variable: the sizes of its
-// values, slopes, second differences, inverse values, where it has values,
+// values, slopes, second differences, where it has values,
 // and how far a refined point is known.
 
 #include "function/RyNumericAnalysis.h"
@@ -183,26 +183,6 @@ double RyNumericAnalysis::SecondDerivAt(double x) const
 {
     return (_value(x + function.diffStep) - 2 * _value(x) + _value(x - function.diffStep))
         / function.diffStepSquared;
-}
-
-double RyNumericAnalysis::Inverse(double x0, double target) const
-{
-    const double y0 = _value(x0);
-    double slope = SlopeFrom(x0, y0);
-    // A slope of 0 is taken as the step to the target across a sample
-    // spacing.
-    if (slope == 0)
-        slope = std::abs(target - y0) / std::abs(function.sampleStep);
-    // Three Newton steps' length away: far enough to bracket the target.
-    const double x1 = slope != 0 ? x0 + 3 * (target - y0) / slope : x0;
-    const double y1 = _value(x1);
-    const Bisection b = bisect(x0, y0, x1, y1, target, [this](double x) { return _value(x); });
-    // Within a part of the target and of the values a sample spacing about
-    // the place found.
-    const double tolerance = ValueTolerance * std::max(std::abs(target), ValueSizeAbout(b.middle));
-    if (std::isfinite(b.middle) && std::abs(target - b.middleValue) < tolerance)
-        return b.middle;
-    return SoftUndefinedNumber;
 }
 
 double RyNumericAnalysis::_placeRounding(double x, double slope) const

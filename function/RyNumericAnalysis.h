@@ -2,7 +2,7 @@
 
 // Numeric analysis of a function on its active array, for the
 // points-of-interest search, the intersection finder, tangents and shading:
-// slopes, second differences, inverse values and the refinement of points
+// slopes, second differences and the refinement of points
 // of interest. Each routine reads the function as one of a single variable,
 // f(x) = Fox(x, SoftUndefinedNumber).y. A value is what HasValue says is
 // one, however large; a place where f has none lies outside its defined
@@ -63,13 +63,8 @@ public:
     // diffStepSquared, centred on x so that its zeros are the inflections'
     // places.
     double SecondDerivAt(double x) const;
-    // An x near x0 where f(x) = target (within ValueTolerance of the values
-    // where the search starts), bracketed from x0 and three Newton steps
-    // away and then halved thirty times; SoftUndefinedNumber when the search
-    // does not end at the target.
-    double Inverse(double x0, double target) const;
     // How large f's values are about x, which the value tolerances of the
-    // root, inverse and crossing searches are parts of: the larger of its
+    // root and crossing searches are parts of: the larger of its
     // values a step of the size spacing (sixteen difference steps) either
     // side, 0 where neither has one. Not at x, where a search may have ended
     // on a pole.

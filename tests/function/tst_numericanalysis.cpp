@@ -39,8 +39,6 @@ private slots:
     void slopeAndSecondDifference();
     void parametricSlopeAtEveryPlace_data();
     void parametricSlopeAtEveryPlace();
-    void inverse_data();
-    void inverse();
 
     void refineX_data();
     void refineX();
@@ -123,45 +121,6 @@ void TestNumericAnalysis::parametricSlopeAtEveryPlace()
     QVERIFY(t - analysis.SlopeStepAt(t) != t);
     const double slope = analysis.SlopeFrom(t, curve.Fox(t, 0).y);
     QVERIFY2(std::abs(slope - 2) <= 0.01, qPrintable(QString::number(slope, 'g', 17)));
-}
-
-void TestNumericAnalysis::inverse_data()
-{
-    // clang-format off
-    QTest::addColumn<QString>("function");
-    QTest::addColumn<double>("start");
-    QTest::addColumn<double>("target");
-    QTest::addColumn<double>("expected");
-    QTest::newRow("2x reaches 4") << "2*X" << 0.0 << 4.0 << 2.0;
-    QTest::newRow("x^2 never reaches -1") << "X^2" << 1.0 << -1.0 << SoftUndefinedNumber;
-    QTest::newRow("decreasing") << "5-X" << 0.0 << 2.0 << 3.0;
-    QTest::newRow("square root, bracket right of the start") << "SQRT(X)" << 4.0 << 3.0 << 9.0;
-    QTest::newRow("x^3 from near") << "X^3" << 1.9 << 8.0 << 2.0;
-    // Thirty halvings of [0.5, 32] leave x^3 about 1e-7 from 8, more than
-    // 1e-8 of the target.
-    QTest::newRow("x^3 bracketed too widely") << "X^3" << 0.5 << 8.0 << SoftUndefinedNumber;
-    // Values of any size are found to the same part of them.
-    QTest::newRow("10^6 x^3 from near") << "1000000*X^3" << 1.9 << 8e6 << 2.0;
-    QTest::newRow("10^-6 x^3 from near") << "X^3/1000000" << 1.9 << 8e-6 << 2.0;
-    QTest::newRow("flat function takes a slope of 0.001") << "4" << 0.0 << 5.0 << SoftUndefinedNumber;
-    QTest::newRow("undefined start") << "2*X" << NaN << 4.0 << SoftUndefinedNumber;
-    // f(NaN) is 4 for a constant: a NaN position must not count as found.
-    QTest::newRow("NaN position with the target value") << "4" << NaN << 4.0 << SoftUndefinedNumber;
-    // clang-format on
-}
-
-void TestNumericAnalysis::inverse()
-{
-    QFETCH(QString, function);
-    QFETCH(double, start);
-    QFETCH(double, target);
-    QFETCH(double, expected);
-    const RyFunction5 f = m_make->make(function);
-    const double x = RyNumericAnalysis(f).Inverse(start, target);
-    if (expected == SoftUndefinedNumber)
-        QCOMPARE(x, SoftUndefinedNumber);
-    else
-        QVERIFY2(std::abs(x - expected) < 1e-8, qPrintable(QString::number(x, 'g', 17)));
 }
 
 void TestNumericAnalysis::refineX_data()
