@@ -49,12 +49,6 @@ bool startsScriptOperand(RyETokenTypes type)
     return isSimpleOperandOrGroup(type) || type == TK_SUBTRACT;
 }
 
-// Words written before their operand: "sin x", "sqrt x", "arc AB".
-bool isPrefixHead(RyETokenTypes type)
-{
-    return type == TK_FUNCTION || type == TK_ARCSINCOSTAN || type == TK_SQRT || type == TK_ARC;
-}
-
 // Words written between their operands: "3root8", "a div b", "nCr", "nPr".
 bool isMidfixOperator(RyETokenTypes type)
 {
