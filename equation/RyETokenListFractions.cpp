@@ -152,6 +152,101 @@ int rightOperandEnd(const RyETokenList& list, int q, RyETokenTypes type)
     return j;
 }
 
+// Brackets the right operand of the operator at p. A bracket group typed
+// there is the operand: its brackets become the operand's logical group,
+// unless a power or factorial signs follow it, which the operand takes with
+// the group, whose brackets stay drawn. Any other operand is the run
+// rightOperandEnd reads.
+void bracketRightOperand(RyETokenList& list, int p, RyETokenTypes type, RyETokenFactory* factory)
+{
+    const int q = p + 1;
+    if (list.TokenAt(q) != TK_OPEN) {
+        const int end = rightOperandEnd(list, q, type);
+        list.InsertCopyAt(end, TK_CLOSE, factory);
+        list.InsertCopyAt(end, TK_CLOSE, factory);
+        list.InsertCopyAt(q, TK_OPEN, factory);
+        return;
+    }
+    const int closing = list.FindClosingBracket(q);
+    if (closing < 0) {
+        // Never closed: the operand runs to the end of the list.
+        makeLogical(list.GetAt(q));
+        list.InsertCopyAt(list.count(), TK_CLOSE, factory);
+        list.InsertCopyAt(list.count(), TK_CLOSE, factory);
+    } else if (list.TokenAt(closing + 1) == TK_POWER || isFactorialSign(list, closing + 1)) {
+        // "1/(x+1)^2", "1/(n+1)!": the brackets stay drawn, and the
+        // operand is the group with its power and exponent and its
+        // factorial signs.
+        list.InsertCopyAt(q, TK_OPEN, factory);
+        int end = closing + 2;
+        if (list.TokenAt(end) == TK_POWER) {
+            ++end;
+            if (list.TokenAt(end) == TK_OPEN) {
+                const int exponentEnd = list.FindClosingBracket(end);
+                end = exponentEnd < 0 ? list.count() : exponentEnd + 1;
+            }
+        }
+        end = factorialsEnd(list, end);
+        list.InsertCopyAt(end, TK_CLOSE, factory);
+        list.InsertCopyAt(end, TK_CLOSE, factory);
+    } else {
+        makeLogical(list.GetAt(q));
+        makeLogical(list.GetAt(closing));
+        list.InsertCopyAt(closing + 1, TK_CLOSE, factory);
+    }
+}
+
+// The left operand of the operator at p that is the bracket group closing
+// at r (opening at `opening`, -1 when none does): its brackets become its
+// logical group. A bracket typed right after a number stays drawn: "2(3)/4"
+// is 2 times (3)/4, as it reads, never shown as 2 3/4, a mixed numeral, nor
+// taken for numbers side by side. Answers the operator's new position.
+int groupBracketsBefore(RyETokenList& list, int p, int r, int opening, RyETokenFactory* factory)
+{
+    int before = opening - 1;
+    while (before >= 0 && isBlank(list.TokenAt(before)))
+        --before;
+    const bool afterNumber = opening >= 0 && list.TokenAt(before) == TK_NUMBER;
+    if (!afterNumber)
+        makeLogical(list.GetAt(r));
+    if (opening < 0)
+        return p;
+    if (!afterNumber)
+        makeLogical(list.GetAt(opening));
+    list.InsertCopyAt(opening, TK_OPEN, factory);
+    return p + 1;
+}
+
+// Brackets the left operand of the operator at p (> 0) and answers the
+// operator's new position. The operand is, with the factorial signs it
+// ends with ("3!/x", "(n+1)!/n!"): a power with its base ("x²/3", "3x²/2",
+// "(x+1)²/2"); a function with its argument, whose brackets stay drawn; a
+// bracket group; or the run leftOperandStart reads.
+int bracketLeftOperand(RyETokenList& list, int p, RyETokenTypes type, RyETokenFactory* factory)
+{
+    // The last token of the operand before its factorial signs.
+    int r = p - 1;
+    while (r > 0 && isFactorialSign(list, r))
+        --r;
+    const bool factorial = r < p - 1;
+    const int opening = list.TokenAt(r) == TK_CLOSE ? list.FindOpeningBracket(r) : -1;
+    const int head = opening >= 0 ? functionHeadBefore(list, opening) : -1;
+    const int raised = opening >= 0 ? raisedPowerStart(list, opening, type) : -1;
+    // Without factorial signs a bracket group keeps its place; with them
+    // it is grouped with them, its brackets drawn.
+    if (!factorial && raised < 0 && head < 0 && list.TokenAt(r) == TK_CLOSE)
+        return groupBracketsBefore(list, p, r, opening, factory);
+    const int start = raised >= 0     ? raised
+        : head >= 0                   ? head
+        : opening >= 0                ? opening
+        : list.TokenAt(r) == TK_CLOSE ? 0
+                                      : leftOperandStart(list, r, type);
+    list.InsertCopyAt(p, TK_CLOSE, factory);
+    list.InsertCopyAt(start, TK_OPEN, factory);
+    list.InsertCopyAt(start, TK_OPEN, factory);
+    return p + 3;
+}
+
 void findFCInList(RyETokenList& list, RyETokenTypes type, RyETokenFactory* factory, ListQueue& queue)
 {
     int p = list.count() - 1;
@@ -166,109 +261,16 @@ void findFCInList(RyETokenList& list, RyETokenTypes type, RyETokenFactory* facto
             --p;
             continue;
         }
-
-        // The right operand.
-        const int q = p + 1;
-        if (list.TokenAt(q) == TK_OPEN) {
-            const int closing = list.FindClosingBracket(q);
-            if (closing < 0) {
-                // Never closed: the operand runs to the end of the list.
-                makeLogical(list.GetAt(q));
-                list.InsertCopyAt(list.count(), TK_CLOSE, factory);
-                list.InsertCopyAt(list.count(), TK_CLOSE, factory);
-            } else if (list.TokenAt(closing + 1) == TK_POWER || isFactorialSign(list, closing + 1)) {
-                // "1/(x+1)^2", "1/(n+1)!": the brackets stay drawn, and the
-                // operand is the group with its power and exponent and its
-                // factorial signs.
-                list.InsertCopyAt(q, TK_OPEN, factory);
-                int end = closing + 2;
-                if (list.TokenAt(end) == TK_POWER) {
-                    ++end;
-                    if (list.TokenAt(end) == TK_OPEN) {
-                        const int exponentEnd = list.FindClosingBracket(end);
-                        end = exponentEnd < 0 ? list.count() : exponentEnd + 1;
-                    }
-                }
-                end = factorialsEnd(list, end);
-                list.InsertCopyAt(end, TK_CLOSE, factory);
-                list.InsertCopyAt(end, TK_CLOSE, factory);
-            } else {
-                makeLogical(list.GetAt(q));
-                makeLogical(list.GetAt(closing));
-                list.InsertCopyAt(closing + 1, TK_CLOSE, factory);
-            }
-        } else {
-            const int end = rightOperandEnd(list, q, type);
-            list.InsertCopyAt(end, TK_CLOSE, factory);
-            list.InsertCopyAt(end, TK_CLOSE, factory);
-            list.InsertCopyAt(q, TK_OPEN, factory);
-        }
-
-        // The left operand.
+        bracketRightOperand(list, p, type, factory);
         if (p == 0) {
+            // No left operand: an empty one.
             list.InsertCopyAt(0, TK_CLOSE, factory);
             list.InsertCopyAt(0, TK_OPEN, factory);
             list.InsertCopyAt(0, TK_OPEN, factory);
             return;
         }
-        // The last token of the operand before its factorial signs.
-        int r = p - 1;
-        while (r > 0 && isFactorialSign(list, r))
-            --r;
-        const bool factorial = r < p - 1;
-        int operatorAt = p;
-        const int opening = list.TokenAt(r) == TK_CLOSE ? list.FindOpeningBracket(r) : -1;
-        const int head = opening >= 0 ? functionHeadBefore(list, opening) : -1;
-        const int raised = opening >= 0 ? raisedPowerStart(list, opening, type) : -1;
-        if (factorial) {
-            // "3!/x", "(n+1)!/n!": the operand with its factorial signs; a
-            // bracket group keeps its brackets drawn.
-            const int start = raised >= 0     ? raised
-                : head >= 0                   ? head
-                : opening >= 0                ? opening
-                : list.TokenAt(r) == TK_CLOSE ? 0
-                                              : leftOperandStart(list, r, type);
-            list.InsertCopyAt(p, TK_CLOSE, factory);
-            list.InsertCopyAt(start, TK_OPEN, factory);
-            list.InsertCopyAt(start, TK_OPEN, factory);
-            operatorAt += 3;
-        } else if (raised >= 0) {
-            // "x²/3", "3x²/2", "(x+1)²/2": the power with its base.
-            list.InsertCopyAt(p, TK_CLOSE, factory);
-            list.InsertCopyAt(raised, TK_OPEN, factory);
-            list.InsertCopyAt(raised, TK_OPEN, factory);
-            operatorAt += 3;
-        } else if (head >= 0) {
-            // The function with its argument, whose brackets stay drawn.
-            list.InsertCopyAt(p, TK_CLOSE, factory);
-            list.InsertCopyAt(head, TK_OPEN, factory);
-            list.InsertCopyAt(head, TK_OPEN, factory);
-            operatorAt += 3;
-        } else if (list.TokenAt(r) == TK_CLOSE) {
-            // A bracket typed right after a number stays drawn: "2(3)/4" is
-            // 2 times (3)/4, as it reads, never shown as 2 3/4, a mixed
-            // numeral, nor taken for numbers side by side.
-            int before = opening - 1;
-            while (before >= 0 && isBlank(list.TokenAt(before)))
-                --before;
-            const bool afterNumber = opening >= 0 && list.TokenAt(before) == TK_NUMBER;
-            if (!afterNumber)
-                makeLogical(list.GetAt(r));
-            if (opening >= 0) {
-                if (!afterNumber)
-                    makeLogical(list.GetAt(opening));
-                list.InsertCopyAt(opening, TK_OPEN, factory);
-                ++operatorAt;
-            }
-        } else {
-            const int start = leftOperandStart(list, r, type);
-            list.InsertCopyAt(p, TK_CLOSE, factory);
-            list.InsertCopyAt(start, TK_OPEN, factory);
-            list.InsertCopyAt(start, TK_OPEN, factory);
-            operatorAt += 3;
-        }
         // Operators inside the left operand are found by the same walk.
-        p = operatorAt - 1;
+        p = bracketLeftOperand(list, p, type, factory) - 1;
     }
 }
 
