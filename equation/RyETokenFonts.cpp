@@ -156,23 +156,38 @@ double pointSize(const QFont& font)
 
 using namespace RyETypeset;
 
-RyFontColor RyEToken::_fontColor(
-    const RyEOptions& options, const QList<RyFontColor>& spanFormats, bool shrink) const
+namespace
+{
+
+// The font and colour a token starts from: its span format's (where
+// `hasSpan`), never underlined, or the options'; made smaller by the
+// token's nesting levels when `shrink` is set.
+RyFontColor startingFontColor(const RyEToken& token, const RyEOptions& options,
+    const QList<RyFontColor>& spanFormats, bool hasSpan, bool shrink)
 {
     RyFontColor result { options.Font, options.FontColor };
-    const bool hasSpan = formatIndex >= 0 && formatIndex < spanFormats.size();
     if (hasSpan) {
-        result.font = spanFormats.at(formatIndex).font;
+        result.font = spanFormats.at(token.formatIndex).font;
         result.font.setUnderline(false);
-        result.color = spanFormats.at(formatIndex).color;
+        result.color = spanFormats.at(token.formatIndex).color;
     }
-    QFont& font = result.font;
     if (shrink) {
-        scaleFont(font, 1 - std::min(fractionLevel, options.FracLevelMax) * options.FracLevelRatio);
-        scaleFont(
-            font, 1 - std::min(powerParamLevel, double(options.PowerLevelMax)) * options.PowerLevelRatio);
+        QFont& font = result.font;
+        scaleFont(font, 1 - std::min(token.fractionLevel, options.FracLevelMax) * options.FracLevelRatio);
+        scaleFont(font,
+            1 - std::min(token.powerParamLevel, double(options.PowerLevelMax)) * options.PowerLevelRatio);
     }
+    return result;
+}
 
+// Styles `result` by the token's class: the class's bold and italic, and,
+// unless one font is asked for or the token has a span format (`hasSpan`),
+// the class's font and colour; symbols in the mathematical font; big
+// operators that take a body three times as large when `shrink` is set.
+void styleByClass(
+    const RyEToken& token, const RyEOptions& options, bool hasSpan, bool shrink, RyFontColor& result)
+{
+    QFont& font = result.font;
     const auto symbolFont = [&font] {
         QFont symbol = font;
         setFamily(symbol, QStringLiteral("Cambria Math"));
@@ -186,7 +201,7 @@ RyFontColor RyEToken::_fontColor(
             font.setItalic(true);
     };
 
-    switch (type) {
+    switch (token.type) {
     case TK_FUNCTION:
         style(options.FunctionsBold, options.FunctionsItalic);
         if (ownClass && !options.FunctionFont.isEmpty())
@@ -247,14 +262,24 @@ RyFontColor RyEToken::_fontColor(
         break;
     case TK_CODEDRAW2:
         if (shrink
-            && (text == QLatin1String("sigma") || text == QLatin1String("sum")
-                || text == QLatin1String("product")))
+            && (token.text == QLatin1String("sigma") || token.text == QLatin1String("sum")
+                || token.text == QLatin1String("product")))
             scaleFont(font, 3);
         break;
     default:
         break;
     }
-    font.setStrikeOut(false);
+}
+
+} // namespace
+
+RyFontColor RyEToken::_fontColor(
+    const RyEOptions& options, const QList<RyFontColor>& spanFormats, bool shrink) const
+{
+    const bool hasSpan = formatIndex >= 0 && formatIndex < spanFormats.size();
+    RyFontColor result = startingFontColor(*this, options, spanFormats, hasSpan, shrink);
+    styleByClass(*this, options, hasSpan, shrink, result);
+    result.font.setStrikeOut(false);
     return result;
 }
 
