@@ -180,19 +180,21 @@ RyFontColor startingFontColor(const RyEToken& token, const RyEOptions& options,
     return result;
 }
 
-// Styles `result` by the token's class: the class's bold and italic, and,
-// unless one font is asked for or the token has a span format (`hasSpan`),
-// the class's font and colour; symbols in the mathematical font; big
-// operators that take a body three times as large when `shrink` is set.
-void styleByClass(
-    const RyEToken& token, const RyEOptions& options, bool hasSpan, bool shrink, RyFontColor& result)
+// The font in the mathematical font's family.
+QFont mathFont(const QFont& font)
+{
+    QFont symbol = font;
+    setFamily(symbol, QStringLiteral("Cambria Math"));
+    return symbol;
+}
+
+// Styles `result` for a word or a letter: a function's name, a unit, a
+// Greek letter or a variable takes its class's bold and italic and, unless
+// one font is asked for or the token has a span format (`hasSpan`), its
+// class's font and colour. Other classes are left as they are.
+void styleLetterClass(const RyEToken& token, const RyEOptions& options, bool hasSpan, RyFontColor& result)
 {
     QFont& font = result.font;
-    const auto symbolFont = [&font] {
-        QFont symbol = font;
-        setFamily(symbol, QStringLiteral("Cambria Math"));
-        return symbol;
-    };
     const bool ownClass = !options.UseOneFont && !hasSpan; // class fonts and colours apply
     const auto style = [&font](bool bold, bool italic) {
         if (bold)
@@ -200,7 +202,6 @@ void styleByClass(
         if (italic)
             font.setItalic(true);
     };
-
     switch (token.type) {
     case TK_FUNCTION:
         style(options.FunctionsBold, options.FunctionsItalic);
@@ -217,7 +218,7 @@ void styleByClass(
             result.color = options.UnitColor;
         break;
     case TK_GREEK:
-        font = symbolFont();
+        font = mathFont(font);
         style(options.GreekBold, options.GreekItalic);
         if (!options.UseOneFont)
             result.color = options.GreekColor;
@@ -231,13 +232,27 @@ void styleByClass(
         if (ownClass)
             result.color = options.VariableColor;
         break;
+    default:
+        break;
+    }
+}
+
+// Styles `result` for a symbol, in the mathematical font, and for the
+// classes drawn bold or larger: vectors and counts bold, a whole number of a
+// mixed numeral larger, and the big operators that take a body three times
+// as large when `shrink` is set. Other classes are left as they are.
+void styleSymbolClass(
+    const RyEToken& token, const RyEOptions& options, bool hasSpan, bool shrink, RyFontColor& result)
+{
+    QFont& font = result.font;
+    switch (token.type) {
     case TK_SYMBOL:
     case TK_SPACEDSYMBOL:
-        font = symbolFont();
+        font = mathFont(font);
         font.setBold(true);
         break;
     case TK_MULTIPLY:
-        font = symbolFont();
+        font = mathFont(font);
         if (options.MultiplyStyle == 1 && !hasSpan)
             font.setBold(true);
         break;
@@ -245,10 +260,10 @@ void styleByClass(
     case TK_DOUBLESTRUCK:
     case TK_MTEXTRASYMBOL:
     case TK_EQUATIONNUMBER:
-        font = symbolFont();
+        font = mathFont(font);
         break;
     case TK_WDSYMBOL:
-        font = symbolFont();
+        font = mathFont(font);
         if (options.redTicks)
             result.color = QColor(QStringLiteral("red"));
         break;
@@ -278,7 +293,9 @@ RyFontColor RyEToken::_fontColor(
 {
     const bool hasSpan = formatIndex >= 0 && formatIndex < spanFormats.size();
     RyFontColor result = startingFontColor(*this, options, spanFormats, hasSpan, shrink);
-    styleByClass(*this, options, hasSpan, shrink, result);
+    // The two cover classes apart.
+    styleLetterClass(*this, options, hasSpan, result);
+    styleSymbolClass(*this, options, hasSpan, shrink, result);
     result.font.setStrikeOut(false);
     return result;
 }
