@@ -1,13 +1,14 @@
 #pragma once
 
+#include "equation/BlankOperands.h"
 #include "equation/FactorialSign.h"
 #include "equation/RyEToken.h"
 #include "equation/RyETokenList.h"
 
 // What a function takes as its argument, for the passes that bracket it
 // (RyEquation6) and those that take a function as one operand of "/", "÷"
-// and the separator (RyETokenListStructure): asked in one place, so that
-// the two cannot disagree where an argument ends.
+// and the separator (the fraction and division-sign passes of RyETokenList):
+// asked in one place, so that the two cannot disagree where an argument ends.
 
 // What an unbracketed argument is made of: numbers, letters, units, powers
 // and bracket groups ("sin 2x", "sin 2(x + 1)", "sin x²").
@@ -123,4 +124,60 @@ inline int bracketedFactorArgumentEnd(const RyETokenList& list, int opening)
 inline bool takesBracketedFactor(RyETokenTypes head)
 {
     return head == TK_FUNCTION || head == TK_ARCSINCOSTAN;
+}
+
+// Words written before their argument: "sin x", "sqrt(x)", "arc AB".
+inline bool isPrefixHead(RyETokenTypes type)
+{
+    return type == TK_FUNCTION || type == TK_ARCSINCOSTAN || type == TK_SQRT || type == TK_ARC;
+}
+
+// The end (exclusive) of a bracket group opening at `opening`; an unclosed
+// group runs to the end of the list.
+inline int groupEnd(const RyETokenList& list, int opening)
+{
+    const int closing = list.FindClosingBracket(opening);
+    return closing < 0 ? list.count() : closing + 1;
+}
+
+// The end (exclusive) of the power signs with their exponent groups from
+// `j` on: a power written after a call raises the call's value, so it
+// belongs to the operand the call is.
+inline int powersEnd(const RyETokenList& list, int j)
+{
+    while (list.TokenAt(j) == TK_POWER && list.TokenAt(j + 1) == TK_OPEN)
+        j = groupEnd(list, j + 1);
+    return j;
+}
+
+// A function written with its argument is one operand of "/", "&" and the
+// separator, so that "1/sin(x)" has the denominator sin(x) and "sin(x)/x"
+// the numerator sin(x), rather than an empty denominator or the sine of a
+// fraction. The end (exclusive) of such an operand whose head is at `head`:
+// the head; for a function a power or subscript sign with its group, or a
+// number right after it ("sin^2", "log2"); then, after any blanks, the
+// bracketed argument with the powers after it ("2/sin(x)^2" is 2 over
+// sin²x, as "2/(x)^2" is 2 over x²), a function's number in brackets with
+// the letters it is the factor of ("1/cos (π/3)x"), or a run of operand
+// tokens and bracket groups.
+inline int functionOperandEnd(const RyETokenList& list, int head)
+{
+    int j = head + 1;
+    if (list.TokenAt(head) == TK_FUNCTION) {
+        const RyETokenTypes sign = list.TokenAt(j);
+        if ((sign == TK_POWER || sign == TK_SUBSCRIPT) && list.TokenAt(j + 1) == TK_OPEN)
+            j = groupEnd(list, j + 1);
+        else if (sign == TK_NUMBER)
+            ++j;
+    }
+    int k = j;
+    while (isBlank(list.TokenAt(k)))
+        ++k;
+    if (list.TokenAt(k) == TK_OPEN) {
+        const int factorEnd
+            = takesBracketedFactor(list.TokenAt(head)) ? bracketedFactorArgumentEnd(list, k) : -1;
+        return factorEnd >= 0 ? factorEnd : powersEnd(list, groupEnd(list, k));
+    }
+    const int end = argumentRunEnd(list, k);
+    return end > k ? end : j;
 }

@@ -277,94 +277,111 @@ RyEOptions& RyEOptions::operator=(const RyEOptions& other)
     return *this;
 }
 
-void RyEOptions::Initialise(int preset)
+namespace
+{
+
+// The values shared by every preset.
+void setSharedValues(RyEOptionValues& o, int preset)
 {
     const QColor black(Qt::black);
+    o.NumbersOnly = false;
+    o.PowerRaise = 0.6;
+    o.FractionGap = 0;
+    o.SqrtGap = 6;
+    o.BoxGap = 5;
+    o.SqrtThickness1 = 30;
+    o.SqrtThickness2 = 90;
+    o.MultiplyStyle = 0;
+    o.FracLevelMax = 4;
+    o.PowerLevelMax = 2;
+    o.FracLevelRatio = 0.3;
+    o.PowerLevelRatio = 0.3;
+    o.GeneralPen = presetPen();
+    o.IntegralStyle = 0;
+    o.PermCombStyle = 2;
+    o.UnitsBold = true;
+    o.UnitsItalic = true;
+    o.QuoteBold = false;
+    o.QuoteItalic = true;
+    o.QuoteFont = o.FunctionFont = o.UnitsFont = o.VectorFont = QStringLiteral("Times New Roman");
+    o.GreekColor = o.VariableColor = o.FunctionColor = o.UnitColor = o.QuoteColor = o.VectorColor = black;
+    o.redTicks = false;
+    o.ShrinkNonAlgebraicFractions = true;
+    o.ExpandSubtract = true;
+    o.NegativeNumberStyle = 0;
+    o.MatrixVerticalSpacing = 500;
+    o.MatrixHorizontalSpacing = 500;
+    o.MatrixAlign = 1;
+    o.UseWordFont = false;
+    o.TabMarks = true;
+    o.Font = presetFont();
+    o.FontColor = black;
+    o.Preset = static_cast<EquationProducts>(preset);
+    o.OverrideBold = o.OverrideItalic = o.OverrideColored = false;
+    o.OverrideColor = QColor(Qt::blue);
+    o.ThickVinculum = false;
+}
 
-    // Values shared by every preset.
-    NumbersOnly = false;
-    PowerRaise = 0.6;
-    FractionGap = 0;
-    SqrtGap = 6;
-    BoxGap = 5;
-    SqrtThickness1 = 30;
-    SqrtThickness2 = 90;
-    MultiplyStyle = 0;
-    FracLevelMax = 4;
-    PowerLevelMax = 2;
-    FracLevelRatio = 0.3;
-    PowerLevelRatio = 0.3;
-    GeneralPen = presetPen();
-    IntegralStyle = 0;
-    PermCombStyle = 2;
-    UnitsBold = true;
-    UnitsItalic = true;
-    QuoteBold = false;
-    QuoteItalic = true;
-    QuoteFont = FunctionFont = UnitsFont = VectorFont = QStringLiteral("Times New Roman");
-    GreekColor = VariableColor = FunctionColor = UnitColor = QuoteColor = VectorColor = black;
-    redTicks = false;
-    ShrinkNonAlgebraicFractions = true;
-    ExpandSubtract = true;
-    NegativeNumberStyle = 0;
-    MatrixVerticalSpacing = 500;
-    MatrixHorizontalSpacing = 500;
-    MatrixAlign = 1;
-    UseWordFont = false;
-    TabMarks = true;
-    Font = presetFont();
-    FontColor = black;
-    Preset = static_cast<EquationProducts>(preset);
-    OverrideBold = OverrideItalic = OverrideColored = false;
-    OverrideColor = QColor(Qt::blue);
-    ThickVinculum = false;
-
-    // The preset's own values.
-    if (preset >= 0 && preset <= 6) {
-        for (const PresetBool& row : presetBools) {
-            if (row.byPreset[preset] >= 0)
-                this->*row.field = row.byPreset[preset] != 0;
-        }
-        for (const PresetInt& row : presetInts) {
-            if (row.byPreset[preset] >= 0)
-                this->*row.field = row.byPreset[preset];
-        }
-        const PresetStrings& strings = presetStrings(preset);
-        RelationSymbols = strings.RelationSymbols;
-        NamedSymbols = strings.NamedSymbols;
-        MarkSymbols = strings.MarkSymbols;
-        GreekLetters = strings.GreekLetters;
-        UnitsList = strings.UnitsList;
-        FunctionNames = strings.FunctionNames;
-        InverseFunctionNames = strings.InverseFunctionNames;
-        EntryShortcuts = strings.EntryShortcuts;
-        CodeDrawWords = strings.CodeDrawWords;
-        ModifierMarks = strings.ModifierMarks;
-        MacroList = strings.MacroList;
-        if (preset == EP_TEXT) {
-            NumberSets = QStringLiteral("CC,8450,ZZ,8484,RR,8477,QQ,8474,NN,8469");
-            ExtraSymbols = QStringLiteral("el,8467,-+,8723");
-            CircledNumbers = QStringLiteral("(0),9450,(1),9312,(2),9313,(3),9314,(4),9315,(5),9316,(6),9317,"
-                                            "(7),9318,(8),9319,(9),9320");
-            TickSymbols = QStringLiteral("ck,10003,tk,10003,cr,10007");
-        }
+// The values of the preset (0 to 6) that it names; others keep theirs.
+void setPresetValues(RyEOptionValues& o, int preset)
+{
+    if (preset < 0 || preset > 6)
+        return;
+    for (const PresetBool& row : presetBools) {
+        if (row.byPreset[preset] >= 0)
+            o.*row.field = row.byPreset[preset] != 0;
     }
+    for (const PresetInt& row : presetInts) {
+        if (row.byPreset[preset] >= 0)
+            o.*row.field = row.byPreset[preset];
+    }
+    const PresetStrings& strings = presetStrings(preset);
+    o.RelationSymbols = strings.RelationSymbols;
+    o.NamedSymbols = strings.NamedSymbols;
+    o.MarkSymbols = strings.MarkSymbols;
+    o.GreekLetters = strings.GreekLetters;
+    o.UnitsList = strings.UnitsList;
+    o.FunctionNames = strings.FunctionNames;
+    o.InverseFunctionNames = strings.InverseFunctionNames;
+    o.EntryShortcuts = strings.EntryShortcuts;
+    o.CodeDrawWords = strings.CodeDrawWords;
+    o.ModifierMarks = strings.ModifierMarks;
+    o.MacroList = strings.MacroList;
+    if (preset == EP_TEXT) {
+        o.NumberSets = QStringLiteral("CC,8450,ZZ,8484,RR,8477,QQ,8474,NN,8469");
+        o.ExtraSymbols = QStringLiteral("el,8467,-+,8723");
+        o.CircledNumbers = QStringLiteral("(0),9450,(1),9312,(2),9313,(3),9314,(4),9315,(5),9316,(6),9317,"
+                                          "(7),9318,(8),9319,(9),9320");
+        o.TickSymbols = QStringLiteral("ck,10003,tk,10003,cr,10007");
+    }
+}
 
-    // Values every preset shares again, whatever the argument.
-    LocaleInfo = RyLocaleInfo();
-    TabWidth = 80;
-    VerticalSpacing = 1000;
-    RaiseDecimal = false;
-    FunctionsItalic = false;
-    FunctionsBold = false;
-    VariablesItalic = true;
-    VariablesBold = false;
-    GreekItalic = false;
-    GreekBold = false;
-    for (bool RyEOptionValues::*letter : LetterFlags)
-        this->*letter = false;
-    ArrowHeadStyle = 0;
-    UsePhiVariant = UseSigmaVariant = UseThetaVariant = UseUpsilonVariant = false;
+// The values every preset shares again, whatever the preset named.
+void setValuesOfEveryPreset(RyEOptionValues& o)
+{
+    o.LocaleInfo = RyLocaleInfo();
+    o.TabWidth = 80;
+    o.VerticalSpacing = 1000;
+    o.RaiseDecimal = false;
+    o.FunctionsItalic = false;
+    o.FunctionsBold = false;
+    o.VariablesItalic = true;
+    o.VariablesBold = false;
+    o.GreekItalic = false;
+    o.GreekBold = false;
+    for (bool RyEOptionValues::*letter : RyEOptionValues::LetterFlags)
+        o.*letter = false;
+    o.ArrowHeadStyle = 0;
+    o.UsePhiVariant = o.UseSigmaVariant = o.UseThetaVariant = o.UseUpsilonVariant = false;
+}
+
+} // namespace
+
+void RyEOptions::Initialise(int preset)
+{
+    setSharedValues(*this, preset);
+    setPresetValues(*this, preset);
+    setValuesOfEveryPreset(*this);
 }
 
 bool RyEOptions::operator==(const RyEOptions& other) const

@@ -156,28 +156,45 @@ double pointSize(const QFont& font)
 
 using namespace RyETypeset;
 
-RyFontColor RyEToken::_fontColor(
-    const RyEOptions& options, const QList<RyFontColor>& spanFormats, bool shrink) const
+namespace
+{
+
+// The font and colour a token starts from: its span format's (where
+// `hasSpan`), never underlined, or the options'; made smaller by the
+// token's nesting levels when `shrink` is set.
+RyFontColor startingFontColor(const RyEToken& token, const RyEOptions& options,
+    const QList<RyFontColor>& spanFormats, bool hasSpan, bool shrink)
 {
     RyFontColor result { options.Font, options.FontColor };
-    const bool hasSpan = formatIndex >= 0 && formatIndex < spanFormats.size();
     if (hasSpan) {
-        result.font = spanFormats.at(formatIndex).font;
+        result.font = spanFormats.at(token.formatIndex).font;
         result.font.setUnderline(false);
-        result.color = spanFormats.at(formatIndex).color;
+        result.color = spanFormats.at(token.formatIndex).color;
     }
-    QFont& font = result.font;
     if (shrink) {
-        scaleFont(font, 1 - std::min(fractionLevel, options.FracLevelMax) * options.FracLevelRatio);
-        scaleFont(
-            font, 1 - std::min(powerParamLevel, double(options.PowerLevelMax)) * options.PowerLevelRatio);
+        QFont& font = result.font;
+        scaleFont(font, 1 - std::min(token.fractionLevel, options.FracLevelMax) * options.FracLevelRatio);
+        scaleFont(font,
+            1 - std::min(token.powerParamLevel, double(options.PowerLevelMax)) * options.PowerLevelRatio);
     }
+    return result;
+}
 
-    const auto symbolFont = [&font] {
-        QFont symbol = font;
-        setFamily(symbol, QStringLiteral("Cambria Math"));
-        return symbol;
-    };
+// The font in the mathematical font's family.
+QFont mathFont(const QFont& font)
+{
+    QFont symbol = font;
+    setFamily(symbol, QStringLiteral("Cambria Math"));
+    return symbol;
+}
+
+// Styles `result` for a word or a letter: a function's name, a unit, a
+// Greek letter or a variable takes its class's bold and italic and, unless
+// one font is asked for or the token has a span format (`hasSpan`), its
+// class's font and colour. Other classes are left as they are.
+void styleLetterClass(const RyEToken& token, const RyEOptions& options, bool hasSpan, RyFontColor& result)
+{
+    QFont& font = result.font;
     const bool ownClass = !options.UseOneFont && !hasSpan; // class fonts and colours apply
     const auto style = [&font](bool bold, bool italic) {
         if (bold)
@@ -185,8 +202,7 @@ RyFontColor RyEToken::_fontColor(
         if (italic)
             font.setItalic(true);
     };
-
-    switch (type) {
+    switch (token.type) {
     case TK_FUNCTION:
         style(options.FunctionsBold, options.FunctionsItalic);
         if (ownClass && !options.FunctionFont.isEmpty())
@@ -202,7 +218,7 @@ RyFontColor RyEToken::_fontColor(
             result.color = options.UnitColor;
         break;
     case TK_GREEK:
-        font = symbolFont();
+        font = mathFont(font);
         style(options.GreekBold, options.GreekItalic);
         if (!options.UseOneFont)
             result.color = options.GreekColor;
@@ -216,13 +232,27 @@ RyFontColor RyEToken::_fontColor(
         if (ownClass)
             result.color = options.VariableColor;
         break;
+    default:
+        break;
+    }
+}
+
+// Styles `result` for a symbol, in the mathematical font, and for the
+// classes drawn bold or larger: vectors and counts bold, a whole number of a
+// mixed numeral larger, and the big operators that take a body three times
+// as large when `shrink` is set. Other classes are left as they are.
+void styleSymbolClass(
+    const RyEToken& token, const RyEOptions& options, bool hasSpan, bool shrink, RyFontColor& result)
+{
+    QFont& font = result.font;
+    switch (token.type) {
     case TK_SYMBOL:
     case TK_SPACEDSYMBOL:
-        font = symbolFont();
+        font = mathFont(font);
         font.setBold(true);
         break;
     case TK_MULTIPLY:
-        font = symbolFont();
+        font = mathFont(font);
         if (options.MultiplyStyle == 1 && !hasSpan)
             font.setBold(true);
         break;
@@ -230,10 +260,10 @@ RyFontColor RyEToken::_fontColor(
     case TK_DOUBLESTRUCK:
     case TK_MTEXTRASYMBOL:
     case TK_EQUATIONNUMBER:
-        font = symbolFont();
+        font = mathFont(font);
         break;
     case TK_WDSYMBOL:
-        font = symbolFont();
+        font = mathFont(font);
         if (options.redTicks)
             result.color = QColor(QStringLiteral("red"));
         break;
@@ -247,14 +277,26 @@ RyFontColor RyEToken::_fontColor(
         break;
     case TK_CODEDRAW2:
         if (shrink
-            && (text == QLatin1String("sigma") || text == QLatin1String("sum")
-                || text == QLatin1String("product")))
+            && (token.text == QLatin1String("sigma") || token.text == QLatin1String("sum")
+                || token.text == QLatin1String("product")))
             scaleFont(font, 3);
         break;
     default:
         break;
     }
-    font.setStrikeOut(false);
+}
+
+} // namespace
+
+RyFontColor RyEToken::_fontColor(
+    const RyEOptions& options, const QList<RyFontColor>& spanFormats, bool shrink) const
+{
+    const bool hasSpan = formatIndex >= 0 && formatIndex < spanFormats.size();
+    RyFontColor result = startingFontColor(*this, options, spanFormats, hasSpan, shrink);
+    // The two cover classes apart.
+    styleLetterClass(*this, options, hasSpan, result);
+    styleSymbolClass(*this, options, hasSpan, shrink, result);
+    result.font.setStrikeOut(false);
     return result;
 }
 

@@ -49,12 +49,6 @@ bool startsScriptOperand(RyETokenTypes type)
     return isSimpleOperandOrGroup(type) || type == TK_SUBTRACT;
 }
 
-// Words written before their operand: "sin x", "sqrt x", "arc AB".
-bool isPrefixHead(RyETokenTypes type)
-{
-    return type == TK_FUNCTION || type == TK_ARCSINCOSTAN || type == TK_SQRT || type == TK_ARC;
-}
-
 // Words written between their operands: "3root8", "a div b", "nCr", "nPr".
 bool isMidfixOperator(RyETokenTypes type)
 {
@@ -273,8 +267,25 @@ bool RyEquation6::Set(const QString& text, const RyEOptions& options)
 
 void RyEquation6::_runPasses(const RyEOptions& options)
 {
+    // In this order: each stage reads what the ones before it made. A
+    // field of numbers alone skips what only an equation holds.
     const bool full = !options.NumbersOnly;
+    _replaceTableTexts(options);
+    if (full)
+        FindLogSubscriptBases();
+    FindNumbers();
+    _cutSignsAndLetters(options);
+    if (full)
+        _readPrintedForms(options);
+    _bracketOperands(options);
+    if (full)
+        _buildSigns(options);
+    _buildGroups(options);
+}
 
+void RyEquation6::_replaceTableTexts(const RyEOptions& options)
+{
+    const bool full = !options.NumbersOnly;
     if (full && options.QuotedText)
         FindQuotedText();
     if (full && options.ExpandMacros)
@@ -288,10 +299,11 @@ void RyEquation6::_runPasses(const RyEOptions& options)
     FindAndReplace(m_tables.mainTable);
     if (full && options.UseDuzedazurEntry)
         FindAndReplace(m_tables.shortcutTable);
+}
 
-    if (full)
-        FindLogSubscriptBases();
-    FindNumbers();
+void RyEquation6::_cutSignsAndLetters(const RyEOptions& options)
+{
+    const bool full = !options.NumbersOnly;
     // The character passes, run together where no other pass comes between.
     CharacterClasses blanks;
     blanks.add(QStringLiteral(" "), TK_SPACE);
@@ -327,21 +339,25 @@ void RyEquation6::_runPasses(const RyEOptions& options)
         signs.add(m_tables.greekLetters, TK_GREEK);
     }
     _cutCharacters(last);
+}
 
-    if (full) {
-        rootList.ApplyModifiers(&factory);
-        if (options.ScientificNotation)
-            rootList.FindScientificNotation(&factory);
-        if (options.CombPermNotation)
-            rootList.FindCombPerm();
-        FindPrintedRoots();
-        FindRaisedPowers();
-        FindTypedDigitPowers();
-        rootList.EncloseFactorialsOfPowers(&factory);
-        FixPowerAndSubBrackets();
-    }
+void RyEquation6::_readPrintedForms(const RyEOptions& options)
+{
+    rootList.ApplyModifiers(&factory);
+    if (options.ScientificNotation)
+        rootList.FindScientificNotation(&factory);
+    if (options.CombPermNotation)
+        rootList.FindCombPerm();
+    FindPrintedRoots();
+    FindRaisedPowers();
+    FindTypedDigitPowers();
+    rootList.EncloseFactorialsOfPowers(&factory);
+    FixPowerAndSubBrackets();
+}
 
-    if (full)
+void RyEquation6::_bracketOperands(const RyEOptions& options)
+{
+    if (!options.NumbersOnly)
         rootList.FindEntryNotation(&factory);
     _findFC(TK_DIVIDE);
     rootList.FindDivisionSigns(&factory);
@@ -349,32 +365,36 @@ void RyEquation6::_runPasses(const RyEOptions& options)
     if (options.DetectColumnVectors)
         _findFC(TK_SEPARATOR);
     rootList.FindNegativeNumbers();
+}
 
-    if (full) {
-        AddImpliedPowers();
-        AddFunctionAndSqrtLogicalBrackets();
-        AddMidfixLogicalBrackets();
-        if (options.UseAutomaticVectors) {
-            FindABVectors();
-            rootList.FindLowerCaseVectors(options);
-        }
-        _makePowers();
-        _makeVectors();
-        if (options.BackslashSubscripts || options.Subscripts)
-            _makeSubscripts();
-        _makeSqrt();
-        _makeRoot();
-        _makeCodedraw();
-        if (options.ArcNotation)
-            _makePrefix(TK_ARC);
-        if (options.LongDivision)
-            _makeMidfix(TK_LONGDIV);
-        if (options.CombPermNotation) {
-            _makeMidfix(TK_COMBINATION);
-            _makeMidfix(TK_PERMUTATION);
-        }
+void RyEquation6::_buildSigns(const RyEOptions& options)
+{
+    AddImpliedPowers();
+    AddFunctionAndSqrtLogicalBrackets();
+    AddMidfixLogicalBrackets();
+    if (options.UseAutomaticVectors) {
+        FindABVectors();
+        rootList.FindLowerCaseVectors(options);
     }
+    _makePowers();
+    _makeVectors();
+    if (options.BackslashSubscripts || options.Subscripts)
+        _makeSubscripts();
+    _makeSqrt();
+    _makeRoot();
+    _makeCodedraw();
+    if (options.ArcNotation)
+        _makePrefix(TK_ARC);
+    if (options.LongDivision)
+        _makeMidfix(TK_LONGDIV);
+    if (options.CombPermNotation) {
+        _makeMidfix(TK_COMBINATION);
+        _makeMidfix(TK_PERMUTATION);
+    }
+}
 
+void RyEquation6::_buildGroups(const RyEOptions& options)
+{
     if (options.DetectColumnVectors)
         _makeFC(TK_SEPARATOR);
     _makeFC(TK_DIVIDE);

@@ -184,7 +184,18 @@ private:
 
     void _cutCharacters(const CharacterClasses& classes);
     template <class Accept> void _findAndReplace(const CSearchReplaceArray& table, Accept accept);
+    // The parse's passes, in stages: texts of the tables replaced, signs and
+    // letters cut into tokens, printed forms read (modifiers, printed roots
+    // and raised powers), the operands of fraction bars, columns and
+    // division signs bracketed, the signs built with their operands, and the
+    // groups built (fractions, columns, brackets, matrices, mixed numerals).
     void _runPasses(const RyEOptions& options);
+    void _replaceTableTexts(const RyEOptions& options);
+    void _cutSignsAndLetters(const RyEOptions& options);
+    void _readPrintedForms(const RyEOptions& options);
+    void _bracketOperands(const RyEOptions& options);
+    void _buildSigns(const RyEOptions& options);
+    void _buildGroups(const RyEOptions& options);
     // The parse's rewrites (quotes kept, tables applied) done on a plain text.
     void _rewriteLikeParse(QString& working, QList<QString>& spans) const;
 

@@ -463,98 +463,165 @@ bool touchesNear(const Relation& g, double sign, double x, double y, double bott
     return reached(least);
 }
 
+// A block of cells: columns lowColumn..highColumn, rows lowRow..highRow.
+struct CellBlock {
+    int lowColumn;
+    int highColumn;
+    int lowRow;
+    int highRow;
+};
+
+// The part of the block that lies in the grid.
+CellBlock inGrid(CellBlock block)
+{
+    constexpr int Cells = RyImplicitGrid::Cells;
+    block.lowColumn = std::max(block.lowColumn, 0);
+    block.lowRow = std::max(block.lowRow, 0);
+    block.highColumn = std::min(block.highColumn, Cells - 1);
+    block.highRow = std::min(block.highRow, Cells - 1);
+    return block;
+}
+
+// Whether no cell of the block holds a point found on the lines but `own`
+// (-1: none).
+bool holdsNoOtherPoint(const TouchPoints& touches, const CellBlock& block, int own)
+{
+    constexpr int Cells = RyImplicitGrid::Cells;
+    for (int column = block.lowColumn; column <= block.highColumn; ++column)
+        for (int row = block.lowRow; row <= block.highRow; ++row) {
+            const auto cell = touches.onCell.find(column * Cells + row);
+            if (cell != touches.onCell.end()
+                && std::any_of(
+                    cell->second.cbegin(), cell->second.cend(), [own](int id) { return id != own; }))
+                return false;
+        }
+    return true;
+}
+
+// Whether the corners of the block's cells all have values, none two of
+// opposite signs: no traced curve crosses the block.
+bool cornersKeepOneSign(const RyImplicitGrid& grid, const CellBlock& block)
+{
+    bool positive = false, negative = false;
+    for (int i = block.lowColumn; i <= block.highColumn + 1; ++i)
+        for (int j = block.lowRow; j <= block.highRow + 1; ++j) {
+            const double v = grid.corner(i, j);
+            if (!HasValue(v))
+                return false;
+            positive = positive || v > 0;
+            negative = negative || v < 0;
+        }
+    return !(positive && negative);
+}
+
+// Whether the cells of the block (clipped to the grid) leave a point there
+// on its own: no other point found on the lines, which a curve of the set
+// would leave, and no change of sign, which a traced curve crosses.
+bool quietCells(const RyImplicitGrid& grid, const TouchPoints& touches, const CellBlock& block, int own)
+{
+    const CellBlock cells = inGrid(block);
+    return holdsNoOtherPoint(touches, cells, own) && cornersKeepOneSign(grid, cells);
+}
+
+// The points found on the lines with no other point nor a change of sign in
+// the cells about them, a cell either way.
+std::vector<RyPoint> lonePointsOnLines(const RyImplicitGrid& grid, const TouchPoints& touches)
+{
+    std::vector<RyPoint> lone;
+    for (size_t id = 0; id < touches.points.size(); ++id) {
+        const RyPoint& p = touches.points[id];
+        const int column = int(std::floor((p.x - grid.xLow) / grid.dx));
+        const int row = int(std::floor((p.y - grid.yLow) / grid.dy));
+        if (quietCells(grid, touches, { column - 1, column + 1, row - 1, row + 1 }, int(id)))
+            lone.push_back(p);
+    }
+    return lone;
+}
+
+// A corner of the grid, between its lines, at the bottom of a valley of g:
+// the sign of its value and its neighbours', the distance of its value
+// from 0 (`bottom`), the valley's depth (the neighbour farthest from 0) and
+// that neighbour's corner.
+struct CornerValley {
+    double sign;
+    double bottom;
+    double depth;
+    int deepestColumn;
+    int deepestRow;
+};
+
+// Whether the corner (i, j) lies nearer 0 than its eight neighbours, all of
+// one sign with it, by as much as ValleyFall asks.
+bool cornerValleyAt(const RyImplicitGrid& grid, int i, int j, CornerValley& valley)
+{
+    const double here = grid.corner(i, j);
+    if (!HasValue(here))
+        return false;
+    valley = { nonNegative(here) ? 1.0 : -1.0, 0, 0, i, j };
+    valley.bottom = valley.sign * here;
+    for (int dj = -1; dj <= 1; ++dj)
+        for (int di = -1; di <= 1; ++di) {
+            if (di == 0 && dj == 0)
+                continue;
+            const double v = grid.corner(i + di, j + dj);
+            if (!HasValue(v) || nonNegative(v) != nonNegative(here) || !(valley.sign * v >= valley.bottom))
+                return false;
+            if (valley.sign * v > valley.depth) {
+                valley.depth = valley.sign * v;
+                valley.deepestColumn = i + di;
+                valley.deepestRow = j + dj;
+            }
+        }
+    return valley.bottom <= ValleyFall * valley.depth;
+}
+
+// Whether a point of `found` lies within a cell of (x, y) along both axes.
+bool nearAny(const std::vector<RyPoint>& found, const RyImplicitGrid& grid, double x, double y)
+{
+    return std::any_of(found.cbegin(), found.cend(), [&](const RyPoint& p) {
+        return std::abs(p.x - x) <= std::abs(grid.dx) && std::abs(p.y - y) <= std::abs(grid.dy);
+    });
+}
+
+// Adds to `found` the bottoms of the valleys of g about corners of the
+// grid, between its lines, that reach 0 on their own: no point of `found`
+// nor of the lines near them, no change of sign in the cells about them,
+// and a valley deeper than the rounding of g's sides.
+void addValleyPointsBetweenLines(
+    const RyImplicitGrid& grid, const Relation& g, const TouchPoints& touches, std::vector<RyPoint>& found)
+{
+    constexpr int Corners = RyImplicitGrid::Corners;
+    for (int j = 1; j + 1 < Corners; ++j)
+        for (int i = 1; i + 1 < Corners; ++i) {
+            CornerValley valley;
+            if (!cornerValleyAt(grid, i, j, valley))
+                continue;
+            const double x = grid.xAt(i), y = grid.yAt(j);
+            if (nearAny(found, grid, x, y) || !quietCells(grid, touches, { i - 2, i + 1, j - 2, j + 1 }, -1))
+                continue;
+            double size = 0;
+            g(grid.xAt(valley.deepestColumn), grid.yAt(valley.deepestRow), &size);
+            if (!(valley.depth > RoundingPart * size))
+                continue;
+            RyPoint at;
+            if (touchesNear(
+                    g, valley.sign, x, y, valley.bottom, grid.dx, grid.dy, TouchDepth * valley.depth, at)
+                && !nearAny(found, grid, at.x, at.y))
+                found.push_back(at);
+        }
+}
+
 // The points where g touches 0 away from every other point of its set: a
 // point found on a line of the grid, and the bottom of a valley of g about a
-// corner of the grid, between the lines, that reaches 0. Such a valley's
-// corner lies nearer 0 than its eight neighbours, all of one sign with it,
-// as ValleyFall asks. Either is a point on its own where the cells about it
-// (a cell either way) hold no other point found on the lines, which a curve
-// of the set would leave, and no change of sign, which a traced curve
-// crosses (at the crossing of sin x = cos y its sides touch along a line).
+// corner of the grid, between the lines, that reaches 0. Either is a point
+// on its own where the cells about it (a cell either way) hold no other
+// point found on the lines and no change of sign (at the crossing of
+// sin x = cos y its sides touch along a line).
 std::vector<RyPoint> isolatedTouches(
     const RyImplicitGrid& grid, const Relation& g, const TouchPoints& touches)
 {
-    constexpr int Cells = RyImplicitGrid::Cells;
-    constexpr int Corners = RyImplicitGrid::Corners;
-    // Whether the cells of columns and rows [low, high] hold no point found
-    // on the lines but `own` (-1: none) and their corners no two values of
-    // opposite signs, nor one without a value.
-    const auto quiet = [&grid, &touches](int lowColumn, int highColumn, int lowRow, int highRow, int own) {
-        lowColumn = std::max(lowColumn, 0);
-        lowRow = std::max(lowRow, 0);
-        highColumn = std::min(highColumn, Cells - 1);
-        highRow = std::min(highRow, Cells - 1);
-        for (int column = lowColumn; column <= highColumn; ++column)
-            for (int row = lowRow; row <= highRow; ++row) {
-                const auto cell = touches.onCell.find(column * Cells + row);
-                if (cell != touches.onCell.end()
-                    && std::any_of(
-                        cell->second.cbegin(), cell->second.cend(), [own](int id) { return id != own; }))
-                    return false;
-            }
-        bool positive = false, negative = false;
-        for (int i = lowColumn; i <= highColumn + 1; ++i)
-            for (int j = lowRow; j <= highRow + 1; ++j) {
-                const double v = grid.corner(i, j);
-                if (!HasValue(v))
-                    return false;
-                positive = positive || v > 0;
-                negative = negative || v < 0;
-            }
-        return !(positive && negative);
-    };
-    const auto columnOf = [&grid](double x) { return int(std::floor((x - grid.xLow) / grid.dx)); };
-    const auto rowOf = [&grid](double y) { return int(std::floor((y - grid.yLow) / grid.dy)); };
-
-    std::vector<RyPoint> found;
-    for (size_t id = 0; id < touches.points.size(); ++id) {
-        const RyPoint& p = touches.points[id];
-        const int column = columnOf(p.x), row = rowOf(p.y);
-        if (quiet(column - 1, column + 1, row - 1, row + 1, int(id)))
-            found.push_back(p);
-    }
-
-    const auto nearFound = [&found, &grid](double x, double y) {
-        return std::any_of(found.cbegin(), found.cend(), [&](const RyPoint& p) {
-            return std::abs(p.x - x) <= std::abs(grid.dx) && std::abs(p.y - y) <= std::abs(grid.dy);
-        });
-    };
-    for (int j = 1; j + 1 < Corners; ++j) {
-        for (int i = 1; i + 1 < Corners; ++i) {
-            const double here = grid.corner(i, j);
-            if (!HasValue(here))
-                continue;
-            const double sign = nonNegative(here) ? 1 : -1;
-            const double bottom = sign * here;
-            double depth = 0;
-            bool valley = true;
-            int deepest = 0; // of the neighbours, as di + 1 + 3 (dj + 1)
-            for (int dj = -1; dj <= 1 && valley; ++dj)
-                for (int di = -1; di <= 1 && valley; ++di) {
-                    if (di == 0 && dj == 0)
-                        continue;
-                    const double v = grid.corner(i + di, j + dj);
-                    valley = HasValue(v) && nonNegative(v) == nonNegative(here) && sign * v >= bottom;
-                    if (valley && sign * v > depth) {
-                        depth = sign * v;
-                        deepest = di + 1 + 3 * (dj + 1);
-                    }
-                }
-            if (!valley || !(bottom <= ValleyFall * depth))
-                continue;
-            const double x = grid.xAt(i), y = grid.yAt(j);
-            if (nearFound(x, y) || !quiet(i - 2, i + 1, j - 2, j + 1, -1))
-                continue;
-            double size = 0;
-            g(grid.xAt(i + deepest % 3 - 1), grid.yAt(j + deepest / 3 - 1), &size);
-            if (!(depth > RoundingPart * size))
-                continue;
-            RyPoint at;
-            if (touchesNear(g, sign, x, y, bottom, grid.dx, grid.dy, TouchDepth * depth, at)
-                && !nearFound(at.x, at.y))
-                found.push_back(at);
-        }
-    }
+    std::vector<RyPoint> found = lonePointsOnLines(grid, touches);
+    addValleyPointsBetweenLines(grid, g, touches, found);
     return found;
 }
 
