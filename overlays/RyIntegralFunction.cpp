@@ -518,6 +518,7 @@ void RyIntegralFunction::_regenpointsprep(RyGraphWidget* page)
     area = 0;
     signedValue = 0;
     valueError = 0;
+    areaError = 0;
     volumeError = 0;
     elements3D.clear();
     m_profile.clear();
@@ -529,6 +530,7 @@ void RyIntegralFunction::_finishSum(bool defined)
     const int strips = m_polygonCount;
     valueError = 8 * std::numeric_limits<double>::epsilon() * std::sqrt(double(std::max(strips, 1)))
         * std::abs(area);
+    areaError = valueError;
     if (!defined)
         _setUndefined();
     _regenpointsfinish();
@@ -1072,6 +1074,7 @@ void RyIntegralFunction::_sampleTotals()
 void RyIntegralFunction::_exactTotals()
 {
     valueError = 0;
+    areaError = 0;
     signedValue = 0;
     area = 0;
     if (fromValue == toValue)
@@ -1093,12 +1096,10 @@ void RyIntegralFunction::_exactTotals()
     double sizes = 0;
     double error = 0;
     bool signsWithoutEnd = false;
-    bool aliased = false;
     const Split* start = &from;
     for (size_t k = 0; k <= m_splits.size(); ++k) {
         const Split& end = k < m_splits.size() ? m_splits[k] : to;
         const AliasedStretch* stretch = _aliasedStretch(start->x, end.x);
-        aliased = aliased || stretch;
         const Quadrature::Total part = stretch ? stretch->total : _partTotal(integrand, *start, end, true);
         if (!part.known()) {
             _setUndefined();
@@ -1124,30 +1125,45 @@ void RyIntegralFunction::_exactTotals()
     // sign of the bounds' order, as the sums' areas do; in bands it is the
     // size of the bands.
     signedValue = sum;
-    // Toward a pole where the integrand changes sign without end, the
-    // samples miss roots and the parts between the roots they show are not
-    // of one sign: the area is the integral of the integrand's size over
-    // every part, which may diverge where the integral does not
-    // (sin(1/x)/x at 0).
-    // Over a stretch the samples alias, the humps' sizes are not summed.
-    bool sized = !aliased;
-    if (sized && signsWithoutEnd) {
+    // Toward a pole where the integrand changes sign without end, and
+    // beside a stretch the samples alias, the samples miss roots and the
+    // parts between the roots they show are not of one sign: the area is
+    // the integral of the integrand's size over every part, which may
+    // diverge where the integral does not (sin(1/x)/x at 0). Beside a
+    // stretch the samples alias, every part but those at a pole is summed
+    // hump by hump between the roots a scan finds.
+    const bool aliased = !m_aliasedStretches.empty();
+    bool sized = true;
+    double sizeError = 0;
+    if (signsWithoutEnd || aliased) {
         const auto size = [this](double x) { return std::abs(_integrand(x)); };
         sizes = 0;
         start = &from;
         for (size_t k = 0; k <= m_splits.size() && sized; ++k) {
             const Split& end = k < m_splits.size() ? m_splits[k] : to;
-            const Quadrature::Total part = _partTotal(size, *start, end);
+            const AliasedStretch* stretch = _aliasedStretch(start->x, end.x);
+            const Quadrature::Total part = stretch     ? stretch->size
+                : aliased && !start->pole && !end.pole ? _sizeByHumps(start->x, end.x)
+                                                       : _partTotal(size, *start, end);
             sized = part.known();
             if (sized) {
                 sizes += std::abs(part.value);
-                error += part.error;
+                (aliased ? sizeError : error) += part.error;
             }
             start = &end;
         }
     }
     area = !sized ? UndefinedNumber : !againstYAxis && toValue < fromValue ? -sizes : sizes;
-    valueError = error + 4 * std::numeric_limits<double>::epsilon() * (sized ? sizes : std::abs(sum));
+    const double rounding = 4 * std::numeric_limits<double>::epsilon();
+    valueError = error + rounding * (sized && !aliased ? sizes : std::abs(sum));
+    areaError = valueError + (aliased ? sizeError + rounding * sizes : 0.0);
+}
+
+Quadrature::Total RyIntegralFunction::_sizeByHumps(double a, double b) const
+{
+    Quadrature::Total unknown;
+    unknown.error = std::numeric_limits<double>::infinity();
+    return Quadrature::sizeByHumps([this](double x) { return _integrand(x); }, a, b).value_or(unknown);
 }
 
 const RyIntegralFunction::AliasedStretch* RyIntegralFunction::_aliasedStretch(double a, double b) const
@@ -1400,7 +1416,7 @@ void RyIntegralFunction::_findAliasedStretches(bool poleAtFrom, bool poleAtTo)
         const std::optional<Quadrature::Total> total = Quadrature::aliasedStretchIntegral(integrand, a, b);
         if (!total || !total->known())
             return;
-        m_aliasedStretches.push_back({ a, b, *total });
+        m_aliasedStretches.push_back({ a, b, *total, _sizeByHumps(a, b) });
         for (const double end : { a, b }) {
             if (end != fromValue && end != toValue)
                 m_splits.push_back({ end, _integrand(end), false });

@@ -189,10 +189,11 @@ public:
     qint32 rotation = 0;
     // Volume of the solid of revolution; UndefinedNumber as the totals.
     double volume = 0;
-    // Bounds of the error of signedValue and area, and of volume, from the
+    // Bounds of the error of signedValue, area and volume, from the
     // computation that made them: a value is shown with only the places
     // they vouch for. Not stored; a regeneration makes them anew.
     double valueError = 0;
+    double areaError = 0;
     double volumeError = 0;
     // The solid gets its end faces.
     bool showEndCaps = true;
@@ -411,9 +412,16 @@ private:
         double from = 0;
         double to = 0;
         Quadrature::Total total;
+        // The integral of the integrand's size there; its error infinite
+        // where the humps could not be added up.
+        Quadrature::Total size;
     };
     // The stretch from a to b (in the order of the walk), if one is.
     const AliasedStretch* _aliasedStretch(double a, double b) const;
+    // The integral of the integrand's size from a to b, hump by hump between
+    // the roots a scan finds (Quadrature's sizeByHumps); its error infinite
+    // where the humps could not be added up.
+    Quadrature::Total _sizeByHumps(double a, double b) const;
 
     // The largest (maximum) or smallest value of f - g over a strip, from
     // its m + 1 samples m_stripX, m_stripF, m_stripG (ends included), then
