@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BracketedSearch.h"
+#include "core/Noise.h"
 #include "core/Quadrature.h"
 
 #include <algorithm>
@@ -71,16 +72,13 @@ template <typename F> HumpRoots humpRoots(const F& f, double from, double to, in
     double width = std::min(std::max(narrowest, firstWidth), length);
     bool narrowing = width > narrowest;
     for (;;) {
-        int changes = 0;
-        double sign = 0;
-        for (int k = 1; k <= HumpProbes; ++k) {
-            const double v = f(from + direction * width * k / HumpProbes);
-            found.largest = std::max(found.largest, std::abs(v));
-            if (v == 0)
-                continue;
-            changes += sign != 0 && (v > 0) != (sign > 0);
-            sign = v;
-        }
+        const int changes = Noise::signChanges(
+            [&](int k) {
+                const double v = f(from + direction * width * (k + 1) / HumpProbes);
+                found.largest = std::max(found.largest, std::abs(v));
+                return v;
+            },
+            HumpProbes);
         if (changes > MostProbedChanges && width <= narrowest) {
             found.tooNarrow = true;
             found.probedWidth = width;

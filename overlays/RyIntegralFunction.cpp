@@ -5,6 +5,7 @@
 #include "core/BracketedSearch.h"
 #include "core/DebugLog.h"
 #include "core/Geometry.h"
+#include "core/Noise.h"
 #include "core/NumberText.h"
 #include "core/PlatformUtilities.h"
 #include "core/ReadOld.h"
@@ -79,12 +80,6 @@ constexpr double ExtremeTolerance = 1e-12;
 // those samples) is at the bound.
 constexpr int TotalIntervals = 256;
 constexpr size_t TotalStride = 8;
-// A pole the samples find where the integrand, read at this many places
-// within a sample spacing on either side, changes sign this often lies in
-// an oscillation they alias; it is a pole only where the curve has one
-// there (see _dropAliasedPoles).
-constexpr int AliasProbes = 64;
-constexpr int AliasedSignChanges = 4;
 
 // A region is found by the pointer at least this many pixels wide along
 // the curve's variable, as a tangent line is within DerivSensitivity on
@@ -1343,7 +1338,7 @@ void RyIntegralFunction::_dropAliasedPoles()
     const double spacing = _totalSpacing();
     // The integrand changes sign again and again within a sample spacing of
     // the place: an oscillation the samples alias.
-    const auto aliased = [&](double pole) { return _signChangesAbout(pole, spacing) >= AliasedSignChanges; };
+    const auto aliased = [&](double pole) { return _aliasedAbout(pole, spacing); };
     const auto keep = [&](double pole) {
         if (!aliased(pole))
             return true;
@@ -1357,19 +1352,9 @@ void RyIntegralFunction::_dropAliasedPoles()
         m_poles.end());
 }
 
-int RyIntegralFunction::_signChangesAbout(double middle, double reach) const
+bool RyIntegralFunction::_aliasedAbout(double middle, double reach) const
 {
-    int changes = 0;
-    int sign = 0;
-    for (int k = 0; k <= AliasProbes; ++k) {
-        const double value = _integrand(middle + reach * (2.0 * k / AliasProbes - 1));
-        if (value == 0)
-            continue;
-        const int here = value > 0 ? 1 : -1;
-        changes += sign != 0 && here != sign;
-        sign = here;
-    }
-    return changes;
+    return Noise::aliasedAbout([this](double x) { return _integrand(x); }, middle, reach);
 }
 
 bool RyIntegralFunction::_aliasedStretchFrom(double bound, double other, double& end) const
@@ -1377,8 +1362,7 @@ bool RyIntegralFunction::_aliasedStretchFrom(double bound, double other, double&
     const double spacing = _totalSpacing();
     const double direction = other > bound ? 1 : -1;
     // Over the sample spacing on the inner side of a place.
-    const auto aliasedAt
-        = [&](double x) { return _signChangesAbout(x + direction * spacing, spacing) >= AliasedSignChanges; };
+    const auto aliasedAt = [&](double x) { return _aliasedAbout(x + direction * spacing, spacing); };
     if (!aliasedAt(bound))
         return false;
     // The samples from the bound on; the last two read past the other bound.
@@ -1447,17 +1431,11 @@ void RyIntegralFunction::_findWholeStretches(bool poleAtFrom, bool poleAtTo)
     // where they alias an oscillation: a root or two of the integrand they
     // cut at as before.
     const auto signsChange = [this](double a, double b) {
-        int sign = 0;
-        int changes = 0;
-        for (size_t i = 0; i < m_totalX.size(); ++i) {
-            const double x = m_totalX[i];
-            const double value = m_totalValue[i];
-            if (!((x - a) * (x - b) < 0) || value == 0)
-                continue;
-            changes += sign != 0 && (value > 0 ? 1 : -1) != sign;
-            sign = value > 0 ? 1 : -1;
-        }
-        return changes >= AliasedSignChanges;
+        const auto inside = [&](int i) {
+            const double x = m_totalX[size_t(i)];
+            return (x - a) * (x - b) < 0 ? m_totalValue[size_t(i)] : 0.0;
+        };
+        return Noise::aliases(Noise::signChanges(inside, int(m_totalX.size())));
     };
     const auto integrand = [this](double x) { return _integrand(x); };
     const size_t count = places.size();

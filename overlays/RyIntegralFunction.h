@@ -377,7 +377,7 @@ private:
     // (sin(1/x²)/x at 0) the samples alias its oscillation: the sign changes
     // they show are no cuts of it. Each stretch from a pole to halfway to
     // the next (or to the bound) over which the samples change sign again
-    // and again (AliasedSignChanges times) is asked of the quadrature whole; where it finds the integrand
+    // and again (Noise::aliases) is asked of the quadrature whole; where it finds the integrand
     // changing sign without end toward the pole (or the integral diverging), the stretch's integral is the
     // quadrature's, hump by hump, and no sign change of the samples cuts it (m_wholeStretches).
     void _findWholeStretches(bool poleAtFrom, bool poleAtTo);
@@ -394,10 +394,9 @@ private:
         double end = 0;
         Quadrature::Total total;
     };
-    // How often the integrand changes sign among AliasProbes + 1 places
-    // read evenly within `reach` of `middle`: the one measure of how far the samples
-    // alias an oscillation.
-    int _signChangesAbout(double middle, double reach) const;
+    // Whether the integrand, read about `middle` within `reach`, changes
+    // sign as only an oscillation the samples alias does (Noise's measure).
+    bool _aliasedAbout(double middle, double reach) const;
     // From a bound that is no pole, near which the integrand changes sign
     // again and again within a sample spacing (sin(1/x²)/x from 0.001), the
     // stretch up to the first sample where it no longer does (or to the
