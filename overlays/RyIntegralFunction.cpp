@@ -1174,21 +1174,42 @@ double RyIntegralFunction::_totalSpacing() const
     return std::abs(toValue - fromValue) / TotalIntervals;
 }
 
+bool RyIntegralFunction::_insideBounds(double x) const
+{
+    const double direction = toValue < fromValue ? -1 : 1;
+    return direction * (x - fromValue) > 0 && direction * (toValue - x) > 0;
+}
+
 void RyIntegralFunction::_findSplits(bool& poleAtFrom, bool& poleAtTo)
 {
     m_splits.clear();
-    m_poles.clear();
-    const int n = int(m_totalX.size());
+    _placePoles(poleAtFrom, poleAtTo);
+    // Toward a pole where the integrand changes sign without end, the
+    // quadrature integrates the stretch whole (see _findWholeStretches).
+    m_wholeStretches.clear();
+    m_aliasedStretches.clear();
+    if (!againstYAxis) {
+        _findWholeStretches(poleAtFrom, poleAtTo);
+        _findAliasedStretches(poleAtFrom, poleAtTo);
+    }
+    _splitAtSignChanges();
+    if (againstYAxis)
+        _splitAtTurns();
     const double direction = toValue < fromValue ? -1 : 1;
-    const auto inside
-        = [&](double x) { return direction * (x - fromValue) > 0 && direction * (toValue - x) > 0; };
-    const auto integrand = [this](double x) { return _integrand(x); };
-    const std::vector<double>& v = m_totalValue;
+    std::sort(m_splits.begin(), m_splits.end(),
+        [direction](const Split& a, const Split& b) { return direction * a.x < direction * b.x; });
+    m_splits.erase(std::unique(m_splits.begin(), m_splits.end(),
+                       [](const Split& a, const Split& b) { return a.x == b.x; }),
+        m_splits.end());
+}
 
+void RyIntegralFunction::_placePoles(bool& poleAtFrom, bool& poleAtTo)
+{
     // The poles, at the bounds or inside; a pole within a hair of a bound
     // (found at the edge of a part without values) is the bound's.
+    m_poles.clear();
     Quadrature::polesNearSamples([this](double x) { return std::abs(_integrand(x)); }, m_totalX.data(),
-        m_totalSize.data(), n, m_poles);
+        m_totalSize.data(), int(m_totalX.size()), m_poles);
     _dropAliasedPoles();
     poleAtFrom = false;
     poleAtTo = false;
@@ -1198,81 +1219,77 @@ void RyIntegralFunction::_findSplits(bool& poleAtFrom, bool& poleAtTo)
             poleAtFrom = true;
         else if (Poles::samePole(pole, toValue, spacing))
             poleAtTo = true;
-        else if (inside(pole))
+        else if (_insideBounds(pole))
             m_splits.push_back({ pole, 0.0, true });
     }
-    const auto poleBetween = [&](double a, double b) {
-        return std::any_of(
-            m_poles.cbegin(), m_poles.cend(), [&](double pole) { return (pole - a) * (pole - b) <= 0; });
-    };
-    // Toward a pole where the integrand changes sign without end, the
-    // quadrature integrates the stretch whole (see _findWholeStretches).
-    m_wholeStretches.clear();
-    m_aliasedStretches.clear();
-    if (!againstYAxis) {
-        _findWholeStretches(poleAtFrom, poleAtTo);
-        _findAliasedStretches(poleAtFrom, poleAtTo);
-    }
-    const auto overlaps = [](double a, double b, double c, double d) {
+}
+
+bool RyIntegralFunction::_cutsBetween(double a, double b) const
+{
+    const auto overlaps = [&](double c, double d) {
         return std::min(a, b) < std::max(c, d) && std::max(a, b) > std::min(c, d);
     };
-    const auto inWholeStretch = [&](double a, double b) {
-        return std::any_of(m_wholeStretches.cbegin(), m_wholeStretches.cend(),
-                   [&](const WholeStretch& s) { return overlaps(a, b, s.pole, s.end); })
-            || std::any_of(m_aliasedStretches.cbegin(), m_aliasedStretches.cend(),
-                [&](const AliasedStretch& s) { return overlaps(a, b, s.from, s.to); });
-    };
+    return std::none_of(m_poles.cbegin(), m_poles.cend(), [&](double pole) {
+        return (pole - a) * (pole - b) <= 0;
+    }) && std::none_of(m_wholeStretches.cbegin(), m_wholeStretches.cend(), [&](const WholeStretch& s) {
+        return overlaps(s.pole, s.end);
+    }) && std::none_of(m_aliasedStretches.cbegin(), m_aliasedStretches.cend(), [&](const AliasedStretch& s) {
+        return overlaps(s.from, s.to);
+    });
+}
 
+void RyIntegralFunction::_splitAtSignChanges()
+{
     // Where the integrand changes sign between two samples (samples of 0
     // between them, where it has no value, are passed over), not across a
     // pole, which splits there already, nor in a stretch integrated whole.
     // In bands the curve's roots, where a shell about the axis of the
     // variable changes side.
-    int last = -1;
-    for (int i = 0; i < n; ++i) {
-        if (v[size_t(i)] == 0)
+    const auto integrand = [this](double x) { return _integrand(x); };
+    const std::vector<double>& v = m_totalValue;
+    const std::vector<double>& at = m_totalX;
+    size_t last = 0;
+    bool started = false;
+    for (size_t i = 0; i < at.size(); ++i) {
+        if (v[i] == 0)
             continue;
-        if (last >= 0 && (v[size_t(i)] > 0) != (v[size_t(last)] > 0)
-            && !poleBetween(m_totalX[size_t(last)], m_totalX[size_t(i)])
-            && !inWholeStretch(m_totalX[size_t(last)], m_totalX[size_t(i)])) {
-            const double x = bracketedRoot(
-                integrand, m_totalX[size_t(last)], v[size_t(last)], m_totalX[size_t(i)], v[size_t(i)]);
-            if (inside(x))
+        if (started && (v[i] > 0) != (v[last] > 0) && _cutsBetween(at[last], at[i])) {
+            const double x = bracketedRoot(integrand, at[last], v[last], at[i], v[i]);
+            if (_insideBounds(x))
                 m_splits.push_back({ x, _integrand(x), false });
         }
         last = i;
+        started = true;
     }
-    if (againstYAxis) {
-        // Where the curve turns between samples: the steps between samples
-        // change sign (equal samples between them passed over); the turn is
-        // refined from the sample where the steps met.
-        last = 0;
-        for (int i = 1; i < n; ++i) {
-            const double step = v[size_t(i)] - v[size_t(i - 1)];
-            if (step == 0)
-                continue;
-            const double lastStep = last > 0 ? v[size_t(last)] - v[size_t(last - 1)] : 0.0;
-            if (last > 0 && (step > 0) != (lastStep > 0)) {
-                const double sign = lastStep > 0 ? -1 : 1;
-                const double a = m_totalX[size_t(last - 1)];
-                const double b = m_totalX[size_t(i)];
-                const BracketedMinimum turn = bracketedMinimum([&](double x) { return sign * _integrand(x); },
-                    std::min(a, b), std::max(a, b), m_totalX[size_t(last)], sign * v[size_t(last)],
-                    ExtremeTolerance * std::abs(b - a));
-                if (inside(turn.x))
-                    m_splits.push_back({ turn.x, sign * turn.value, false });
-            }
-            last = i;
+}
+
+void RyIntegralFunction::_splitAtTurns()
+{
+    // Where the curve turns between samples: the steps between samples
+    // change sign (equal samples between them passed over); the turn is
+    // refined from the sample where the steps met.
+    const std::vector<double>& v = m_totalValue;
+    const std::vector<double>& at = m_totalX;
+    size_t last = 0;
+    for (size_t i = 1; i < at.size(); ++i) {
+        const double step = v[i] - v[i - 1];
+        if (step == 0)
+            continue;
+        const double lastStep = last > 0 ? v[last] - v[last - 1] : 0.0;
+        if (last > 0 && (step > 0) != (lastStep > 0)) {
+            const double sign = lastStep > 0 ? -1 : 1;
+            const double a = at[last - 1];
+            const double b = at[i];
+            const BracketedMinimum turn = bracketedMinimum([&](double x) { return sign * _integrand(x); },
+                std::min(a, b), std::max(a, b), at[last], sign * v[last], ExtremeTolerance * std::abs(b - a));
+            if (_insideBounds(turn.x))
+                m_splits.push_back({ turn.x, sign * turn.value, false });
         }
-        // And where it crosses the axis of values, where u changes sign.
-        if (inside(0))
-            m_splits.push_back({ 0, _integrand(0), false });
+        last = i;
     }
-    std::sort(m_splits.begin(), m_splits.end(),
-        [direction](const Split& a, const Split& b) { return direction * a.x < direction * b.x; });
-    m_splits.erase(std::unique(m_splits.begin(), m_splits.end(),
-                       [](const Split& a, const Split& b) { return a.x == b.x; }),
-        m_splits.end());
+    // And where it crosses the axis of values, where u changes sign.
+    if (_insideBounds(0))
+        m_splits.push_back({ 0, _integrand(0), false });
 }
 
 namespace

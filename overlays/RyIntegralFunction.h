@@ -364,6 +364,19 @@ private:
     // The splits between the bounds, in the order of the walk, and whether
     // the integrand runs off at the bounds themselves.
     void _findSplits(bool& poleAtFrom, bool& poleAtTo);
+    // Whether x lies strictly between the bounds.
+    bool _insideBounds(double x) const;
+    // The poles the samples find (m_poles), a split at each inside, and
+    // whether one stands at either bound.
+    void _placePoles(bool& poleAtFrom, bool& poleAtTo);
+    // Whether a sign change between the samples at a and b is a split: no
+    // pole lies between them, nor a stretch integrated whole.
+    bool _cutsBetween(double a, double b) const;
+    // A split at each root between samples of unlike signs.
+    void _splitAtSignChanges();
+    // In bands, a split at each turn of the curve between samples and where
+    // it crosses the axis of values.
+    void _splitAtTurns();
     // The integral of `integrand` over the part between two splits,
     // improper from an end at a pole; of the integrand's value (`value`),
     // the quadrature's answer for a stretch it integrated whole.
