@@ -20,8 +20,13 @@ set_source_files_properties(
   ${CMAKE_SOURCE_DIR}/overlays/RyDerivativeList.cpp
   ${CMAKE_SOURCE_DIR}/overlays/RyGraphRuler.cpp
   ${CMAKE_SOURCE_DIR}/overlays/RyGraphRulerList.cpp
+  ${CMAKE_SOURCE_DIR}/overlays/RyIntegralExact.cpp
   ${CMAKE_SOURCE_DIR}/overlays/RyIntegralFunction.cpp
   ${CMAKE_SOURCE_DIR}/overlays/RyIntegralList.cpp
+  ${CMAKE_SOURCE_DIR}/overlays/RyIntegralOutline.cpp
+  ${CMAKE_SOURCE_DIR}/overlays/RyIntegralRecords.cpp
+  ${CMAKE_SOURCE_DIR}/overlays/RyIntegralSolid.cpp
+  ${CMAKE_SOURCE_DIR}/overlays/RyIntegralSums.cpp
   ${CMAKE_SOURCE_DIR}/overlays/RyMarkedPoint.cpp
   ${CMAKE_SOURCE_DIR}/overlays/RyMarkedPointList.cpp
   ${CMAKE_SOURCE_DIR}/overlays/RyOptionDerivative.cpp

@@ -96,3 +96,58 @@ bool cleanAt(const F& f, double x, double value, double side, double distance, d
 }
 
 } // namespace Noise
+
+// Where values alias an oscillation: samples of a function that changes sign
+// faster than they resolve show sign changes that are no roots of it
+// (sin(1/x²)/x near 0, read 256 times over 0..1). The measure every search
+// and the integral ask: how often f changes sign among evenly read places
+// about a place, and whether that is as often as only an aliased
+// oscillation does.
+namespace Noise
+{
+
+// The places read about a place, and the sign changes among them (or among
+// samples over a stretch) at which the values alias an oscillation.
+constexpr int AliasProbes = 64;
+constexpr int AliasedSignChanges = 4;
+
+// The sign changes among value(0) .. value(count - 1); values of 0 are
+// passed over.
+template <typename V> int signChanges(const V& value, int count)
+{
+    int changes = 0;
+    int sign = 0;
+    for (int k = 0; k < count; ++k) {
+        const double v = value(k);
+        if (v == 0)
+            continue;
+        const int here = v > 0 ? 1 : -1;
+        changes += sign != 0 && here != sign;
+        sign = here;
+    }
+    return changes;
+}
+
+// How often f changes sign among AliasProbes + 1 places read evenly within
+// `reach` of `middle`.
+template <typename F> int signChangesAbout(const F& f, double middle, double reach)
+{
+    return signChanges(
+        [&](int k) { return f(middle + reach * (2.0 * k / AliasProbes - 1)); }, AliasProbes + 1);
+}
+
+// Whether `changes` sign changes among the places read show an aliased
+// oscillation.
+inline bool aliases(int changes)
+{
+    return changes >= AliasedSignChanges;
+}
+
+// Whether f, read about `middle` within `reach`, changes sign as often as
+// only an oscillation the samples alias does.
+template <typename F> bool aliasedAbout(const F& f, double middle, double reach)
+{
+    return aliases(signChangesAbout(f, middle, reach));
+}
+
+} // namespace Noise

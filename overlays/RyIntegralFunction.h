@@ -189,10 +189,11 @@ public:
     qint32 rotation = 0;
     // Volume of the solid of revolution; UndefinedNumber as the totals.
     double volume = 0;
-    // Bounds of the error of signedValue and area, and of volume, from the
+    // Bounds of the error of signedValue, area and volume, from the
     // computation that made them: a value is shown with only the places
     // they vouch for. Not stored; a regeneration makes them anew.
     double valueError = 0;
+    double areaError = 0;
     double volumeError = 0;
     // The solid gets its end faces.
     bool showEndCaps = true;
@@ -363,6 +364,19 @@ private:
     // The splits between the bounds, in the order of the walk, and whether
     // the integrand runs off at the bounds themselves.
     void _findSplits(bool& poleAtFrom, bool& poleAtTo);
+    // Whether x lies strictly between the bounds.
+    bool _insideBounds(double x) const;
+    // The poles the samples find (m_poles), a split at each inside, and
+    // whether one stands at either bound.
+    void _placePoles(bool& poleAtFrom, bool& poleAtTo);
+    // Whether a sign change between the samples at a and b is a split: no
+    // pole lies between them, nor a stretch integrated whole.
+    bool _cutsBetween(double a, double b) const;
+    // A split at each root between samples of unlike signs.
+    void _splitAtSignChanges();
+    // In bands, a split at each turn of the curve between samples and where
+    // it crosses the axis of values.
+    void _splitAtTurns();
     // The integral of `integrand` over the part between two splits,
     // improper from an end at a pole; of the integrand's value (`value`),
     // the quadrature's answer for a stretch it integrated whole.
@@ -376,7 +390,7 @@ private:
     // (sin(1/x²)/x at 0) the samples alias its oscillation: the sign changes
     // they show are no cuts of it. Each stretch from a pole to halfway to
     // the next (or to the bound) over which the samples change sign again
-    // and again (AliasedSignChanges times) is asked of the quadrature whole; where it finds the integrand
+    // and again (Noise::aliases) is asked of the quadrature whole; where it finds the integrand
     // changing sign without end toward the pole (or the integral diverging), the stretch's integral is the
     // quadrature's, hump by hump, and no sign change of the samples cuts it (m_wholeStretches).
     void _findWholeStretches(bool poleAtFrom, bool poleAtTo);
@@ -393,10 +407,9 @@ private:
         double end = 0;
         Quadrature::Total total;
     };
-    // How often the integrand changes sign among AliasProbes + 1 places
-    // read evenly within `reach` of `middle`: the one measure of how far the samples
-    // alias an oscillation.
-    int _signChangesAbout(double middle, double reach) const;
+    // Whether the integrand, read about `middle` within `reach`, changes
+    // sign as only an oscillation the samples alias does (Noise's measure).
+    bool _aliasedAbout(double middle, double reach) const;
     // From a bound that is no pole, near which the integrand changes sign
     // again and again within a sample spacing (sin(1/x²)/x from 0.001), the
     // stretch up to the first sample where it no longer does (or to the
@@ -411,9 +424,16 @@ private:
         double from = 0;
         double to = 0;
         Quadrature::Total total;
+        // The integral of the integrand's size there; its error infinite
+        // where the humps could not be added up.
+        Quadrature::Total size;
     };
     // The stretch from a to b (in the order of the walk), if one is.
     const AliasedStretch* _aliasedStretch(double a, double b) const;
+    // The integral of the integrand's size from a to b, hump by hump between
+    // the roots a scan finds (Quadrature's sizeByHumps); its error infinite
+    // where the humps could not be added up.
+    Quadrature::Total _sizeByHumps(double a, double b) const;
 
     // The largest (maximum) or smallest value of f - g over a strip, from
     // its m + 1 samples m_stripX, m_stripF, m_stripG (ends included), then

@@ -187,7 +187,7 @@ QString RyIntegralList::Getintegral(int i, RyConstantSet*, int places)
 QString RyIntegralList::Getarea(int i, RyConstantSet*, int places)
 {
     const RyIntegralFunction* integral = this->integral(i);
-    return integral ? totalText(integral->area, integral->valueError, places) : QString();
+    return integral ? totalText(integral->area, integral->areaError, places) : QString();
 }
 
 QString RyIntegralList::getVolume(int i, RyConstantSet*, int places)

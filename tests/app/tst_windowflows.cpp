@@ -153,6 +153,7 @@ private slots:
     void tipsLieInsideThePage();
     void tangentToolOnAStraightLine();
     void studentChecksIntegralAndCurveLengthTips();
+    void areaOfAnOscillationTheSamplesAlias();
     void lowerAndUpperSumsWithSamplesOnRoots();
     void annotationOfASumBesideASolid();
     void lowerSumsAcrossAPole();
@@ -299,6 +300,9 @@ private:
     // The same drag between two positions on the document widget.
     void dragOnDocument(QPoint start, QPoint end);
     void rightClickOnPage(QPointF at);
+    // Sets the bounds of the page's integral under `at` through its
+    // properties dialog (the context menu's "Edit Properties...").
+    void editIntegralBounds(QPointF at, const QString& from, const QString& to);
     // The selected page with the entry typed, in radians; `scales` sets its
     // axes as the Scales page would. Painted.
     RyGraphWidget* pageInRadians(
@@ -778,6 +782,21 @@ void TestWindowFlows::dragOnPage(QPointF from, QPointF to)
 void TestWindowFlows::dragOnDocument(QPoint start, QPoint end)
 {
     ::dragOnDocument(m_window->document(), start, end);
+}
+
+void TestWindowFlows::editIntegralBounds(QPointF at, const QString& from, const QString& to)
+{
+    const auto previous = std::exchange(m_window->pageEditors().overlayEditor(RyOverlayKind::Integral),
+        [from, to](RyOverlayKind kind, RyGraphWidget* edited, RyGraphOverlay*) {
+            auto* integral
+                = static_cast<RyIntegralFunction*>(edited->integrals().at(edited->currentOverlay(kind)));
+            integral->fromText = from;
+            integral->toText = to;
+            return true;
+        });
+    m_menuChoice = QStringLiteral("Edit Properties...");
+    rightClickOnPage(at);
+    m_window->pageEditors().overlayEditor(RyOverlayKind::Integral) = previous;
 }
 
 void TestWindowFlows::rightClickOnPage(QPointF at)
@@ -2228,17 +2247,7 @@ void TestWindowFlows::studentChecksIntegralAndCurveLengthTips()
 
     // The properties dialog writes the bounds -2 and 2 into the page's
     // current integral.
-    const auto previous = std::exchange(m_window->pageEditors().overlayEditor(RyOverlayKind::Integral),
-        [](RyOverlayKind kind, RyGraphWidget* edited, RyGraphOverlay*) {
-            auto* integral
-                = static_cast<RyIntegralFunction*>(edited->integrals().at(edited->currentOverlay(kind)));
-            integral->fromText = QStringLiteral("-2");
-            integral->toText = QStringLiteral("2");
-            return true;
-        });
-    m_menuChoice = QStringLiteral("Edit Properties...");
-    rightClickOnPage(QPointF(-1, 1));
-    m_window->pageEditors().overlayEditor(RyOverlayKind::Integral) = previous;
+    editIntegralBounds(QPointF(-1, 1), QStringLiteral("-2"), QStringLiteral("2"));
     paintAll();
     const auto* integral = static_cast<const RyIntegralFunction*>(page->integrals().at(0));
     QCOMPARE(integral->fromText, QStringLiteral("-2"));
@@ -2294,6 +2303,39 @@ void TestWindowFlows::studentChecksIntegralAndCurveLengthTips()
     QVERIFY(arc->polyline.isEmpty());
     QCOMPARE(page->arcLengths().GetLength(0, page->constants()), QStringLiteral("Undefined"));
     QCOMPARE(brokenInvariant(), QString());
+}
+
+// The tip of an integral from a bound near which the curve oscillates faster
+// than its samples resolve shows its value and its area (the humps of |f|
+// added up, none cancelling), each right to every place shown, at two
+// window sizes: ∫ sin(1/x²)/x over 0.001..1 is (Si(10⁶) - Si(1))/2, the
+// area half of ∫ |sin u|/u over 1..10⁶ (mpmath).
+void TestWindowFlows::areaOfAnOscillationTheSamplesAlias()
+{
+    start();
+    m_window->selectedPage()->graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    typeEntries({ QStringLiteral("y=sin(1/x^2)/x") });
+    paintAll();
+    RyGraphWidget* page = m_window->selectedPage();
+    m_window->integralModeAction()->trigger();
+    dragOnPage(QPointF(0.2, 1), QPointF(0.8, 1));
+    QCOMPARE(page->integrals().count(), 1);
+    m_window->selectModeAction()->trigger();
+    paintAll();
+    editIntegralBounds(QPointF(0.5, -0.5), QStringLiteral("0.001"), QStringLiteral("1"));
+    paintAll();
+    for (const QSize size : { QSize(1000, 760), QSize(1250, 990) }) {
+        m_window->resize(size);
+        paintAll();
+        hoverOnPage(QPointF(0.5, -0.5));
+        paintAll();
+        QVERIFY(page->tip().Visible);
+        const QString text = tipText(page->tip());
+        QVERIFY2(text.endsWith(QStringLiteral("= %1 Area = %2")
+                                   .arg(RyC(0.31235615983796803326, -1), RyC(4.4810340454076169622, 4))),
+            qPrintable(text));
+    }
+    m_window->document()->grab().save(ryTestOutputPath(QStringLiteral("flow_aliased_area.png")));
 }
 
 // A student checks the lower and upper sums of y = cos x in radians from 0

@@ -131,6 +131,15 @@ int shownPlaces(const QString& shown)
     return sign < 0 ? 0 : int(shown.size()) - sign - 1;
 }
 
+// The number of digits a shown number has from its first that is not 0.
+int shownDigits(const QString& shown)
+{
+    int digits = 0;
+    for (const QChar c : shown)
+        digits += c.isDigit() && (digits > 0 || c != QLatin1Char('0'));
+    return digits;
+}
+
 QString methodName(int method)
 {
     static const char* const names[]
@@ -865,57 +874,84 @@ void TestIntegral::oscillatingFromABound_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::addColumn<double>("value");
-    // sin(1/xⁿ) x^-m from 10^-k to 1 is (1/n) ∫ sin(u) u^((m - 1)/n - 1) du
-    // over u from 1 to 10^(kn), computed apart to 20 digits (Si and the
-    // incomplete gamma function of imaginary argument).
+    QTest::addColumn<double>("area");
+    // sin(1/xⁿ) x^-m from 10^-k to 1 is (1/n) ∫ sin(u) u^p du with
+    // p = (m - 1)/n - 1 over u from 1 to 10^(kn), computed apart to 20
+    // digits (Si and the incomplete gamma function of imaginary argument).
+    // The areas, (1/n) ∫ |sin u| u^p du over the same u: the humps of
+    // |sin u| from u = 100π on summed as the expansion of each hump in
+    // powers of its place, each power's sum a Hurwitz zeta (or digamma)
+    // difference, the humps before one by one. Where the humps near the
+    // bound are narrower than a thousand doubles (sin(1/x³) from 10^-5,
+    // sin(1/(1 - x)²) to 1 - 10^-5), or round to more than a unit of the
+    // area in all (sin(1/x³)/x² from 10^-4), the area is "Undefined": the
+    // values read there do not tell the humps apart.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
     const struct {
         const char* entry;
         double fromPowersOfTen[5];
+        double areas[5];
     } rows[] = {
         { "y=sin(1/x)/x",
             { 0.71226452385169103439, 0.61614239652187327841, 0.62415005160158820321, 0.62480847501877890078,
-                0.62472325003221110790 } },
+                0.62472325003221110790 },
+            { 1.6126638850735409079, 3.1005912443149872706, 4.5642721397992283581, 6.0303105438814078757,
+                7.4961969499235075536 } },
         { "y=sin(1/x^2)/x",
             { 0.30807119826093663921, 0.31240423750938945039, 0.31235615983796803326, 0.31235663003078220234,
-                0.31235662817020082101 } },
+                0.31235662817020082101 },
+            { 1.5502956221574936353, 3.0151552719407039379, 4.4810340454076169622, 5.9469051616072941728,
+                7.4127763587428801928 } },
         { "y=sin(1/x^2)/x^2",
             { 0.27340259820624224035, 0.32114962014355263180, 0.31592039095810117823, 0.31640693618860389857,
-                0.31638440133625576139 } },
+                0.31638440133625576139 },
+            { 5.827687573597000076, 63.112688840150231186, 636.07131553666431862, 6365.6491909839510706,
+                63661.428698721455174 } },
         { "y=sin(1/x^3)/x",
             { 0.20805001720052940107, 0.20823743989197868884, 0.20823775186327547413, 0.20823775214230738600,
-                0.20823775214257137249 } },
+                0.20823775214257137249 },
+            // (7.3849695687534357818 but for the rounding)
+            { 1.521424046599742786, 2.9873560302717446415, 4.4532271731672352534, 5.9190983709946502777,
+                nan } },
         { "y=sin(1/x^3)/x^2",
             { 0.21076807785078058902, 0.21261328512766789263, 0.21264423089508075344, 0.21264450755265365654,
-                0.21264451020791445397 } },
+                0.21264451020791445397 },
+            // (6365.6190275356181077 and 63661.398540617244311 but for
+            // the rounding)
+            { 5.7868943181292660861, 63.083286575349115612, 636.0410761581961678, nan, nan } },
         // Without an integral from 0, but with one from every bound above.
         { "y=sin(1/x)/x^2",
             { 1.3793738349445921697, -0.32201656641954421670, -0.022076770422563273677, 1.4924576741271545686,
-                1.5396631133063521693 } },
+                1.5396631133063521693 },
+            { 5.7012307767916872651, 63.402621178155823652, 635.97792322957743673, 6365.5881469376091249,
+                63661.539663113306352 } },
     };
     const char* const bounds[5] = { "0.1", "0.01", "0.001", "0.0001", "0.00001" };
     for (const auto& row : rows) {
         for (int k = 0; k < 5; ++k)
             QTest::addRow("%s from %s to 1", row.entry, bounds[k])
-                << row.entry << bounds[k] << "1" << row.fromPowersOfTen[k];
+                << row.entry << bounds[k] << "1" << row.fromPowersOfTen[k] << row.areas[k];
     }
     // The bound at the upper end: the same curve turned about x = 1/2.
     const char* const mirrored[5] = { "0.9", "0.99", "0.999", "0.9999", "0.99999" };
     for (int k = 0; k < 5; ++k)
         QTest::addRow("y=sin(1/(1-x)^2)/(1-x) from 0 to %s", mirrored[k])
             << "y=sin(1/(1-x)^2)/(1-x)"
-            << "0" << mirrored[k] << rows[1].fromPowersOfTen[k];
+            << "0" << mirrored[k] << rows[1].fromPowersOfTen[k] << (k < 4 ? rows[1].areas[k] : nan);
 }
 
 // An integral from a bound near which the integrand oscillates faster than
 // the samples resolve, with no pole between the bounds, shows every place
-// right at every page size, and the error it holds contains the value: the
-// stretch the samples alias is taken whole, cut at no sign change of theirs.
+// of its value and its area right at every page size, and the error it
+// holds contains both: the stretch the samples alias is taken whole, cut at
+// no sign change of theirs, and its humps add up in the area.
 void TestIntegral::oscillatingFromABound()
 {
     QFETCH(QString, entry);
     QFETCH(QString, from);
     QFETCH(QString, to);
     QFETCH(double, value);
+    QFETCH(double, area);
     IntegralPage page({ entry });
     page.page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
     RyIntegralFunction* integral = page.place(0, from, to);
@@ -926,11 +962,24 @@ void TestIntegral::oscillatingFromABound()
         const QString shownValue = list.Getintegral(0, page.page.constants());
         QVERIFY2(shownPlaces(shownValue) >= 5, qPrintable(shownValue + at));
         QCOMPARE(shownValue + at, RyC(value, shownPlaces(shownValue)) + at);
-        QVERIFY2(std::abs(integral->signedValue - value) <= integral->valueError,
-            qPrintable(QStringLiteral("%1 ± %2%3")
-                           .arg(integral->signedValue, 0, 'g', 17)
-                           .arg(integral->valueError, 0, 'g', 3)
-                           .arg(at)));
+        const auto holds = [&](double shown, double exact, double error) {
+            return std::abs(shown - exact) <= error ? QString()
+                                                    : QStringLiteral("%1 ± %2 is not %3%4")
+                                                          .arg(shown, 0, 'g', 17)
+                                                          .arg(error, 0, 'g', 3)
+                                                          .arg(exact, 0, 'g', 17)
+                                                          .arg(at);
+        };
+        QCOMPARE(holds(integral->signedValue, value, integral->valueError), QString());
+        const QString shownArea = list.Getarea(0, page.page.constants());
+        if (std::isnan(area)) {
+            QCOMPARE(shownArea + at, QStringLiteral("Undefined") + at);
+            continue;
+        }
+        QVERIFY2(shownDigits(shownArea) >= 4, qPrintable(shownArea + at));
+        QCOMPARE(shownArea + at, RyC(area, shownPlaces(shownArea)) + at);
+        QVERIFY(list.GetAreaDifferent(0));
+        QCOMPARE(holds(integral->area, area, integral->areaError), QString());
     }
 }
 

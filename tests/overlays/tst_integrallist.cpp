@@ -129,6 +129,7 @@ void TestIntegralList::valueTexts()
     integral->volume = volume;
     QFETCH(double, error);
     integral->valueError = error;
+    integral->areaError = error;
     list.push_back(integral);
     QTEST(list.Getintegral(0, nullptr), "integralText");
     QTEST(list.Getarea(0, nullptr), "areaText");
