@@ -1,3 +1,7 @@
+// An axis of the plane: its range and scale, the steps of its numbers and
+// grid, the layout that keeps its numbers apart, and the mapping between its
+// values and the page.
+
 #include "plot/RyAxis5.h"
 
 #include "core/NumberText.h"
@@ -71,19 +75,6 @@ const QString& angleCues()
 {
     static const QString cues = QStringLiteral(" 90, 135, 180, 270, 360, 450, 540, 720, 1080,");
     return cues;
-}
-
-// A double truncated toward zero to an int, held inside the int range (NaN
-// gives 0), so that far-off screen values never convert out of range.
-int truncated(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    if (v >= double(INT_MAX))
-        return INT_MAX;
-    if (v <= double(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(v);
 }
 
 const RyPoint UndefinedPoint(UndefinedNumber, UndefinedNumber);
@@ -231,11 +222,11 @@ bool RyAxis5::_readRange()
 {
     breakType = options.BreakType;
     const double factor = options.SizeFactor;
-    tickSize = truncated(options.AxisPipSize * factor);
-    arrowSize = truncated(options.ArrowSize * factor);
-    standardGap = truncated(options.StandardGap * factor);
-    scaleGap = truncated(options.ScaleGap * factor);
-    arrowRatio = truncated(options.ArrowRatio);
+    tickSize = RyPixel(options.AxisPipSize * factor);
+    arrowSize = RyPixel(options.ArrowSize * factor);
+    standardGap = RyPixel(options.StandardGap * factor);
+    scaleGap = RyPixel(options.ScaleGap * factor);
+    arrowRatio = RyPixel(options.ArrowRatio);
     showZeroLabel = options.ShowZero;
 
     maxText = options.Max;
@@ -308,8 +299,8 @@ void RyAxis5::_finishRange(bool layout, bool degrees, double& snappedLow, double
     if (usableStep(u)) {
         const double low = min == 0 ? 0.0 : std::floor(min / u);
         const double high = max == 0 ? 0.0 : std::ceil(max / u);
-        minGridIndex = truncated(low);
-        maxGridIndex = truncated(high);
+        minGridIndex = RyPixel(low);
+        maxGridIndex = RyPixel(high);
         if (!logScale) {
             snappedLow = low * u;
             snappedHigh = high * u;
@@ -430,8 +421,8 @@ void RyAxis5::SetAxisTypeFlags()
     }
     // Automatic placement by the whole-pixel direction of the axis; a
     // diagonal (or no direction at all) leaves the placement as it was.
-    const int dx = truncated(afterEnd.x - beforeStart.x);
-    const int dy = truncated(afterEnd.y - beforeStart.y);
+    const int dx = RyPixel(afterEnd.x - beforeStart.x);
+    const int dy = RyPixel(afterEnd.y - beforeStart.y);
     const qint64 adx = std::abs(qint64(dx));
     const qint64 ady = std::abs(qint64(dy));
     if (adx == ady)
@@ -560,8 +551,8 @@ QPoint RyAxis5::OnAxis(double v) const
 {
     const RyPoint p = S(v);
     if (options.Vertical)
-        return QPoint(truncated(end.x), truncated(p.y));
-    return QPoint(truncated(p.x), truncated(end.y));
+        return QPoint(RyPixel(end.x), RyPixel(p.y));
+    return QPoint(RyPixel(p.x), RyPixel(end.y));
 }
 
 double RyAxis5::ToGrid(double x, int n) const
@@ -752,26 +743,26 @@ void RyAxis5::_setLineRegions(RyPlaneMouseRects& rects) const
     const double tick = tickSize;
     const double arrow = arrowSize;
     const double ra = double(arrowRatio) * arrowSize;
-    const double x0 = truncated(beforeStart.x);
-    const double y0 = truncated(beforeStart.y);
+    const double x0 = RyPixel(beforeStart.x);
+    const double y0 = RyPixel(beforeStart.y);
     if (!options.Vertical) {
-        const double e = truncated(afterEnd.x - endTitleSize.width() - ra);
-        const double width = truncated(e - beforeStart.x);
+        const double e = RyPixel(afterEnd.x - endTitleSize.width() - ra);
+        const double width = RyPixel(e - beforeStart.x);
         rects.regions[APR_HORIZONTAL_LINE]
-            = RyPlaneMouseRects::region(x0, truncated(beforeStart.y - tick), width, 2 * tick);
+            = RyPlaneMouseRects::region(x0, RyPixel(beforeStart.y - tick), width, 2 * tick);
         rects.regions[APR_HORIZONTAL_NUMBERS]
-            = RyPlaneMouseRects::region(x0, truncated(tick + beforeStart.y), width, labelHeight + tick);
+            = RyPlaneMouseRects::region(x0, RyPixel(tick + beforeStart.y), width, labelHeight + tick);
         rects.regions[APR_HORIZONTAL_ARROW]
-            = RyPlaneMouseRects::region(e, truncated(beforeStart.y - arrow), ra, 2 * arrow);
+            = RyPlaneMouseRects::region(e, RyPixel(beforeStart.y - arrow), ra, 2 * arrow);
     } else {
-        const double t = truncated(afterEnd.y + endTitleSize.height() + ra);
-        const double height = truncated(t - beforeStart.y);
+        const double t = RyPixel(afterEnd.y + endTitleSize.height() + ra);
+        const double height = RyPixel(t - beforeStart.y);
         rects.regions[APR_VERTICAL_LINE]
-            = RyPlaneMouseRects::region(truncated(beforeStart.x - tick), y0, 2 * tick, height);
+            = RyPlaneMouseRects::region(RyPixel(beforeStart.x - tick), y0, 2 * tick, height);
         rects.regions[APR_VERTICAL_NUMBERS] = RyPlaneMouseRects::region(
-            truncated(beforeStart.x - 2 * tick - labelWidth), y0, tick + labelWidth, height);
+            RyPixel(beforeStart.x - 2 * tick - labelWidth), y0, tick + labelWidth, height);
         rects.regions[APR_VERTICAL_ARROW]
-            = RyPlaneMouseRects::region(truncated(beforeStart.x - arrow), t, 2 * arrow, -ra);
+            = RyPlaneMouseRects::region(RyPixel(beforeStart.x - arrow), t, 2 * arrow, -ra);
     }
 }
 
@@ -811,7 +802,7 @@ void RyAxis5::SetNotationSizes(QPainter* painter)
         return;
     // The end title sits between end and afterEnd at the positive end, or at
     // the start when the whole range lies below zero.
-    const double g = truncated(options.StandardGap * options.SizeFactor)
+    const double g = RyPixel(options.StandardGap * options.SizeFactor)
         + (options.Vertical ? endTitleSize.height() : endTitleSize.width());
     const RyVector d(direction.dx * g, direction.dy * g);
     if (max > 0)
@@ -828,43 +819,42 @@ void RyAxis5::SetNotationRects(RyPlaneMouseRects& rects)
     const double breakHeight = options.BreakHeight;
     const double tick = tickSize;
     if (!options.Vertical) {
-        thickness = truncated(
+        thickness = RyPixel(
             midTitleSize.height() + std::max(breakHeight, double(options.AxisPipSize)) + 1.3 * labelHeight);
-        const double f = truncated(afterEnd.x - endTitleSize.width() - ra) + ra;
-        const double m = truncated(start.x + 0.5 * (end.x - start.x));
+        const double f = RyPixel(afterEnd.x - endTitleSize.width() - ra) + ra;
+        const double m = RyPixel(start.x + 0.5 * (end.x - start.x));
         rects.regions[APR_HORIZONTAL_END_TITLE]
-            = RyPlaneMouseRects::region(f, truncated(beforeStart.y - 0.5 * endTitleSize.height()),
+            = RyPlaneMouseRects::region(f, RyPixel(beforeStart.y - 0.5 * endTitleSize.height()),
                 endTitleSize.width(), endTitleSize.height());
         const double reach = std::max(breakHeight, tick) + labelHeight;
         rects.regions[APR_HORIZONTAL_MID_TITLE]
-            = RyPlaneMouseRects::region(truncated(m - 0.5 * midTitleSize.width()),
-                truncated(reach + beforeStart.y), midTitleSize.width(), midTitleSize.height());
-        titleOffset = truncated(std::abs(beforeStart.y - reach - start.y));
+            = RyPlaneMouseRects::region(RyPixel(m - 0.5 * midTitleSize.width()),
+                RyPixel(reach + beforeStart.y), midTitleSize.width(), midTitleSize.height());
+        titleOffset = RyPixel(std::abs(beforeStart.y - reach - start.y));
         return;
     }
 
     // A text middle title is drawn turned, so its height lies across the axis.
     const int midAcross = options.NotateMidEqn ? midTitleSize.width() : midTitleSize.height();
-    thickness = truncated(std::max({ double(minLabelWidth), double(labelWidth), double(maxLabelWidth) })
+    thickness = RyPixel(std::max({ double(minLabelWidth), double(labelWidth), double(maxLabelWidth) })
         + std::max(tick, breakHeight) + tick + midAcross);
     thickness = std::max(thickness, endTitleSize.width() / 2);
 
-    const double t = truncated(afterEnd.y + endTitleSize.height() + ra) - ra;
-    const double m = truncated(start.y + 0.5 * (end.y - start.y));
+    const double t = RyPixel(afterEnd.y + endTitleSize.height() + ra) - ra;
+    const double m = RyPixel(start.y + 0.5 * (end.y - start.y));
     const double x = beforeStart.x - 2 * tick - labelWidth;
     rects.regions[APR_VERTICAL_END_TITLE]
-        = RyPlaneMouseRects::region(truncated(beforeStart.x - endTitleSize.width() / 2),
+        = RyPlaneMouseRects::region(RyPixel(beforeStart.x - endTitleSize.width() / 2),
             t - endTitleSize.height(), endTitleSize.width(), endTitleSize.height());
     if (options.NotateMidEqn) {
-        rects.regions[APR_VERTICAL_MID_TITLE] = RyPlaneMouseRects::region(truncated(x - midTitleSize.width()),
-            truncated(m - 0.5 * midTitleSize.height()), midTitleSize.width(), midTitleSize.height());
+        rects.regions[APR_VERTICAL_MID_TITLE] = RyPlaneMouseRects::region(RyPixel(x - midTitleSize.width()),
+            RyPixel(m - 0.5 * midTitleSize.height()), midTitleSize.width(), midTitleSize.height());
     } else {
-        rects.regions[APR_VERTICAL_MID_TITLE]
-            = RyPlaneMouseRects::region(truncated(x - midTitleSize.height()),
-                truncated(m - 0.5 * midTitleSize.width()), midTitleSize.height(), midTitleSize.width());
+        rects.regions[APR_VERTICAL_MID_TITLE] = RyPlaneMouseRects::region(RyPixel(x - midTitleSize.height()),
+            RyPixel(m - 0.5 * midTitleSize.width()), midTitleSize.height(), midTitleSize.width());
     }
     const int w = options.NotateMidEqn ? labelHeight : labelWidth;
-    titleOffset = truncated(std::abs(beforeStart.x - 2 * tick - w - start.x));
+    titleOffset = RyPixel(std::abs(beforeStart.x - 2 * tick - w - start.x));
 }
 
 int RyAxis5::Height(QPainter* painter, const RyOptionAxis5& axisOptions, int)
@@ -933,18 +923,18 @@ void RyAxis5::SetHimetricPerUnit(QPainter* painter, double wanted, bool rangeMod
                 const bool vertical = options.Vertical;
                 double& startC = vertical ? start.y : start.x;
                 double& endC = vertical ? end.y : end.x;
-                const int zeroBefore = truncated(vertical ? S(0).y : S(0).x);
-                const int middle = truncated(0.5 * (startC + endC));
+                const int zeroBefore = RyPixel(vertical ? S(0).y : S(0).x);
+                const int middle = RyPixel(0.5 * (startC + endC));
                 const double oldStart = startC;
                 const double oldEnd = endC;
-                startC = middle + truncated(truncated(startC - middle) / k);
-                endC = middle + truncated(truncated(endC - middle) / k);
+                startC = middle + RyPixel(RyPixel(startC - middle) / k);
+                endC = middle + RyPixel(RyPixel(endC - middle) / k);
                 if (gridMin <= 0 && 0 <= gridMax) {
-                    shiftB = truncated((vertical ? S(0).y : S(0).x) - zeroBefore);
+                    shiftB = RyPixel((vertical ? S(0).y : S(0).x) - zeroBefore);
                 } else if (gridMin > 0) {
-                    shiftA = shiftB = truncated(startC - oldStart);
+                    shiftA = shiftB = RyPixel(startC - oldStart);
                 } else if (gridMax < 0) {
-                    shiftA = shiftB = truncated(endC - oldEnd);
+                    shiftA = shiftB = RyPixel(endC - oldEnd);
                 }
             }
         }
@@ -960,592 +950,7 @@ void RyAxis5::SetHimetricPerUnit(QPainter* painter, double wanted, bool rangeMod
     minGridIndex = 0;
     maxGridIndex = 0;
     if (usableStep(u)) {
-        minGridIndex = truncated(gridMin == 0 ? 0.0 : std::ceil(gridMin / u - 1e-9));
-        maxGridIndex = truncated(gridMax == 0 ? 0.0 : std::floor(gridMax / u + 1e-9));
+        minGridIndex = RyPixel(gridMin == 0 ? 0.0 : std::ceil(gridMin / u - 1e-9));
+        maxGridIndex = RyPixel(gridMax == 0 ? 0.0 : std::floor(gridMax / u + 1e-9));
     }
-}
-
-// ---------------------------------------------------------------------------
-// Drawing
-
-namespace
-{
-
-QPointF at(const RyPoint& p)
-{
-    return QPointF(p.x, p.y);
-}
-
-void drawSegment(QPainter* painter, const RyPoint& a, const RyPoint& b)
-{
-    painter->drawLine(QLineF(at(a), at(b)));
-}
-
-// The thin light pen of a faint axis: 0.25 pt, "snow".
-RyPen faintPen()
-{
-    RyPen pen;
-    pen.setWidthF(0.25);
-    pen.setColor(QColor(QStringLiteral("snow")));
-    return pen;
-}
-
-// A solid pen of a colour, 1 pt.
-QPen solidColourPen(const QColor& colour)
-{
-    RyPen pen;
-    pen.setColor(colour);
-    return pen.qPen();
-}
-
-constexpr int AlignLeft = Qt::AlignLeft;
-constexpr int AlignRight = Qt::AlignRight;
-constexpr int AlignHCentre = Qt::AlignHCenter;
-constexpr int AlignTop = Qt::AlignTop;
-constexpr int AlignVCentre = Qt::AlignVCenter;
-// RyEquation6's alignment codes for "on the left edge" and "on the baseline".
-constexpr int EquationLeft = 1;
-constexpr int EquationBaseline = -1;
-
-} // namespace
-
-void RyAxis5::_forEachLogMinorValue(
-    int lowDecade, int topDecade, double sign, double reach, const std::function<void(double)>& use) const
-{
-    for (int i = lowDecade; i <= topDecade; ++i) {
-        const double d = decadeValue(i);
-        if (!(d <= reach))
-            continue;
-        const double next = decadeValue(i + 1);
-        // The last decade spans nine powers of ten: its multiples are
-        // bounded like any other step.
-        if (stepCount(1, std::min(next, reach), d) > MostGridSteps)
-            continue;
-        for (int k = 1; k <= MostGridSteps; ++k) {
-            const double m = k * d;
-            if (m >= next || m > reach)
-                break;
-            if (_inGridWindow(sign * m, 0))
-                use(sign * m);
-        }
-    }
-}
-
-void RyAxis5::_tickVectors(RyVector& outer, RyVector& inner) const
-{
-    const int tick = truncated(options.AxisPipSize * options.SizeFactor);
-    outer = normal2.scaledTo(tick);
-    inner = normal2.scaledTo(-tick);
-    if (options.TickStyle == 1)
-        inner = RyVector(0, 0);
-    else if (options.TickStyle == 2)
-        outer = RyVector(0, 0);
-}
-
-RyVector RyAxis5::_numberOffset() const
-{
-    RyVector offset = normal2.scaledTo(truncated(options.AxisPipSize * options.SizeFactor)
-        + truncated(options.ScaleGap * options.SizeFactor));
-    // A vertical axis' numbers are left-aligned under ScaleSide and
-    // right-aligned otherwise, so they go right or left of the line whichever
-    // way the normal points; a horizontal axis' numbers go the normal's way,
-    // or against it without ScaleSide.
-    if (options.Vertical ? (offset.dx < 0) == options.ScaleSide : !options.ScaleSide)
-        offset = -offset;
-    return offset;
-}
-
-bool RyAxis5::_inGridWindow(double v, double tolerance) const
-{
-    const double f = R(v);
-    return (f >= firstGridFraction - tolerance || broken || min >= 0)
-        && (f <= lastGridFraction + tolerance || broken || max <= 0);
-}
-
-QString RyAxis5::_shownNumberText(const QString& text) const
-{
-    // Scale numbers are parsed for numbers only: "-2" and "-2pi" start with
-    // a negative number, which takes the dash, while the sign of "-pi" or of
-    // a fraction such as "-2pi/3" or "-3/4" (the whole fraction is negated)
-    // stays a plain hyphen; give them all the same sign.
-    if (numberOptions.NegativeNumberStyle != 1 || text.size() < 2 || text.at(0) != QLatin1Char('-'))
-        return text;
-    const QChar next = text.at(1);
-    if ((next.isDigit() || next == QLatin1Char('.')) && !text.contains(QLatin1Char('/')))
-        return text;
-    return QChar(0x2013) + text.mid(1);
-}
-
-void RyAxis5::_setNumber(const QString& text)
-{
-    const QString shown = _shownNumberText(text);
-    if (scaleKind == SK_DEGREES)
-        numberEquation.Set(shown + QLatin1Char('`'), numberOptions);
-    else
-        numberEquation.Set(shown, numberOptions);
-}
-
-void RyAxis5::Draw(QPainter* painter, bool noText, bool faint)
-{
-    if (!painter)
-        return;
-    breakType = options.BreakType;
-    const double factor = options.SizeFactor;
-    RyVector outer;
-    RyVector inner;
-    _tickVectors(outer, inner);
-
-    const RyPen linePen = faint ? faintPen() : options.AxisPen;
-    painter->setPen(linePen.qPen());
-    if (options.ShowAxis) {
-        DrawBreak(painter, linePen);
-        drawSegment(painter, start, end);
-    }
-
-    if (options.Vertical) {
-        numberEquation.horizontalAlignment = options.ScaleSide ? AlignLeft : AlignRight;
-        numberEquation.verticalAlignment = AlignVCentre;
-    } else {
-        numberEquation.horizontalAlignment = AlignHCentre;
-        numberEquation.verticalAlignment = AlignTop;
-    }
-
-    if (logScale)
-        _drawLogScale(painter, outer, inner, noText, faint);
-    else
-        _drawLinearScale(painter, outer, inner, noText, faint);
-
-    if (options.ShowAxis && options.ExpandScaleForArrows && !faint) {
-        const bool alwaysArrows = !options.IncludeZero && !options.AllowBreakScale;
-        RyArrowMark1 arrow;
-        arrow.pen = options.AxisPen;
-        QColor fill = options.AxisPen.color();
-        fill.setAlpha(255);
-        arrow.brush = QBrush(fill, Qt::SolidPattern);
-        const RyArrowType type = RyArrowType(options.ArrowType);
-        const int size = truncated(options.ArrowSize * factor);
-        if ((max > 0 || alwaysArrows) && options.ShowPositiveArrow)
-            arrow.Draw(painter, end, start, type, size, false);
-        if ((min < 0 || alwaysArrows) && options.ShowNegativeArrow)
-            arrow.Draw(painter, start, end, type, size, false);
-    }
-
-    if (!noText && !faint)
-        DrawNotations(painter);
-}
-
-void RyAxis5::_drawLinearScale(
-    QPainter* painter, const RyVector& outer, const RyVector& inner, bool noText, bool faint)
-{
-    const double minor = ReadAxisNumber(minorText, angleSystem);
-    const double major = ReadAxisNumber(majorText, angleSystem);
-    const QPen tickPen = options.AxisPen.qPen();
-    const RyVector halfOuter = outer * 0.5;
-    const RyVector halfInner = inner * 0.5;
-
-    // Minor ticks from one step below a negative low end, each where no
-    // major tick stands.
-    if (usableStep(minor) && options.ShowTicks && !faint) {
-        const double first = std::ceil(gridMin / minor) - (gridMin < 0 ? 1 : 0);
-        const double count = stepCount(first, gridMax, minor);
-        if (count <= MostGridSteps) {
-            painter->setPen(tickPen);
-            for (int i = 0; i < int(count); ++i) {
-                const double v = (first + i) * minor;
-                if (v > gridMax)
-                    break;
-                if (nearMultiple(v, major) || !_inGridWindow(v, 0))
-                    continue;
-                const RyPoint p = S(v);
-                drawSegment(painter, p + halfOuter, p + halfInner);
-            }
-        }
-    }
-
-    painter->setFont(options.ScaleFont);
-    numberOptions.Font = options.ScaleFont;
-    numberOptions.FontColor = options.ScaleColor;
-    numberOptions.WipeBackground = options.BlankUnderScale;
-    painter->setPen(solidColourPen(options.ScaleColor));
-    if (faint)
-        return;
-
-    const RyVector offset = _numberOffset();
-    _forEachMajorStep([&](double n, double v, const QString& text) {
-        painter->setPen(tickPen);
-        if (!_inGridWindow(v, 0))
-            return;
-        const RyPoint p = S(v);
-        if (options.ShowTicks && (n != 0 || endsAwayFromZero))
-            drawSegment(painter, p + outer, p + inner);
-        if (!options.ShowScale || (n == 0 && !showZeroLabel) || noText)
-            return;
-        _setNumber(text);
-        int x = truncated(p.x + offset.dx);
-        const int y = truncated(p.y + offset.dy);
-        if (n == 0 && originStyleFour)
-            x -= numberEquation.GetExtent(painter, numberOptions).width;
-        numberEquation.Draw(painter, x, y, numberOptions);
-    });
-}
-
-void RyAxis5::_forEachMajorStep(const std::function<void(double, double, const QString&)>& use) const
-{
-    const double major = ReadAxisNumber(majorText, angleSystem);
-    if (!usableStep(major))
-        return;
-    const double first = std::trunc(std::ceil(gridMin / major));
-    // The last step may exceed gridMax by its rounding: a millionth of the
-    // step, or the rounding of gridMax itself far from zero (a tolerance of
-    // a part of gridMax would take in whole steps past the end there).
-    const double high = gridMax + std::max(major * 1e-6, std::abs(gridMax) * 1e-15);
-    if (stepCount(first, high, major) > MostGridSteps)
-        return;
-
-    // The exact running text of n x major ("3pi/4"), one step behind; the
-    // numbers of a decimal step are written from n x major instead.
-    const int places = decimalStepPlaces(majorText);
-    RyEExtendedFraction fraction(majorText);
-    fraction.showAsTime = options.ShowAsTime;
-    fraction.use24HourTime = options.Use24HourTime;
-    fraction.showSeconds = options.ShowSeconds;
-    // A step count beyond the int range (a broken scale far from zero) is
-    // taken in decimals.
-    if (std::abs(first - 1) < double(INT_MAX))
-        fraction.ScalarMultiple(int(first) - 1, nullptr);
-    else
-        fraction.text = RyC((first - 1) * major, 15);
-    for (int k = 0; k <= MostGridSteps; ++k) {
-        const double n = first + k;
-        const double v = n * major;
-        if (v > high)
-            break;
-        if (places < 0)
-            fraction.Add(majorText);
-        else
-            fraction.text = RyC(v, places);
-        if (options.ScaleAbsolute && v < 0) {
-            RyEExtendedFraction positive = fraction;
-            if (places < 0)
-                positive.ScalarMultiple(-1, nullptr);
-            else
-                positive.text = RyC(-v, places);
-            use(n, v, positive.Get());
-        } else {
-            use(n, v, fraction.Get());
-        }
-    }
-}
-
-QVector<RyAxis5::ScaleNumber> RyAxis5::scaleNumbers(QPainter* painter)
-{
-    QVector<ScaleNumber> numbers;
-    if (!painter || logScale || !options.ShowScale)
-        return numbers;
-    numberOptions.Font = options.ScaleFont;
-    const RyVector offset = _numberOffset();
-    _forEachMajorStep([&](double n, double v, const QString& text) {
-        if ((n == 0 && !showZeroLabel) || !_inGridWindow(v, 0))
-            return;
-        const RyPoint p = S(v);
-        const QSize size = _numberExtent(painter, scaleKind == SK_DEGREES ? text + QLatin1Char('`') : text);
-        // Placed as Draw aligns the numbers at their anchors: a horizontal
-        // axis' centred below, a vertical axis' centred beside.
-        const int x = truncated(p.x + offset.dx);
-        const int y = truncated(p.y + offset.dy);
-        QRect box(QPoint(x - size.width() / 2, y), size);
-        if (options.Vertical)
-            box.moveTo(options.ScaleSide ? x : x - size.width(), y - size.height() / 2);
-        if (n == 0 && originStyleFour)
-            box.translate(-size.width(), 0);
-        numbers.append({ n, v, text, box });
-    });
-    return numbers;
-}
-
-void RyAxis5::_drawLogScale(
-    QPainter* painter, const RyVector& outer, const RyVector& inner, bool noText, bool faint)
-{
-    if (faint)
-        return;
-    const QPen tickPen = options.AxisPen.qPen();
-    const RyVector halfOuter = outer * 0.5;
-    const RyVector halfInner = inner * 0.5;
-
-    // Minor ticks at k x 10^i inside each decade of one side.
-    auto minorTicks = [&](int low, int top, double sign, double reach) {
-        if (low < 0 || !options.ShowTicks)
-            return;
-        painter->setPen(tickPen);
-        _forEachLogMinorValue(low, top, sign, reach, [&](double v) {
-            const RyPoint p = S(v);
-            drawSegment(painter, p + halfOuter, p + halfInner);
-        });
-    };
-    minorTicks(posLowDecade, posTopDecade, 1, gridMax);
-    minorTicks(negLowDecade, negTopDecade, -1, std::abs(gridMin));
-
-    numberOptions.Font = options.ScaleFont;
-    numberOptions.FontColor = options.ScaleColor;
-    numberOptions.WipeBackground = options.BlankUnderScale;
-    const double zeroFraction = R(0);
-    const RyVector offset = _numberOffset();
-
-    RyEExtendedFraction fraction;
-    fraction.showAsTime = options.ShowAsTime;
-    fraction.use24HourTime = options.Use24HourTime;
-    fraction.showSeconds = options.ShowSeconds;
-    // One labelled full tick at each decade of one side; the label at the
-    // fraction of zero (where a one-sided scale starts, or the two halves
-    // meet) is left out.
-    auto decades = [&](int low, int top, double sign, const QString& prefix) {
-        for (int j = low <= 0 ? low + 1 : low; j <= top; ++j) {
-            const double v = sign * decadeValue(j);
-            const RyPoint p = S(v);
-            painter->setPen(tickPen);
-            if (!_inGridWindow(v, 0))
-                continue;
-            if (options.ShowTicks)
-                drawSegment(painter, p + outer, p + inner);
-            if (options.ShowScale && R(v) != zeroFraction && p.x != -1 && !noText) {
-                fraction.text = prefix + decadeText(j);
-                numberEquation.Set(fraction.Get(), numberOptions);
-                numberEquation.Draw(
-                    painter, truncated(p.x + offset.dx), truncated(p.y + offset.dy), numberOptions);
-            }
-        }
-    };
-    decades(posLowDecade, posTopDecade, 1, QString());
-    decades(negLowDecade, negTopDecade, -1, QStringLiteral("-"));
-}
-
-void RyAxis5::DrawBreak(QPainter* painter, RyPen pen)
-{
-    breakType = options.BreakType;
-    if (!painter || !broken)
-        return;
-    const RyVector t = normal2.scaledTo(truncated(options.SizeFactor * options.AxisPipSize));
-    // BreakWidth is taken in device units, the height in points.
-    RyVector w = direction * options.BreakWidth;
-    if (max < 0)
-        w = -w;
-    const RyVector h = (-normal).scaledTo(truncated(options.BreakHeight * options.SizeFactor));
-    const RyPoint& b = breakPoint;
-    painter->setPen(pen.qPen());
-    switch (breakType) {
-    case 0: // zigzag
-        drawSegment(painter, b + t, b - t);
-        drawSegment(painter, b, b + w * 2);
-        drawSegment(painter, b + w * 2, b + w * 3 + h);
-        drawSegment(painter, b + w * 3 + h, b + w * 5 - h);
-        drawSegment(painter, b + w * 5 - h, b + w * 6);
-        drawSegment(painter, b + w * 6, b + w * 9);
-        break;
-    case 1: // double slash
-        drawSegment(painter, b + t, b - t);
-        drawSegment(painter, b, b + w * 3);
-        drawSegment(painter, b + w * 3, b + w * 2 - h);
-        drawSegment(painter, b + w * 2 - h, b + w * 4 + h);
-        drawSegment(painter, b + w * 4 - h, b + w * 6 + h);
-        drawSegment(painter, b + w * 6 + h, b + w * 5);
-        drawSegment(painter, b + w * 5, b + w * 9);
-        break;
-    case 2: // plain
-        drawSegment(painter, b, b + w * 9);
-        break;
-    case 4: // gap
-        drawSegment(painter, b + t, b - t);
-        drawSegment(painter, b, b + w * 3);
-        drawSegment(painter, b + w * 5, b + w * 9);
-        break;
-    default: // 3 and anything else: no mark
-        break;
-    }
-}
-
-void RyAxis5::DrawNotations(QPainter* painter)
-{
-    if (!painter)
-        return;
-    const int gap = truncated(options.StandardGap * options.SizeFactor);
-    // The backquote of the notation is the degree mark.
-    const QChar degreeMark = QLatin1Char('`');
-    const QChar degreeSign(0x00B0);
-    QString& endTitle = options.UseNotateEndAlt ? options.NotateEndAlt : options.NotateEnd;
-    endTitle.replace(degreeMark, degreeSign);
-
-    endTitleOptions.Font = options.NotateEndFont;
-    endTitleOptions.FontColor = options.NotateEndColor;
-    endTitleOptions.LowerCase = 0;
-    midTitleOptions.LowerCase = 0;
-    painter->setPen(solidColourPen(options.NotateEndColor));
-    painter->setFont(options.NotateEndFont);
-
-    QSize size;
-    if (options.NotateEndEqn) {
-        titleEquation.Set(endTitle, endTitleOptions);
-        const RyESize extent = titleEquation.GetExtent(painter, endTitleOptions);
-        size = QSize(extent.width, extent.height);
-    } else {
-        size = QFontMetrics(painter->font(), painter->device()).size(0, endTitle);
-    }
-    const int w = size.width();
-    const int h = size.height();
-
-    RyPoint anchor;
-    if (options.In3D) {
-        anchor = end + direction.scaledTo(2 * gap);
-    } else {
-        const RyVector side = normal.scaledTo(options.Vertical ? endTitleSize.width() * 0.5 : h * 0.25);
-        if (gridMax > 0) {
-            const RyVector along = direction.scaledTo(gap + (options.Vertical ? h * 0.25 : 0.0));
-            anchor = end + along + side;
-        } else {
-            const RyVector along = direction * gap;
-            anchor = RyPoint(start.x - along.dx - side.dx - w, start.y - along.dy + side.dy);
-        }
-    }
-    if (!endTitle.isEmpty()) {
-        const int x = truncated(anchor.x);
-        const int y = truncated(anchor.y);
-        if (options.NotateEndEqn) {
-            titleEquation.horizontalAlignment = EquationLeft;
-            titleEquation.verticalAlignment = EquationBaseline;
-            titleEquation.Draw(painter, x, y, endTitleOptions);
-        } else if (options.In3D) {
-            drawText(painter, x, y, options.EndNotationAlign, endTitle, 0);
-        } else {
-            painter->drawText(x, y, endTitle);
-        }
-    }
-
-    options.NotateMid.replace(degreeMark, degreeSign);
-    const QString& midTitle = options.NotateMid;
-    painter->setFont(options.NotateMidFont);
-    midTitleOptions.FontColor = options.NotateMidColor;
-    midTitleOptions.Font = options.NotateMidFont;
-    painter->setPen(QPen(options.NotateMidColor));
-    titleEquation.Set(midTitle, midTitleOptions);
-    const int h2 = titleEquation.GetExtent(painter, midTitleOptions).height;
-    if (options.MidNotationSide) {
-        titleEquation.horizontalAlignment = EquationLeft;
-        titleEquation.verticalAlignment = EquationBaseline;
-    } else {
-        titleEquation.horizontalAlignment = AlignRight;
-        titleEquation.verticalAlignment = AlignTop;
-    }
-    if (midTitleSize.height() <= 0)
-        return;
-
-    RyVector v = (end - start) * 0.5;
-    if (options.NotateMidEqn && options.Vertical)
-        v = v.scaledTo(v.length() + h2 * 0.5);
-    const RyVector o = normal.scaledTo(titleOffset);
-    v = options.MidNotationSide ? v + o : v - o;
-    if (options.NotateMidEqn) {
-        titleEquation.Draw(painter, truncated(start.x + v.dx), truncated(start.y + v.dy), midTitleOptions);
-    } else if (options.Vertical) {
-        const QRect& r = midTitleRect;
-        painter->save();
-        painter->translate((r.left() + r.right()) / 2, (r.top() + r.bottom()) / 2);
-        painter->rotate(-90);
-        painter->drawText(truncated(-r.height() / 2.0), truncated(r.width() * 0.2), midTitle);
-        painter->restore();
-    } else {
-        painter->drawText(midTitleRect, AlignHCentre | AlignTop, midTitle);
-    }
-}
-
-// ---------------------------------------------------------------------------
-// Grid lines
-
-void RyAxis5::DrawGrid(QPainter* painter, RyPen& minorPen, RyPen& majorPen, RyVector low, RyVector high)
-{
-    if (!painter)
-        return;
-    breakType = options.BreakType;
-    if (logScale) {
-        // The options' own step texts switch lines off when they read as 0.
-        const bool minorSwitch = ReadAxisNumber(options.Minor, angleSystem) != 0;
-        const bool majorSwitch = ReadAxisNumber(options.Major, angleSystem) != 0;
-        _drawLogGrid(painter, minorPen, majorPen, low, high, minorSwitch, majorSwitch);
-    } else {
-        _drawLinearGrid(painter, minorPen, majorPen, low, high, 0, false);
-    }
-}
-
-void RyAxis5::_drawLinearGrid(QPainter* painter, const RyPen& minorPen, const RyPen& majorPen,
-    const RyVector& low, const RyVector& high, double shift, bool categoryScale)
-{
-    const double minor = ReadAxisNumber(minorText, angleSystem);
-    const double major = ReadAxisNumber(majorText, angleSystem);
-    const bool minorSwitch = ReadAxisNumber(options.Minor, angleSystem) != 0;
-    const bool majorSwitch = ReadAxisNumber(options.Major, angleSystem) != 0;
-    constexpr double tolerance = 1e-6;
-    auto line = [&](double v) {
-        const RyPoint p = S(v);
-        drawSegment(painter, p + low, p + high);
-    };
-
-    if (usableStep(minor) && minorSwitch
-        && qint64(maxGridIndex) - qint64(minGridIndex) + 1 <= qint64(MostGridSteps)) {
-        // Every ratio-th index is a major position.
-        const qint64 ratio = minorStepsPerMajor(major, minor);
-        painter->setPen(minorPen.qPen());
-        for (qint64 i = minGridIndex; i <= maxGridIndex; ++i) {
-            const double v = double(i) * minor + shift;
-            if (i == 0 || i % ratio == 0 || !_inGridWindow(v, tolerance))
-                continue;
-            line(v);
-        }
-    }
-
-    if (!usableStep(major) || (categoryScale && !majorSwitch))
-        return;
-    const long double first = std::trunc(std::ceil(static_cast<long double>(gridMin) / major));
-    if (stepCount(double(first), gridMax, major) > MostGridSteps)
-        return;
-    painter->setPen(majorPen.qPen());
-    for (int k = 0; k <= MostGridSteps; ++k) {
-        const long double n = first + k;
-        const double v = double(n * major);
-        if (v > gridMax)
-            break;
-        if ((n != 0 || !categoryScale) && _inGridWindow(v + shift, tolerance))
-            line(v + shift);
-    }
-}
-
-void RyAxis5::_drawLogGrid(QPainter* painter, const RyPen& minorPen, const RyPen& majorPen,
-    const RyVector& low, const RyVector& high, bool minorSwitch, bool majorSwitch)
-{
-    auto line = [&](double v) {
-        const RyPoint p = S(v);
-        drawSegment(painter, p + low, p + high);
-    };
-    // Minor lines at k x 10^i in each decade of one side.
-    auto minorLines = [&](int lowDecade, int topDecade, double sign, double reach) {
-        if (!(0 <= lowDecade && lowDecade <= topDecade) || !minorSwitch)
-            return;
-        painter->setPen(minorPen.qPen());
-        _forEachLogMinorValue(lowDecade, topDecade, sign, reach, line);
-    };
-    minorLines(posLowDecade, posTopDecade, 1, gridMax);
-    minorLines(negLowDecade, negTopDecade, -1, std::abs(gridMin));
-
-    // Major lines at the decades; on the positive side ShowZero also turns
-    // them on.
-    auto majorLines = [&](int lowDecade, int topDecade, double sign, bool shown) {
-        const int s = lowDecade > 0 ? lowDecade - 1 : lowDecade;
-        if (!(s < topDecade) || !shown)
-            return;
-        painter->setPen(majorPen.qPen());
-        for (int j = s + 1; j <= topDecade; ++j) {
-            const double v = sign * decadeValue(j);
-            if (_inGridWindow(v, 0))
-                line(v);
-        }
-    };
-    majorLines(posLowDecade, posTopDecade, 1, majorSwitch || options.ShowZero);
-    majorLines(negLowDecade, negTopDecade, -1, majorSwitch);
 }
