@@ -60,127 +60,28 @@ public:
             return NoSlope;
         if (!(first > 0) || !std::isfinite(first))
             first = FirstStep * std::max(1.0, std::abs(x));
-        // The steps where both sides have values; one-sided steps when
-        // only one side ever does. A one-sided difference parts from the
-        // slope by a series in h, h², h³, ..., each of whose terms the
-        // factor 2 takes away. The central differences keep the factor 2
-        // every slope shown so far was found with: their series has only
-        // the even terms, so it takes away terms that are not there too,
-        // and needs a step or two more.
-        RichardsonTableau central(2, StopError);
-        RichardsonTableau right(2, StopError), left(2, StopError);
-        bool sawBoth = false;
-        bool sawOneSide = false;
-        int skipped = 0;
-        double previousGap = 0;
-        double gapAtBest = 0, gapBeforeBest = 0, noiseAtBest = 0, roundingAtBest = 0;
-        // The rounding of f's values over the step of each side's best
-        // one-sided estimate.
-        double rightRounding = 0, leftRounding = 0;
-        // The last central difference, and how many halvings in a row up to
-        // the last one made it grow (of one sign) by more than
-        // GrowthFactor, and by less than JumpFactor.
-        double lastDifference = 0;
-        int growing = 0, growingSteadily = 0;
+        Steps steps;
         double h = first;
         for (int i = 0; i < MostSteps; ++i, h /= 2) {
-            const double above = x + h;
-            const double below = x - h;
-            const double fa = value(above);
-            const double fb = value(below);
+            const double fa = value(x + h);
+            const double fb = value(x - h);
             const bool hasAbove = defined(fa);
             const bool hasBelow = defined(fb);
-            if (hasAbove && hasBelow && sawOneSide && !sawBoth && skipped < SkipAfterEdge) {
+            if (hasAbove && hasBelow && steps.sawOneSide && !steps.sawBoth && steps.skipped < SkipAfterEdge) {
                 // Just inside the reach of an edge the differences settle
                 // slowly: a few halvings further in first.
-                ++skipped;
+                ++steps.skipped;
                 continue;
             }
             if (hasAbove && hasBelow) {
-                const double difference = (fa - fb) / (above - below);
-                // Errors are parts of how fast f changes about x at the
-                // first step where it has values on both sides, so that a
-                // slope of 0 (a turning point) and the slopes of every
-                // multiple of f settle alike.
-                if (central.count == 0)
-                    central.scale = std::max(std::abs(fa - fx), std::abs(fx - fb)) / h;
-                const double growth = sawBoth ? difference / lastDifference : 0;
-                growing = growth > GrowthFactor ? growing + 1 : 0;
-                growingSteadily = growth > GrowthFactor && growth < JumpFactor ? growingSteadily + 1 : 0;
-                lastDifference = difference;
-                sawBoth = true;
-                const bool better = central.add(difference);
-                // The one-sided differences part by h f''(x) on a smooth
-                // curve, by a constant at a corner, by 1/h at a jump.
-                const double gap = (fa - fx) / (above - x) - (fx - fb) / (x - below);
-                if (better) {
-                    gapAtBest = gap;
-                    gapBeforeBest = previousGap;
-                    noiseAtBest = 1024 * Epsilon * (std::abs(fa) + std::abs(fb) + 2 * std::abs(fx)) / h;
-                }
-                previousGap = gap;
-                const double rounding
-                    = ValueRoundings * Epsilon * (std::abs(fa) + std::abs(fb)) / (above - below);
-                if (better)
-                    roundingAtBest = rounding;
-                if (central.settled(ClosedError))
+                if (steps.readBothSides(x, h, fx, fa, fb))
                     break;
-                if (central.count >= RoundedSteps && rounding > central.error)
-                    break;
-            } else if (!sawBoth) {
-                sawOneSide = true;
-                if (hasAbove) {
-                    if (right.count == 0)
-                        right.scale = std::abs(fa - fx) / h;
-                    if (right.add((fa - fx) / (above - x)))
-                        rightRounding
-                            = ValueRoundings * Epsilon * (std::abs(fa) + std::abs(fx)) / (above - x);
-                }
-                if (hasBelow) {
-                    if (left.count == 0)
-                        left.scale = std::abs(fx - fb) / h;
-                    if (left.add((fx - fb) / (x - below)))
-                        leftRounding = ValueRoundings * Epsilon * (std::abs(fx) + std::abs(fb)) / (x - below);
-                }
-                if (right.settled(ClosedError) || left.settled(ClosedError))
-                    break;
+            } else if (!steps.sawBoth
+                && steps.readOneSide(x, h, fx, hasAbove ? fa : NoValue, hasBelow ? fb : NoValue)) {
+                break;
             }
         }
-        if (sawBoth) {
-            if (central.count < 2)
-                return NoSlope;
-            // Growing without bound down to the smallest step: no limit, a
-            // steep slope would have settled by then. Growing steadily, the
-            // curve climbs to the same infinity on both sides, however its
-            // two sides part below that (x^(2/3)(6 - x)^(1/3) at 6, whose
-            // one-sided slopes part by less than they grow).
-            if (growing >= GrowingSteps)
-                return growingSteadily >= GrowingSteps ? Vertical : NoSlope;
-            // A corner or a jump: the gap does not shrink with the step.
-            if (std::abs(gapAtBest) > noiseAtBest && std::abs(gapAtBest) > 0.75 * std::abs(gapBeforeBest))
-                return NoSlope;
-            // As for one side: an estimate whose neighbours disagree in
-            // the seventh digit is none, but where the rounding of f's
-            // values (10⁹ + 2 sin x) leaves no closer agreement and still
-            // the places shown.
-            const double settled = std::max(
-                SettledError * central.size(), std::min(roundingAtBest, RoundedError * central.size()));
-            if (!(central.error <= settled) || !std::isfinite(central.best))
-                return NoSlope;
-            slope = central.best;
-            if (error)
-                *error = std::max(KnownMargin * central.error, roundingAtBest);
-            return Slope;
-        }
-        // One side only: a slope there only when its differences settle.
-        const bool fromRight = right.count >= left.count;
-        const RichardsonTableau& side = fromRight ? right : left;
-        if (side.count < 3 || !(side.error <= SettledError * side.size()) || !std::isfinite(side.best))
-            return NoSlope;
-        slope = side.best;
-        if (error)
-            *error = std::max(KnownMargin * side.error, fromRight ? rightRounding : leftRounding);
-        return Slope;
+        return steps.sawBoth ? steps.centralSlope(slope, error) : steps.oneSidedSlope(slope, error);
     }
 
     // As `at` from `first`, and where that finds no slope, once more from
@@ -218,6 +119,138 @@ public:
     }
 
 private:
+    // A side without a value at a step.
+    static constexpr double NoValue = std::numeric_limits<double>::quiet_NaN();
+
+    // The differences read so far at the halving steps, and what they tell.
+    // Central differences where both sides have values; one-sided steps
+    // when only one side ever does. A one-sided difference parts from the
+    // slope by a series in h, h², h³, ..., each of whose terms the factor 2
+    // takes away. The central differences keep the factor 2 every slope
+    // shown so far was found with: their series has only the even terms, so
+    // it takes away terms that are not there too, and needs a step or two
+    // more.
+    struct Steps {
+        RichardsonTableau central { 2, StopError };
+        RichardsonTableau right { 2, StopError };
+        RichardsonTableau left { 2, StopError };
+        bool sawBoth = false;
+        bool sawOneSide = false;
+        int skipped = 0;
+        double previousGap = 0;
+        double gapAtBest = 0, gapBeforeBest = 0, noiseAtBest = 0, roundingAtBest = 0;
+        // The rounding of f's values over the step of each side's best
+        // one-sided estimate.
+        double rightRounding = 0, leftRounding = 0;
+        // The last central difference, and how many halvings in a row up to
+        // the last one made it grow (of one sign) by more than
+        // GrowthFactor, and by less than JumpFactor.
+        double lastDifference = 0;
+        int growing = 0, growingSteadily = 0;
+
+        // The central difference over x ± h, where f is fa above and fb
+        // below: true where the halvings end (settled, or smaller steps
+        // would read only the rounding of f's values).
+        bool readBothSides(double x, double h, double fx, double fa, double fb)
+        {
+            const double above = x + h;
+            const double below = x - h;
+            const double difference = (fa - fb) / (above - below);
+            // Errors are parts of how fast f changes about x at the first
+            // step where it has values on both sides, so that a slope of 0
+            // (a turning point) and the slopes of every multiple of f settle
+            // alike.
+            if (central.count == 0)
+                central.scale = std::max(std::abs(fa - fx), std::abs(fx - fb)) / h;
+            const double growth = sawBoth ? difference / lastDifference : 0;
+            growing = growth > GrowthFactor ? growing + 1 : 0;
+            growingSteadily = growth > GrowthFactor && growth < JumpFactor ? growingSteadily + 1 : 0;
+            lastDifference = difference;
+            sawBoth = true;
+            const bool better = central.add(difference);
+            // The one-sided differences part by h f''(x) on a smooth curve,
+            // by a constant at a corner, by 1/h at a jump.
+            const double gap = (fa - fx) / (above - x) - (fx - fb) / (x - below);
+            if (better) {
+                gapAtBest = gap;
+                gapBeforeBest = previousGap;
+                noiseAtBest = 1024 * Epsilon * (std::abs(fa) + std::abs(fb) + 2 * std::abs(fx)) / h;
+            }
+            previousGap = gap;
+            const double rounding
+                = ValueRoundings * Epsilon * (std::abs(fa) + std::abs(fb)) / (above - below);
+            if (better)
+                roundingAtBest = rounding;
+            return central.settled(ClosedError)
+                || (central.count >= RoundedSteps && rounding > central.error);
+        }
+
+        // The one-sided differences over x + h and x - h, where f has the
+        // value fa above and fb below or none (NaN): true where one side
+        // has settled.
+        bool readOneSide(double x, double h, double fx, double fa, double fb)
+        {
+            sawOneSide = true;
+            const double above = x + h;
+            const double below = x - h;
+            if (!std::isnan(fa)) {
+                if (right.count == 0)
+                    right.scale = std::abs(fa - fx) / h;
+                if (right.add((fa - fx) / (above - x)))
+                    rightRounding = ValueRoundings * Epsilon * (std::abs(fa) + std::abs(fx)) / (above - x);
+            }
+            if (!std::isnan(fb)) {
+                if (left.count == 0)
+                    left.scale = std::abs(fx - fb) / h;
+                if (left.add((fx - fb) / (x - below)))
+                    leftRounding = ValueRoundings * Epsilon * (std::abs(fx) + std::abs(fb)) / (x - below);
+            }
+            return right.settled(ClosedError) || left.settled(ClosedError);
+        }
+
+        // The slope the central differences give, if any.
+        Outcome centralSlope(double& slope, double* error) const
+        {
+            if (central.count < 2)
+                return NoSlope;
+            // Growing without bound down to the smallest step: no limit, a
+            // steep slope would have settled by then. Growing steadily, the
+            // curve climbs to the same infinity on both sides, however its
+            // two sides part below that (x^(2/3)(6 - x)^(1/3) at 6, whose
+            // one-sided slopes part by less than they grow).
+            if (growing >= GrowingSteps)
+                return growingSteadily >= GrowingSteps ? Vertical : NoSlope;
+            // A corner or a jump: the gap does not shrink with the step.
+            if (std::abs(gapAtBest) > noiseAtBest && std::abs(gapAtBest) > 0.75 * std::abs(gapBeforeBest))
+                return NoSlope;
+            // As for one side: an estimate whose neighbours disagree in the
+            // seventh digit is none, but where the rounding of f's values
+            // (10⁹ + 2 sin x) leaves no closer agreement and still the
+            // places shown.
+            const double settled = std::max(
+                SettledError * central.size(), std::min(roundingAtBest, RoundedError * central.size()));
+            if (!(central.error <= settled) || !std::isfinite(central.best))
+                return NoSlope;
+            slope = central.best;
+            if (error)
+                *error = std::max(KnownMargin * central.error, roundingAtBest);
+            return Slope;
+        }
+
+        // One side only: a slope there only when its differences settle.
+        Outcome oneSidedSlope(double& slope, double* error) const
+        {
+            const bool fromRight = right.count >= left.count;
+            const RichardsonTableau& side = fromRight ? right : left;
+            if (side.count < 3 || !(side.error <= SettledError * side.size()) || !std::isfinite(side.best))
+                return NoSlope;
+            slope = side.best;
+            if (error)
+                *error = std::max(KnownMargin * side.error, fromRight ? rightRounding : leftRounding);
+            return Slope;
+        }
+    };
+
     static constexpr double WiderFirst = 16;
     static constexpr double Widening = 5;
     static constexpr int Widenings = 4;
