@@ -152,10 +152,10 @@ void RyPointSearch::_dropPointsOfRounding(int first)
     const double spacing = std::abs(sampleStep);
     if (!(spacing > 0))
         return;
-    QVarLengthArray<double, 16> holes;
+    QVarLengthArray<RyPoint, 16> holes;
     for (const RyPointOfInterest& poi : qAsConst(pointsOfInterest))
         if (poi.type == POI_POINT_DISCONTINUITY)
-            holes.append(poi.point.x);
+            holes.append(poi.point);
     // Within a thousandth of a sample spacing of a hole no turn or
     // inflection the samples show stands but the hole.
     const double holeReach = Poles::Approach * spacing;
@@ -165,11 +165,30 @@ void RyPointSearch::_dropPointsOfRounding(int first)
             && poi.type != POI_HORIZONTAL_INFLECTION)
             continue;
         const double x = poi.point.x;
-        const bool atHole = std::any_of(
-            holes.cbegin(), holes.cend(), [&](double h) { return std::abs(x - h) <= holeReach; });
+        const bool atHole = std::any_of(holes.cbegin(), holes.cend(), [&](const RyPoint& h) {
+            return std::abs(x - h.x) <= holeReach || _turnOfHoleRounding(poi, h, spacing);
+        });
         if (atHole || !_bendsBeyondRounding(x, spacing))
             poi.type = POI_NOT_FOUND;
     }
+}
+
+bool RyPointSearch::_turnOfHoleRounding(const RyPointOfInterest& turn, const RyPoint& hole, double spacing)
+{
+    // A factor that vanishes at the hole (π - x) vanishes at the double
+    // nearest the place, not at the place itself: relative to its value it
+    // carries the place's rounding over its distance from it, and so does
+    // the quotient. Where that outweighs how far the curve has moved from
+    // the hole's limit, the turn is that rounding's: (π - x)tan(x/2) turns
+    // about 10^-5 from π, where the rounding of π over the distance meets
+    // the curve's fall of x²/6.
+    if (turn.type != POI_LOCAL_MAXIMUM && turn.type != POI_LOCAL_MINIMUM)
+        return false;
+    const double off = std::abs(turn.point.x - hole.x);
+    if (!(off > 0 && off <= spacing) || !HasValue(hole.y) || !HasValue(turn.point.y))
+        return false;
+    const double rounding = Noise::placeRounding(hole.x, hole.y / off);
+    return std::abs(turn.point.y - hole.y) <= rounding;
 }
 
 bool RyPointSearch::_bendsBeyondRounding(double x, double spacing) const

@@ -148,6 +148,10 @@ private:
     // curve bends by no more than its own rounding (a line read through a
     // quotient whose parts both vanish beside it) becomes none found.
     void _dropPointsOfRounding(int first);
+    // Whether a turn within `spacing` (a sample spacing) of a hole lies
+    // within the rounding that the place of the hole gives the values
+    // there: the curve's turn toward that rounding, not its own.
+    static bool _turnOfHoleRounding(const RyPointOfInterest& turn, const RyPoint& hole, double spacing);
     // Whether the curve about x, its samples `spacing` apart, bends by more
     // than the rounding its values carry there.
     bool _bendsBeyondRounding(double x, double spacing) const;

@@ -1510,9 +1510,6 @@ namespace
 {
 
 // The rows that still fail, and why.
-const char* const KnownMissedCandidate
-    = "no candidate is sought where tan's argument reaches an odd multiple of π/2 (tan is no divisor "
-      "the compile keeps), so the hole is read as a turn";
 const char* const KnownOverflowPole
     = "the evaluator gives no value where e^(−1/x) overflows, from −0.0014 in to 0, and the edge of "
       "that stretch is read as a second pole";
@@ -1522,8 +1519,6 @@ QString knownFault(const QString& name, const QString& window)
     const QString row = name + ", " + window;
     if (row.startsWith("e^(−1/x)"))
         return KnownOverflowPole;
-    if (row.startsWith("(π − x)"))
-        return KnownMissedCandidate;
     return QString();
 }
 
@@ -1539,23 +1534,50 @@ void TestPageExtremesAndLimits::holesOnEveryWindow_data()
     QTest::addColumn<QVector<RyPoint>>("holes");
     QTest::addColumn<QVector<double>>("poles");
     QTest::addColumn<bool>("straight");
+    QTest::addColumn<bool>("degrees");
     // Why the row still fails, where it does.
     QTest::addColumn<QString>("known");
 
     // Each function on a window that holds its point near the middle and on
     // one that holds it near an edge or far out.
-    const auto both = [](const char* name, const QString& entry, const QString& middle, const QString& edge,
-                          const QVector<RyPoint>& holes, const QVector<double>& poles = {},
-                          const QVector<double>& edgePoles = {}, bool straight = false) {
-        QTest::newRow(qPrintable(QStringLiteral("%1, middle").arg(name)))
-            << entry << middle << holes << poles << straight << knownFault(name, "middle");
-        QTest::newRow(qPrintable(QStringLiteral("%1, edge").arg(name)))
-            << entry << edge << holes << edgePoles << straight << knownFault(name, "edge");
-    };
+    const auto both
+        = [](const char* name, const QString& entry, const QString& middle, const QString& edge,
+              const QVector<RyPoint>& holes, const QVector<double>& poles = {},
+              const QVector<double>& edgePoles = {}, bool straight = false, bool degrees = false) {
+              QTest::newRow(qPrintable(QStringLiteral("%1, middle").arg(name)))
+                  << entry << middle << holes << poles << straight << degrees << knownFault(name, "middle");
+              QTest::newRow(qPrintable(QStringLiteral("%1, edge").arg(name)))
+                  << entry << edge << holes << edgePoles << straight << degrees << knownFault(name, "edge");
+          };
     // Removable points of every form: trigonometric, hyperbolic,
     // exponential, radical, absolute value.
     both("x²/(e^x − x − 1)", "y = x²/(e^x − x − 1)", "-5 5 -1 6", "-0.2 3 -1 6", { { 0, 2 } });
     both("(π − x)tan(x/2)", "y = (π − x)tan(x/2)", "2 4 0 4", "3.1 8 -10 10", { { M_PI, 2 } });
+    // tan and its kin run off where their divisor, the cosine or sine of
+    // their argument, is 0: a hole where a factor cancels that, a pole
+    // elsewhere, also far from 0 and in degrees.
+    both("(x − π/2)tan x", "y = (x − π/2)tan(x)", "0 3 -3 1", "1.56 6 -5 5", { { M_PI / 2, -1 } }, {},
+        { 3 * M_PI / 2 });
+    both("(x − 201π/2)tan x", "y = (x − 201π/2)tan(x)", "310 320 -3 1", "315.7 330 -5 5",
+        { { 201 * M_PI / 2, -1 } }, { 199 * M_PI / 2, 203 * M_PI / 2 },
+        { 203 * M_PI / 2, 205 * M_PI / 2, 207 * M_PI / 2, 209 * M_PI / 2 });
+    QTest::newRow("sin x cot x, middle")
+        << "y = sin(x)cot(x)"
+        << "-1 1 0 2" << QVector<RyPoint> { { 0, 1 } } << QVector<double> {} << false << false << QString();
+    QTest::newRow("sin x cot x, edge") << "y = sin(x)cot(x)"
+                                       << "-0.01 3.5 -1.5 2" << QVector<RyPoint> { { 0, 1 }, { M_PI, -1 } }
+                                       << QVector<double> {} << false << false << QString();
+    both("tan x", "y = tan(x)", "-5 5 -10 10", "1.5 12 -10 10", {},
+        { -3 * M_PI / 2, -M_PI / 2, M_PI / 2, 3 * M_PI / 2 },
+        { M_PI / 2, 3 * M_PI / 2, 5 * M_PI / 2, 7 * M_PI / 2 });
+    both("x tan x", "y = x tan(x)", "-2 2 -10 10", "1.5 5 -10 10", {}, { -M_PI / 2, M_PI / 2 },
+        { M_PI / 2, 3 * M_PI / 2 });
+    both("x sec x", "y = x sec(x)", "-2 2 -10 10", "1.5 5 -10 10", {}, { -M_PI / 2, M_PI / 2 },
+        { M_PI / 2, 3 * M_PI / 2 });
+    both("(x − 90)tan x, degrees", "y = (x − 90)tan(x)", "0 170 -100 0", "89 400 -100 100",
+        { { 90, -180 / M_PI } }, {}, { 270 }, false, true);
+    both("tan x, degrees", "y = tan(x)", "-200 200 -10 10", "89 300 -10 10", {}, { -90, 90 }, { 90, 270 },
+        false, true);
     both("|x|/√(1 − cos x)", "y = |x|/√(1 − cos x)", "-1 1 0 3", "-0.01 5 0 3", { { 0, M_SQRT2 } });
     both("(1 − cos x)/x²", "y = (1 − cos x)/x²", "-3 3 -0.2 0.7", "-0.001 0.03 0.4 0.6", { { 0, 0.5 } });
     both("(cos x − 1 + x²/2)/x⁴", "y = (cos(x) − 1 + x²/2)/x⁴", "-2 2 0 0.1", "-0.0005 0.02 0 0.1",
@@ -1574,17 +1596,17 @@ void TestPageExtremesAndLimits::holesOnEveryWindow_data()
     // and a line with a hole far from 0.
     QTest::newRow("sin x/sin(x + π), middle")
         << "y = sin(x)/sin(x + π)"
-        << "-1 1 -2 1" << QVector<RyPoint> { { 0, -1 } } << QVector<double> {} << true << QString();
+        << "-1 1 -2 1" << QVector<RyPoint> { { 0, -1 } } << QVector<double> {} << true << false << QString();
     QTest::newRow("sin x/sin(x + π), edge")
         << "y = sin(x)/sin(x + π)"
         << "-6.5 0.5 -2 1" << QVector<RyPoint> { { -2 * M_PI, -1 }, { -M_PI, -1 }, { 0, -1 } }
-        << QVector<double> {} << true << QString();
+        << QVector<double> {} << true << false << QString();
     QTest::newRow("sin x/sin(x + π), seven holes")
         << "y = sin(x)/sin(x + π)"
         << "-10 10 -2 1"
         << QVector<RyPoint> { { -3 * M_PI, -1 }, { -2 * M_PI, -1 }, { -M_PI, -1 }, { 0, -1 }, { M_PI, -1 },
                { 2 * M_PI, -1 }, { 3 * M_PI, -1 } }
-        << QVector<double> {} << true << QString();
+        << QVector<double> {} << true << false << QString();
     both("x²/(e^x + e^(−x) − 2)", "y = x²/(e^x + e^(−x) − 2)", "-3 3 0 2", "-0.01 4 0 2", { { 0, 1 } });
     for (int power = 3; power <= 6; ++power) {
         const double a = std::pow(10.0, power);
@@ -1622,10 +1644,11 @@ void TestPageExtremesAndLimits::holesOnEveryWindow()
     QFETCH(QVector<RyPoint>, holes);
     QFETCH(QVector<double>, poles);
     QFETCH(bool, straight);
+    QFETCH(bool, degrees);
     QStringList faults;
     for (const QSize size : Sizes) {
         RyGraphWidget page(nullptr, true, true, 1.0);
-        paintPage(page, { entry }, ranges, size);
+        paintPage(page, { entry }, ranges, size, degrees ? AS_DEGREES : AS_RADIANS);
         const RyFunction5& f = page.functions().at(0);
         const double xLow = page.plane().xMin();
         const double xHigh = page.plane().xAxis->drawMax();
