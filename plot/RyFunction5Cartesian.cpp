@@ -29,6 +29,14 @@ bool positive(double v)
 // most this part of its values a thousandth of a sample spacing either side.
 constexpr double ZeroShare = 1e-6;
 
+// Values within this part of the largest double ran off past what a double
+// holds where the next one has none.
+constexpr double OverflowShare = 1.0 / 1024;
+// Places read across a stretch, and halvings in to its end, to tell that
+// it holds no value.
+constexpr int StretchReadings = 32;
+constexpr int StretchHalvings = 40;
+
 // Inside the closed range, for a value that may not be a number.
 bool within(double v, double low, double high)
 {
@@ -190,18 +198,21 @@ void RyFunction5::_findZeros(
             const Poles::Places places = Poles::placesBetween(
                 reciprocal, at(first), at(last), spacing, CurveBreaks::CrossingHalvings);
             for (const double x : places) {
-                if (!onlyZeros || _reachesZero(part, x, spacing)) {
-                    zeros.append(x);
-                    continue;
-                }
                 // A part that is 0 to its rounding over a stretch (e^x - x
                 // - 1 about 0) is placed anywhere in it: it reaches 0 at the
                 // simplest number within the nearest distance its quotient
-                // is read from, where it does there.
+                // is read from, where it does there, and so does one that
+                // is no larger there than where it was placed (x at 0,
+                // placed a rounding off).
                 const double reach = std::abs(spacing) * Poles::Approach;
                 const double simplest = SimplestBetween(x - reach, x + reach);
-                if (std::isfinite(simplest) && simplest != x && _reachesZero(part, simplest, spacing))
+                const bool atSimplest = std::isfinite(simplest) && simplest != x
+                    && _reachesZero(part, simplest, spacing)
+                    && std::abs(_valueOf(part, simplest)) <= std::abs(_valueOf(part, x));
+                if (atSimplest)
                     zeros.append(simplest);
+                else if (!onlyZeros || _reachesZero(part, x, spacing))
+                    zeros.append(x);
             }
         });
     }
@@ -226,6 +237,42 @@ bool RyFunction5::_reachesZero(const RyExecArray& part, double x, double spacing
             return false;
     }
     return besideValue;
+}
+
+double RyFunction5::PoleAcrossOverflow(double edge, double side, double spacing) const
+{
+    // The values grow toward the edge and stand at the largest double's
+    // size there.
+    const double atEdge = std::abs(_value(edge));
+    const double before = std::abs(_value(edge - side * std::abs(spacing) * Poles::Approach));
+    if (!(HasValue(atEdge) && atEdge >= OverflowShare * std::numeric_limits<double>::max()
+            && atEdge > before))
+        return qQNaN();
+    double nearest = qQNaN();
+    for (const QVector<double>* zeros : { &m_divisorZeros, &m_logarithmZeros }) {
+        for (const double zero : *zeros) {
+            const double distance = (zero - edge) * side;
+            if (distance > 0 && !(std::abs(nearest - edge) <= distance) && _noValueBetween(edge, zero))
+                nearest = zero;
+        }
+    }
+    return nearest;
+}
+
+bool RyFunction5::_noValueBetween(double a, double b) const
+{
+    for (int k = 1; k < StretchReadings; ++k)
+        if (HasValue(_value(a + (b - a) * k / StretchReadings)))
+            return false;
+    double d = (b - a) / StretchReadings;
+    for (int k = 0; k < StretchHalvings; ++k, d /= 2) {
+        const double x = a + d;
+        if (x == a)
+            break;
+        if (HasValue(_value(x)))
+            return false;
+    }
+    return true;
 }
 
 double RyFunction5::_sampleSpacingAt(double x) const

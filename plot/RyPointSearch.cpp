@@ -191,6 +191,21 @@ bool RyPointSearch::_turnOfHoleRounding(const RyPointOfInterest& turn, const RyP
     return std::abs(turn.point.y - hole.y) <= rounding;
 }
 
+double RyPointSearch::_poleAcrossOverflow(double place, double spacing) const
+{
+    // A pole placed at the edge of a stretch without values, on either side
+    // of it.
+    const double beside = std::abs(spacing) * Poles::Approach;
+    for (const double side : { -1.0, 1.0 }) {
+        if (HasValue(_value(place + side * beside)))
+            continue;
+        const double zero = function.PoleAcrossOverflow(place, side, spacing);
+        if (std::isfinite(zero))
+            return zero;
+    }
+    return place;
+}
+
 bool RyPointSearch::_bendsBeyondRounding(double x, double spacing) const
 {
     // The second differences over a sample spacing at the point and a
@@ -847,9 +862,12 @@ void RyPointSearch::_searchVerticalAsymptotes(const QVector<RyDisplayEntry>& ent
     const auto walked = [&](double x, double beyond, double spacing) {
         const double without = x + beyond * spacing / BreakWalkSteps;
         const double edge = DefinedEdge::lastDefined(value, x, without);
-        if (!Poles::unboundedToward(value, edge, -beyond, spacing))
+        const double acrossOverflow = function.PoleAcrossOverflow(edge, beyond, spacing);
+        if (!std::isfinite(acrossOverflow) && !Poles::unboundedToward(value, edge, -beyond, spacing))
             return;
-        const double place = Poles::poleBesideStretch(value, edge, without, spacing);
+        const double place = std::isfinite(acrossOverflow)
+            ? acrossOverflow
+            : Poles::poleBesideStretch(value, edge, without, spacing);
         if (NotCalculatedVAsym(place, Poles::sameDistance(spacing))
             && _appendPointOfInterest(RyPoint(place, 0), POI_VERTICAL_ASYMPTOTE))
             pointsOfInterest.last().located = true;
@@ -877,7 +895,8 @@ void RyPointSearch::_searchVerticalAsymptotes(const QVector<RyDisplayEntry>& ent
                 return;
             const double a = entries.at(from + first).point.x, b = entries.at(from + last).point.x;
             const double spacing = (b - a) / (last - first);
-            for (const double x : Poles::polesBetween(value, a, b, spacing, EdgeHalvings)) {
+            for (double x : Poles::polesBetween(value, a, b, spacing, EdgeHalvings)) {
+                x = _poleAcrossOverflow(x, spacing);
                 if (NotCalculatedVAsym(x, Poles::sameDistance(spacing))
                     && _appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE)) {
                     pointsOfInterest.last().located = true;

@@ -1506,24 +1506,6 @@ void TestPageExtremesAndLimits::samePointsAtEveryShift()
     }
 }
 
-namespace
-{
-
-// The rows that still fail, and why.
-const char* const KnownOverflowPole
-    = "the evaluator gives no value where e^(−1/x) overflows, from −0.0014 in to 0, and the edge of "
-      "that stretch is read as a second pole";
-
-QString knownFault(const QString& name, const QString& window)
-{
-    const QString row = name + ", " + window;
-    if (row.startsWith("e^(−1/x)"))
-        return KnownOverflowPole;
-    return QString();
-}
-
-} // namespace
-
 void TestPageExtremesAndLimits::holesOnEveryWindow_data()
 {
     // The entry, "xMin xMax yMin yMax" of its window, the holes and poles
@@ -1535,8 +1517,6 @@ void TestPageExtremesAndLimits::holesOnEveryWindow_data()
     QTest::addColumn<QVector<double>>("poles");
     QTest::addColumn<bool>("straight");
     QTest::addColumn<bool>("degrees");
-    // Why the row still fails, where it does.
-    QTest::addColumn<QString>("known");
 
     // Each function on a window that holds its point near the middle and on
     // one that holds it near an edge or far out.
@@ -1545,9 +1525,9 @@ void TestPageExtremesAndLimits::holesOnEveryWindow_data()
               const QVector<RyPoint>& holes, const QVector<double>& poles = {},
               const QVector<double>& edgePoles = {}, bool straight = false, bool degrees = false) {
               QTest::newRow(qPrintable(QStringLiteral("%1, middle").arg(name)))
-                  << entry << middle << holes << poles << straight << degrees << knownFault(name, "middle");
+                  << entry << middle << holes << poles << straight << degrees;
               QTest::newRow(qPrintable(QStringLiteral("%1, edge").arg(name)))
-                  << entry << edge << holes << edgePoles << straight << degrees << knownFault(name, "edge");
+                  << entry << edge << holes << edgePoles << straight << degrees;
           };
     // Removable points of every form: trigonometric, hyperbolic,
     // exponential, radical, absolute value.
@@ -1563,10 +1543,10 @@ void TestPageExtremesAndLimits::holesOnEveryWindow_data()
         { 203 * M_PI / 2, 205 * M_PI / 2, 207 * M_PI / 2, 209 * M_PI / 2 });
     QTest::newRow("sin x cot x, middle")
         << "y = sin(x)cot(x)"
-        << "-1 1 0 2" << QVector<RyPoint> { { 0, 1 } } << QVector<double> {} << false << false << QString();
+        << "-1 1 0 2" << QVector<RyPoint> { { 0, 1 } } << QVector<double> {} << false << false;
     QTest::newRow("sin x cot x, edge") << "y = sin(x)cot(x)"
                                        << "-0.01 3.5 -1.5 2" << QVector<RyPoint> { { 0, 1 }, { M_PI, -1 } }
-                                       << QVector<double> {} << false << false << QString();
+                                       << QVector<double> {} << false << false;
     both("tan x", "y = tan(x)", "-5 5 -10 10", "1.5 12 -10 10", {},
         { -3 * M_PI / 2, -M_PI / 2, M_PI / 2, 3 * M_PI / 2 },
         { M_PI / 2, 3 * M_PI / 2, 5 * M_PI / 2, 7 * M_PI / 2 });
@@ -1596,17 +1576,17 @@ void TestPageExtremesAndLimits::holesOnEveryWindow_data()
     // and a line with a hole far from 0.
     QTest::newRow("sin x/sin(x + π), middle")
         << "y = sin(x)/sin(x + π)"
-        << "-1 1 -2 1" << QVector<RyPoint> { { 0, -1 } } << QVector<double> {} << true << false << QString();
+        << "-1 1 -2 1" << QVector<RyPoint> { { 0, -1 } } << QVector<double> {} << true << false;
     QTest::newRow("sin x/sin(x + π), edge")
         << "y = sin(x)/sin(x + π)"
         << "-6.5 0.5 -2 1" << QVector<RyPoint> { { -2 * M_PI, -1 }, { -M_PI, -1 }, { 0, -1 } }
-        << QVector<double> {} << true << false << QString();
+        << QVector<double> {} << true << false;
     QTest::newRow("sin x/sin(x + π), seven holes")
         << "y = sin(x)/sin(x + π)"
         << "-10 10 -2 1"
         << QVector<RyPoint> { { -3 * M_PI, -1 }, { -2 * M_PI, -1 }, { -M_PI, -1 }, { 0, -1 }, { M_PI, -1 },
                { 2 * M_PI, -1 }, { 3 * M_PI, -1 } }
-        << QVector<double> {} << true << false << QString();
+        << QVector<double> {} << true << false;
     both("x²/(e^x + e^(−x) − 2)", "y = x²/(e^x + e^(−x) − 2)", "-3 3 0 2", "-0.01 4 0 2", { { 0, 1 } });
     for (int power = 3; power <= 6; ++power) {
         const double a = std::pow(10.0, power);
@@ -1626,6 +1606,11 @@ void TestPageExtremesAndLimits::holesOnEveryWindow_data()
     }
     // A pole where the curve runs off on one side only, at its place.
     both("e^(−1/x)", "y = e^(−1/x)", "-2 2 -1 5", "-0.01 3 -1 5", {}, { 0 }, { 0 });
+    both("e^(1/x)", "y = e^(1/x)", "-2 2 -1 5", "-3 0.01 -1 5", {}, { 0 }, { 0 });
+    both("e^(1/x²)", "y = e^(1/x²)", "-2 2 0 10", "-0.01 3 0 10", {}, { 0 }, { 0 });
+    // Values past the largest double with no domain's end among them: no
+    // pole.
+    both("e^(e^x)", "y = e^(e^x)", "0 8 0 10", "6 7 0 10", {});
     // A hole is no extreme, and stands at its limit at the domain's end.
     both("cos x/((π/2) − x)", "y = cos(x)/((π/2) − x)", "0 3 -1 2", "1.5 6 -1 2", { { M_PI / 2, 1 } });
     both("(x ln x)/(x² − 1)", "y = (x ln(x))/(x² − 1)", "0 2 0 1", "0.95 6 0 1", { { 1, 0.5 } });
@@ -1681,9 +1666,6 @@ void TestPageExtremesAndLimits::holesOnEveryWindow()
                               .arg(poi.Description(nullptr, false), number(poi.point.x), number(poi.point.y));
         }
     }
-    QFETCH(QString, known);
-    if (!known.isEmpty())
-        QEXPECT_FAIL("", qPrintable(known), Abort);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
 }
 
