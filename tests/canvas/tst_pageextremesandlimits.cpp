@@ -1588,7 +1588,7 @@ void TestPageExtremesAndLimits::holesOnEveryWindow_data()
                { 2 * M_PI, -1 }, { 3 * M_PI, -1 } }
         << QVector<double> {} << true << false;
     both("x²/(e^x + e^(−x) − 2)", "y = x²/(e^x + e^(−x) − 2)", "-3 3 0 2", "-0.01 4 0 2", { { 0, 1 } });
-    for (int power = 3; power <= 6; ++power) {
+    for (int power = 3; power <= 9; ++power) {
         const double a = std::pow(10.0, power);
         const QString shift = "1" + QString(power, '0');
         const QString entry
