@@ -713,6 +713,20 @@ void RyPointSearch::_searchCurve()
 
 void RyPointSearch::_searchSignChanges(const QVector<RyDisplayEntry>& entries, double h)
 {
+    const SampleReadings readings = _readSamples(entries);
+    if (options.ShowSecondDerivative)
+        _recordSecondDifferences(readings, h);
+    // Nearly every sample is an inflection candidate: room for one per
+    // sample spares the list's growth, which copies every record so far.
+    const int n = entries.size();
+    valueAtSample.reserve(size_t(n));
+    pointsOfInterest.reserve(
+        std::min(RyFunction5::MaxPointsOfInterest, pointsOfInterest.size() + n + ReserveBeyondSamples));
+    _appendSampledCandidates(entries, readings, _openingSigns(entries, readings));
+}
+
+RyPointSearch::SampleReadings RyPointSearch::_readSamples(const QVector<RyDisplayEntry>& entries) const
+{
     // The slopes (and second differences) are evaluated a block at a time.
     // The sampler read f at its samples, and the passes that move a sample
     // read it where they move it to, but for the two samples about a jump,
@@ -721,93 +735,108 @@ void RyPointSearch::_searchSignChanges(const QVector<RyDisplayEntry>& entries, d
     // points, not values of its parameter), are read again.
     const int n = entries.size();
     const bool sampledValues = function.components.GetType() != FT_PARAMETRIC;
-    std::vector<double> at(n), values(n), before(n);
+    SampleReadings readings;
+    readings.at.resize(size_t(n));
+    readings.values.resize(size_t(n));
+    readings.before.resize(size_t(n));
+    readings.steps.resize(size_t(n));
     std::vector<int> unread;
     for (int i = 0; i < n; ++i) {
-        at[i] = entries.at(i).point.x;
-        values[i] = entries.at(i).point.y;
+        readings.at[i] = entries.at(i).point.x;
+        readings.values[i] = entries.at(i).point.y;
         if (!sampledValues || entries.at(i).jump || (i + 1 < n && entries.at(i + 1).jump))
             unread.push_back(i);
     }
     std::vector<double> again(unread.size());
     for (size_t k = 0; k < unread.size(); ++k)
-        again[k] = at[size_t(unread[k])];
+        again[k] = readings.at[size_t(unread[k])];
     function.Fox(again.data(), int(again.size()), SoftUndefinedNumber, again.data());
     for (size_t k = 0; k < unread.size(); ++k)
-        values[size_t(unread[k])] = again[k];
+        readings.values[size_t(unread[k])] = again[k];
     // The slopes' steps, as the refinements read them (SlopeStepAt).
-    std::vector<double> steps(n);
     for (int i = 0; i < n; ++i) {
-        steps[i] = analysis.SlopeStepAt(at[i]);
-        before[i] = at[i] - steps[i];
+        readings.steps[i] = analysis.SlopeStepAt(readings.at[i]);
+        readings.before[i] = readings.at[i] - readings.steps[i];
     }
-    function.Fox(before.data(), n, SoftUndefinedNumber, before.data());
-    if (options.ShowSecondDerivative) {
-        std::vector<double> once(n), twice(n);
-        for (int i = 0; i < n; ++i) {
-            once[i] = at[i] + h;
-            twice[i] = at[i] + 2 * h;
-        }
-        function.Fox(once.data(), n, SoftUndefinedNumber, once.data());
-        function.Fox(twice.data(), n, SoftUndefinedNumber, twice.data());
-        QVector<double>& second = result.secondDerivatives;
-        second.resize(n);
-        for (int i = 0; i < n; ++i)
-            second[i] = (twice[i] - 2 * once[i] + values[i]) / (h * h);
+    function.Fox(readings.before.data(), n, SoftUndefinedNumber, readings.before.data());
+    return readings;
+}
+
+void RyPointSearch::_recordSecondDifferences(const SampleReadings& readings, double h)
+{
+    const int n = int(readings.at.size());
+    std::vector<double> once(readings.at.size()), twice(readings.at.size());
+    for (int i = 0; i < n; ++i) {
+        once[i] = readings.at[i] + h;
+        twice[i] = readings.at[i] + 2 * h;
     }
-    // Nearly every sample is an inflection candidate: room for one per
-    // sample spares the list's growth, which copies every record so far.
-    valueAtSample.reserve(size_t(n));
-    pointsOfInterest.reserve(
-        std::min(RyFunction5::MaxPointsOfInterest, pointsOfInterest.size() + n + ReserveBeyondSamples));
-    // The samples of a parametric curve are plane points: no parameters
-    // about a candidate to keep.
-    const bool parameters = function.components.GetType() != FT_PARAMETRIC;
-    const auto keepSampleBefore = [&](int i) {
-        if (parameters && i > 0)
-            sampleBefore.insert(pointsOfInterest.size() - 1, entries.at(i - 1).point.x);
-    };
+    function.Fox(once.data(), n, SoftUndefinedNumber, once.data());
+    function.Fox(twice.data(), n, SoftUndefinedNumber, twice.data());
+    QVector<double>& second = result.secondDerivatives;
+    second.resize(n);
+    for (int i = 0; i < n; ++i)
+        second[i] = (twice[i] - 2 * once[i] + readings.values[i]) / (h * h);
+}
+
+RyPointSearch::OpeningSigns RyPointSearch::_openingSigns(
+    const QVector<RyDisplayEntry>& entries, const SampleReadings& readings) const
+{
     // The signs the first sample is compared with: those of a reading a
     // sample spacing before it, where the samples of y = f(x) and x = f(y)
     // start at the window's edge, as the sampler's closing sample lies a
     // spacing past its other edge; so that a root or a turn on either edge
     // of the window is found alike. Elsewhere (polar and parametric curves,
     // a reading without a value) the first sample's own.
-    // Polar and parametric curves keep the first samples' slopes out of it,
-    // where their first turns are read from three samples on.
     const RyFunctionType kind = function.components.GetType();
     const bool explicitCurve = kind == FT_CARTESIAN || kind == FT_INVERSE;
-    const int firstTurn = explicitCurve ? 0 : 3;
-    bool ySign = positive(entries.at(0).point.y);
-    bool slopeSign = explicitCurve ? positive((values[0] - before[0]) / steps[0]) : true;
-    double opening = std::numeric_limits<double>::quiet_NaN();
+    OpeningSigns signs;
+    signs.value = positive(entries.at(0).point.y);
+    signs.slope
+        = explicitCurve ? positive((readings.values[0] - readings.before[0]) / readings.steps[0]) : true;
     if (explicitCurve && std::abs(sampleStep) > 0) {
         const double at0 = entries.at(0).point.x - std::abs(sampleStep);
         const double step = analysis.SlopeStepAt(at0);
         double read[2] = { at0, at0 - step };
         function.Fox(read, 2, SoftUndefinedNumber, read);
         if (HasValue(read[0]) && HasValue(read[1])) {
-            opening = at0;
-            ySign = positive(read[0]);
-            slopeSign = positive((read[0] - read[1]) / step);
+            signs.opening = at0;
+            signs.value = positive(read[0]);
+            signs.slope = positive((read[0] - read[1]) / step);
         }
     }
+    return signs;
+}
+
+void RyPointSearch::_appendSampledCandidates(
+    const QVector<RyDisplayEntry>& entries, const SampleReadings& readings, OpeningSigns signs)
+{
+    const int n = entries.size();
+    // The samples of a parametric curve are plane points: no parameters
+    // about a candidate to keep.
+    const RyFunctionType kind = function.components.GetType();
+    const bool parameters = kind != FT_PARAMETRIC;
     const auto keepFrom = [&](int i) {
-        if (i == 0 && !std::isnan(opening))
-            sampleBefore.insert(pointsOfInterest.size() - 1, opening);
-        else
-            keepSampleBefore(i);
+        if (i == 0 && !std::isnan(signs.opening))
+            sampleBefore.insert(pointsOfInterest.size() - 1, signs.opening);
+        else if (parameters && i > 0)
+            sampleBefore.insert(pointsOfInterest.size() - 1, entries.at(i - 1).point.x);
     };
+    // Polar and parametric curves keep the first samples' slopes out of it,
+    // where their first turns are read from three samples on.
+    const bool explicitCurve = kind == FT_CARTESIAN || kind == FT_INVERSE;
+    const int firstTurn = explicitCurve ? 0 : 3;
+    const std::vector<double>& values = readings.values;
+    const std::vector<double>& before = readings.before;
     double previousSlope = 1.0;
     result.slopes.resize(n);
     for (int i = 0; i < n; ++i) {
         const RyDisplayEntry& entry = entries.at(i);
-        if (positive(entry.point.y) != ySign) {
-            ySign = !ySign;
+        if (positive(entry.point.y) != signs.value) {
+            signs.value = !signs.value;
             if (_appendPointOfInterest(entry.point, POI_X_INTERCEPT))
                 keepFrom(i);
         }
-        const double slope = (values[i] - before[i]) / steps[i];
+        const double slope = (values[i] - before[i]) / readings.steps[i];
         result.slopes[i] = slope;
         // Where the change over the slope's step is rounding (a curve flat
         // to its last bits there: 1/(1 + (x/10^13)²) on a page 10^10 wide,
@@ -817,8 +846,8 @@ void RyPointSearch::_searchSignChanges(const QVector<RyDisplayEntry>& entries, d
         if (explicitCurve && i > 0 && !RyNumericAnalysis::ValuesToldApart(before[i], values[i])
             && RyNumericAnalysis::ValuesToldApart(values[i - 1], values[i]))
             rising = values[i] > values[i - 1];
-        if (rising != slopeSign) {
-            slopeSign = !slopeSign;
+        if (rising != signs.slope) {
+            signs.slope = !signs.slope;
             if (i >= firstTurn && _appendPointOfInterest(entry.point, POI_HORIZONTAL))
                 keepFrom(i);
         }

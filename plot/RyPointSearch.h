@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QVector>
 
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -111,6 +112,33 @@ private:
     // differences, with `h` their step, when the second derivative is
     // shown) into the result.
     void _searchSignChanges(const QVector<RyDisplayEntry>& entries, double h);
+    // Its steps, in this order.
+    // The samples' places and values, and the values a slope's step
+    // (SlopeStepAt) before each, read a block at a time.
+    struct SampleReadings {
+        std::vector<double> at;
+        std::vector<double> values;
+        std::vector<double> before;
+        std::vector<double> steps;
+    };
+    SampleReadings _readSamples(const QVector<RyDisplayEntry>& entries) const;
+    // The second differences at the samples over the step `h`, into the
+    // result.
+    void _recordSecondDifferences(const SampleReadings& readings, double h);
+    // The signs of value and slope the first sample is compared with, and
+    // the place they were read at before the first sample (NaN where they
+    // are the first sample's own).
+    struct OpeningSigns {
+        bool value = true;
+        bool slope = true;
+        double opening = std::numeric_limits<double>::quiet_NaN();
+    };
+    OpeningSigns _openingSigns(const QVector<RyDisplayEntry>& entries, const SampleReadings& readings) const;
+    // The x intercept, turning point and inflection candidates where the
+    // samples' signs change from `signs` on, and the slopes into the
+    // result.
+    void _appendSampledCandidates(
+        const QVector<RyDisplayEntry>& entries, const SampleReadings& readings, OpeningSigns signs);
     // y = f(x): vertical asymptotes at the breaks of the curve, where it
     // stops having a value and on the drawn ends of its domain.
     void _searchVerticalAsymptotes(const QVector<RyDisplayEntry>& entries);
