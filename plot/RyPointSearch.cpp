@@ -66,6 +66,19 @@ constexpr double PeakMiss = 1e-4;
 // further in; an end on the axis has a value of at most this part of that.
 constexpr double EndApproach = 1e-6;
 constexpr double EndTolerance = 1e-2;
+// An inflection is placed from second differences over steps from the
+// sample spacing up to this many spacings, each this many times the last;
+// the second difference's zero by this many secant steps, the first this
+// share of the step from the inflection found.
+constexpr double BendStepsOut = 64;
+constexpr double BendStepRatio = 8;
+constexpr int BendSecantSteps = 2;
+constexpr double BendSecantShare = 8;
+// Steps halved this many times in all; the places extrapolated from them
+// come nearer by 16 at each halving where the step is short beside the
+// curve's changes, and are taken where they do by at least this much.
+constexpr int BendLevels = 4;
+constexpr double BendConvergence = 4;
 
 bool positive(double v)
 {
@@ -475,6 +488,8 @@ void RyPointSearch::_recordPlacesKnown(int first)
         if (i < first && poi.type != POI_VERTICAL_ASYMPTOTE)
             continue;
         poi.knownTo = analysis.PlaceKnownTo(poi);
+        if (poi.type == POI_INFLECTION && i >= first && function.components.GetType() == FT_CARTESIAN)
+            _placeInflectionByBends(poi);
         // A maximum or minimum known less closely than a tip may show it
         // (a flat top, 1/(x^10 - 1) at 0, known to some hundredths) stands
         // at the simplest number it may be, which the places shown of it
@@ -488,6 +503,101 @@ void RyPointSearch::_recordPlacesKnown(int first)
                 poi.point = RyPoint(simplest, value);
         }
     }
+}
+
+bool RyPointSearch::_zeroOfBend(double x, double step, double& zero, double& slope) const
+{
+    // The second difference over `step` changes sign where the curve's bend
+    // does, moved from it by some step² times a ratio of its derivatives;
+    // secant steps from x find that place.
+    const auto bend = [this, step](double u) {
+        const double below = _value(u - step), at = _value(u), above = _value(u + step);
+        return HasValue(below) && HasValue(at) && HasValue(above) ? (below - 2 * at) + above : qQNaN();
+    };
+    double a = x, fa = bend(a);
+    double b = x + step / BendSecantShare, fb = bend(b);
+    slope = (fb - fa) / (b - a);
+    for (int k = 0; k < BendSecantSteps && fb != 0; ++k) {
+        if (!std::isfinite(fa) || !std::isfinite(fb) || fb == fa)
+            return false;
+        const double c = b - fb * (b - a) / (fb - fa);
+        if (!(std::abs(c - x) <= step))
+            return false;
+        a = b;
+        fa = fb;
+        b = c;
+        fb = bend(c);
+    }
+    zero = b;
+    return std::isfinite(fb) && std::isfinite(slope) && slope != 0;
+}
+
+void RyPointSearch::_placeInflectionByBends(RyPointOfInterest& poi) const
+{
+    // The zeros z(h) of the second difference over steps h, h/2, h/4 and
+    // h/8 lie about the inflection as c·h² + O(h⁴) where h is short beside
+    // the curve's own changes: extrapolated from each two, the places they
+    // give come nearer by about 16 at each halving there, and the last two
+    // differ by about how far the last is off, to which the rounding of
+    // the second difference over its slope adds. Steps from the sample
+    // spacing up, for values whose rounding a short step's differences
+    // drown in (10^6 + 2 sin x); the step that knows the place nearest
+    // holds.
+    const double spacing = std::abs(sampleStep);
+    const double x = poi.point.x;
+    const double before = poi.knownTo.x;
+    // Known to every place a tip may show: nothing to look for.
+    const double enough = RyPointOfInterest::KnownTo(x, 0);
+    if (!(spacing > 0) || !(before > enough))
+        return;
+    const double here = _value(x);
+    if (!HasValue(here))
+        return;
+    const double rounding
+        = RyPointOfInterest::KnownRoundings * std::numeric_limits<double>::epsilon() * 4 * std::abs(here);
+    const auto value = [this](double u) { return _value(u); };
+    double best = before;
+    double place = x;
+    for (double step = spacing; step <= BendStepsOut * spacing && best > enough; step *= BendStepRatio) {
+        double zeros[BendLevels];
+        double slope = 0;
+        bool found = true;
+        for (int k = 0; k < BendLevels && found; ++k)
+            found = _zeroOfBend(k == 0 ? x : zeros[k - 1], std::ldexp(step, -k), zeros[k], slope);
+        if (!found)
+            continue;
+        double extrapolated[BendLevels - 1];
+        for (int k = 0; k + 1 < BendLevels; ++k)
+            extrapolated[k] = zeros[k + 1] + (zeros[k + 1] - zeros[k]) / 3;
+        const double jitter = Noise::jitterAt(value, x, here, 1, std::ldexp(step, 1 - BendLevels));
+        const double ofRounding
+            = Noise::BendRoundings * (rounding + (std::isfinite(jitter) ? jitter : 0)) / std::abs(slope);
+        const double last = std::abs(extrapolated[BendLevels - 2] - extrapolated[BendLevels - 3]);
+        const double first = std::abs(extrapolated[BendLevels - 3] - extrapolated[BendLevels - 4]);
+        if (!(last <= first / BendConvergence + ofRounding))
+            continue;
+        const double known = last + ofRounding;
+        const double nearest = extrapolated[BendLevels - 2];
+        if (known < best && std::abs(nearest - x) <= before) {
+            best = known;
+            place = nearest;
+        }
+    }
+    if (best == before)
+        return;
+    // A place found already within what is known stays; it is known as far
+    // as the new place is, and its distance from it.
+    const double off = std::abs(place - x);
+    if (off <= best) {
+        best += off;
+        place = x;
+    }
+    const double at = place == x ? poi.point.y : _value(place);
+    if (!HasValue(at))
+        return;
+    const double moved = std::max(std::abs(_value(place + best) - at), std::abs(_value(place - best) - at));
+    poi.point = RyPoint(place, at);
+    poi.knownTo = RyPoint(best, moved + rounding);
 }
 
 void RyPointSearch::_drawToTurns(int first)

@@ -105,6 +105,15 @@ private:
     // How far each point from index `first` on, and each vertical
     // asymptote, is known (PlaceKnownTo).
     void _recordPlacesKnown(int first);
+    // An inflection of y = f(x) placed again from second differences over
+    // steps long enough for their rounding, and known as far as their
+    // extrapolation to no step tells, where that is nearer than its
+    // knownTo.
+    void _placeInflectionByBends(RyPointOfInterest& poi) const;
+    // The place near x where the second difference over `step` is 0, and
+    // its change per unit of x there; false where secant steps from x
+    // leave the step's reach or meet a place without a value.
+    bool _zeroOfBend(double x, double step, double& zero, double& slope) const;
 
     // The steps of _searchCurve over the samples, in this order. The sign
     // changes of value and slope, as x intercept and turning point

@@ -154,8 +154,8 @@ private slots:
     void asymptotesAreLimitsOnEachSide();
     void exactFormsAreThePoints_data();
     void exactFormsAreThePoints();
-    void turnsShownAsFarAsKnown_data();
-    void turnsShownAsFarAsKnown();
+    void pointsShownAsFarAsKnown_data();
+    void pointsShownAsFarAsKnown();
     void inflectionsFound_data();
     void inflectionsFound();
     void interceptsAmongLargeValues_data();
@@ -696,7 +696,7 @@ void TestPageExtremesAndLimits::exactFormsAreThePoints()
     }
 }
 
-void TestPageExtremesAndLimits::turnsShownAsFarAsKnown_data()
+void TestPageExtremesAndLimits::pointsShownAsFarAsKnown_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("ranges");
@@ -757,12 +757,35 @@ void TestPageExtremesAndLimits::turnsShownAsFarAsKnown_data()
              "-2050000000 3000000000 -6000000000 1000000000" })
         QTest::addRow("x²/(x + 10⁹): maximum at -2·10⁹, window '%s'", ranges)
             << "y = x²/(x + 1000000000)" << QString(ranges) << int(POI_LOCAL_MAXIMUM) << -2e9 << -4e9;
+    // Inflections and roots, far from 0 in y, where the second difference
+    // over a difference step is much rounding of values of 10⁶, and among
+    // radicals and logarithms.
+    for (const char* ranges : { "1 7 999997 1000003", "3.1 9 999997 1000003" }) {
+        QTest::addRow("10⁶ + 2 sin x: inflection at π, window '%s'", ranges)
+            << "y = 1000000 + 2sin x" << QString(ranges) << int(POI_INFLECTION) << M_PI << 1e6;
+        QTest::addRow("10⁶ + 2 sin x: inflection at 2π, window '%s'", ranges)
+            << "y = 1000000 + 2sin x" << QString(ranges) << int(POI_INFLECTION) << 2 * M_PI << 1e6;
+    }
+    for (const char* ranges : { "0 3 -3 1", "2.6 9 -3 1" })
+        QTest::addRow("10⁶ + 2 sin x − 1000001: root at 5π/6, window '%s'", ranges)
+            << "y = 1000000 + 2sin x − 1000001" << QString(ranges) << int(POI_X_INTERCEPT) << 5 * M_PI / 6
+            << 0.0;
+    for (const char* ranges : { "97 105 -10 10", "97.9 110 -5 20" })
+        QTest::addRow("(x − 104)∛(x − 100): inflection at 98, window '%s'", ranges)
+            << "y = (x − 104)∛(x − 100)" << QString(ranges) << int(POI_INFLECTION) << 98.0
+            << 6 * std::cbrt(2.0);
+    for (const char* ranges : { "1.5 10 -10 10", "7.3 30 0 10" })
+        QTest::addRow("x/ln x: inflection at e², window '%s'", ranges)
+            << "y = x/ln x" << QString(ranges) << int(POI_INFLECTION) << std::exp(2.0) << std::exp(2.0) / 2;
+    for (const char* ranges : { "-1000 1000 -1000000 1000000", "999 1010 -100 100000" })
+        QTest::addRow("x³ − 10⁹: root at 1000, window '%s'", ranges)
+            << "y = x³ − 1000000000" << QString(ranges) << int(POI_X_INTERCEPT) << 1000.0 << 0.0;
 }
 
-// A tip shows a turn's coordinates right to every place it shows, at every
-// number of places asked, and an exact form only of the turn's own number,
-// at two sizes of the page.
-void TestPageExtremesAndLimits::turnsShownAsFarAsKnown()
+// A tip shows the coordinates of a turn, an inflection or a root right to
+// every place it shows, at every number of places asked, and an exact form
+// only of the point's own number, at two sizes of the page.
+void TestPageExtremesAndLimits::pointsShownAsFarAsKnown()
 {
     QFETCH(QString, entry);
     QFETCH(QString, ranges);
