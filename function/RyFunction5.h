@@ -1162,6 +1162,10 @@ private:
     // Whether y = f(x) has no value anywhere strictly between a and b, as
     // far as places spread over the stretch and halving in to a tell.
     bool _noValueBetween(double a, double b) const;
+    // Where `part`, whose values at a and b are fa and fb, changes sign
+    // between them; NaN where they do not have opposite signs or the part
+    // has no value at a place read between.
+    double _signChangeOf(const RyExecArray& part, double a, double fa, double b, double fb) const;
     // The steps of RefineDiscontinuities.
     // The sample spacing of the list that holds x (0 where none does): the
     // pole test reads the curve from it; _spacingForPoleTest falls back to

@@ -36,6 +36,9 @@ constexpr double OverflowShare = 1.0 / 1024;
 // it holds no value.
 constexpr int StretchReadings = 32;
 constexpr int StretchHalvings = 40;
+// Steps of the search for a part's change of sign between two samples: far
+// more than regula falsi needs to reach neighbouring doubles.
+constexpr int SignChangeSteps = 100;
 
 // Inside the closed range, for a value that may not be a number.
 bool within(double v, double low, double high)
@@ -186,17 +189,42 @@ void RyFunction5::_findZeros(
     for (int i = 0; i < n; ++i)
         parameters[i] = samples.entries.at(i).point.x;
     const auto at = [&](int i) { return parameters[i]; };
-    const auto sampled = [&](int i) { return HasValue(values[i]) ? 1 / values[i] : qQNaN(); };
+    // The reciprocals of the part's samples, which the bracket rule reads
+    // several times each.
+    QVarLengthArray<double, RyDisplayList::ReservedEntries> reciprocals(n);
+    const auto sampled = [&](int i) { return reciprocals[i]; };
+    const auto nearestZero = [&](int i) {
+        const bool all = HasValue(values[i - 1]) && HasValue(values[i]) && HasValue(values[i + 1]);
+        return !all
+            || (std::abs(values[i]) <= std::abs(values[i - 1])
+                && std::abs(values[i]) <= std::abs(values[i + 1]));
+    };
     for (const RyExecArray& part : parts) {
         _valuesOf(part, parameters.constData(), n, values.data());
+        for (int i = 0; i < n; ++i)
+            reciprocals[i] = HasValue(values[i]) ? 1 / values[i] : qQNaN();
         const auto reciprocal = [this, &part](double x) {
             const double v = _valueOf(part, x);
             return HasValue(v) ? 1 / v : qQNaN();
         };
-        Poles::forEachBracket(sampled, n, true, true, [&](int first, int last, bool) {
+        Poles::forEachBracket(sampled, n, true, true, [&](int first, int last, bool jump) {
+            // Where the part's own samples change sign its zero lies between
+            // them; elsewhere (a part that only comes near 0 between them,
+            // or a jump of its own) where its reciprocal runs off, but for
+            // where the reciprocal is smallest in size among its samples,
+            // the part farthest from 0.
+            double crossing = qQNaN();
+            for (int i = first; i < last && !std::isfinite(crossing); ++i)
+                crossing = _signChangeOf(part, at(i), values[i], at(i + 1), values[i + 1]);
+            if (!jump && !std::isfinite(crossing) && last - first == 2 && !nearestZero(first + 1))
+                return;
             const double spacing = (at(last) - at(first)) / (last - first);
-            const Poles::Places places = Poles::placesBetween(
-                reciprocal, at(first), at(last), spacing, CurveBreaks::CrossingHalvings);
+            Poles::Places places(spacing);
+            if (std::isfinite(crossing))
+                places.add(crossing);
+            else
+                places = Poles::placesBetween(
+                    reciprocal, at(first), at(last), spacing, CurveBreaks::CrossingHalvings);
             for (const double x : places) {
                 // A part that is 0 to its rounding over a stretch (e^x - x
                 // - 1 about 0) is placed anywhere in it: it reaches 0 at the
@@ -237,6 +265,41 @@ bool RyFunction5::_reachesZero(const RyExecArray& part, double x, double spacing
             return false;
     }
     return besideValue;
+}
+
+double RyFunction5::_signChangeOf(const RyExecArray& part, double a, double fa, double b, double fb) const
+{
+    if (!(HasValue(fa) && HasValue(fb) && fa != 0 && fb != 0 && (fa > 0) != (fb > 0)))
+        return qQNaN();
+    // Regula falsi, the value of an end kept twice in a row halved
+    // (Illinois), to neighbouring doubles; a halving where the chord's place
+    // falls outside.
+    int kept = 0; // -1: a was kept at the last step, 1: b
+    for (int k = 0; k < SignChangeSteps; ++k) {
+        const double chord = b - fb * (b - a) / (fb - fa);
+        const double c = chord > std::min(a, b) && chord < std::max(a, b) ? chord : a + (b - a) / 2;
+        if (c == a || c == b)
+            break;
+        const double fc = _valueOf(part, c);
+        if (!HasValue(fc))
+            return qQNaN();
+        if (fc == 0)
+            return c;
+        if ((fc > 0) == (fb > 0)) {
+            b = c;
+            fb = fc;
+            if (kept == -1)
+                fa /= 2;
+            kept = -1;
+        } else {
+            a = c;
+            fa = fc;
+            if (kept == 1)
+                fb /= 2;
+            kept = 1;
+        }
+    }
+    return std::abs(fa) <= std::abs(fb) ? a : b;
 }
 
 double RyFunction5::PoleAcrossOverflow(double edge, double side, double spacing) const

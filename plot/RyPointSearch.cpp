@@ -487,9 +487,10 @@ void RyPointSearch::_recordPlacesKnown(int first)
         RyPointOfInterest& poi = pointsOfInterest[i];
         if (i < first && poi.type != POI_VERTICAL_ASYMPTOTE)
             continue;
-        poi.knownTo = analysis.PlaceKnownTo(poi);
         if (poi.type == POI_INFLECTION && i >= first && function.components.GetType() == FT_CARTESIAN)
             _placeInflectionByBends(poi);
+        else
+            poi.knownTo = analysis.PlaceKnownTo(poi);
         // A maximum or minimum known less closely than a tip may show it
         // (a flat top, 1/(x^10 - 1) at 0, known to some hundredths) stands
         // at the simplest number it may be, which the places shown of it
@@ -505,24 +506,37 @@ void RyPointSearch::_recordPlacesKnown(int first)
     }
 }
 
-bool RyPointSearch::_zeroOfBend(double x, double step, double& zero, double& slope) const
+bool RyPointSearch::_zeroOfBend(double x, double step, double slopeGuess, double& zero, double& slope) const
 {
     // The second difference over `step` changes sign where the curve's bend
     // does, moved from it by some step² times a ratio of its derivatives;
-    // secant steps from x find that place.
+    // secant steps from x find that place, the first a Newton step where
+    // the slope is guessed.
     const auto bend = [this, step](double u) {
         const double below = _value(u - step), at = _value(u), above = _value(u + step);
         return HasValue(below) && HasValue(at) && HasValue(above) ? (below - 2 * at) + above : qQNaN();
     };
     double a = x, fa = bend(a);
-    double b = x + step / BendSecantShare, fb = bend(b);
+    if (!std::isfinite(fa))
+        return false;
+    if (fa == 0 && slopeGuess != 0) {
+        zero = x;
+        slope = slopeGuess;
+        return true;
+    }
+    const double newton = slopeGuess != 0 ? x - fa / slopeGuess : qQNaN();
+    double b = std::abs(newton - x) <= step ? newton : x + step / BendSecantShare;
+    double fb = bend(b);
     slope = (fb - fa) / (b - a);
     for (int k = 0; k < BendSecantSteps && fb != 0; ++k) {
-        if (!std::isfinite(fa) || !std::isfinite(fb) || fb == fa)
+        if (!std::isfinite(fb) || fb == fa)
             return false;
         const double c = b - fb * (b - a) / (fb - fa);
         if (!(std::abs(c - x) <= step))
             return false;
+        // Settled to the rounding of the place.
+        if (std::abs(c - b) <= Noise::Resolution * std::abs(b))
+            break;
         a = b;
         fa = fb;
         b = c;
@@ -534,6 +548,43 @@ bool RyPointSearch::_zeroOfBend(double x, double step, double& zero, double& slo
 
 void RyPointSearch::_placeInflectionByBends(RyPointOfInterest& poi) const
 {
+    // Where the bends know the place to every place a tip may show, the
+    // search's own estimate is not asked; otherwise the nearer of the two
+    // holds, the bends' place only within the search's estimate.
+    const double spacing = std::abs(sampleStep);
+    const double x = poi.point.x;
+    const double enough = RyPointOfInterest::KnownTo(x, 0);
+    double known = std::numeric_limits<double>::infinity();
+    double place = x;
+    if (spacing > 0)
+        _inflectionByBends(x, spacing, enough, place, known);
+    if (!(known <= enough)) {
+        poi.knownTo = analysis.PlaceKnownTo(poi);
+        if (!(known < poi.knownTo.x && std::abs(place - x) <= poi.knownTo.x))
+            return;
+    }
+    // A place found already within what is known stays; it is known as far
+    // as the new place is, and its distance from it.
+    const double off = std::abs(place - x);
+    if (off <= known) {
+        known += off;
+        place = x;
+    }
+    const double at = place == x ? poi.point.y : _value(place);
+    if (!HasValue(at)) {
+        poi.knownTo = analysis.PlaceKnownTo(poi);
+        return;
+    }
+    const double rounding
+        = RyPointOfInterest::KnownRoundings * std::numeric_limits<double>::epsilon() * std::abs(at);
+    const double moved = std::max(std::abs(_value(place + known) - at), std::abs(_value(place - known) - at));
+    poi.point = RyPoint(place, at);
+    poi.knownTo = RyPoint(known, moved + rounding);
+}
+
+void RyPointSearch::_inflectionByBends(
+    double x, double spacing, double enough, double& place, double& best) const
+{
     // The zeros z(h) of the second difference over steps h, h/2, h/4 and
     // h/8 lie about the inflection as c·h² + O(h⁴) where h is short beside
     // the curve's own changes: extrapolated from each two, the places they
@@ -542,28 +593,22 @@ void RyPointSearch::_placeInflectionByBends(RyPointOfInterest& poi) const
     // the second difference over its slope adds. Steps from the sample
     // spacing up, for values whose rounding a short step's differences
     // drown in (10^6 + 2 sin x); the step that knows the place nearest
-    // holds.
-    const double spacing = std::abs(sampleStep);
-    const double x = poi.point.x;
-    const double before = poi.knownTo.x;
-    // Known to every place a tip may show: nothing to look for.
-    const double enough = RyPointOfInterest::KnownTo(x, 0);
-    if (!(spacing > 0) || !(before > enough))
-        return;
+    // holds, within a sample spacing of x.
     const double here = _value(x);
     if (!HasValue(here))
         return;
     const double rounding
         = RyPointOfInterest::KnownRoundings * std::numeric_limits<double>::epsilon() * 4 * std::abs(here);
     const auto value = [this](double u) { return _value(u); };
-    double best = before;
-    double place = x;
-    for (double step = spacing; step <= BendStepsOut * spacing && best > enough; step *= BendStepRatio) {
+    for (double step = spacing; step <= BendStepsOut * spacing && !(best <= enough); step *= BendStepRatio) {
         double zeros[BendLevels];
         double slope = 0;
         bool found = true;
+        // The second difference over half the step changes a quarter as
+        // fast.
         for (int k = 0; k < BendLevels && found; ++k)
-            found = _zeroOfBend(k == 0 ? x : zeros[k - 1], std::ldexp(step, -k), zeros[k], slope);
+            found = _zeroOfBend(
+                k == 0 ? x : zeros[k - 1], std::ldexp(step, -k), k == 0 ? 0 : slope / 4, zeros[k], slope);
         if (!found)
             continue;
         double extrapolated[BendLevels - 1];
@@ -578,26 +623,11 @@ void RyPointSearch::_placeInflectionByBends(RyPointOfInterest& poi) const
             continue;
         const double known = last + ofRounding;
         const double nearest = extrapolated[BendLevels - 2];
-        if (known < best && std::abs(nearest - x) <= before) {
-            best = known;
-            place = nearest;
-        }
+        if (!(known < best) || !(std::abs(nearest - x) <= spacing))
+            continue;
+        best = known;
+        place = nearest;
     }
-    if (best == before)
-        return;
-    // A place found already within what is known stays; it is known as far
-    // as the new place is, and its distance from it.
-    const double off = std::abs(place - x);
-    if (off <= best) {
-        best += off;
-        place = x;
-    }
-    const double at = place == x ? poi.point.y : _value(place);
-    if (!HasValue(at))
-        return;
-    const double moved = std::max(std::abs(_value(place + best) - at), std::abs(_value(place - best) - at));
-    poi.point = RyPoint(place, at);
-    poi.knownTo = RyPoint(best, moved + rounding);
 }
 
 void RyPointSearch::_drawToTurns(int first)

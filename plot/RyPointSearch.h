@@ -110,10 +110,17 @@ private:
     // extrapolation to no step tells, where that is nearer than its
     // knownTo.
     void _placeInflectionByBends(RyPointOfInterest& poi) const;
+    // Where second differences about an inflection found at x, over steps
+    // from `spacing` (the sample spacing) up, place it within a spacing of
+    // x: into `place`, and how far it is known into `best` where that is
+    // nearer than `best` was; from step to step until it is no farther
+    // than `enough`.
+    void _inflectionByBends(double x, double spacing, double enough, double& place, double& best) const;
     // The place near x where the second difference over `step` is 0, and
-    // its change per unit of x there; false where secant steps from x
-    // leave the step's reach or meet a place without a value.
-    bool _zeroOfBend(double x, double step, double& zero, double& slope) const;
+    // its change per unit of x there (`slopeGuess` where not 0); false
+    // where secant steps from x leave the step's reach or meet a place
+    // without a value.
+    bool _zeroOfBend(double x, double step, double slopeGuess, double& zero, double& slope) const;
 
     // The steps of _searchCurve over the samples, in this order. The sign
     // changes of value and slope, as x intercept and turning point
