@@ -235,8 +235,8 @@ void RyFunction5::_findZeros(
                 const double reach = std::abs(spacing) * Poles::Approach;
                 const double simplest = SimplestBetween(x - reach, x + reach);
                 const bool atSimplest = std::isfinite(simplest) && simplest != x
-                    && _reachesZero(part, simplest, spacing)
-                    && std::abs(_valueOf(part, simplest)) <= std::abs(_valueOf(part, x));
+                    && std::abs(_valueOf(part, simplest)) <= std::abs(_valueOf(part, x))
+                    && _reachesZero(part, simplest, spacing);
                 if (atSimplest)
                     zeros.append(simplest);
                 else if (!onlyZeros || _reachesZero(part, x, spacing))

@@ -1059,10 +1059,14 @@ void RyPointSearch::_searchVerticalAsymptotes(const QVector<RyDisplayEntry>& ent
         const int to = toEdge ? after : std::min(n - 1, after + 1);
         int candidates = 0;
         const auto sampled = [&](int j) { return entries.at(from + j).point.y; };
-        Poles::forEachBracket(sampled, to - from + 1, fromEdge, toEdge, [&](int first, int last, bool) {
+        Poles::forEachBracket(sampled, to - from + 1, fromEdge, toEdge, [&](int first, int last, bool jump) {
             if (candidates++ >= MaxBreakCandidates)
                 return;
             const double a = entries.at(from + first).point.x, b = entries.at(from + last).point.x;
+            // Two samples whose values jump through infinity hold one pole:
+            // where one is known between them already, that is it.
+            if (jump && !NotCalculatedVAsym(a + (b - a) / 2, std::abs(b - a) / 2))
+                return;
             const double spacing = (b - a) / (last - first);
             for (double x : Poles::polesBetween(value, a, b, spacing, EdgeHalvings)) {
                 x = _poleAcrossOverflow(x, spacing);
