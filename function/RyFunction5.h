@@ -338,6 +338,14 @@ public:
     void RefineDiscontinuities();
     // True when no vertical asymptote lies within tolerance of x.
     bool NotCalculatedVAsym(double x, double tolerance) const;
+    // Where y = f(x) has no value on the side `side` (+1 or -1) of `edge`
+    // because its values ran off past the largest double (e^(-1/x) from
+    // -0.0014 in to 0), not because its domain ends: the zero of a divisor
+    // or a logarithm's argument that the stretch without values reaches
+    // from there, the nearest, where the pole lies; NaN where the values do
+    // not run off past the largest double there or the stretch reaches no
+    // such zero. `spacing` is the sample spacing there.
+    double PoleAcrossOverflow(double edge, double side, double spacing) const;
     // The edge and jump passes on a non-empty current list; a polar list is
     // broken in the plane (_breakPolar).
     void AdjustBreaks();
@@ -1151,6 +1159,13 @@ private:
     // Whether `part` reaches 0 at x, a place its samples `spacing` apart
     // bracket: not only comes near it.
     bool _reachesZero(const RyExecArray& part, double x, double spacing) const;
+    // Whether y = f(x) has no value anywhere strictly between a and b, as
+    // far as places spread over the stretch and halving in to a tell.
+    bool _noValueBetween(double a, double b) const;
+    // Where `part`, whose values at a and b are fa and fb, changes sign
+    // between them; NaN where they do not have opposite signs or the part
+    // has no value at a place read between.
+    double _signChangeOf(const RyExecArray& part, double a, double fa, double b, double fb) const;
     // The steps of RefineDiscontinuities.
     // The sample spacing of the list that holds x (0 where none does): the
     // pole test reads the curve from it; _spacingForPoleTest falls back to

@@ -395,13 +395,18 @@ bool productOfVector(const QVector<RyFunctionComponent>& parts)
 // in `parts`, whose zeros are candidate poles (and, for a divisor, holes),
 // each once: a divisor as it stands in the expression, whose zeros stay
 // where the library's denominator cancels them ((x + 1)((x - 1)/(x - 1))
-// has no value at 1).
-void keepPartWithZeros(const RyExecArray& array, const QPair<int, int>& range, QVector<RyExecArray>& parts)
+// has no value at 1). With `applied` the part is that function of the
+// range: the cosine of tan's argument.
+void keepPartWithZeros(const RyExecArray& array, const QPair<int, int>& range, QVector<RyExecArray>& parts,
+    RyOpCode applied = OP_END)
 {
     // A part in bars reaches 0 where what they hold does, whose changes of
     // sign its samples show: that is kept.
-    const bool bars = range.second > range.first && array.execs.at(range.second).op == OP_ABS;
-    const RyExecArray part = array.Mid(range.first, range.second - (bars ? 1 : 0));
+    const bool bars
+        = applied == OP_END && range.second > range.first && array.execs.at(range.second).op == OP_ABS;
+    RyExecArray part = array.Mid(range.first, range.second - (bars ? 1 : 0));
+    if (applied != OP_END && part.count() > 0)
+        part.AddExec(applied);
     // A part of numbers alone (the ln 2 of a base the algebra wrote out, the
     // 2 of x/2) is the same at every x: it has no zero to find.
     const bool varies = std::any_of(part.execs.cbegin(), part.execs.cend(), [](const RyExec& exec) {
@@ -450,7 +455,8 @@ bool solveForLeadingVariable(QString& text, const RyFunctionComponents& componen
 
 // The parts of every array of an explicit function whose zeros are its
 // candidate poles, each once: the arguments of its logarithms and its
-// divisors.
+// divisors, among them the cosine or sine that tan, sec, cot and cosec
+// divide by.
 void collectPartsWithZeros(const QVector<RyExecArray>& execArrays,
     QVector<RyExecArray>& logarithmArgumentExecs, QVector<RyExecArray>& divisorExecs)
 {
@@ -460,6 +466,10 @@ void collectPartsWithZeros(const QVector<RyExecArray>& execArrays,
             keepPartWithZeros(array, argument, logarithmArgumentExecs);
         for (const auto& divisor : parts.divisors)
             keepPartWithZeros(array, divisor, divisorExecs);
+        for (const auto& argument : parts.cosineDivisorArguments)
+            keepPartWithZeros(array, argument, divisorExecs, OP_COS);
+        for (const auto& argument : parts.sineDivisorArguments)
+            keepPartWithZeros(array, argument, divisorExecs, OP_SIN);
     }
 }
 

@@ -1046,6 +1046,10 @@ RyPreparedExec::OperandParts RyPreparedExec::PartsWithZeros(const QVector<RyExec
         {
             if (code == LN || code == LOG)
                 parts.logarithmArguments.append({ argument, at - 1 });
+            if (code == TAN || code == SEC)
+                parts.cosineDivisorArguments.append({ argument, at - 1 });
+            if (code == COT || code == COSEC)
+                parts.sineDivisorArguments.append({ argument, at - 1 });
             start = base ? *base : argument;
             return true;
         }

@@ -64,10 +64,15 @@ public:
     // to a negative number (among the divisors), each as the places
     // first..last of its own instructions, read by the value stack as a
     // binding with constants runs them; none where the instructions would
-    // leave the stack short.
+    // leave the stack short. The arguments of tan and sec, which run off
+    // where the cosine of their argument is 0, and of cot and cosec, which
+    // run off where its sine is, are listed apart: their divisor is that
+    // cosine or sine, which the instructions do not hold.
     struct OperandParts {
         QVector<QPair<int, int>> logarithmArguments;
         QVector<QPair<int, int>> divisors;
+        QVector<QPair<int, int>> cosineDivisorArguments;
+        QVector<QPair<int, int>> sineDivisorArguments;
     };
     static OperandParts PartsWithZeros(const QVector<RyExec>& execs);
     // The complex lane: the value of postfix instructions in complex

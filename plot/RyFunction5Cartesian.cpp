@@ -29,6 +29,17 @@ bool positive(double v)
 // most this part of its values a thousandth of a sample spacing either side.
 constexpr double ZeroShare = 1e-6;
 
+// Values within this part of the largest double ran off past what a double
+// holds where the next one has none.
+constexpr double OverflowShare = 1.0 / 1024;
+// Places read across a stretch, and halvings in to its end, to tell that
+// it holds no value.
+constexpr int StretchReadings = 32;
+constexpr int StretchHalvings = 40;
+// Steps of the search for a part's change of sign between two samples: far
+// more than regula falsi needs to reach neighbouring doubles.
+constexpr int SignChangeSteps = 100;
+
 // Inside the closed range, for a value that may not be a number.
 bool within(double v, double low, double high)
 {
@@ -178,30 +189,58 @@ void RyFunction5::_findZeros(
     for (int i = 0; i < n; ++i)
         parameters[i] = samples.entries.at(i).point.x;
     const auto at = [&](int i) { return parameters[i]; };
-    const auto sampled = [&](int i) { return HasValue(values[i]) ? 1 / values[i] : qQNaN(); };
+    // The reciprocals of the part's samples, which the bracket rule reads
+    // several times each.
+    QVarLengthArray<double, RyDisplayList::ReservedEntries> reciprocals(n);
+    const auto sampled = [&](int i) { return reciprocals[i]; };
+    const auto nearestZero = [&](int i) {
+        const bool all = HasValue(values[i - 1]) && HasValue(values[i]) && HasValue(values[i + 1]);
+        return !all
+            || (std::abs(values[i]) <= std::abs(values[i - 1])
+                && std::abs(values[i]) <= std::abs(values[i + 1]));
+    };
     for (const RyExecArray& part : parts) {
         _valuesOf(part, parameters.constData(), n, values.data());
+        for (int i = 0; i < n; ++i)
+            reciprocals[i] = HasValue(values[i]) ? 1 / values[i] : qQNaN();
         const auto reciprocal = [this, &part](double x) {
             const double v = _valueOf(part, x);
             return HasValue(v) ? 1 / v : qQNaN();
         };
-        Poles::forEachBracket(sampled, n, true, true, [&](int first, int last, bool) {
+        Poles::forEachBracket(sampled, n, true, true, [&](int first, int last, bool jump) {
+            // Where the part's own samples change sign its zero lies between
+            // them; elsewhere (a part that only comes near 0 between them,
+            // or a jump of its own) where its reciprocal runs off, but for
+            // where the reciprocal is smallest in size among its samples,
+            // the part farthest from 0.
+            double crossing = qQNaN();
+            for (int i = first; i < last && !std::isfinite(crossing); ++i)
+                crossing = _signChangeOf(part, at(i), values[i], at(i + 1), values[i + 1]);
+            if (!jump && !std::isfinite(crossing) && last - first == 2 && !nearestZero(first + 1))
+                return;
             const double spacing = (at(last) - at(first)) / (last - first);
-            const Poles::Places places = Poles::placesBetween(
-                reciprocal, at(first), at(last), spacing, CurveBreaks::CrossingHalvings);
+            Poles::Places places(spacing);
+            if (std::isfinite(crossing))
+                places.add(crossing);
+            else
+                places = Poles::placesBetween(
+                    reciprocal, at(first), at(last), spacing, CurveBreaks::CrossingHalvings);
             for (const double x : places) {
-                if (!onlyZeros || _reachesZero(part, x, spacing)) {
-                    zeros.append(x);
-                    continue;
-                }
                 // A part that is 0 to its rounding over a stretch (e^x - x
                 // - 1 about 0) is placed anywhere in it: it reaches 0 at the
                 // simplest number within the nearest distance its quotient
-                // is read from, where it does there.
+                // is read from, where it does there, and so does one that
+                // is no larger there than where it was placed (x at 0,
+                // placed a rounding off).
                 const double reach = std::abs(spacing) * Poles::Approach;
                 const double simplest = SimplestBetween(x - reach, x + reach);
-                if (std::isfinite(simplest) && simplest != x && _reachesZero(part, simplest, spacing))
+                const bool atSimplest = std::isfinite(simplest) && simplest != x
+                    && std::abs(_valueOf(part, simplest)) <= std::abs(_valueOf(part, x))
+                    && _reachesZero(part, simplest, spacing);
+                if (atSimplest)
                     zeros.append(simplest);
+                else if (!onlyZeros || _reachesZero(part, x, spacing))
+                    zeros.append(x);
             }
         });
     }
@@ -226,6 +265,77 @@ bool RyFunction5::_reachesZero(const RyExecArray& part, double x, double spacing
             return false;
     }
     return besideValue;
+}
+
+double RyFunction5::_signChangeOf(const RyExecArray& part, double a, double fa, double b, double fb) const
+{
+    if (!(HasValue(fa) && HasValue(fb) && fa != 0 && fb != 0 && (fa > 0) != (fb > 0)))
+        return qQNaN();
+    // Regula falsi, the value of an end kept twice in a row halved
+    // (Illinois), to neighbouring doubles; a halving where the chord's place
+    // falls outside.
+    int kept = 0; // -1: a was kept at the last step, 1: b
+    for (int k = 0; k < SignChangeSteps; ++k) {
+        const double chord = b - fb * (b - a) / (fb - fa);
+        const double c = chord > std::min(a, b) && chord < std::max(a, b) ? chord : a + (b - a) / 2;
+        if (c == a || c == b)
+            break;
+        const double fc = _valueOf(part, c);
+        if (!HasValue(fc))
+            return qQNaN();
+        if (fc == 0)
+            return c;
+        if ((fc > 0) == (fb > 0)) {
+            b = c;
+            fb = fc;
+            if (kept == -1)
+                fa /= 2;
+            kept = -1;
+        } else {
+            a = c;
+            fa = fc;
+            if (kept == 1)
+                fb /= 2;
+            kept = 1;
+        }
+    }
+    return std::abs(fa) <= std::abs(fb) ? a : b;
+}
+
+double RyFunction5::PoleAcrossOverflow(double edge, double side, double spacing) const
+{
+    // The values grow toward the edge and stand at the largest double's
+    // size there.
+    const double atEdge = std::abs(_value(edge));
+    const double before = std::abs(_value(edge - side * std::abs(spacing) * Poles::Approach));
+    if (!(HasValue(atEdge) && atEdge >= OverflowShare * std::numeric_limits<double>::max()
+            && atEdge > before))
+        return qQNaN();
+    double nearest = qQNaN();
+    for (const QVector<double>* zeros : { &m_divisorZeros, &m_logarithmZeros }) {
+        for (const double zero : *zeros) {
+            const double distance = (zero - edge) * side;
+            if (distance > 0 && !(std::abs(nearest - edge) <= distance) && _noValueBetween(edge, zero))
+                nearest = zero;
+        }
+    }
+    return nearest;
+}
+
+bool RyFunction5::_noValueBetween(double a, double b) const
+{
+    for (int k = 1; k < StretchReadings; ++k)
+        if (HasValue(_value(a + (b - a) * k / StretchReadings)))
+            return false;
+    double d = (b - a) / StretchReadings;
+    for (int k = 0; k < StretchHalvings; ++k, d /= 2) {
+        const double x = a + d;
+        if (x == a)
+            break;
+        if (HasValue(_value(x)))
+            return false;
+    }
+    return true;
 }
 
 double RyFunction5::_sampleSpacingAt(double x) const

@@ -289,9 +289,11 @@ QString RyPointOfInterest::PointString(
     const double crossing = CrossingKnownTo * std::max(std::abs(point.x), std::abs(point.y));
     const RyPoint known = type == POI_INTERSECTION ? RyPoint(crossing, crossing) : knownTo;
     // A maximum's or minimum's place is known as far as its slope tells
-    // the change of sign about it: no place is shown past that. The
-    // others' knownTo bound only their exact forms.
-    const bool shownAsKnown = type == POI_LOCAL_MAXIMUM || type == POI_LOCAL_MINIMUM;
+    // the change of sign about it, an inflection's as far as its bend
+    // tells that of the bend: no place is shown past that. The others'
+    // knownTo bound only their exact forms.
+    const bool shownAsKnown = type == POI_LOCAL_MAXIMUM || type == POI_LOCAL_MINIMUM || type == POI_INFLECTION
+        || type == POI_HORIZONTAL_INFLECTION;
     const auto onAxis = [&](double value, double finest, double placed) {
         const double within = std::max(KnownTo(value, finest), placed);
         const auto shown

@@ -66,6 +66,19 @@ constexpr double PeakMiss = 1e-4;
 // further in; an end on the axis has a value of at most this part of that.
 constexpr double EndApproach = 1e-6;
 constexpr double EndTolerance = 1e-2;
+// An inflection is placed from second differences over steps from the
+// sample spacing up to this many spacings, each this many times the last;
+// the second difference's zero by this many secant steps, the first this
+// share of the step from the inflection found.
+constexpr double BendStepsOut = 64;
+constexpr double BendStepRatio = 8;
+constexpr int BendSecantSteps = 2;
+constexpr double BendSecantShare = 8;
+// Steps halved this many times in all; the places extrapolated from them
+// come nearer by 16 at each halving where the step is short beside the
+// curve's changes, and are taken where they do by at least this much.
+constexpr int BendLevels = 4;
+constexpr double BendConvergence = 4;
 
 bool positive(double v)
 {
@@ -152,10 +165,10 @@ void RyPointSearch::_dropPointsOfRounding(int first)
     const double spacing = std::abs(sampleStep);
     if (!(spacing > 0))
         return;
-    QVarLengthArray<double, 16> holes;
+    QVarLengthArray<RyPoint, 16> holes;
     for (const RyPointOfInterest& poi : qAsConst(pointsOfInterest))
         if (poi.type == POI_POINT_DISCONTINUITY)
-            holes.append(poi.point.x);
+            holes.append(poi.point);
     // Within a thousandth of a sample spacing of a hole no turn or
     // inflection the samples show stands but the hole.
     const double holeReach = Poles::Approach * spacing;
@@ -165,11 +178,45 @@ void RyPointSearch::_dropPointsOfRounding(int first)
             && poi.type != POI_HORIZONTAL_INFLECTION)
             continue;
         const double x = poi.point.x;
-        const bool atHole = std::any_of(
-            holes.cbegin(), holes.cend(), [&](double h) { return std::abs(x - h) <= holeReach; });
+        const bool atHole = std::any_of(holes.cbegin(), holes.cend(), [&](const RyPoint& h) {
+            return std::abs(x - h.x) <= holeReach || _turnOfHoleRounding(poi, h, spacing);
+        });
         if (atHole || !_bendsBeyondRounding(x, spacing))
             poi.type = POI_NOT_FOUND;
     }
+}
+
+bool RyPointSearch::_turnOfHoleRounding(const RyPointOfInterest& turn, const RyPoint& hole, double spacing)
+{
+    // A factor that vanishes at the hole (π - x) vanishes at the double
+    // nearest the place, not at the place itself: relative to its value it
+    // carries the place's rounding over its distance from it, and so does
+    // the quotient. Where that outweighs how far the curve has moved from
+    // the hole's limit, the turn is that rounding's: (π - x)tan(x/2) turns
+    // about 10^-5 from π, where the rounding of π over the distance meets
+    // the curve's fall of x²/6.
+    if (turn.type != POI_LOCAL_MAXIMUM && turn.type != POI_LOCAL_MINIMUM)
+        return false;
+    const double off = std::abs(turn.point.x - hole.x);
+    if (!(off > 0 && off <= spacing) || !HasValue(hole.y) || !HasValue(turn.point.y))
+        return false;
+    const double rounding = Noise::placeRounding(hole.x, hole.y / off);
+    return std::abs(turn.point.y - hole.y) <= rounding;
+}
+
+double RyPointSearch::_poleAcrossOverflow(double place, double spacing) const
+{
+    // A pole placed at the edge of a stretch without values, on either side
+    // of it.
+    const double beside = std::abs(spacing) * Poles::Approach;
+    for (const double side : { -1.0, 1.0 }) {
+        if (HasValue(_value(place + side * beside)))
+            continue;
+        const double zero = function.PoleAcrossOverflow(place, side, spacing);
+        if (std::isfinite(zero))
+            return zero;
+    }
+    return place;
 }
 
 bool RyPointSearch::_bendsBeyondRounding(double x, double spacing) const
@@ -440,7 +487,10 @@ void RyPointSearch::_recordPlacesKnown(int first)
         RyPointOfInterest& poi = pointsOfInterest[i];
         if (i < first && poi.type != POI_VERTICAL_ASYMPTOTE)
             continue;
-        poi.knownTo = analysis.PlaceKnownTo(poi);
+        if (poi.type == POI_INFLECTION && i >= first && function.components.GetType() == FT_CARTESIAN)
+            _placeInflectionByBends(poi);
+        else
+            poi.knownTo = analysis.PlaceKnownTo(poi);
         // A maximum or minimum known less closely than a tip may show it
         // (a flat top, 1/(x^10 - 1) at 0, known to some hundredths) stands
         // at the simplest number it may be, which the places shown of it
@@ -453,6 +503,130 @@ void RyPointSearch::_recordPlacesKnown(int first)
             if (HasValue(value) && lower <= poi.knownTo.y)
                 poi.point = RyPoint(simplest, value);
         }
+    }
+}
+
+bool RyPointSearch::_zeroOfBend(double x, double step, double slopeGuess, double& zero, double& slope) const
+{
+    // The second difference over `step` changes sign where the curve's bend
+    // does, moved from it by some step² times a ratio of its derivatives;
+    // secant steps from x find that place, the first a Newton step where
+    // the slope is guessed.
+    const auto bend = [this, step](double u) {
+        const double below = _value(u - step), at = _value(u), above = _value(u + step);
+        return HasValue(below) && HasValue(at) && HasValue(above) ? (below - 2 * at) + above : qQNaN();
+    };
+    double a = x, fa = bend(a);
+    if (!std::isfinite(fa))
+        return false;
+    if (fa == 0 && slopeGuess != 0) {
+        zero = x;
+        slope = slopeGuess;
+        return true;
+    }
+    const double newton = slopeGuess != 0 ? x - fa / slopeGuess : qQNaN();
+    double b = std::abs(newton - x) <= step ? newton : x + step / BendSecantShare;
+    double fb = bend(b);
+    slope = (fb - fa) / (b - a);
+    for (int k = 0; k < BendSecantSteps && fb != 0; ++k) {
+        if (!std::isfinite(fb) || fb == fa)
+            return false;
+        const double c = b - fb * (b - a) / (fb - fa);
+        if (!(std::abs(c - x) <= step))
+            return false;
+        // Settled to the rounding of the place.
+        if (std::abs(c - b) <= Noise::Resolution * std::abs(b))
+            break;
+        a = b;
+        fa = fb;
+        b = c;
+        fb = bend(c);
+    }
+    zero = b;
+    return std::isfinite(fb) && std::isfinite(slope) && slope != 0;
+}
+
+void RyPointSearch::_placeInflectionByBends(RyPointOfInterest& poi) const
+{
+    // Where the bends know the place to every place a tip may show, the
+    // search's own estimate is not asked; otherwise the nearer of the two
+    // holds, the bends' place only within the search's estimate.
+    const double spacing = std::abs(sampleStep);
+    const double x = poi.point.x;
+    const double enough = RyPointOfInterest::KnownTo(x, 0);
+    double known = std::numeric_limits<double>::infinity();
+    double place = x;
+    if (spacing > 0)
+        _inflectionByBends(x, spacing, enough, place, known);
+    if (!(known <= enough)) {
+        poi.knownTo = analysis.PlaceKnownTo(poi);
+        if (!(known < poi.knownTo.x && std::abs(place - x) <= poi.knownTo.x))
+            return;
+    }
+    // A place found already within what is known stays; it is known as far
+    // as the new place is, and its distance from it.
+    const double off = std::abs(place - x);
+    if (off <= known) {
+        known += off;
+        place = x;
+    }
+    const double at = place == x ? poi.point.y : _value(place);
+    if (!HasValue(at)) {
+        poi.knownTo = analysis.PlaceKnownTo(poi);
+        return;
+    }
+    const double rounding
+        = RyPointOfInterest::KnownRoundings * std::numeric_limits<double>::epsilon() * std::abs(at);
+    const double moved = std::max(std::abs(_value(place + known) - at), std::abs(_value(place - known) - at));
+    poi.point = RyPoint(place, at);
+    poi.knownTo = RyPoint(known, moved + rounding);
+}
+
+void RyPointSearch::_inflectionByBends(
+    double x, double spacing, double enough, double& place, double& best) const
+{
+    // The zeros z(h) of the second difference over steps h, h/2, h/4 and
+    // h/8 lie about the inflection as c·h² + O(h⁴) where h is short beside
+    // the curve's own changes: extrapolated from each two, the places they
+    // give come nearer by about 16 at each halving there, and the last two
+    // differ by about how far the last is off, to which the rounding of
+    // the second difference over its slope adds. Steps from the sample
+    // spacing up, for values whose rounding a short step's differences
+    // drown in (10^6 + 2 sin x); the step that knows the place nearest
+    // holds, within a sample spacing of x.
+    const double here = _value(x);
+    if (!HasValue(here))
+        return;
+    const double rounding
+        = RyPointOfInterest::KnownRoundings * std::numeric_limits<double>::epsilon() * 4 * std::abs(here);
+    const auto value = [this](double u) { return _value(u); };
+    for (double step = spacing; step <= BendStepsOut * spacing && !(best <= enough); step *= BendStepRatio) {
+        double zeros[BendLevels];
+        double slope = 0;
+        bool found = true;
+        // The second difference over half the step changes a quarter as
+        // fast.
+        for (int k = 0; k < BendLevels && found; ++k)
+            found = _zeroOfBend(
+                k == 0 ? x : zeros[k - 1], std::ldexp(step, -k), k == 0 ? 0 : slope / 4, zeros[k], slope);
+        if (!found)
+            continue;
+        double extrapolated[BendLevels - 1];
+        for (int k = 0; k + 1 < BendLevels; ++k)
+            extrapolated[k] = zeros[k + 1] + (zeros[k + 1] - zeros[k]) / 3;
+        const double jitter = Noise::jitterAt(value, x, here, 1, std::ldexp(step, 1 - BendLevels));
+        const double ofRounding
+            = Noise::BendRoundings * (rounding + (std::isfinite(jitter) ? jitter : 0)) / std::abs(slope);
+        const double last = std::abs(extrapolated[BendLevels - 2] - extrapolated[BendLevels - 3]);
+        const double first = std::abs(extrapolated[BendLevels - 3] - extrapolated[BendLevels - 4]);
+        if (!(last <= first / BendConvergence + ofRounding))
+            continue;
+        const double known = last + ofRounding;
+        const double nearest = extrapolated[BendLevels - 2];
+        if (!(known < best) || !(std::abs(nearest - x) <= spacing))
+            continue;
+        best = known;
+        place = nearest;
     }
 }
 
@@ -679,6 +853,20 @@ void RyPointSearch::_searchCurve()
 
 void RyPointSearch::_searchSignChanges(const QVector<RyDisplayEntry>& entries, double h)
 {
+    const SampleReadings readings = _readSamples(entries);
+    if (options.ShowSecondDerivative)
+        _recordSecondDifferences(readings, h);
+    // Nearly every sample is an inflection candidate: room for one per
+    // sample spares the list's growth, which copies every record so far.
+    const int n = entries.size();
+    valueAtSample.reserve(size_t(n));
+    pointsOfInterest.reserve(
+        std::min(RyFunction5::MaxPointsOfInterest, pointsOfInterest.size() + n + ReserveBeyondSamples));
+    _appendSampledCandidates(entries, readings, _openingSigns(entries, readings));
+}
+
+RyPointSearch::SampleReadings RyPointSearch::_readSamples(const QVector<RyDisplayEntry>& entries) const
+{
     // The slopes (and second differences) are evaluated a block at a time.
     // The sampler read f at its samples, and the passes that move a sample
     // read it where they move it to, but for the two samples about a jump,
@@ -687,93 +875,108 @@ void RyPointSearch::_searchSignChanges(const QVector<RyDisplayEntry>& entries, d
     // points, not values of its parameter), are read again.
     const int n = entries.size();
     const bool sampledValues = function.components.GetType() != FT_PARAMETRIC;
-    std::vector<double> at(n), values(n), before(n);
+    SampleReadings readings;
+    readings.at.resize(size_t(n));
+    readings.values.resize(size_t(n));
+    readings.before.resize(size_t(n));
+    readings.steps.resize(size_t(n));
     std::vector<int> unread;
     for (int i = 0; i < n; ++i) {
-        at[i] = entries.at(i).point.x;
-        values[i] = entries.at(i).point.y;
+        readings.at[i] = entries.at(i).point.x;
+        readings.values[i] = entries.at(i).point.y;
         if (!sampledValues || entries.at(i).jump || (i + 1 < n && entries.at(i + 1).jump))
             unread.push_back(i);
     }
     std::vector<double> again(unread.size());
     for (size_t k = 0; k < unread.size(); ++k)
-        again[k] = at[size_t(unread[k])];
+        again[k] = readings.at[size_t(unread[k])];
     function.Fox(again.data(), int(again.size()), SoftUndefinedNumber, again.data());
     for (size_t k = 0; k < unread.size(); ++k)
-        values[size_t(unread[k])] = again[k];
+        readings.values[size_t(unread[k])] = again[k];
     // The slopes' steps, as the refinements read them (SlopeStepAt).
-    std::vector<double> steps(n);
     for (int i = 0; i < n; ++i) {
-        steps[i] = analysis.SlopeStepAt(at[i]);
-        before[i] = at[i] - steps[i];
+        readings.steps[i] = analysis.SlopeStepAt(readings.at[i]);
+        readings.before[i] = readings.at[i] - readings.steps[i];
     }
-    function.Fox(before.data(), n, SoftUndefinedNumber, before.data());
-    if (options.ShowSecondDerivative) {
-        std::vector<double> once(n), twice(n);
-        for (int i = 0; i < n; ++i) {
-            once[i] = at[i] + h;
-            twice[i] = at[i] + 2 * h;
-        }
-        function.Fox(once.data(), n, SoftUndefinedNumber, once.data());
-        function.Fox(twice.data(), n, SoftUndefinedNumber, twice.data());
-        QVector<double>& second = result.secondDerivatives;
-        second.resize(n);
-        for (int i = 0; i < n; ++i)
-            second[i] = (twice[i] - 2 * once[i] + values[i]) / (h * h);
+    function.Fox(readings.before.data(), n, SoftUndefinedNumber, readings.before.data());
+    return readings;
+}
+
+void RyPointSearch::_recordSecondDifferences(const SampleReadings& readings, double h)
+{
+    const int n = int(readings.at.size());
+    std::vector<double> once(readings.at.size()), twice(readings.at.size());
+    for (int i = 0; i < n; ++i) {
+        once[i] = readings.at[i] + h;
+        twice[i] = readings.at[i] + 2 * h;
     }
-    // Nearly every sample is an inflection candidate: room for one per
-    // sample spares the list's growth, which copies every record so far.
-    valueAtSample.reserve(size_t(n));
-    pointsOfInterest.reserve(
-        std::min(RyFunction5::MaxPointsOfInterest, pointsOfInterest.size() + n + ReserveBeyondSamples));
-    // The samples of a parametric curve are plane points: no parameters
-    // about a candidate to keep.
-    const bool parameters = function.components.GetType() != FT_PARAMETRIC;
-    const auto keepSampleBefore = [&](int i) {
-        if (parameters && i > 0)
-            sampleBefore.insert(pointsOfInterest.size() - 1, entries.at(i - 1).point.x);
-    };
+    function.Fox(once.data(), n, SoftUndefinedNumber, once.data());
+    function.Fox(twice.data(), n, SoftUndefinedNumber, twice.data());
+    QVector<double>& second = result.secondDerivatives;
+    second.resize(n);
+    for (int i = 0; i < n; ++i)
+        second[i] = (twice[i] - 2 * once[i] + readings.values[i]) / (h * h);
+}
+
+RyPointSearch::OpeningSigns RyPointSearch::_openingSigns(
+    const QVector<RyDisplayEntry>& entries, const SampleReadings& readings) const
+{
     // The signs the first sample is compared with: those of a reading a
     // sample spacing before it, where the samples of y = f(x) and x = f(y)
     // start at the window's edge, as the sampler's closing sample lies a
     // spacing past its other edge; so that a root or a turn on either edge
     // of the window is found alike. Elsewhere (polar and parametric curves,
     // a reading without a value) the first sample's own.
-    // Polar and parametric curves keep the first samples' slopes out of it,
-    // where their first turns are read from three samples on.
     const RyFunctionType kind = function.components.GetType();
     const bool explicitCurve = kind == FT_CARTESIAN || kind == FT_INVERSE;
-    const int firstTurn = explicitCurve ? 0 : 3;
-    bool ySign = positive(entries.at(0).point.y);
-    bool slopeSign = explicitCurve ? positive((values[0] - before[0]) / steps[0]) : true;
-    double opening = std::numeric_limits<double>::quiet_NaN();
+    OpeningSigns signs;
+    signs.value = positive(entries.at(0).point.y);
+    signs.slope
+        = explicitCurve ? positive((readings.values[0] - readings.before[0]) / readings.steps[0]) : true;
     if (explicitCurve && std::abs(sampleStep) > 0) {
         const double at0 = entries.at(0).point.x - std::abs(sampleStep);
         const double step = analysis.SlopeStepAt(at0);
         double read[2] = { at0, at0 - step };
         function.Fox(read, 2, SoftUndefinedNumber, read);
         if (HasValue(read[0]) && HasValue(read[1])) {
-            opening = at0;
-            ySign = positive(read[0]);
-            slopeSign = positive((read[0] - read[1]) / step);
+            signs.opening = at0;
+            signs.value = positive(read[0]);
+            signs.slope = positive((read[0] - read[1]) / step);
         }
     }
+    return signs;
+}
+
+void RyPointSearch::_appendSampledCandidates(
+    const QVector<RyDisplayEntry>& entries, const SampleReadings& readings, OpeningSigns signs)
+{
+    const int n = entries.size();
+    // The samples of a parametric curve are plane points: no parameters
+    // about a candidate to keep.
+    const RyFunctionType kind = function.components.GetType();
+    const bool parameters = kind != FT_PARAMETRIC;
     const auto keepFrom = [&](int i) {
-        if (i == 0 && !std::isnan(opening))
-            sampleBefore.insert(pointsOfInterest.size() - 1, opening);
-        else
-            keepSampleBefore(i);
+        if (i == 0 && !std::isnan(signs.opening))
+            sampleBefore.insert(pointsOfInterest.size() - 1, signs.opening);
+        else if (parameters && i > 0)
+            sampleBefore.insert(pointsOfInterest.size() - 1, entries.at(i - 1).point.x);
     };
+    // Polar and parametric curves keep the first samples' slopes out of it,
+    // where their first turns are read from three samples on.
+    const bool explicitCurve = kind == FT_CARTESIAN || kind == FT_INVERSE;
+    const int firstTurn = explicitCurve ? 0 : 3;
+    const std::vector<double>& values = readings.values;
+    const std::vector<double>& before = readings.before;
     double previousSlope = 1.0;
     result.slopes.resize(n);
     for (int i = 0; i < n; ++i) {
         const RyDisplayEntry& entry = entries.at(i);
-        if (positive(entry.point.y) != ySign) {
-            ySign = !ySign;
+        if (positive(entry.point.y) != signs.value) {
+            signs.value = !signs.value;
             if (_appendPointOfInterest(entry.point, POI_X_INTERCEPT))
                 keepFrom(i);
         }
-        const double slope = (values[i] - before[i]) / steps[i];
+        const double slope = (values[i] - before[i]) / readings.steps[i];
         result.slopes[i] = slope;
         // Where the change over the slope's step is rounding (a curve flat
         // to its last bits there: 1/(1 + (x/10^13)²) on a page 10^10 wide,
@@ -783,8 +986,8 @@ void RyPointSearch::_searchSignChanges(const QVector<RyDisplayEntry>& entries, d
         if (explicitCurve && i > 0 && !RyNumericAnalysis::ValuesToldApart(before[i], values[i])
             && RyNumericAnalysis::ValuesToldApart(values[i - 1], values[i]))
             rising = values[i] > values[i - 1];
-        if (rising != slopeSign) {
-            slopeSign = !slopeSign;
+        if (rising != signs.slope) {
+            signs.slope = !signs.slope;
             if (i >= firstTurn && _appendPointOfInterest(entry.point, POI_HORIZONTAL))
                 keepFrom(i);
         }
@@ -828,9 +1031,12 @@ void RyPointSearch::_searchVerticalAsymptotes(const QVector<RyDisplayEntry>& ent
     const auto walked = [&](double x, double beyond, double spacing) {
         const double without = x + beyond * spacing / BreakWalkSteps;
         const double edge = DefinedEdge::lastDefined(value, x, without);
-        if (!Poles::unboundedToward(value, edge, -beyond, spacing))
+        const double acrossOverflow = function.PoleAcrossOverflow(edge, beyond, spacing);
+        if (!std::isfinite(acrossOverflow) && !Poles::unboundedToward(value, edge, -beyond, spacing))
             return;
-        const double place = Poles::poleBesideStretch(value, edge, without, spacing);
+        const double place = std::isfinite(acrossOverflow)
+            ? acrossOverflow
+            : Poles::poleBesideStretch(value, edge, without, spacing);
         if (NotCalculatedVAsym(place, Poles::sameDistance(spacing))
             && _appendPointOfInterest(RyPoint(place, 0), POI_VERTICAL_ASYMPTOTE))
             pointsOfInterest.last().located = true;
@@ -853,12 +1059,17 @@ void RyPointSearch::_searchVerticalAsymptotes(const QVector<RyDisplayEntry>& ent
         const int to = toEdge ? after : std::min(n - 1, after + 1);
         int candidates = 0;
         const auto sampled = [&](int j) { return entries.at(from + j).point.y; };
-        Poles::forEachBracket(sampled, to - from + 1, fromEdge, toEdge, [&](int first, int last, bool) {
+        Poles::forEachBracket(sampled, to - from + 1, fromEdge, toEdge, [&](int first, int last, bool jump) {
             if (candidates++ >= MaxBreakCandidates)
                 return;
             const double a = entries.at(from + first).point.x, b = entries.at(from + last).point.x;
+            // Two samples whose values jump through infinity hold one pole:
+            // where one is known between them already, that is it.
+            if (jump && !NotCalculatedVAsym(a + (b - a) / 2, std::abs(b - a) / 2))
+                return;
             const double spacing = (b - a) / (last - first);
-            for (const double x : Poles::polesBetween(value, a, b, spacing, EdgeHalvings)) {
+            for (double x : Poles::polesBetween(value, a, b, spacing, EdgeHalvings)) {
+                x = _poleAcrossOverflow(x, spacing);
                 if (NotCalculatedVAsym(x, Poles::sameDistance(spacing))
                     && _appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE)) {
                     pointsOfInterest.last().located = true;

@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QVector>
 
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -104,6 +105,22 @@ private:
     // How far each point from index `first` on, and each vertical
     // asymptote, is known (PlaceKnownTo).
     void _recordPlacesKnown(int first);
+    // An inflection of y = f(x) placed again from second differences over
+    // steps long enough for their rounding, and known as far as their
+    // extrapolation to no step tells, where that is nearer than its
+    // knownTo.
+    void _placeInflectionByBends(RyPointOfInterest& poi) const;
+    // Where second differences about an inflection found at x, over steps
+    // from `spacing` (the sample spacing) up, place it within a spacing of
+    // x: into `place`, and how far it is known into `best` where that is
+    // nearer than `best` was; from step to step until it is no farther
+    // than `enough`.
+    void _inflectionByBends(double x, double spacing, double enough, double& place, double& best) const;
+    // The place near x where the second difference over `step` is 0, and
+    // its change per unit of x there (`slopeGuess` where not 0); false
+    // where secant steps from x leave the step's reach or meet a place
+    // without a value.
+    bool _zeroOfBend(double x, double step, double slopeGuess, double& zero, double& slope) const;
 
     // The steps of _searchCurve over the samples, in this order. The sign
     // changes of value and slope, as x intercept and turning point
@@ -111,6 +128,33 @@ private:
     // differences, with `h` their step, when the second derivative is
     // shown) into the result.
     void _searchSignChanges(const QVector<RyDisplayEntry>& entries, double h);
+    // Its steps, in this order.
+    // The samples' places and values, and the values a slope's step
+    // (SlopeStepAt) before each, read a block at a time.
+    struct SampleReadings {
+        std::vector<double> at;
+        std::vector<double> values;
+        std::vector<double> before;
+        std::vector<double> steps;
+    };
+    SampleReadings _readSamples(const QVector<RyDisplayEntry>& entries) const;
+    // The second differences at the samples over the step `h`, into the
+    // result.
+    void _recordSecondDifferences(const SampleReadings& readings, double h);
+    // The signs of value and slope the first sample is compared with, and
+    // the place they were read at before the first sample (NaN where they
+    // are the first sample's own).
+    struct OpeningSigns {
+        bool value = true;
+        bool slope = true;
+        double opening = std::numeric_limits<double>::quiet_NaN();
+    };
+    OpeningSigns _openingSigns(const QVector<RyDisplayEntry>& entries, const SampleReadings& readings) const;
+    // The x intercept, turning point and inflection candidates where the
+    // samples' signs change from `signs` on, and the slopes into the
+    // result.
+    void _appendSampledCandidates(
+        const QVector<RyDisplayEntry>& entries, const SampleReadings& readings, OpeningSigns signs);
     // y = f(x): vertical asymptotes at the breaks of the curve, where it
     // stops having a value and on the drawn ends of its domain.
     void _searchVerticalAsymptotes(const QVector<RyDisplayEntry>& entries);
@@ -148,9 +192,18 @@ private:
     // curve bends by no more than its own rounding (a line read through a
     // quotient whose parts both vanish beside it) becomes none found.
     void _dropPointsOfRounding(int first);
+    // Whether a turn within `spacing` (a sample spacing) of a hole lies
+    // within the rounding that the place of the hole gives the values
+    // there: the curve's turn toward that rounding, not its own.
+    static bool _turnOfHoleRounding(const RyPointOfInterest& turn, const RyPoint& hole, double spacing);
     // Whether the curve about x, its samples `spacing` apart, bends by more
     // than the rounding its values carry there.
     bool _bendsBeyondRounding(double x, double spacing) const;
+
+    // The place of a pole found at `place`, the edge of a stretch where the
+    // values ran off past the largest double: the zero that stretch reaches
+    // (RyFunction5::PoleAcrossOverflow); `place` itself otherwise.
+    double _poleAcrossOverflow(double place, double spacing) const;
 
     // Appends a point of interest of `kind` at p while the list holds fewer
     // than RyFunction5::MaxPointsOfInterest; false when full.

@@ -154,8 +154,8 @@ private slots:
     void asymptotesAreLimitsOnEachSide();
     void exactFormsAreThePoints_data();
     void exactFormsAreThePoints();
-    void turnsShownAsFarAsKnown_data();
-    void turnsShownAsFarAsKnown();
+    void pointsShownAsFarAsKnown_data();
+    void pointsShownAsFarAsKnown();
     void inflectionsFound_data();
     void inflectionsFound();
     void interceptsAmongLargeValues_data();
@@ -696,7 +696,7 @@ void TestPageExtremesAndLimits::exactFormsAreThePoints()
     }
 }
 
-void TestPageExtremesAndLimits::turnsShownAsFarAsKnown_data()
+void TestPageExtremesAndLimits::pointsShownAsFarAsKnown_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("ranges");
@@ -757,12 +757,35 @@ void TestPageExtremesAndLimits::turnsShownAsFarAsKnown_data()
              "-2050000000 3000000000 -6000000000 1000000000" })
         QTest::addRow("x²/(x + 10⁹): maximum at -2·10⁹, window '%s'", ranges)
             << "y = x²/(x + 1000000000)" << QString(ranges) << int(POI_LOCAL_MAXIMUM) << -2e9 << -4e9;
+    // Inflections and roots, far from 0 in y, where the second difference
+    // over a difference step is much rounding of values of 10⁶, and among
+    // radicals and logarithms.
+    for (const char* ranges : { "1 7 999997 1000003", "3.1 9 999997 1000003" }) {
+        QTest::addRow("10⁶ + 2 sin x: inflection at π, window '%s'", ranges)
+            << "y = 1000000 + 2sin x" << QString(ranges) << int(POI_INFLECTION) << M_PI << 1e6;
+        QTest::addRow("10⁶ + 2 sin x: inflection at 2π, window '%s'", ranges)
+            << "y = 1000000 + 2sin x" << QString(ranges) << int(POI_INFLECTION) << 2 * M_PI << 1e6;
+    }
+    for (const char* ranges : { "0 3 -3 1", "2.6 9 -3 1" })
+        QTest::addRow("10⁶ + 2 sin x − 1000001: root at 5π/6, window '%s'", ranges)
+            << "y = 1000000 + 2sin x − 1000001" << QString(ranges) << int(POI_X_INTERCEPT) << 5 * M_PI / 6
+            << 0.0;
+    for (const char* ranges : { "97 105 -10 10", "97.9 110 -5 20" })
+        QTest::addRow("(x − 104)∛(x − 100): inflection at 98, window '%s'", ranges)
+            << "y = (x − 104)∛(x − 100)" << QString(ranges) << int(POI_INFLECTION) << 98.0
+            << 6 * std::cbrt(2.0);
+    for (const char* ranges : { "1.5 10 -10 10", "7.3 30 0 10" })
+        QTest::addRow("x/ln x: inflection at e², window '%s'", ranges)
+            << "y = x/ln x" << QString(ranges) << int(POI_INFLECTION) << std::exp(2.0) << std::exp(2.0) / 2;
+    for (const char* ranges : { "-1000 1000 -1000000 1000000", "999 1010 -100 100000" })
+        QTest::addRow("x³ − 10⁹: root at 1000, window '%s'", ranges)
+            << "y = x³ − 1000000000" << QString(ranges) << int(POI_X_INTERCEPT) << 1000.0 << 0.0;
 }
 
-// A tip shows a turn's coordinates right to every place it shows, at every
-// number of places asked, and an exact form only of the turn's own number,
-// at two sizes of the page.
-void TestPageExtremesAndLimits::turnsShownAsFarAsKnown()
+// A tip shows the coordinates of a turn, an inflection or a root right to
+// every place it shows, at every number of places asked, and an exact form
+// only of the point's own number, at two sizes of the page.
+void TestPageExtremesAndLimits::pointsShownAsFarAsKnown()
 {
     QFETCH(QString, entry);
     QFETCH(QString, ranges);
@@ -1506,29 +1529,6 @@ void TestPageExtremesAndLimits::samePointsAtEveryShift()
     }
 }
 
-namespace
-{
-
-// The rows that still fail, and why.
-const char* const KnownMissedCandidate
-    = "no candidate is sought where tan's argument reaches an odd multiple of π/2 (tan is no divisor "
-      "the compile keeps), so the hole is read as a turn";
-const char* const KnownOverflowPole
-    = "the evaluator gives no value where e^(−1/x) overflows, from −0.0014 in to 0, and the edge of "
-      "that stretch is read as a second pole";
-
-QString knownFault(const QString& name, const QString& window)
-{
-    const QString row = name + ", " + window;
-    if (row.startsWith("e^(−1/x)"))
-        return KnownOverflowPole;
-    if (row.startsWith("(π − x)"))
-        return KnownMissedCandidate;
-    return QString();
-}
-
-} // namespace
-
 void TestPageExtremesAndLimits::holesOnEveryWindow_data()
 {
     // The entry, "xMin xMax yMin yMax" of its window, the holes and poles
@@ -1539,23 +1539,48 @@ void TestPageExtremesAndLimits::holesOnEveryWindow_data()
     QTest::addColumn<QVector<RyPoint>>("holes");
     QTest::addColumn<QVector<double>>("poles");
     QTest::addColumn<bool>("straight");
-    // Why the row still fails, where it does.
-    QTest::addColumn<QString>("known");
+    QTest::addColumn<bool>("degrees");
 
     // Each function on a window that holds its point near the middle and on
     // one that holds it near an edge or far out.
-    const auto both = [](const char* name, const QString& entry, const QString& middle, const QString& edge,
-                          const QVector<RyPoint>& holes, const QVector<double>& poles = {},
-                          const QVector<double>& edgePoles = {}, bool straight = false) {
-        QTest::newRow(qPrintable(QStringLiteral("%1, middle").arg(name)))
-            << entry << middle << holes << poles << straight << knownFault(name, "middle");
-        QTest::newRow(qPrintable(QStringLiteral("%1, edge").arg(name)))
-            << entry << edge << holes << edgePoles << straight << knownFault(name, "edge");
-    };
+    const auto both
+        = [](const char* name, const QString& entry, const QString& middle, const QString& edge,
+              const QVector<RyPoint>& holes, const QVector<double>& poles = {},
+              const QVector<double>& edgePoles = {}, bool straight = false, bool degrees = false) {
+              QTest::newRow(qPrintable(QStringLiteral("%1, middle").arg(name)))
+                  << entry << middle << holes << poles << straight << degrees;
+              QTest::newRow(qPrintable(QStringLiteral("%1, edge").arg(name)))
+                  << entry << edge << holes << edgePoles << straight << degrees;
+          };
     // Removable points of every form: trigonometric, hyperbolic,
     // exponential, radical, absolute value.
     both("x²/(e^x − x − 1)", "y = x²/(e^x − x − 1)", "-5 5 -1 6", "-0.2 3 -1 6", { { 0, 2 } });
     both("(π − x)tan(x/2)", "y = (π − x)tan(x/2)", "2 4 0 4", "3.1 8 -10 10", { { M_PI, 2 } });
+    // tan and its kin run off where their divisor, the cosine or sine of
+    // their argument, is 0: a hole where a factor cancels that, a pole
+    // elsewhere, also far from 0 and in degrees.
+    both("(x − π/2)tan x", "y = (x − π/2)tan(x)", "0 3 -3 1", "1.56 6 -5 5", { { M_PI / 2, -1 } }, {},
+        { 3 * M_PI / 2 });
+    both("(x − 201π/2)tan x", "y = (x − 201π/2)tan(x)", "310 320 -3 1", "315.7 330 -5 5",
+        { { 201 * M_PI / 2, -1 } }, { 199 * M_PI / 2, 203 * M_PI / 2 },
+        { 203 * M_PI / 2, 205 * M_PI / 2, 207 * M_PI / 2, 209 * M_PI / 2 });
+    QTest::newRow("sin x cot x, middle")
+        << "y = sin(x)cot(x)"
+        << "-1 1 0 2" << QVector<RyPoint> { { 0, 1 } } << QVector<double> {} << false << false;
+    QTest::newRow("sin x cot x, edge") << "y = sin(x)cot(x)"
+                                       << "-0.01 3.5 -1.5 2" << QVector<RyPoint> { { 0, 1 }, { M_PI, -1 } }
+                                       << QVector<double> {} << false << false;
+    both("tan x", "y = tan(x)", "-5 5 -10 10", "1.5 12 -10 10", {},
+        { -3 * M_PI / 2, -M_PI / 2, M_PI / 2, 3 * M_PI / 2 },
+        { M_PI / 2, 3 * M_PI / 2, 5 * M_PI / 2, 7 * M_PI / 2 });
+    both("x tan x", "y = x tan(x)", "-2 2 -10 10", "1.5 5 -10 10", {}, { -M_PI / 2, M_PI / 2 },
+        { M_PI / 2, 3 * M_PI / 2 });
+    both("x sec x", "y = x sec(x)", "-2 2 -10 10", "1.5 5 -10 10", {}, { -M_PI / 2, M_PI / 2 },
+        { M_PI / 2, 3 * M_PI / 2 });
+    both("(x − 90)tan x, degrees", "y = (x − 90)tan(x)", "0 170 -100 0", "89 400 -100 100",
+        { { 90, -180 / M_PI } }, {}, { 270 }, false, true);
+    both("tan x, degrees", "y = tan(x)", "-200 200 -10 10", "89 300 -10 10", {}, { -90, 90 }, { 90, 270 },
+        false, true);
     both("|x|/√(1 − cos x)", "y = |x|/√(1 − cos x)", "-1 1 0 3", "-0.01 5 0 3", { { 0, M_SQRT2 } });
     both("(1 − cos x)/x²", "y = (1 − cos x)/x²", "-3 3 -0.2 0.7", "-0.001 0.03 0.4 0.6", { { 0, 0.5 } });
     both("(cos x − 1 + x²/2)/x⁴", "y = (cos(x) − 1 + x²/2)/x⁴", "-2 2 0 0.1", "-0.0005 0.02 0 0.1",
@@ -1574,19 +1599,19 @@ void TestPageExtremesAndLimits::holesOnEveryWindow_data()
     // and a line with a hole far from 0.
     QTest::newRow("sin x/sin(x + π), middle")
         << "y = sin(x)/sin(x + π)"
-        << "-1 1 -2 1" << QVector<RyPoint> { { 0, -1 } } << QVector<double> {} << true << QString();
+        << "-1 1 -2 1" << QVector<RyPoint> { { 0, -1 } } << QVector<double> {} << true << false;
     QTest::newRow("sin x/sin(x + π), edge")
         << "y = sin(x)/sin(x + π)"
         << "-6.5 0.5 -2 1" << QVector<RyPoint> { { -2 * M_PI, -1 }, { -M_PI, -1 }, { 0, -1 } }
-        << QVector<double> {} << true << QString();
+        << QVector<double> {} << true << false;
     QTest::newRow("sin x/sin(x + π), seven holes")
         << "y = sin(x)/sin(x + π)"
         << "-10 10 -2 1"
         << QVector<RyPoint> { { -3 * M_PI, -1 }, { -2 * M_PI, -1 }, { -M_PI, -1 }, { 0, -1 }, { M_PI, -1 },
                { 2 * M_PI, -1 }, { 3 * M_PI, -1 } }
-        << QVector<double> {} << true << QString();
+        << QVector<double> {} << true << false;
     both("x²/(e^x + e^(−x) − 2)", "y = x²/(e^x + e^(−x) − 2)", "-3 3 0 2", "-0.01 4 0 2", { { 0, 1 } });
-    for (int power = 3; power <= 6; ++power) {
+    for (int power = 3; power <= 9; ++power) {
         const double a = std::pow(10.0, power);
         const QString shift = "1" + QString(power, '0');
         const QString entry
@@ -1604,6 +1629,11 @@ void TestPageExtremesAndLimits::holesOnEveryWindow_data()
     }
     // A pole where the curve runs off on one side only, at its place.
     both("e^(−1/x)", "y = e^(−1/x)", "-2 2 -1 5", "-0.01 3 -1 5", {}, { 0 }, { 0 });
+    both("e^(1/x)", "y = e^(1/x)", "-2 2 -1 5", "-3 0.01 -1 5", {}, { 0 }, { 0 });
+    both("e^(1/x²)", "y = e^(1/x²)", "-2 2 0 10", "-0.01 3 0 10", {}, { 0 }, { 0 });
+    // Values past the largest double with no domain's end among them: no
+    // pole.
+    both("e^(e^x)", "y = e^(e^x)", "0 8 0 10", "6 7 0 10", {});
     // A hole is no extreme, and stands at its limit at the domain's end.
     both("cos x/((π/2) − x)", "y = cos(x)/((π/2) − x)", "0 3 -1 2", "1.5 6 -1 2", { { M_PI / 2, 1 } });
     both("(x ln x)/(x² − 1)", "y = (x ln(x))/(x² − 1)", "0 2 0 1", "0.95 6 0 1", { { 1, 0.5 } });
@@ -1622,10 +1652,11 @@ void TestPageExtremesAndLimits::holesOnEveryWindow()
     QFETCH(QVector<RyPoint>, holes);
     QFETCH(QVector<double>, poles);
     QFETCH(bool, straight);
+    QFETCH(bool, degrees);
     QStringList faults;
     for (const QSize size : Sizes) {
         RyGraphWidget page(nullptr, true, true, 1.0);
-        paintPage(page, { entry }, ranges, size);
+        paintPage(page, { entry }, ranges, size, degrees ? AS_DEGREES : AS_RADIANS);
         const RyFunction5& f = page.functions().at(0);
         const double xLow = page.plane().xMin();
         const double xHigh = page.plane().xAxis->drawMax();
@@ -1658,9 +1689,6 @@ void TestPageExtremesAndLimits::holesOnEveryWindow()
                               .arg(poi.Description(nullptr, false), number(poi.point.x), number(poi.point.y));
         }
     }
-    QFETCH(QString, known);
-    if (!known.isEmpty())
-        QEXPECT_FAIL("", qPrintable(known), Abort);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
 }
 

@@ -1415,6 +1415,11 @@ void TestCompile::divisors_data()
     QTest::newRow("nested, inner first") << "y = 1/(1/x)" << QStringList { "x", "1/x" };
     QTest::newRow("each once") << "y = 2/x + 3/x" << QStringList { "x" };
     QTest::newRow("numbers alone have no zero") << "y = x/2 + 3" << QStringList {};
+    // tan and sec divide by the cosine of their argument, cot and cosec by
+    // its sine.
+    QTest::newRow("tan and sec") << "y = (π − x)tan(x/2) + sec x" << QStringList { "cos(x/2)", "cos(x)" };
+    QTest::newRow("cot beside a quotient") << "y = cot(2x)/x" << QStringList { "x", "sin(2x)" };
+    QTest::newRow("tan of a number") << "y = x tan 2" << QStringList {};
 }
 
 // The divisor of every quotient of y = f(x) is compiled on its own: where it

@@ -992,11 +992,15 @@ void TestCurvePOI::wholeSearchUnchanged_data()
     // within a thousandth of the last place a tip shows of it (the texts
     // extremesShownAsTheirPlaces and inflectionsShownAsTheirPlaces hold
     // are the same); nothing shown moves.
+    // An inflection is placed again where the zeros of second differences
+    // over halving steps, extrapolated to no step, know it nearer than its
+    // search did: those of sin x at ±2π move by 4e-14 toward ±2π, that of
+    // x^3 - 3x from 1.4e-14 to -1.5e-15.
     row("cubic: extrema, inflection, intercepts", "X^3-3*X", false, 504, 7, "5b098e00ab817984",
-        "b125bd1ba0952925", "46a2051023c75986");
+        "fd573fff42031a9b", "46a2051023c75986");
     row("flat inflection, second derivative written", "X^3", true, 500, 3, "58abfc44a5632da9",
         "af10f433a35fa780", "93d79cfdd0cc5a80");
-    row("sine: many inflections", "SIN(X)", true, 502, 41, "b4db5861afd208fd", "49e02ea85f6473c7",
+    row("sine: many inflections", "SIN(X)", true, 502, 41, "b4db5861afd208fd", "72edc288bec24ced",
         "92936094d35bb82c");
     // The sampler places the poles it breaks at as asymptotes, on the pole
     // to a halving (tangent, reciprocal); the tangent's inflections, at kπ,
