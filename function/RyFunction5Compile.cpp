@@ -18,10 +18,10 @@
 //                                                                bracket group of no known form
 //                                                                leaves nothing to draw
 //   structure of the text    equation/RyEquation6.cpp,           a sign without one reading (a
-//   (raised digits, "÷" and  equation/RyETokenListStructure.cpp  slash or "÷" without operands,
-//   the spaced slash,        equation/RaisedPowers.h             "1 / 2x", "x²2") stays a raw
-//   fractions, powers,                                           token
-//   function arguments,
+//   (raised digits, "÷" and  equation/RyETokenListDivisionSigns  slash or "÷" without operands,
+//   the spaced slash,        .cpp, equation/RyETokenList         "1 / 2x", "x²2") stays a raw
+//   fractions, powers,       Fractions.cpp, equation/            token
+//   function arguments,      RaisedPowers.h
 //   mixed numerals)
 //   function names           equation/FunctionNames.h            one table: which names are
 //                                                                functions, their inverses, and
