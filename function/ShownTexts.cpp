@@ -38,8 +38,14 @@ QString shownExpression(const QString& typed, RyConstantSet* constants, bool lea
     if (const int derivative = leading ? leadingDerivativeLength(piece) : 0) {
         const QString slope = QStringLiteral("y'");
         const QString shown = Substitute(slope + piece.mid(derivative), constants, EP_FUNCTIONS);
-        if (shown.startsWith(slope))
-            return piece.left(derivative).trimmed() + withLettersApart(shown.mid(slope.size()));
+        if (shown.startsWith(slope)) {
+            // The blanks before it stay: after a group they part the two.
+            const QString head = piece.left(derivative);
+            int blanks = 0;
+            while (blanks < head.size() && head.at(blanks).isSpace())
+                ++blanks;
+            return head.left(blanks) + head.trimmed() + withLettersApart(shown.mid(slope.size()));
+        }
     }
     return withLettersApart(Substitute(piece, constants, EP_FUNCTIONS));
 }
@@ -114,22 +120,31 @@ bool readAsCut(const QString& typed, const QVector<RyEntryGroup>& groups, int re
 // beside them, each shown on its own, and what stands between them as
 // typed. A list of conditions is one domain part, which its reader does not
 // cut, shown whole; so is a piece that is not read as cut, which has no
-// reading.
-QString shownPiece(const QString& typed, RyConstantSet* constants, bool leading, QChar argumentSeparator)
+// reading. `leading` while no expression of the entry is written yet: the
+// reader's first expression is its first that is not blank, past the
+// groups and blank pieces before it ("(1, 2) dy/dx = x", ":dy/dx = x" where
+// ":" parts the entry); cleared once one is written.
+QString shownPiece(const QString& typed, RyConstantSet* constants, bool& leading, QChar argumentSeparator)
 {
     int rest = 0;
     const QVector<RyEntryGroup> groups = EntryGroups(typed, argumentSeparator, rest);
     if (groups.isEmpty() || !DomainConditions(typed, argumentSeparator).isEmpty()
-        || !readAsCut(typed, groups, rest))
-        return shownExpression(typed, constants, leading);
+        || !readAsCut(typed, groups, rest)) {
+        const QString shown = shownExpression(typed, constants, leading);
+        leading = leading && typed.trimmed().isEmpty();
+        return shown;
+    }
     QString shown;
     int written = 0;
     const auto writeExpression = [&](int from, int to) {
         shown += typed.mid(written, from - written); // separators that belong to no part
         const QString expression = typed.mid(from, to - from);
-        shown += expression.trimmed().isEmpty()
-            ? expression
-            : shownExpression(expression, constants, leading && from == 0);
+        if (expression.trimmed().isEmpty())
+            shown += expression;
+        else {
+            shown += shownExpression(expression, constants, leading);
+            leading = false;
+        }
         written = to;
     };
     for (const RyEntryGroup& group : groups) {
@@ -160,7 +175,6 @@ QString ShownEntryText(const QString& entered, RyConstantSet* constants)
     for (const RyEntryPiece& piece : EntryPieces(TypedEntryText(entered.left(end)), locale.partSeparator)) {
         shown += shownPiece(piece.text, constants, leading, locale.argumentSeparator);
         shown += piece.separator;
-        leading = false;
     }
     return shown + entered.mid(end);
 }

@@ -875,8 +875,7 @@ void TestShownEntryTexts::slopeFieldsKeepTheirDerivative_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("kind");
     const auto row = [](const char* entry, const char* shown, int kind) {
-        QTest::newRow(entry) << ryLocalised(QString::fromUtf8(entry)) << ryLocalised(QString::fromUtf8(shown))
-                             << kind;
+        QTest::newRow(entry) << typedEntry(entry) << typedEntry(shown) << kind;
     };
     // The slope at the start of an entry holds no constant d; the rest of
     // the entry shows the constants' values (d = 2).
@@ -885,6 +884,11 @@ void TestShownEntryTexts::slopeFieldsKeepTheirDerivative_data()
     row("dy / dx = x - d y", "dy / dx = x - 2 y", FT_SLOPEFIELD);
     row("dy/dx + 2y = 0", "dy/dx + 2y = 0", FT_SLOPEFIELD);
     row("dy/dx = 2", "dy/dx = 2", FT_SLOPEFIELD);
+    // A separator typed first leaves a blank part, which is dropped, and a
+    // point is no expression: the slope still starts the entry.
+    row("{part}dy/dx = x − d y", "{part}dy/dx = x - 2 y", FT_SLOPEFIELD);
+    row(" {part} dy/dx = (x − y", " {part} dy/dx = (x - y)", FT_SLOPEFIELD);
+    row("(1{sep} 2) dy/dx = x − d y", "(1{sep} 2) dy/dx = x - 2 y", FT_SLOPEFIELD);
     // Anywhere else d is the page's constant.
     row("y = dx²", "y = 2x^(2)", FT_CARTESIAN);
 }
