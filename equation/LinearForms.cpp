@@ -664,8 +664,14 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
         return step == 0 ? _into(QLatin1String("arc"), token.firstList) : nullptr;
     case TK_PARAMETER:
         return step == 0 ? &token.firstList : nullptr;
-    case TK_COLUMN: // the first row only
-        return step == 0 ? _into(QLatin1String("("), token.firstList) : _done(QLatin1String(")"));
+    case TK_COLUMN: {
+        // The first row only, in the brackets the flat form reads it in: in
+        // one pair a letter alone after a letter would be a name called,
+        // "y*(x)" for the column "y*x&2".
+        const bool display = m_form == Display;
+        return step == 0 ? _into(QLatin1String(display ? "((" : "("), token.firstList)
+                         : _done(QLatin1String(display ? "))" : ")"));
+    }
     case TK_LONGDIV:
     case TK_FRACTION:
     case TK_SMALLFRACTION:

@@ -555,7 +555,11 @@ void TestLinearForms::displayForm_data()
     row("fraction", R"(FRACTION"/"[NUMBER"1"][VARIABLE"x" ADD NUMBER"1"])", "(1)/(x+1)");
     row("small fraction", R"(SMALLFRACTION[NUMBER"1"][NUMBER"2"])", "(1)/(2)");
     row("fraction without numerator", R"(FRACTION"/"[][NUMBER"2"])", "");
-    row("column", R"(COLUMN[NUMBER"1"][COLUMN[NUMBER"2"]])", "(1)");
+    // In the brackets the flat form reads a typed column's row in: "y*(x)"
+    // would call y.
+    row("column", R"(COLUMN[NUMBER"1"][COLUMN[NUMBER"2"]])", "((1))");
+    row("column after a letter", R"(VARIABLE"y" MULTIPLY COLUMN[VARIABLE"x"][COLUMN[NUMBER"2"]])", "y*((x))",
+        false, true);
     row("permutation", R"(PERMUTATION[NUMBER"2"][NUMBER"5"])", "permutation(5{sep}2)");
     row("combination without r", R"(COMBINATION[][NUMBER"5"])", "combination(5)");
     row("long division", R"(LONGDIV[NUMBER"6"][NUMBER"3"])", "6/3");

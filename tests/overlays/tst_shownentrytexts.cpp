@@ -614,6 +614,10 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     row("y = (x + 1 (0{sep} 3)");
     row("y=2 (x{sep}{sep}#2)");
     row("y=x (2{sep}p(1{sep}2>)");
+    // A column is read as its first row, which after a letter is no name
+    // called.
+    row("y = x*x&2 + b");
+    row("y*x&2+b+b*x+c");
 }
 
 void TestShownEntryTexts::shownTextsReadBack()
