@@ -498,6 +498,24 @@ bool LinearWriter::_constantValueMeetsNumber(const Frame& frame, const RyEToken*
     return endBefore && endAfter && (holdsConstantValue(endBefore) || holdsConstantValue(endAfter));
 }
 
+// The token whose text ends what `token` writes: itself, or for a group
+// written without its own marks the last token written inside it.
+const RyEToken* lastWrittenThroughGroups(const RyEToken* token)
+{
+    for (int depth = 0; token && token->type == TK_BRACKETS && depth < 64; ++depth)
+        token
+            = bracketKind(token->text) == BracketKind::Logical ? writtenEnd(token->firstList, true) : nullptr;
+    return token;
+}
+
+// Whether what `token` writes ends with an exponent: a power's or a root's,
+// which is written as a power.
+bool endsWithExponent(const RyEToken* token)
+{
+    const RyEToken* last = lastWrittenThroughGroups(token);
+    return last && (last->type == TK_POWER || last->type == TK_ROOT);
+}
+
 // A typed product sign stays before a number that begins the factor after
 // a number ending a group written in brackets (an exponent, a radicand, a
 // denominator), a division sign's divisor or a factorial: without the sign
@@ -509,10 +527,7 @@ bool LinearWriter::_typedSignAfterGroupEnd(const Frame& frame, const RyEToken* e
         return false;
     if (displayedEndNumber(frame.previous) && (frame.previous->type != TK_NUMBER || _isDivisor(frame)))
         return true;
-    const RyEToken* last = frame.previous;
-    for (int depth = 0; last && last->type == TK_BRACKETS && depth < 64; ++depth)
-        last = bracketKind(last->text) == BracketKind::Logical ? writtenEnd(last->firstList, true) : nullptr;
-    return isFactorialSign(last);
+    return isFactorialSign(lastWrittenThroughGroups(frame.previous));
 }
 
 // Whether `c` begins a number, or its minus.
@@ -547,14 +562,15 @@ bool LinearWriter::_signBeforeCharacter(const Frame& frame, const Junction& junc
         const QChar before = end > 0 ? m_out.at(end - 1) : QChar();
         return before.isDigit() || before == QLatin1Char('.') || before == _locale().decimalSign;
     }
-    // A constant's value in brackets after a power's exponent would be read
-    // with that exponent ("x^(2)(0.5)/(x)" for x²d/x with d = 0.5), and a
+    // A constant's value in brackets after a power's exponent (or a root's,
+    // which is written as a power) would be read with that exponent
+    // ("x^(2)(0.5)/(x)" for x²d/x with d = 0.5), and a
     // fraction whose numerator is a number has no reading there
     // ("x^(2)(3)/(4)" for x^2*3/4). The bracket is the fraction's own where
     // a number is written first: a group in typed brackets is written as
     // itself. Without a typed sign the numbers stand side by side,
     // "x^2 1/2", which has no reading and stays so.
-    if (c == QLatin1Char('(') && frame.previous && frame.previous->type == TK_POWER) {
+    if (c == QLatin1Char('(') && endsWithExponent(frame.previous)) {
         const RyEToken* numeral = firstWritten(frame.token);
         if (holdsConstantValue(numeral) || (frame.typedSign >= 0 && numeral && numeral->type == TK_NUMBER))
             return true;

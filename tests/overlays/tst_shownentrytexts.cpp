@@ -333,6 +333,10 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     row("y = a ∛(x − b)");
     row("y = ∛(a x)/b");
     row("a(x) = ∛(x + a)");
+    // A constant's value in brackets after a root written as a power would
+    // be read with its exponent.
+    row("y=∛(x)aa/4");
+    row("y = ⁴√x b/2");
     // The other notations an entry is read in.
     row("y = 3 cos (π/3)x");
     row("y = x/(x + 1)2");
