@@ -423,10 +423,9 @@ void RyGraphWidget::RegenerateIntersectionsHelper(int a, int b)
     const double xSame = SameCrossingPart * span.x;
     const double ySame = SameCrossingPart * span.y;
     const auto sameCrossing = [xSame, ySame](const RyPoint& p, const RyPoint& q) {
-        const double placeX
-            = Noise::PlaceRoundings * Noise::Resolution * std::max(std::abs(p.x), std::abs(q.x));
-        const double placeY
-            = Noise::PlaceRoundings * Noise::Resolution * std::max(std::abs(p.y), std::abs(q.y));
+        // The rounding of the places themselves, as a value of slope 1.
+        const double placeX = Noise::placeRounding(std::max(std::abs(p.x), std::abs(q.x)), 1);
+        const double placeY = Noise::placeRounding(std::max(std::abs(p.y), std::abs(q.y)), 1);
         return std::abs(p.x - q.x) <= std::max(xSame, placeX)
             && std::abs(p.y - q.y) <= std::max(ySame, placeY);
     };
