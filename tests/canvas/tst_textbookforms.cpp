@@ -728,6 +728,10 @@ void TestTextbookForms::asTheBookHasIt_data()
         Book().integral({ "0", "1", false, 0, false, 2, 2 }));
     row("solid of x² from 0 to 1 about the x axis", { "y = x²" }, "-1 2 -1 2",
         Book().integral({ "0", "1", false, 1, false, Undefined, Undefined, pi / 5 }));
+    row("area between x = y + 2 and x = y², along y", { "x = y + 2", "x = y²" }, "-2 5 -3 3",
+        Book().integral({ "-1", "2", true, 0, false, 4.5, 4.5 }));
+    row("area between y = √x and y = x − 2 as the book sets it", { "y = √x", "y = x − 2" }, "-1 5 -3 3",
+        Book().integral({ "0", "4", true, 0, false, 16.0 / 3, 16.0 / 3 }));
     row("a signed area: x from −1 to 2", { "y = x" }, "-3 3 -3 3",
         Book().integral({ "-1", "2", false, 0, false, 1.5, 2.5 }));
 }
