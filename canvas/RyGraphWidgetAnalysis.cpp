@@ -431,7 +431,7 @@ void RyGraphWidget::RegenerateIntersectionsHelper(int a, int b)
     };
     // Stores a crossing found between sample k of a and sample l of b
     // unless it is known already; false once the page's list is full.
-    const auto store = [&](const RyPoint& crossing, int k, int l) {
+    const auto store = [&](const RyPoint& crossing, int k, int l, const RyPoint& knownTo = RyPoint()) {
         if (m_intersections.size() >= MaxIntersections)
             return false;
         const bool known = std::any_of(m_intersections.cbegin(), m_intersections.cend(),
@@ -451,6 +451,7 @@ void RyGraphWidget::RegenerateIntersectionsHelper(int a, int b)
         entry.id = qint16(m_intersections.size());
         entry.onEquation = onEquation;
         entry.boundaryCount = boundaryCount;
+        entry.knownTo = knownTo;
         m_intersections.append(entry);
         entry.segment = qint16(k);
         first.intersections.append(entry);
@@ -478,7 +479,7 @@ void RyGraphWidget::RegenerateIntersectionsHelper(int a, int b)
         const bool touchesCount = onEquation && boundaryCount == 0;
         for (const RyPlaneCurve::Meeting& meeting : firstCurve.MeetingsAlong(second)) {
             if ((!meeting.touch || touchesCount)
-                && !store(meeting.point, meeting.sample, meeting.otherSample))
+                && !store(meeting.point, meeting.sample, meeting.otherSample, meeting.knownTo))
                 return;
         }
     } else if (!crossingsOfChords(
