@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 
@@ -237,13 +239,10 @@ private:
             return;
         const double a = gaps.at(bracket.low).parameter, ga = low.gap();
         const double b = gaps.at(bracket.high).parameter, gb = high.gap();
-        // The slopes over the bracket stand for the slopes at its ends.
-        const double fSlope = (high.f - low.f) / (b - a), gSlope = (high.g - low.g) / (b - a);
-        if (std::abs(ga) <= Noise::ofDifferenceAt(a, low.f, low.g, fSlope, gSlope)
-            && std::abs(gb) <= Noise::ofDifferenceAt(b, high.f, high.g, fSlope, gSlope))
+        if (_withinRounding(a, low, b, high) && _coincideAbout(gaps, bracket))
             return;
         if (signOf(ga) * signOf(gb) <= 0)
-            _addCrossing(a, ga, b, gb, b - a);
+            _addCrossing(a, ga, b, gb, b - a, _changeAbout(gaps, bracket, ga, gb));
         else if (!_searchValley(a, ga, b, gb, b - a) && !bracket.signChange)
             _searchWidened(gaps, bracket);
     }
@@ -262,6 +261,31 @@ private:
         const double ga = low.gap(), gb = high.gap();
         if (low.defined() && high.defined() && signOf(ga) * signOf(gb) > 0)
             _searchValley(a, ga, b, gb, b - a);
+    }
+
+    // Whether the gaps at a and b, where the curves' values are `low` and
+    // `high`, are both within their rounding (the slopes over the stretch
+    // standing for those at its ends).
+    static bool _withinRounding(double a, const CurveValues& low, double b, const CurveValues& high)
+    {
+        const double fSlope = (high.f - low.f) / (b - a), gSlope = (high.g - low.g) / (b - a);
+        return std::abs(low.gap()) <= Noise::ofDifferenceAt(a, low.f, low.g, fSlope, gSlope)
+            && std::abs(high.gap()) <= Noise::ofDifferenceAt(b, high.f, high.g, fSlope, gSlope);
+    }
+
+    // Whether the curves coincide about a bracket whose ends' gaps are
+    // their rounding: so do the gaps at the places either side, where
+    // there are any. A bracket a rounding wide about a crossing (both ends
+    // sampled at 45° on a page in degrees) has gaps beyond the rounding
+    // there.
+    bool _coincideAbout(const QVector<ChordGap>& gaps, const Bracket& bracket) const
+    {
+        const Bracket wider = _widened(gaps, bracket);
+        if (wider.low == bracket.low && wider.high == bracket.high)
+            return true;
+        const double a = gaps.at(wider.low).parameter, b = gaps.at(wider.high).parameter;
+        const CurveValues low = _at(a), high = _at(b);
+        return !low.defined() || !high.defined() || _withinRounding(a, low, b, high);
     }
 
     // The bracket and the places either side of it where the chords have a
@@ -294,8 +318,8 @@ private:
         const double gm = there.gap();
         const double rounding = _gapRounding(bottom, there, ga, gb, b - a);
         if (sign * gm < -rounding) {
-            _addCrossing(a, ga, bottom, gm, width);
-            _addCrossing(bottom, gm, b, gb, width);
+            _addCrossing(a, ga, bottom, gm, width, std::abs(gm - ga));
+            _addCrossing(bottom, gm, b, gb, width, std::abs(gb - gm));
         } else if (std::abs(gm) <= rounding) {
             if (!_runsOffAt(bottom, there, a, b, width))
                 _add(bottom, _touchKnownTo(a, ga, b, gb, bottom, rounding), true, width);
@@ -321,24 +345,34 @@ private:
         return bend > 0 ? std::sqrt(rounding / bend) : 0;
     }
 
+    // How much the gap changes across a bracket of the walk, where it is
+    // ga and gb, or across the places either side where that is more: a
+    // bracket a rounding wide about a crossing changes by its rounding.
+    double _changeAbout(const QVector<ChordGap>& gaps, const Bracket& bracket, double ga, double gb) const
+    {
+        const Bracket wider = _widened(gaps, bracket);
+        const double low = _gap(gaps.at(wider.low).parameter), high = _gap(gaps.at(wider.high).parameter);
+        const double across = HasValue(low) && HasValue(high) ? std::abs(high - low) : 0.0;
+        return std::max(std::abs(gb - ga), across);
+    }
+
     // The change of sign of the gap between a and b: a crossing where the
     // gap there is 0 within its rounding, with both curves' values there
     // (not a pole or a jump, across which it stays as large as they are).
-    void _addCrossing(double a, double ga, double b, double gb, double width)
+    void _addCrossing(double a, double ga, double b, double gb, double width, double change)
     {
         const auto gap = [this](double u) { return _gap(u); };
         const double u = bracketedRoot(gap, a, ga, b, gb);
         const CurveValues there = _at(u);
         if (!there.defined())
             return;
-        // Where the gap changes across the stretch by no more than its
+        // Where the gap changes across the stretch (`change`) by no more than its
         // rounding at the crossing, the curves do not tell where in the
         // stretch they cross, if they do: two curves that run off together
         // about a pole (sec x and tan x at π/2) change sign there through
         // the rounding of their values.
         const double rounding = _gapRounding(u, there, ga, gb, b - a);
-        if (std::abs(there.gap()) <= rounding && std::abs(gb - ga) > rounding
-            && !_runsOffAt(u, there, a, b, width))
+        if (std::abs(there.gap()) <= rounding && change > rounding && !_runsOffAt(u, there, a, b, width))
             _add(u, rounding * std::abs((b - a) / (gb - ga)), false, width);
     }
 

@@ -656,6 +656,13 @@ void TestPageAnalysis::everyMeetingShown_data()
         << QStringLiteral("-200 400 -3 3")
         << QVector<RyPoint> { RyPoint(-120, 0), RyPoint(0, 0), RyPoint(120, 0), RyPoint(240, 0),
                RyPoint(360, 0) };
+    // tan θ + 1/2 on 0° < θ < 90° meets y = 3/2 at 45°, on a window whose
+    // samples of both curves lie a rounding either side of it, and on one
+    // where they do not.
+    for (const char* ranges : { "-10 100 -1 4", "-100 100 -1 4" })
+        QTest::addRow("tan θ + 1/2 on 0..90 and 3/2, in degrees, window '%s'", ranges)
+            << QStringList { QString::fromUtf8("y=tan(θ)+0.5; 0<θ<90"), "y=1.5" } << int(AS_DEGREES)
+            << QString(ranges) << QVector<RyPoint> { RyPoint(45, 1.5) };
     // Controls: a valley that stays above the line, curves parted by a
     // pole, and a step function beside a line between its steps.
     QTest::newRow("a valley just above the line") << QStringList { "y=(x-1/50)^2", "y=-0.000001" }
