@@ -393,6 +393,26 @@ void RyGraphWidget::RegenerateIntersections()
                 RegenerateIntersectionsHelper(a, b);
                 second.SetActiveExec(0, true);
             }
+            // Each link of a chain of inequalities is a curve of its own
+            // (1 ≤ x² + y² ≤ 4: two circles, each in two halves): the
+            // arrays beyond the first two are searched too, after them.
+            const int searchedA = firstBranches ? 2 : 1;
+            const int searchedB = secondBranches ? 2 : 1;
+            const int arraysA = first.relationLinks.isEmpty() ? searchedA : first.execArrays.size();
+            const int arraysB = second.relationLinks.isEmpty() ? searchedB : second.execArrays.size();
+            for (int i = 0; i < arraysA; ++i) {
+                for (int j = 0; j < arraysB; ++j) {
+                    if (i < searchedA && j < searchedB)
+                        continue;
+                    first.SetActiveExec(i, true);
+                    second.SetActiveExec(j, true);
+                    RegenerateIntersectionsHelper(a, b);
+                }
+            }
+            if (arraysA > searchedA || arraysB > searchedB) {
+                first.SetActiveExec(0, true);
+                second.SetActiveExec(0, true);
+            }
         }
     }
 }

@@ -46,6 +46,8 @@ private slots:
     void everyMeetingShown_data();
     void everyMeetingShown();
     void equationInXAloneBesidePoles();
+    void chainLinksMeetOtherEntries_data();
+    void chainLinksMeetOtherEntries();
 
     void halfPlaneSides_data();
     void halfPlaneSides();
@@ -740,6 +742,49 @@ void TestPageAnalysis::everyMeetingShown()
         }
         QCOMPARE(page->functions().at(0).intersections.size(), shown.size());
         QCOMPARE(page->functions().at(1).intersections.size(), shown.size());
+    }
+}
+
+// Every link of a chain of inequalities meets the other entries of the page,
+// each half of a link solved in two: the crossings listed (not those with
+// the page's boundaries) are those of the same curves typed apart, at two
+// sizes of the page.
+void TestPageAnalysis::chainLinksMeetOtherEntries_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QVector<RyPoint>>("expected");
+    const double half = std::sqrt(0.5), whole = std::sqrt(2.0);
+    const QVector<RyPoint> corners { RyPoint(-whole, -whole), RyPoint(-half, -half), RyPoint(half, half),
+        RyPoint(whole, whole) };
+    QTest::newRow("1 ≤ x² + y² ≤ 4 and y ≤ x")
+        << QStringList { QString::fromUtf8("1≤x^2+y^2≤4"), QString::fromUtf8("y≤x") } << corners;
+    QTest::newRow("the same typed apart") << QStringList { QString::fromUtf8("x^2+y^2≥1"),
+        QString::fromUtf8("x^2+y^2≤4"), QString::fromUtf8("y≤x") }
+                                          << corners;
+}
+
+void TestPageAnalysis::chainLinksMeetOtherEntries()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QVector<RyPoint>, expected);
+    for (const QSize size : { QSize(600, 400), QSize(1000, 760) }) {
+        QScopedPointer<RyGraphWidget> page(newPage());
+        page->graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+        paintPage(*page, entries, size.width(), size.height());
+        QVector<RyPoint> found;
+        for (const RyPointOfInterest& crossing : page->intersections()) {
+            if (crossing.boundaryCount == 0)
+                found << crossing.point;
+        }
+        std::sort(found.begin(), found.end(),
+            [](const RyPoint& a, const RyPoint& b) { return std::pair(a.x, a.y) < std::pair(b.x, b.y); });
+        const QString listed
+            = QStringLiteral("%1 x %2: ").arg(size.width()).arg(size.height()) + pointsText(found);
+        QVERIFY2(found.size() == expected.size(), qPrintable(listed));
+        for (int i = 0; i < expected.size(); ++i)
+            QVERIFY2(std::abs(found.at(i).x - expected.at(i).x) < 1e-9
+                    && std::abs(found.at(i).y - expected.at(i).y) < 1e-9,
+                qPrintable(listed));
     }
 }
 
