@@ -563,15 +563,23 @@ bool RyGraphWidget::FindPOI(QPoint pixel)
 
 RyPointOfInterest RyGraphWidget::FindPointOfIntersection(RyAllFormatPoint pointer)
 {
+    // The nearest crossing within the pointer's reach (under 10 squared
+    // pixels), not the first: crossings a few pixels apart each name their
+    // own pixel.
     const QPoint pixel = pointer.pixelPosition;
+    const RyPointOfInterest* nearest = nullptr;
+    double nearestDistance = 10;
     for (const RyPointOfInterest& crossing : qAsConst(m_intersections)) {
         const RyPoint screen(crossing.screenPoint);
         const double dx = screen.x - pixel.x();
         const double dy = screen.y - pixel.y();
-        if (dx * dx + dy * dy < 10 && crossing.boundaryCount == 0)
-            return crossing;
+        const double distance = dx * dx + dy * dy;
+        if (distance < nearestDistance && crossing.boundaryCount == 0) {
+            nearest = &crossing;
+            nearestDistance = distance;
+        }
     }
-    return RyPointOfInterest();
+    return nearest ? *nearest : RyPointOfInterest();
 }
 
 void RyGraphWidget::DrawPOI(QPainter* painter, double)
