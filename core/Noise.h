@@ -60,6 +60,31 @@ inline double ofValues(double a, double b, double step)
     return ValueRoundings * Resolution * (std::abs(a) + std::abs(b)) / std::abs(step);
 }
 
+// The rounding of the difference a - b of two values read at the same place
+// x, where they move by `aSlope` and `bSlope` per unit of x: their own
+// rounding, and what the rounding of x makes of each (two curves that meet
+// at x differ there by no more).
+inline double ofDifferenceAt(double x, double a, double b, double aSlope, double bSlope)
+{
+    return ofValues(a, b, 1) + placeRounding(x, aSlope) + placeRounding(x, bSlope);
+}
+
+// How far f moves from its value `value` at x within the rounding of the
+// place (PlaceRoundings roundings of x either way): the rounding a value
+// carries where its slope is no number, at the end of a square root's
+// domain; 0 where f has no value there.
+template <typename F> double spreadAt(const F& f, double x, double value)
+{
+    const double step = PlaceRoundings * Resolution * std::abs(x);
+    double spread = 0;
+    for (const double beside : { x - step, x + step }) {
+        const double v = f(beside);
+        if (HasValue(v) && HasValue(value))
+            spread = std::max(spread, std::abs(v - value));
+    }
+    return spread;
+}
+
 // The fourth difference of f over steps of `step` from x, where its value
 // is `value`; NaN where f has no value at one of the places.
 template <typename F> double fourthDifference(const F& f, double x, double value, double step)
@@ -85,6 +110,21 @@ template <typename F> double jitterAt(const F& f, double x, double value, double
     const double step
         = side * std::max(std::abs(distance) / Spread, PlaceRoundings * Resolution * std::abs(x));
     return std::max(fourthDifference(f, x, value, step), fourthDifference(f, x, value, Skew * step));
+}
+
+// The rounding of values of f read about x, where its value is `value`,
+// for a search over a stretch `distance` wide: its jitter over steps of a
+// part of the stretch and over steps Spread times shorter, the less of the
+// two. Each value rounds afresh over either, while the curve's own bend
+// shows only over the longer; the longer steps move the parts of a value
+// that cancel (2cos²x - cos x - 1 at 0, whose value and slope vanish) by
+// more than their rounding, so that it shows. NaN where f has no value at
+// one of the places.
+template <typename F> double roundingAbout(const F& f, double x, double value, double distance)
+{
+    const double wide = jitterAt(f, x, value, 1, distance);
+    const double narrow = jitterAt(f, x, value, 1, distance / Spread);
+    return std::min(wide, narrow);
 }
 
 // Whether the value `value` read at x, `distance` from the place asked
