@@ -672,40 +672,27 @@ void TestTextbookForms::asTheBookHasIt_data()
             .knownFault("the inflection at −0.755910 missed"));
 
     row("sec x with tan x: no meeting where they run off", { "y = sec x", "y = tan x" },
-        "-10 10 -200000000 200000000",
-        Book().crossing({}).knownFault("meetings listed where the curves only run off together"));
+        "-10 10 -200000000 200000000", Book().crossing({}));
     row("x² + 1000.00000001 with 1000: no touch", { "y = x² + 1000.00000001", "y = 1000" }, "-10 10 990 1010",
-        Book().crossing({}).knownFault("a touch listed across a gap of 10⁻⁸"));
+        Book().crossing({}));
     row("hyperbola and circle touching at (1, 0)", { "x² − y² = 1", "x² + 2x + y² = 3" }, "-3 3 -3 3",
-        Book()
-            .crossing({ { -2, -root3 }, { -2, root3 }, { 1, 0 } })
-            .knownFault("the touch at (1, 0) missed"));
+        Book().crossing({ { -2, -root3 }, { -2, root3 }, { 1, 0 } }));
     row("x² − y² = 1 with the unit circle", { "x² − y² = 1", "x² + y² = 1" }, "-3 3 -3 3",
-        Book().crossing({ { -1, 0 }, { 1, 0 } }).knownFault("touches of relations missed"));
+        Book().crossing({ { -1, 0 }, { 1, 0 } }));
     row("x² + 2y² = 1 with x² − y² = 1", { "x² + 2y² = 1", "x² − y² = 1" }, "-3 3 -3 3",
-        Book().crossing({ { -1, 0 }, { 1, 0 } }).knownFault("touches of relations missed"));
+        Book().crossing({ { -1, 0 }, { 1, 0 } }));
     row("an upright hyperbola across y = 1", { "(x + y + 1)(x − y + 3) = 3", "y = 1" }, "-6 2 -3 5",
-        Book()
-            .crossing({ { -2 - root3, 1 }, { -2 + root3, 1 } })
-            .knownFault("the vertices on the line missed"));
+        Book().crossing({ { -2 - root3, 1 }, { -2 + root3, 1 } }));
     row("an ellipse across y = −1/4", { "x² + x + 2y² + y = 0", "y = −1/4" }, "-2 1 -1 1",
-        Book()
-            .crossing({ { (-1 - std::sqrt(1.5)) / 2, -0.25 }, { (-1 + std::sqrt(1.5)) / 2, -0.25 } })
-            .knownFault("one of the two crossings missed"));
+        Book().crossing({ { (-1 - std::sqrt(1.5)) / 2, -0.25 }, { (-1 + std::sqrt(1.5)) / 2, -0.25 } }));
     row("tan θ + 0.5 on 0..90 with 1.5, degrees", { "y = tan θ + 0.5; 0 < θ < 90", "y = 1.5" },
-        "-10 100 -1 4", Book().crossing({ { 45, 1.5 } }).knownFault("the crossing missed on one window"),
-        AS_DEGREES);
+        "-10 100 -1 4", Book().crossing({ { 45, 1.5 } }), AS_DEGREES);
     row("2cos²x − cos x − 1 with 0, degrees", { "y = 2cos²x − cos x − 1; −180 ≤ x ≤ 360", "y = 0" },
-        "-200 400 -3 3",
-        Book()
-            .crossing({ { -120, 0 }, { 0, 0 }, { 120, 0 }, { 240, 0 }, { 360, 0 } })
-            .knownFault("the touching roots 0 and 360 missed"),
+        "-200 400 -3 3", Book().crossing({ { -120, 0 }, { 0, 0 }, { 120, 0 }, { 240, 0 }, { 360, 0 } }),
         AS_DEGREES);
     row("an annulus cut by y ≤ x: four corners", { "1 ≤ x² + y² ≤ 4", "y ≤ x" }, "-3 3 -3 3",
-        Book()
-            .corner({ { -root2, -root2 }, { -root2 / 2, -root2 / 2 }, { root2 / 2, root2 / 2 },
-                { root2, root2 } })
-            .knownFault("the corners on the outer circle missed"));
+        Book().corner(
+            { { -root2, -root2 }, { -root2 / 2, -root2 / 2 }, { root2 / 2, root2 / 2 }, { root2, root2 } }));
     row("two parabolas and |y| ≤ 1", { "2y² − 1 ≤ x ≤ y²", "|y| ≤ 1" }, "-2 2 -2 2",
         Book().corner({ { 1, -1 }, { 1, 1 } }).knownFault("the corners (1, ±1) missed"));
     row("two polar curves meeting at the pole", { "r = √(cos(2θ))", "r = 2cos(2θ) + 1" }, "-3 3 -3 3",
