@@ -443,7 +443,8 @@ bool RyPointSearch::_hasValueWhereFound(const RyPointOfInterest& poi, bool expli
     case POI_LOCAL_MAXIMUM:
     case POI_LOCAL_MINIMUM:
         return analysis.HasValueAtPlace(poi.point.x)
-            && (!explicitCurve || analysis.HasValuesAround(poi.point.x));
+            && (!explicitCurve
+                || (analysis.HasValuesAround(poi.point.x) && analysis.GoesOnThrough(poi.point.x)));
     default:
         return true;
     }
@@ -451,19 +452,31 @@ bool RyPointSearch::_hasValueWhereFound(const RyPointOfInterest& poi, bool expli
 
 void RyPointSearch::_dropPointsWithoutValue(int first, bool explicitCurve)
 {
-    // Where the function has no value there is no root, turning point or
-    // inflection: a search that ends a rounding beside a hole or an open end
-    // found none. On a curve y = f(x) or x = f(y), a turning point or an
+    // Where the function has no value there is no intercept, turning point
+    // or inflection: a search that ends a rounding beside a hole or an open
+    // end found none. On a curve y = f(x) or x = f(y), a turning point or an
     // inflection is one only where the curve goes on to both sides: at an
-    // end of its domain, or of its defined part, it has neither, whatever
-    // the function does beyond.
+    // end of its domain, or of its defined part, or at either open end of
+    // a jump, it has neither, whatever the function does beyond.
     QVector<double> holes;
-    for (const RyPointOfInterest& poi : qAsConst(pointsOfInterest))
+    bool breakAtZero = false;
+    for (const RyPointOfInterest& poi : qAsConst(pointsOfInterest)) {
         if (poi.type == POI_POINT_DISCONTINUITY)
             holes.append(poi.point.x);
+        if ((poi.type == POI_POINT_DISCONTINUITY || poi.type == POI_VERTICAL_ASYMPTOTE)
+            && analysis.PlaceOf(poi.point.x) == 0)
+            breakAtZero = true;
+    }
     for (int i = first; i < pointsOfInterest.size(); ++i) {
         RyPointOfInterest& poi = pointsOfInterest[i];
         switch (poi.type) {
+        case POI_Y_INTERCEPT:
+            // A hole or a pole at 0 is where the curve has no value, whatever
+            // the evaluator reads at 0 itself: sin x / sin(x + π) reads 0
+            // there and 1/sin(x + π) 8·10^15, as sin π rounds to 1.2·10^-16.
+            if (breakAtZero && explicitCurve)
+                poi.type = POI_NOT_FOUND;
+            break;
         case POI_X_INTERCEPT:
         case POI_HORIZONTAL_INFLECTION:
         case POI_VERTICAL_INFLECTION:

@@ -98,7 +98,9 @@ private:
     void _addInflectionsTheSamplesShow(int first);
     // Each root, turning point and inflection from index `first` on that
     // stands at a hole or where the curve has no value (or, on
-    // `explicitCurve`, does not go on to both sides) becomes none found.
+    // `explicitCurve`, does not go on to both sides) becomes none found;
+    // on `explicitCurve`, so does the y intercept where a hole or a pole
+    // stands at 0.
     void _dropPointsWithoutValue(int first, bool explicitCurve);
     bool _besideHole(const RyPointOfInterest& poi, const QVector<double>& holes) const;
     bool _hasValueWhereFound(const RyPointOfInterest& poi, bool explicitCurve) const;
