@@ -292,9 +292,11 @@ bool RyNumericAnalysis::GoesOnThrough(double x) const
         const double middle = low + (high - low) / 2;
         if (middle == low || middle == high)
             break;
+        // A place without a value parts the bracket: the change across it
+        // tells.
         const double atMiddle = _value(middle);
         if (!HasValue(atMiddle))
-            return true;
+            break;
         change = keepLargerHalf(middle, atMiddle);
     }
     return !(change > across / JumpShrink && change > Noise::ofValues(atLow, atHigh, 1));

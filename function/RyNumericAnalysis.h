@@ -331,10 +331,10 @@ private:
     void _refineFlatTurn(RyPointOfInterest& poi, double x0) const;
     // Where the slope changed sign between the samples at `from` and x0 and
     // the searches of the slope found no turn: a maximum or minimum where
-    // the values stay at the largest (smallest) of those there and either
-    // side, within rounding, out to where they lie told below (above) it on
-    // both sides, within a few sample spacings; `poi` placed at it
-    // (extremeBetween) with its kind, or left as it was.
+    // the values stay at the largest (smallest) of those read there and
+    // out either side, within rounding, out to where they lie told below
+    // (above) it on both sides, in steps that grow over a flat top; `poi`
+    // placed at it (extremeBetween) with its kind, or left as it was.
     void _flatTurnByValues(RyPointOfInterest& poi, double x0, double from) const;
     // The simplest number (the middle where none is short) of the stretch
     // about x, between low and high where the values are told apart from

@@ -29,9 +29,11 @@ constexpr double PlainOffsetReach = 2;
 // Two values are told apart where they differ by more than this many
 // roundings of the larger.
 constexpr double ToldApartRoundings = 4;
-// A flat turn is looked for by its values out to this many sample spacings
-// either side of the two samples it was found between.
-constexpr int FlatTurnSpacings = 32;
+// A flat turn is looked for by its values in this many steps out either
+// side of the two samples it was found between, each a sample spacing and
+// up to this many.
+constexpr int FlatTurnSteps = 32;
+constexpr double FlatTurnSpacings = 32;
 // The edges of the stretch where a flat turn's values stay at its own are
 // halved this many times.
 constexpr int FlatEdgeHalvings = 60;
@@ -254,28 +256,42 @@ void RyNumericAnalysis::_flatTurnByValues(RyPointOfInterest& poi, double x0, dou
         if (!HasValue(v))
             return;
     const auto value = [this](double u) { return _value(u); };
+    const double jitter = Noise::jitterAt(value, middle, values[1], 1, spacing);
     for (const bool minimum : { false, true }) {
-        // The top (bottom) among the three, and how far out either side the
-        // values stay there within rounding and go on to lie told below
-        // (above) it, never beyond it.
-        const double top = minimum ? std::min({ values[0], values[1], values[2] })
-                                   : std::max({ values[0], values[1], values[2] });
-        const auto beyond
-            = [&](double v) { return ValuesToldApart(v, top) && (minimum ? v < top : v > top); };
-        const auto away = [&](double v) { return ValuesToldApart(v, top) && (minimum ? v > top : v < top); };
-        if (std::any_of(values, values + 3, beyond))
-            continue;
+        // The top (bottom) of the values read, from the three on, and how
+        // far out either side the values go on to lie told below (above)
+        // it. A top so flat that its values round to it over many sample
+        // spacings (1/(x^12 - 1) at 0) may lie some way off the two samples
+        // whose slope changed sign: where the walk out meets a value beyond
+        // the top, the top moves there, and where it meets one at the top,
+        // it goes on in steps twice as long, up to FlatTurnSpacings
+        // spacings at a time.
+        // Values are told apart from the top beyond their rounding and
+        // beyond the jitter they carry there (a quotient whose parts both
+        // vanish nearby, sin x/sin(x + π), is -1 to far more than its last
+        // bit).
+        double top = minimum ? std::min({ values[0], values[1], values[2] })
+                             : std::max({ values[0], values[1], values[2] });
+        const auto toldApart
+            = [&](double v) { return ValuesToldApart(v, top) && !(std::abs(v - top) <= jitter); };
+        const auto beyond = [&](double v) { return toldApart(v) && (minimum ? v < top : v > top); };
+        const auto away = [&](double v) { return toldApart(v) && (minimum ? v > top : v < top); };
         double ends[2] = { low, high };
         bool told[2] = { away(values[0]), away(values[2]) };
         bool turns = true;
         for (int side = 0; side < 2 && turns; ++side) {
-            for (int k = 0; k < FlatTurnSpacings && !told[side]; ++k) {
-                ends[side] += side == 0 ? -spacing : spacing;
+            double step = spacing;
+            for (int k = 0; k < FlatTurnSteps && !told[side]; ++k) {
+                ends[side] += side == 0 ? -step : step;
                 const double v = _value(ends[side]);
-                if (!HasValue(v) || beyond(v)) {
+                if (!HasValue(v)) {
                     turns = false;
                     break;
                 }
+                if (beyond(v))
+                    top = v;
+                else if (!away(v))
+                    step = std::min(2 * step, FlatTurnSpacings * spacing);
                 told[side] = away(v);
             }
             turns = turns && told[side];
