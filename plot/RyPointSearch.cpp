@@ -181,7 +181,8 @@ void RyPointSearch::_dropPointsOfRounding(int first)
         const bool atHole = std::any_of(holes.cbegin(), holes.cend(), [&](const RyPoint& h) {
             return std::abs(x - h.x) <= holeReach || _turnOfHoleRounding(poi, h, spacing);
         });
-        if (atHole || !_bendsBeyondRounding(x, spacing))
+        const bool turn = poi.type == POI_LOCAL_MAXIMUM || poi.type == POI_LOCAL_MINIMUM;
+        if (atHole || !(turn ? _bendsBeyondRounding(x, spacing) : _bendChangesBeyondRounding(x, spacing)))
             poi.type = POI_NOT_FOUND;
     }
 }
@@ -240,6 +241,30 @@ bool RyPointSearch::_bendsBeyondRounding(double x, double spacing) const
         measured = true;
     }
     return !measured;
+}
+
+bool RyPointSearch::_bendChangesBeyondRounding(double x, double spacing) const
+{
+    // The second differences centred a step either side of x, over that
+    // step, each against the jitter of the values about its middle. A
+    // straight piece beside a corner (arcsin(sin x), about 3π/2) bends on
+    // the corner's side alone at every step; a curve bent one way (x(√(x²
+    // + 1) - x), whose far values carry the rounding of a difference that
+    // cancels) has both sides alike or neither told.
+    const auto value = [this](double u) { return _value(u); };
+    bool oneSideTold = false;
+    for (double step = spacing; step <= BendStepsOut * spacing; step *= 2) {
+        const int below = Noise::bendSide(value, x - step, step);
+        const int above = Noise::bendSide(value, x + step, step);
+        if (below != 0 && above != 0)
+            return below == -above;
+        if (below != 0 || above != 0) {
+            if (oneSideTold)
+                return false;
+            oneSideTold = true;
+        }
+    }
+    return false;
 }
 
 void RyPointSearch::_refine(int first)
