@@ -428,8 +428,18 @@ void RyPointSearch::_addInflectionsTheSamplesShow(int first)
         const auto near = [&](double x) { return std::abs(x - at) <= InflectionFromSamples * spacing; };
         if (std::any_of(inflections.cbegin(), inflections.cend(), near))
             continue;
-        const double place = analysis.InflectionNear(at);
-        if (place == at || !near(place) || Poles::poleAt(value, place, spacing))
+        // Where the difference that places an inflection reaches over
+        // another one beside it (two inflections a few sample spacings
+        // apart), the second differences over shorter steps about the
+        // samples place it.
+        double place = analysis.InflectionNear(at);
+        if (place == at) {
+            double known = std::numeric_limits<double>::infinity();
+            _inflectionByBends(at, spacing, RyPointOfInterest::KnownTo(at, 0), place, known);
+            if (!std::isfinite(known))
+                continue;
+        }
+        if (!near(place) || Poles::poleAt(value, place, spacing))
             continue;
         const double y = _value(place);
         if (HasValue(y) && _appendPointOfInterest(RyPoint(place, y), POI_INFLECTION))
