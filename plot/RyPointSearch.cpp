@@ -389,15 +389,36 @@ void RyPointSearch::_addInflectionsTheSamplesShow(int first)
     const double spacing = std::abs(sampleStep);
     if (entries.size() < 4 || !(spacing > 0))
         return;
-    // The bend between three neighbouring samples of one drawn run, +1 or
+    // The samples, each with whether the curve is drawn to it from the one
+    // before, and before the first two readings a sample spacing apart
+    // where the curve goes on there: as the sampler's closing sample lies a
+    // spacing past the window's high edge, so that an inflection on either
+    // edge of the window is told alike.
+    struct Reading {
+        RyPoint point;
+        bool drawnTo;
+    };
+    std::vector<Reading> readings;
+    readings.reserve(size_t(entries.size()) + 2);
+    const RyDisplayEntry& opening = entries.at(0);
+    if (!opening.jump && !opening.penUp) {
+        const double before[2] = { opening.point.x - 2 * spacing, opening.point.x - spacing };
+        const Reading earlier[2] = { { RyPoint(before[0], _value(before[0])), true },
+            { RyPoint(before[1], _value(before[1])), true } };
+        if (HasValue(earlier[0].point.y) && HasValue(earlier[1].point.y))
+            readings.insert(readings.end(), earlier, earlier + 2);
+    }
+    for (const RyDisplayEntry& entry : entries)
+        readings.push_back({ entry.point, !entry.jump && !entry.penUp });
+    // The bend between three neighbouring readings of one drawn run, +1 or
     // -1, 0 where it is within the rounding of their values or one has
     // none.
-    const auto bend = [&entries](int i) {
-        const RyPoint& a = entries.at(i - 1).point;
-        const RyPoint& b = entries.at(i).point;
-        const RyPoint& c = entries.at(i + 1).point;
-        if (!HasValue(a.y) || !HasValue(b.y) || !HasValue(c.y) || entries.at(i).jump || entries.at(i + 1).jump
-            || entries.at(i).penUp || entries.at(i + 1).penUp || !(a.x < b.x && b.x < c.x))
+    const auto bend = [&readings](size_t i) {
+        const RyPoint& a = readings[i - 1].point;
+        const RyPoint& b = readings[i].point;
+        const RyPoint& c = readings[i + 1].point;
+        if (!HasValue(a.y) || !HasValue(b.y) || !HasValue(c.y) || !readings[i].drawnTo
+            || !readings[i + 1].drawnTo || !(a.x < b.x && b.x < c.x))
             return 0;
         const double rise = (c.y - b.y) * (b.x - a.x) - (b.y - a.y) * (c.x - b.x);
         const double rounding = SampledBendRoundings * std::numeric_limits<double>::epsilon()
@@ -412,19 +433,19 @@ void RyPointSearch::_addInflectionsTheSamplesShow(int first)
     }
     const auto value = [this](double x) { return _value(x); };
     int previous = 0;
-    for (int i = 1; i + 1 < entries.size(); ++i) {
+    for (size_t i = 1; i + 1 < readings.size(); ++i) {
         const int side = bend(i);
         if (side == 0 || previous == 0 || side == previous) {
             previous = side == 0 ? previous : side;
-            if (side == 0 && !HasValue(entries.at(i).point.y))
+            if (side == 0 && !HasValue(readings[i].point.y))
                 previous = 0;
             continue;
         }
         previous = side;
-        // The curve bends the other way from about sample i - 1 on: an
-        // inflection lies within a sample spacing or two of sample i,
+        // The curve bends the other way from about reading i - 1 on: an
+        // inflection lies within a sample spacing or two of reading i,
         // unless one was found there.
-        const double at = entries.at(i - 1).point.x + (entries.at(i).point.x - entries.at(i - 1).point.x) / 2;
+        const double at = readings[i - 1].point.x + (readings[i].point.x - readings[i - 1].point.x) / 2;
         const auto near = [&](double x) { return std::abs(x - at) <= InflectionFromSamples * spacing; };
         if (std::any_of(inflections.cbegin(), inflections.cend(), near))
             continue;
