@@ -46,6 +46,14 @@ constexpr double Resolution = std::numeric_limits<double>::epsilon();
 // bend most, up to a few times more.
 constexpr double BendRoundings = 16;
 
+// The rounding that `roundings` roundings of a value of the size `size`
+// make: what a decision allows a value it reads, or a sum of a few values
+// weighed as `size` weighs them, to carry.
+inline double ofSize(double size, double roundings)
+{
+    return roundings * Resolution * std::abs(size);
+}
+
 // How far the value at x moves with the rounding of x itself, where f
 // moves by `slope` per unit of x (0 where the slope is none).
 inline double placeRounding(double x, double slope)

@@ -421,8 +421,9 @@ void RyPointSearch::_addInflectionsTheSamplesShow(int first)
             || !readings[i + 1].drawnTo || !(a.x < b.x && b.x < c.x))
             return 0;
         const double rise = (c.y - b.y) * (b.x - a.x) - (b.y - a.y) * (c.x - b.x);
-        const double rounding = SampledBendRoundings * std::numeric_limits<double>::epsilon()
-            * (std::abs(a.y) + 2 * std::abs(b.y) + std::abs(c.y)) * (c.x - a.x);
+        const double rounding
+            = Noise::ofSize(std::abs(a.y) + 2 * std::abs(b.y) + std::abs(c.y), SampledBendRoundings)
+            * (c.x - a.x);
         return !(std::abs(rise) > rounding) ? 0 : rise > 0 ? 1 : -1;
     };
     QVector<double> inflections;
@@ -644,8 +645,7 @@ void RyPointSearch::_placeInflectionByBends(RyPointOfInterest& poi) const
         poi.knownTo = analysis.PlaceKnownTo(poi);
         return;
     }
-    const double rounding
-        = RyPointOfInterest::KnownRoundings * std::numeric_limits<double>::epsilon() * std::abs(at);
+    const double rounding = Noise::ofSize(at, RyPointOfInterest::KnownRoundings);
     const double moved = std::max(std::abs(_value(place + known) - at), std::abs(_value(place - known) - at));
     poi.point = RyPoint(place, at);
     poi.knownTo = RyPoint(known, moved + rounding);
@@ -666,8 +666,7 @@ void RyPointSearch::_inflectionByBends(
     const double here = _value(x);
     if (!HasValue(here))
         return;
-    const double rounding
-        = RyPointOfInterest::KnownRoundings * std::numeric_limits<double>::epsilon() * 4 * std::abs(here);
+    const double rounding = Noise::ofSize(here, 4 * RyPointOfInterest::KnownRoundings);
     const auto value = [this](double u) { return _value(u); };
     for (double step = spacing; step <= BendStepsOut * spacing && !(best <= enough); step *= BendStepRatio) {
         double zeros[BendLevels];
