@@ -1863,6 +1863,14 @@ void TestPageExtremesAndLimits::pointsOnlyWhereTheCurveIs()
                       .arg(size.height())
                       .arg(shown.isEmpty() ? QStringLiteral("none") : shown.join(", "));
     }
+    // Over a window a millionth wide about π the bend of sin x between
+    // samples is a millionth of the rounding of their places (4·10⁻¹⁶ at
+    // π, times the slope): second differences read at rounded places cannot
+    // tell it, nor place it.
+    for (const char* narrow : { "sin x, window '3.1415921 3.1415931 -0.000001 0.000001'",
+             "sin x, window '3.1415924 3.1415934 -0.000001 0.000001'" })
+        QEXPECT_FAIL(
+            narrow, "bends read at rounded places: sin x's inflection on a window 10^-6 wide", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
 }
 
