@@ -46,6 +46,14 @@ constexpr double Resolution = std::numeric_limits<double>::epsilon();
 // bend most, up to a few times more.
 constexpr double BendRoundings = 16;
 
+// The rounding that `roundings` roundings of a value of the size `size`
+// make: what a decision allows a value it reads, or a sum of a few values
+// weighed as `size` weighs them, to carry.
+inline double ofSize(double size, double roundings)
+{
+    return roundings * Resolution * std::abs(size);
+}
+
 // How far the value at x moves with the rounding of x itself, where f
 // moves by `slope` per unit of x (0 where the slope is none).
 inline double placeRounding(double x, double slope)
@@ -133,6 +141,25 @@ template <typename F>
 bool cleanAt(const F& f, double x, double value, double side, double distance, double share)
 {
     return jitterAt(f, x, value, side, distance) <= share * std::abs(value);
+}
+
+// The side of 0 that f bends to at x over `step`, +1 or -1: the sign of
+// its second difference centred on x over the step, where that exceeds
+// BendRoundings times the jitter the values carry there (read toward both
+// sides, as one reading may fall on values that happen to round alike); 0
+// within it, or where f has no value at one of the places.
+template <typename F> int bendSide(const F& f, double x, double step)
+{
+    const double at = f(x);
+    const double below = f(x - step);
+    const double above = f(x + step);
+    if (!HasValue(at) || !HasValue(below) || !HasValue(above))
+        return 0;
+    const double second = (below - 2 * at) + above;
+    const double jitter = std::max(jitterAt(f, x, at, 1, step), jitterAt(f, x, at, -1, step));
+    if (!std::isfinite(second) || !(std::abs(second) > BendRoundings * jitter))
+        return 0;
+    return second > 0 ? 1 : -1;
 }
 
 } // namespace Noise

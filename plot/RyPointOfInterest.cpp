@@ -2,6 +2,7 @@
 
 #include "core/AngleSystem.h"
 #include "core/LineText.h"
+#include "core/Noise.h"
 #include "core/NumberText.h"
 #include "core/RyAngleMeasure.h"
 #include "core/RyExactValue.h"
@@ -278,8 +279,7 @@ int RyPointOfInterest::PlacesKnown(double value, int places, double knownTo)
 
 double RyPointOfInterest::KnownTo(double value, double finest)
 {
-    return 0.5 * powerOfTen(-PlacesOnScale(MostShownPlaces, finest))
-        + KnownRoundings * std::numeric_limits<double>::epsilon() * std::abs(value);
+    return 0.5 * powerOfTen(-PlacesOnScale(MostShownPlaces, finest)) + Noise::ofSize(value, KnownRoundings);
 }
 
 QString RyPointOfInterest::PointString(
