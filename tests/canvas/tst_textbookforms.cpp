@@ -433,12 +433,7 @@ void TestTextbookForms::asTheBookHasIt_data()
             .knownFault("a minimum named beside the hole at (0, √2) on the page's window"));
     row("sin(x)sinh(x)/x²", { "y = sin(x)sinh(x)/x²" }, "-1 1 0 2", Book().hole({ { 0, 1 } }).pole({}));
     row("(cos x − 1 + x²/2)/x⁴", { "y = (cos(x) − 1 + x²/2)/x⁴" }, "-0.5 0.5 0 0.1",
-        Book()
-            .hole({ { 0, 1.0 / 24 } })
-            .pole({})
-            .minimum({})
-            .maximum({})
-            .knownFault("a maximum read from the rounding of the cancelling numerator beside 0"));
+        Book().hole({ { 0, 1.0 / 24 } }).pole({}).minimum({}).maximum({}));
     row("x²/(e^x + e^(−x) − 2)", { "y = x²/(e^x + e^(−x) − 2)" }, "-1 1 0 2",
         Book().hole({ { 0, 1 } }).pole({}));
     row("sin(x)/sin(x + π): −1 with holes", { "y = sin(x)/sin(x + π)" }, "-7 7 -2 1",
@@ -623,26 +618,16 @@ void TestTextbookForms::asTheBookHasIt_data()
         Book().value(-800, 1).value(800, 1).knownFault("no value where one part underflows"));
 
     row("sin(x)/sin(x + π): no y intercept at the hole", { "y = sin(x)/sin(x + π)" }, "-7 7 -2 1",
-        Book()
-            .hole(every(0, pi, 40, [](int) { return -1; }))
-            .pole({})
-            .yIntercept({})
-            .knownFault("a y intercept named at the hole"));
+        Book().hole(every(0, pi, 40, [](int) { return -1; })).pole({}).yIntercept({}));
     row("arctan(1/(x − 250)): no point at the jump", { "y = arctan(1/(x − 250))" }, "245 255 -2 2",
-        Book().inflection({}).maximum({}).minimum({}).knownFault(
-            "a horizontal inflection named at an open end"));
+        Book().inflection({}).maximum({}).minimum({}));
     row("arctan(1/x): no point at the jump", { "y = arctan(1/x)" }, "-1 1 -2 2",
-        Book().inflection({}).maximum({}).minimum({}).knownFault(
-            "a horizontal inflection named beside the jump"));
+        Book().inflection({}).maximum({}).minimum({}));
     for (const char* power : { "10", "12" }) {
         for (const char* window : { "-0.9 0.5 -3 1", "-0.01 0.95 -3 1" })
             QTest::addRow("1/(x^%s − 1) on %s: the flat maximum", power, window)
                 << QStringList { QStringLiteral("f(x) = 1/(x^%1 − 1)").arg(power) } << window
-                << int(AS_RADIANS)
-                << Book()
-                       .maximum({ { 0, -1 } })
-                       .pole({ -1, 1 })
-                       .knownFault("a flat maximum near the window's edge");
+                << int(AS_RADIANS) << Book().maximum({ { 0, -1 } }).pole({ -1, 1 });
     }
     row("sin((π/4)x) + 1000 from an inflection", { "y = sin((π/4)x) + 1000" }, "100 110 990 1010",
         Book()
@@ -659,8 +644,7 @@ void TestTextbookForms::asTheBookHasIt_data()
         Book()
             .inflection({})
             .maximum(every(pi / 2, 2 * pi, 40, [=](int) { return pi / 2; }))
-            .minimum(every(-pi / 2, 2 * pi, 40, [=](int) { return -pi / 2; }))
-            .knownFault("inflections named on the straight pieces"));
+            .minimum(every(-pi / 2, 2 * pi, 40, [=](int) { return -pi / 2; })));
     row("two close inflections", { "y = (x²(3x⁴ + 2x⁵) + x(x⁷ + 4x²))/(x²(4x² + 1) + x³(x⁶ + 3x))" },
         "-4 4 -4 4",
         Book()
