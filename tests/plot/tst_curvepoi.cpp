@@ -1012,9 +1012,12 @@ void TestCurvePOI::wholeSearchUnchanged_data()
     // were the values at ±100000 and ±500 before: 1/(x - 3) tends to 0
     // (within 2e-16, for 3e-10), x + 1/x to the line of slope 1
     // (0.9999999999999999 for 0.999996). Only those points digests move.
+    // A limit extrapolated as a series is the number of the fewest digits
+    // within its band: 1/(x - 3) tends to 0 itself, where it tended to
+    // -1.2e-16; only its points digest moves.
     row("tangent: asymptotes at breaks", "TAN(X)", false, 514, 21, "c6b325ebc73a64a2", "7fad9a8bbd3615db",
         "3abb7d49d30da486");
-    row("reciprocal: pole, horizontal asymptote", "1/(X-3)", false, 502, 3, "3bbdcf621161f959", none,
+    row("reciprocal: pole, horizontal asymptote", "1/(X-3)", false, 502, 3, "a0f3012aed183bfd", none,
         "bdf0c7145862273d");
     // With its vertical asymptote at 0, where the curve runs off between
     // two drawn samples. Its turns at ±1 are placed by the shortest reach of
