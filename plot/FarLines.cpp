@@ -98,15 +98,12 @@ public:
     bool readTo(int reach)
     {
         const int before = last;
-        for (int j = read + 1; j <= reach; ++j) {
-            x[j] = direction * Start * std::ldexp(1.0, j);
-            values[j] = f(x[j]);
-            besideRead[j] = false;
-            roundings[j] = besideRoundings[j] = std::numeric_limits<double>::quiet_NaN();
-            if (HasValue(values[j]))
+        readOn(reach);
+        for (int j = reach; j > last; --j)
+            if (HasValue(values[j])) {
                 last = j;
-        }
-        read = std::max(read, reach);
+                break;
+            }
         // A reading whose beside, a little further out, has no value lies at
         // the edge of where f has values: the readings that decide stand
         // before it. 75e^(x/37)/(34 + 420e^(x/37)) has none past about
@@ -120,6 +117,19 @@ public:
         while (first > 0 && HasValue(values[first - 1]))
             --first;
         return last - first + 1 >= Least;
+    }
+
+    // Reads on out to `reach` doublings, leaving the row that decides as it
+    // is.
+    void readOn(int reach)
+    {
+        for (int j = read + 1; j <= reach; ++j) {
+            x[j] = direction * Start * std::ldexp(1.0, j);
+            values[j] = f(x[j]);
+            besideRead[j] = false;
+            roundings[j] = besideRoundings[j] = std::numeric_limits<double>::quiet_NaN();
+        }
+        read = std::max(read, reach);
     }
 
     double at(int j) const { return x[j]; }
@@ -465,8 +475,9 @@ bool aboutTheLimit(const Stretches& stretches, double ratio, double& low, double
 // tan 40x), whatever its outliers, keeps about the same width, and a slower
 // one (1/ln x) narrows less. The readings at the powers of two show whether
 // they narrow; those beside them, at other places of an oscillation, must
-// agree.
-Limit bandLimit(Readings& r, const Reading& u, const Size& size, const Spread& spread)
+// agree. The band is known no closer than the furthest reading's `drift`:
+// f(x) - slope x moves by the slope's own rounding times x.
+Limit bandLimit(Readings& r, const Reading& u, const Size& size, const Spread& spread, const Spread& drift)
 {
     const int start = r.last - BandStretches * BandDoublings;
     if (start < r.first)
@@ -502,6 +513,9 @@ Limit bandLimit(Readings& r, const Reading& u, const Size& size, const Spread& s
     if (!narrows(std::pow(SlowestRatio, BandDoublings))
         || !(fromOneSide(stretches, low, high) || aboutTheLimit(stretches, ratio, low, high)))
         return Limit();
+    const double reach = drift(r.at(r.last), r.value(r.last), (low + high) / 2);
+    low -= reach;
+    high += reach;
     const double limit = SimplestBetween(low, high);
     if (!std::isfinite(limit) || !(high - low <= Narrow * size(limit))
         || !cameToLimit(r, u, spread, limit, r.last - BandDoublings))
@@ -535,7 +549,7 @@ Limit limitOf(Readings& r, const Reading& u, const Size& size, const Spread& spr
             }
         }
     }
-    const Limit limit = bandLimit(r, u, size, spread);
+    const Limit limit = bandLimit(r, u, size, spread, drift);
     if (limit.found || !settling)
         return limit;
     // Out past its scale a series goes one way, each step (from a reading to
@@ -559,6 +573,26 @@ Limit limitOf(Readings& r, const Reading& u, const Size& size, const Spread& spr
             return settled;
     }
     return Limit();
+}
+
+// The slope the furthest readings settle on, known to their rounding,
+// where f(x)/x at the last few of them out to the furthest reach is one
+// value, as far as `slope` is known; else `slope` as it is. x/3 + ln x / x, whose f(x)/x comes to 1/3 as
+// ln x / x² does, which no series in 1/x extrapolates, reads 1/3 to its
+// rounding from 10^9 on: the slope the nearer readings extrapolate to is
+// 5 x 10^-15 off, which at 10^8 is as much as ln x / x, and f(x) - slope x
+// there would not come to 0.
+void toFurthestSlope(Readings& r, Limit& slope, const Spread& rounding)
+{
+    r.readOn(FurthestReach);
+    const double furthest = r.value(FurthestReach) / r.at(FurthestReach);
+    for (int j = FurthestReach - Tail + 1; j <= FurthestReach; ++j)
+        if (!HasValue(r.value(j)) || !(r.value(j) / r.at(j) == furthest))
+            return;
+    if (!(std::abs(furthest - slope.value) <= slope.knownTo))
+        return;
+    slope.value = furthest;
+    slope.knownTo = rounding(r.at(FurthestReach), r.value(FurthestReach), furthest);
 }
 
 // The line the readings decide, if any; with `near` and `settling` as
@@ -591,12 +625,13 @@ Line lineOf(Readings& r, double scale, double beyond, bool near, bool settling, 
     const Size slopeSize = [](double limit) { return std::abs(limit); };
     const Spread slopeRounding
         = [&rounding](double x, double v, double limit) { return rounding(x, v, limit) / std::abs(x); };
-    const Limit slope = limitOf(
+    Limit slope = limitOf(
         r, [](double x, double v) { return v / x; }, slopeSize,
         [](double, double, double limit) { return Tolerance * std::abs(limit); }, slopeRounding,
         slopeRounding, near, settling);
     if (!slope.found || !(slope.value != 0))
         return line;
+    toFurthestSlope(r, slope, slopeRounding);
     // f - slope x is read to the rounding of f too.
     const Reading intercept = [&slope](double x, double v) { return v - slope.value * x; };
     const Spread interceptSpread

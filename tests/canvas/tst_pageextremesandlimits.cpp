@@ -556,6 +556,8 @@ void TestPageExtremesAndLimits::asymptotesAreLimitsOnEachSide_data()
         const char* entry;
         QVector<Line> oblique;
     } oneSided[] = {
+        { "y = x/3 + ln(x)/x", { { 1.0 / 3, 0 } } },
+        { "y = x/3 + 1/√x", { { 1.0 / 3, 0 } } },
         { "y = x/3 + x²e^(−x)", { { 1.0 / 3, 0 } } },
         { "y = (x² + 4x² ln x + x²e^x)/(x³ + x ln x + 3xe^x)", { { 1.0 / 3, 0 } } },
         { "y = x/3 + 1/x", { { 1.0 / 3, 0 } } },

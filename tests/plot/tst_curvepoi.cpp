@@ -1024,7 +1024,10 @@ void TestCurvePOI::wholeSearchUnchanged_data()
     // the extrapolated slope that tells its sign, where the pole beside them
     // made the longest one's truncation count: they move in their last
     // bits, within a thousandth of the last place a tip shows.
-    row("oblique asymptote", "X+1/X", false, 226, 4, "206dd2e117d59ba3", none, "c9247987e52b822d");
+    // Its slope is 1, which f(x)/x reads from about 10^8 on, where it was
+    // 0.9999999999999999 as extrapolated from the nearer readings: only its
+    // points digest moves.
+    row("oblique asymptote", "X+1/X", false, 226, 4, "f1c97699b59c18a2", none, "c9247987e52b822d");
     row("logarithm: walked asymptote", "LN(X)", false, 254, 2, "c21f56ce8b01a456", none, "c02fec48b8ce62db");
     row("quartic with a bump", "X^4/20-X^2+X/3", true, 504, 10, "eb218e3b0f9e3950", "4f592e390d0c885d",
         "f32b1a6210559a3e");
