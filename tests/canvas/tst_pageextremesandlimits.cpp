@@ -501,6 +501,10 @@ void TestPageExtremesAndLimits::asymptotesAreLimitsOnEachSide_data()
         << "-30000000000000000000 30000000000000000000 0.5 2.5" << QVector<double> {} << none;
     QTest::newRow("1/(1 + (x/10¹⁷)²) on x ±10: none") << "y = 1/(1 + (x/100000000000000000)²)"
                                                       << "" << QVector<double> {} << none;
+    // Past a scale of about 10²⁰ the curve on x ±10 is the line its value
+    // at 0 makes, to its rounding: a line is none of its own.
+    QTest::newRow("1/(1 + (x/10²¹)²) on x ±10: none") << "y = 1/(1 + (x/1000000000000000000000)²)"
+                                                      << "" << QVector<double> {} << none;
     // A limit approached as a slow power of x is its own.
     QTest::newRow("2 + x^(−0.25)") << "y = 2 + x^(−0.25)"
                                    << "" << QVector<double> { 2 } << none;
