@@ -135,6 +135,26 @@ template <typename F> double roundingAbout(const F& f, double x, double value, d
     return std::min(wide, narrow);
 }
 
+// The rounding a value carries of its own size: that of its difference
+// from a value as large, as a reading's distance from a limit near it.
+inline double ofValue(double value)
+{
+    return ofValues(value, value, 1);
+}
+
+// The rounding the value `value` read at x carries: that of its own size,
+// or, where it is a small difference of far larger parts, the jitter its
+// values show about x, read further on toward `side` (+1 or -1) over steps
+// of a few roundings of x, over which the function's own change is far
+// below its rounding. x²/(x + 1) - x far out is -1 give or take the
+// rounding of its parts, about x: 0.008 at 5 x 10^13. That of its own
+// size where f has no value beside x.
+template <typename F> double carriedAt(const F& f, double x, double value, double side)
+{
+    const double jitter = jitterAt(f, x, value, side, 0);
+    return std::isnan(jitter) ? ofValue(value) : std::max(ofValue(value), jitter);
+}
+
 // Whether the value `value` read at x, `distance` from the place asked
 // about, carries no more than `share` of itself in rounding.
 template <typename F>

@@ -1284,14 +1284,15 @@ bool RyPointSearch::_endsOnLine(double slope, double intercept, bool high) const
     if (!currentPoints)
         return false;
     const QVector<RyDisplayEntry>& entries = currentPoints->entries;
-    const double size = _samplesSize();
     int onLine = 0;
     for (int k = 0; k < entries.size() && onLine < EdgeSamples; ++k) {
         const RyDisplayEntry& entry = entries.at(high ? entries.size() - 1 - k : k);
         if (!entry.inside || !HasValue(entry.point.y))
             continue;
+        // On it to the rounding of the values alone: x/3 + x²e^(-x) stands
+        // off y = x/3 by 8 x 10^-11 at x = 30, which is no line's rounding.
         const double line = slope * entry.point.x + intercept;
-        if (!(std::abs(entry.point.y - line) <= OnLineTolerance * std::max(size, std::abs(line))))
+        if (!(std::abs(entry.point.y - line) <= Noise::ofValues(entry.point.y, line, 1)))
             return false;
         ++onLine;
     }

@@ -185,7 +185,7 @@ private:
     // does not tend to it.
     bool _isLine(double slope, double intercept) const;
     // Whether the drawn samples nearest the plot's low edge (its high edge
-    // with `high`) lie on that line.
+    // with `high`) lie on that line, to the rounding of their values.
     bool _endsOnLine(double slope, double intercept, bool high) const;
     // The largest size of the samples' values: how near a line they must
     // come to lie on it, for a function and every multiple of it alike.

@@ -512,6 +512,10 @@ void TestPageExtremesAndLimits::asymptotesAreLimitsOnEachSide_data()
         << "-30000000000000000000 30000000000000000000 0.5 2.5" << QVector<double> {} << none;
     QTest::newRow("1/(1 + (x/10¹⁷)²) on x ±10: none") << "y = 1/(1 + (x/100000000000000000)²)"
                                                       << "" << QVector<double> {} << none;
+    // Past a scale of about 10²⁰ the curve on x ±10 is the line its value
+    // at 0 makes, to its rounding: a line is none of its own.
+    QTest::newRow("1/(1 + (x/10²¹)²) on x ±10: none") << "y = 1/(1 + (x/1000000000000000000000)²)"
+                                                      << "" << QVector<double> {} << none;
     // A limit approached as a slow power of x is its own.
     QTest::newRow("2 + x^(−0.25)") << "y = 2 + x^(−0.25)"
                                    << "" << QVector<double> { 2 } << none;
@@ -521,10 +525,64 @@ void TestPageExtremesAndLimits::asymptotesAreLimitsOnEachSide_data()
     QTest::newRow("√(x² + x) − x: 1/2 on the right, y = −2x − 1/2 on the left")
         << "y = √(x² + x) − x"
         << "" << QVector<double> { 0.5 } << QVector<Line> { { -2, -0.5 } };
-    QTest::newRow("x(√(x² + 1) − x)") << "y = x(√(x² + 1) − x)"
-                                      << "" << QVector<double> {} << none;
     QTest::newRow("x²(√(x⁴ + 1) − x²)") << "y = x²(√(x⁴ + 1) − x²)"
                                         << "" << QVector<double> {} << none;
+    // A rational or radical function less its oblique part, as a calculus
+    // book sets it: far out the difference cancels, and its readings carry
+    // the rounding of the parts (about 0.008 at 5·10¹³), which is no
+    // movement away from the line. Its line and no other, on the page's
+    // window and on one ten times as wide.
+    const struct {
+        const char* entry;
+        QVector<double> horizontal;
+        QVector<Line> oblique;
+    } cancelling[] = {
+        { "y = x²/(x + 1) − x", { -1 }, {} },
+        { "y = (2x² + 3)/(x − 1) − 2x", { 2 }, {} },
+        { "y = (x² + 1)/(x + 1) − x", { -1 }, {} },
+        { "y = x²/(x − 3) − x", { 3 }, {} },
+        { "y = (x² − 1)/(x + 2) − x", { -2 }, {} },
+        { "y = (3x³ − x² + 2)/(x² + 1) − 3x", { -1 }, {} },
+        { "y = (x³ + 1)/(x² + 1) − x", { 0 }, {} },
+        { "y = x(√(x² + 1) − x)", { 0.5 }, {} },
+        { "y = √(4x² + x) − 2x", { 0.25 }, { { -4, -0.25 } } },
+        { "y = √(x² + 6x) − x", { 3 }, { { -2, -3 } } },
+    };
+    for (const auto& form : cancelling)
+        for (const char* ranges : { "", "-100 100 -10 10" })
+            QTest::addRow("%s on %s", form.entry, *ranges ? ranges : "the page's window")
+                << form.entry << ranges << form.horizontal << form.oblique;
+    // Logistic curves: 0 on the left, and on the right the ratio of the
+    // coefficients of the exponential, at every rate. Far out the
+    // exponential overflows even extended values and the quotient has no
+    // value; the line is read before that.
+    for (const char* rate : { "(1/37)", "0.03", "0.1", "(1/100)", "0.02", "(1/2)", "5" })
+        for (const char* ranges : { "", "-400 300 -0.05 0.25" })
+            QTest::addRow(
+                "75e^(%sx) / (34 + 420e^(%sx)) on %s", rate, rate, *ranges ? ranges : "the page's window")
+                << QStringLiteral("p(x) = 75e^(%1x) / (34 + 420e^(%1x))").arg(rate) << ranges
+                << QVector<double> { 0, 75.0 / 420 } << none;
+    QTest::newRow("e^(x/2) / (1 + e^(x/2))") << "y = e^(x/2) / (1 + e^(x/2))"
+                                             << "" << QVector<double> { 0, 1 } << none;
+    // An oblique line on one side: where the function has no values on the
+    // other, or runs off there; on the page's window and on one that starts
+    // near 0, where the function already lies near its line at the edge.
+    const struct {
+        const char* entry;
+        QVector<Line> oblique;
+    } oneSided[] = {
+        { "y = x/3 + ln(x)/x", { { 1.0 / 3, 0 } } },
+        { "y = x/3 + 1/√x", { { 1.0 / 3, 0 } } },
+        { "y = x/3 + x²e^(−x)", { { 1.0 / 3, 0 } } },
+        { "y = (x² + 4x² ln x + x²e^x)/(x³ + x ln x + 3xe^x)", { { 1.0 / 3, 0 } } },
+        { "y = x/3 + 1/x", { { 1.0 / 3, 0 } } },
+        { "y = √(x² + x)", { { -1, -0.5 }, { 1, 0.5 } } },
+        { "y = 2x + 5 + e^(−x)", { { 2, 5 } } },
+    };
+    for (const auto& form : oneSided)
+        for (const char* ranges : { "", "-1 30 -10 20" })
+            QTest::addRow("%s on %s", form.entry, *ranges ? ranges : "the page's window")
+                << form.entry << ranges << QVector<double> {} << form.oblique;
     // Hyperbolic functions and their quotients: tanh x comes to 1 on the
     // right and to −1 on the left however it is typed.
     QTest::newRow("tanh x") << "y = tanh x"
