@@ -395,18 +395,20 @@ bool productOfVector(const QVector<RyFunctionComponent>& parts)
 // in `parts`, whose zeros are candidate poles (and, for a divisor, holes),
 // each once: a divisor as it stands in the expression, whose zeros stay
 // where the library's denominator cancels them ((x + 1)((x - 1)/(x - 1))
-// has no value at 1). With `applied` the part is that function of the
-// range: the cosine of tan's argument.
+// has no value at 1). With `applied` the part is what those postfix
+// instructions make of the range: the cosine of tan's argument, or the
+// argument of arctanh less 1.
 void keepPartWithZeros(const RyExecArray& array, const QPair<int, int>& range, QVector<RyExecArray>& parts,
-    RyOpCode applied = OP_END)
+    std::initializer_list<RyExec> applied = {})
 {
     // A part in bars reaches 0 where what they hold does, whose changes of
     // sign its samples show: that is kept.
     const bool bars
-        = applied == OP_END && range.second > range.first && array.execs.at(range.second).op == OP_ABS;
+        = applied.size() == 0 && range.second > range.first && array.execs.at(range.second).op == OP_ABS;
     RyExecArray part = array.Mid(range.first, range.second - (bars ? 1 : 0));
-    if (applied != OP_END && part.count() > 0)
-        part.AddExec(applied);
+    if (part.count() > 0)
+        for (const RyExec& exec : applied)
+            part.AddExec(exec.op, exec.value);
     // A part of numbers alone (the ln 2 of a base the algebra wrote out, the
     // 2 of x/2) is the same at every x: it has no zero to find.
     const bool varies = std::any_of(part.execs.cbegin(), part.execs.cend(), [](const RyExec& exec) {
@@ -456,7 +458,7 @@ bool solveForLeadingVariable(QString& text, const RyFunctionComponents& componen
 // The parts of every array of an explicit function whose zeros are its
 // candidate poles, each once: the arguments of its logarithms and its
 // divisors, among them the cosine or sine that tan, sec, cot and cosec
-// divide by.
+// divide by, and arctanh's argument less 1 and plus 1.
 void collectPartsWithZeros(const QVector<RyExecArray>& execArrays,
     QVector<RyExecArray>& logarithmArgumentExecs, QVector<RyExecArray>& divisorExecs)
 {
@@ -467,9 +469,14 @@ void collectPartsWithZeros(const QVector<RyExecArray>& execArrays,
         for (const auto& divisor : parts.divisors)
             keepPartWithZeros(array, divisor, divisorExecs);
         for (const auto& argument : parts.cosineDivisorArguments)
-            keepPartWithZeros(array, argument, divisorExecs, OP_COS);
+            keepPartWithZeros(array, argument, divisorExecs, { RyExec(OP_COS, 0) });
         for (const auto& argument : parts.sineDivisorArguments)
-            keepPartWithZeros(array, argument, divisorExecs, OP_SIN);
+            keepPartWithZeros(array, argument, divisorExecs, { RyExec(OP_SIN, 0) });
+        // arctanh u is half the logarithm of (1 + u)/(1 - u).
+        for (const auto& argument : parts.inverseTanhArguments)
+            for (const double end : { 1.0, -1.0 })
+                keepPartWithZeros(array, argument, logarithmArgumentExecs,
+                    { RyExec(OP_NUMBER, end), RyExec(OP_SUBTRACT, 0) });
     }
 }
 

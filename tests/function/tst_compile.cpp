@@ -1388,6 +1388,9 @@ void TestCompile::logarithmArguments_data()
     QTest::newRow("each once, in a product") << "y = ln(x) + log(x + 1)·ln(x)" << QStringList { "x", "x+1" };
     QTest::newRow("nested, inner first") << "y = ln(ln(x))" << QStringList { "x", "ln(x)" };
     QTest::newRow("none") << "y = x^2 + e^x" << QStringList {};
+    // arctanh runs off as a logarithm where its argument is 1 or −1.
+    QTest::newRow("arctanh") << "y = arctanh(x/2)" << QStringList { "x/2-1", "x/2-(-1)" };
+    QTest::newRow("tanh⁻¹") << "y = tanh⁻¹x + ln x" << QStringList { "x", "x-1", "x-(-1)" };
 }
 
 // The argument of every logarithm of y = f(x) is compiled on its own: where
