@@ -791,6 +791,16 @@ void TestTypedEntries::printedRootsAndBases_data()
         { std::log(0.005) / std::log(0.5), std::log(0.01) / std::log(0.5), std::log(0.02) / std::log(0.5) });
     row("2 log_2 x", { -2, 0, 2 });
     row("log₂(x + 1)", { std::log2(1.5), 1, std::log2(3.0) });
+    // Subscript digits end the base where they end: a number right after
+    // them begins the argument, as after a blank.
+    row("log₂2x", { 0, 1, 2 });
+    row("log₂ 8x", { 2, 3, 4 });
+    row("log₉2 + x",
+        { std::log(2.0) / std::log(9.0) + 0.5, std::log(2.0) / std::log(9.0) + 1,
+            std::log(2.0) / std::log(9.0) + 2 });
+    row("log₁₀100x", { std::log10(50.0), 2, std::log10(200.0) });
+    row("log₂.5x", { -2, -1, 0 });
+    row("log₈2 + log₈(4x²)", { std::log(2.0) / std::log(8.0), 1, std::log(32.0) / std::log(8.0) });
 }
 
 void TestTypedEntries::printedRootsAndBases()

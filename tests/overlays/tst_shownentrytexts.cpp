@@ -811,6 +811,8 @@ void TestShownEntryTexts::examplesOfTheGuide_data()
     row("y = x{part} x ∈ (0{sep} 4]", false, 3, "y = x{part} 0 < x ≤ 4");
     row("ℓ(x) = 1/(3 + 2x + x²)", false, 3, "l(x) = (1)/(3 + 2x + x^(2))");
     row("√3y − 3x = 3", false, 3, "sqrt(3y) - 3x = 3");
+    row("y = log₂(x + 2)", false, 3, "y = log2(x + 2)");
+    row("y = log₉2", false, 3, "y = log9 2");
 }
 
 void TestShownEntryTexts::examplesOfTheGuide()
