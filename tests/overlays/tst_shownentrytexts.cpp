@@ -622,6 +622,26 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     // called.
     row("y = x*x&2 + b");
     row("y*x&2+b+b*x+c");
+    // A column as a function's argument is its first row alone: a letter in
+    // a later row leaves the argument a number, which the variable after
+    // the call would join (cos(2)x is cos(2x)).
+    row("y=cos(2&x)x");
+    row("y=cos(2&x)*x");
+    row("y=cos(2&x) x");
+    row("y=cos(2&)x");
+    row("y=ln(2&x)x");
+    row("y=cos(π/3&x)x");
+    row("y=sqrt(2&x)x");
+    row("y=cos(((2)))x");
+    // Subscript digits end a logarithm's base where they end: a number
+    // after them is its argument.
+    row("y = log₉2 + x");
+    row("y = log₉2x");
+    row("y = log₁₀100x");
+    // The inverse hyperbolic functions by either name.
+    row("y = sinh⁻¹x");
+    row("y = arctanh(x/3)");
+    row("y = cosh⁻¹(x + 1)");
 }
 
 void TestShownEntryTexts::shownTextsReadBack()
@@ -733,6 +753,7 @@ void TestShownEntryTexts::typedConstantsReadBack_data()
     // A value left out, "≠" typed as "=/" too: read in a domain part alone.
     row("y = a3 x {part} x ≠ 4a");
     row("y = a3 x if x =/ 4a");
+    row("y = cos(a&x)x");
 }
 
 void TestShownEntryTexts::typedConstantsReadBack()
