@@ -421,6 +421,20 @@ void keepPartWithZeros(const RyExecArray& array, const QPair<int, int>& range, Q
         parts.append(part);
 }
 
+// Whether an answer of the algebra library holds its imaginary unit, i# as
+// a name of its own (not the end of pi#): a root that is no real number.
+bool holdsLibraryImaginaryUnit(const QString& answer)
+{
+    const QLatin1String unit("i#");
+    for (int at = answer.indexOf(unit); at >= 0; at = answer.indexOf(unit, at + 1)) {
+        const int end = at + unit.size();
+        if ((at == 0 || !RyMathomaticSession::isIdentifierCharacter(answer.at(at - 1)))
+            && (end == answer.size() || !RyMathomaticSession::isIdentifierCharacter(answer.at(end))))
+            return true;
+    }
+    return false;
+}
+
 // The relation `text` solved for its leading variable (s, z, y, then x) by
 // the algebra library where the classifier found the entry explicit in none
 // (`components` of no kind): `text` becomes the answer and
@@ -435,6 +449,15 @@ bool solveForLeadingVariable(QString& text, const RyFunctionComponents& componen
         for (const char* variable : { "s", "z", "y", "x" }) {
             QString answer;
             solved = CAS.Solve(text, QLatin1String(variable), answer);
+            // An inequality whose sides are equal at no real place (the
+            // library's roots are complex: x² - 4x > -6, -2x² - 18 > 0) holds
+            // everywhere or nowhere on each side of the places where a side
+            // has no value: its sides are compared where they are drawn, as
+            // an unsolved relation's are, rather than along lines of no value.
+            if (solved && sideRelation != OP_EQUAL && holdsLibraryImaginaryUnit(answer)) {
+                solved = false;
+                break;
+            }
             if (solved) {
                 if (variable[0] != 's' && sideRelation == OP_EQUAL)
                     CAS.FactorDividedOut(text, QLatin1String(variable), answer, factorDividedOut);

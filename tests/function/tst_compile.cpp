@@ -162,6 +162,10 @@ private slots:
     void relationWithAFunctionIsSolved_data();
     void relationWithAFunctionIsSolved();
     void inequalityWithAFunctionIsSolved();
+    void inequalitiesInOneVariable_data();
+    void inequalitiesInOneVariable();
+    void equationsInSpace_data();
+    void equationsInSpace();
     void relationWithItsVariableInAFunctionIsTraced_data();
     void relationWithItsVariableInAFunctionIsTraced();
     void raisedDigitsOverNumbersInRelations();
@@ -617,6 +621,10 @@ void TestCompile::notDrawn_data()
     QTest::newRow("a base never closed holding a factorial") << "y=log_(3(4)!";
     QTest::newRow("a base never closed holding a decimal sign") << "y=log_(0.(x)";
     QTest::newRow("a base closed alone") << "y = log_(2)";
+    // A semicolon parts an entry where the decimal sign is a point: the
+    // point is typed with a comma (with ":" for the parts where the
+    // decimal sign is a comma, which this row then types).
+    QTest::newRow("a point with a semicolon") << "(1;4)";
     // Printed forms the program does not read (the README says what to
     // type): the dot of a derivative in time, a path of z in t.
     QTest::newRow("ẏ = y") << QStringLiteral("ẏ = y");
@@ -1285,6 +1293,73 @@ void TestCompile::inequalityWithAFunctionIsSolved()
     QVERIFY(near(valueOf(m_f, 0, 60), -0.25, 1e-7));
     QVERIFY(m_f.SatisfiesRelationNoEqual(RyPoint(0, -1), true));
     QVERIFY(!m_f.SatisfiesRelationNoEqual(RyPoint(0, 0), true));
+}
+
+// An inequality in one variable is shaded where it holds, also where its
+// sides are equal nowhere (the library's roots are complex): then it holds
+// everywhere, nowhere, or changes only where a side has no value, at the
+// pole of (x² + 3)/(3x − 2). Points on either side of where it changes, and
+// far out.
+void TestCompile::inequalitiesInOneVariable_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<QPointF>>("inside");
+    QTest::addColumn<QList<QPointF>>("outside");
+    using Points = QList<QPointF>;
+    const Points everywhere = { { 0, 0 }, { 2, -3 }, { -1e6, 7 }, { 1e6, 1e6 } };
+    QTest::newRow("every x") << "x² − 4x > −6" << everywhere << Points {};
+    QTest::newRow("every x, typed the other way round") << "−6 < x² − 4x" << everywhere << Points {};
+    QTest::newRow("no x") << "−2x² − 18 > 0" << Points {} << everywhere;
+    QTest::newRow("no x, not strict") << "2x² + x + 6 ≤ 0" << Points {} << everywhere;
+    QTest::newRow("no y") << "y² + 1 < 0" << Points {} << everywhere;
+    QTest::newRow("left of a pole") << "(x² + 3)/(3x − 2) ≤ 0"
+                                    << Points { { 0, 0 }, { 0.66, 5 }, { -1e6, -2 } }
+                                    << Points { { 0.67, 0 }, { 2, -5 }, { 1e6, 3 } };
+    // Sides that meet: shaded between the lines of the roots, as before.
+    QTest::newRow("roots") << "x² − 4 > 0" << Points { { 3, 0 }, { -2.1, 5 } }
+                           << Points { { 0, 0 }, { 1.9, -1 } };
+}
+
+void TestCompile::inequalitiesInOneVariable()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QFETCH(QString, typed);
+    QFETCH(QList<QPointF>, inside);
+    QFETCH(QList<QPointF>, outside);
+    compile(typed);
+    QVERIFY(m_f.isValid);
+    QVERIFY(m_f.relation != OP_EQUAL);
+    for (const QPointF& p : inside) {
+        QVERIFY2(m_f.SatisfiesRelationNoEqual(RyPoint(p.x(), p.y()), true), qPrintable(pointText(p)));
+        QVERIFY2(!m_f.SatisfiesRelationNoEqual(RyPoint(p.x(), p.y()), false), qPrintable(pointText(p)));
+    }
+    for (const QPointF& p : outside) {
+        QVERIFY2(!m_f.SatisfiesRelationNoEqual(RyPoint(p.x(), p.y()), true), qPrintable(pointText(p)));
+        QVERIFY2(m_f.SatisfiesRelationNoEqual(RyPoint(p.x(), p.y()), false), qPrintable(pointText(p)));
+    }
+}
+
+// On a 3D page an equation is drawn where it is solved for one coordinate;
+// no surface is traced from the sides of one that is not (z in an
+// exponent, which the library does not take out).
+void TestCompile::equationsInSpace_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("z in an exponent") << "cos(xy) = e^z − 2" << false;
+    QTest::newRow("solved") << "z = ln(cos(xy) + 2)" << true;
+    QTest::newRow("z outside its function") << "cos(xy) = z − 2" << true;
+}
+
+void TestCompile::equationsInSpace()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QFETCH(QString, typed);
+    QFETCH(bool, drawn);
+    compile(typed, true);
+    QCOMPARE(m_f.isValid, drawn);
+    if (drawn)
+        QCOMPARE(m_f.components.GetType(), FT_SURFACE);
 }
 
 // Where the variable solved for stays inside a function, the library has
