@@ -421,6 +421,41 @@ void keepPartWithZeros(const RyExecArray& array, const QPair<int, int>& range, Q
         parts.append(part);
 }
 
+// Every modulus of a complex number in an execute text, |2 + 3i| written
+// abs(2+3*i), becomes its value in brackets: a real number, which every kind
+// of entry reads (|z| = |2 + 3i| is the circle of radius √13, as |z| = √13
+// is). A modulus that holds a variable, or no imaginary unit, stays.
+void replaceModuliOfNumbers(QString& text, const RyComplexScope& scope)
+{
+    const QLatin1String call("abs(");
+    for (int at = text.indexOf(call); at >= 0; at = text.indexOf(call, at + 1)) {
+        const int open = at + call.size() - 1;
+        int close = open;
+        for (int depth = 0; close < text.size(); ++close) {
+            depth += text.at(close) == QLatin1Char('(') ? 1 : text.at(close) == QLatin1Char(')') ? -1 : 0;
+            if (depth == 0)
+                break;
+        }
+        if (close >= text.size())
+            return;
+        RyExecArray raw;
+        const RyExecuteText content = RyExecuteText::written(text.mid(open + 1, close - open - 1));
+        if (!String2RawExec(content, raw).expression())
+            continue;
+        const bool complexNumber
+            = std::any_of(raw.execs.cbegin(), raw.execs.cend(), [](const RyExec& e) { return e.op == OP_I; })
+            && std::none_of(raw.execs.cbegin(), raw.execs.cend(),
+                [](const RyExec& e) { return isVariable(e) || e.op == OP_S || e.op == OP_F; });
+        RyComplex value;
+        if (!complexNumber || !EvaluateComplexInfix(raw.execs, RyComplex(0, 0), scope, value))
+            continue;
+        QString modulus(QLatin1Char('('));
+        appendNumber(modulus, std::abs(value));
+        modulus += QLatin1Char(')');
+        text.replace(at, close - at + 1, modulus);
+    }
+}
+
 // Whether an answer of the algebra library holds its imaginary unit, i# as
 // a name of its own (not the end of pi#): a root that is no real number.
 bool holdsLibraryImaginaryUnit(const QString& answer)
@@ -877,6 +912,7 @@ bool RyFunction5::_compileFirstExpression(bool in3D, bool curveOfT, RyFunctionTy
         isValid = false;
         return false;
     }
+    replaceModuliOfNumbers(text.text, RyComplexScope { _angleFactor(), options.constantSet });
     zMagnitudeRewritten = RewriteModuliOfZ(CAS, text.text);
     principalArgument = NamesPrincipalArgument(first.text);
 

@@ -185,6 +185,8 @@ private slots:
     void constantsInModuliOfZ();
     void regionsOfZ_data();
     void regionsOfZ();
+    void moduliOfNumbers_data();
+    void moduliOfNumbers();
     void polarComplexLocus();
     void magnitudeOfZ();
     void withoutAlgebraProgram();
@@ -1676,6 +1678,49 @@ void TestCompile::complexEquations()
 // Loci whose moduli hold more than z plus a constant, as the relation in x
 // and y that z = x + iy makes of them: three points of the book's curve lie
 // on the compiled one, and a fourth point, off the book's curve, does not.
+// A modulus of a complex number is its size, a real number: the locus is
+// the one typed with that number.
+void TestCompile::moduliOfNumbers_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("same");
+    QTest::newRow("|z| = |2 + 3i|") << "|z| = |2 + 3i|"
+                                    << "|z| = √13";
+    QTest::newRow("|z − 1| = |3 − 4i|") << "|z − 1| = |3 − 4i|"
+                                        << "|z − 1| = 5";
+    QTest::newRow("|i|") << "|z + i| ≤ 2|i|"
+                         << "|z + i| ≤ 2";
+    QTest::newRow("of a quotient") << "|z| = |(1 + i)/(1 − i)| + 1"
+                                   << "|z| = 2";
+}
+
+void TestCompile::moduliOfNumbers()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QFETCH(QString, typed);
+    QFETCH(QString, same);
+    compile(same);
+    QVERIFY(m_f.isValid);
+    const RyFunctionType kind = m_f.components.GetType();
+    const RyOpCode relation = m_f.relation;
+    QVector<double> values;
+    for (int i = 0; i < m_f.execArrays.size(); ++i)
+        for (const double x : { 0.0, 30.0, 200.0 })
+            values << valueOf(m_f, i, x);
+    compile(typed);
+    QVERIFY(m_f.isValid);
+    QCOMPARE(m_f.components.GetType(), kind);
+    QCOMPARE(m_f.relation, relation);
+    QVector<double> typedValues;
+    for (int i = 0; i < m_f.execArrays.size(); ++i)
+        for (const double x : { 0.0, 30.0, 200.0 })
+            typedValues << valueOf(m_f, i, x);
+    QCOMPARE(typedValues.size(), values.size());
+    for (int i = 0; i < values.size(); ++i)
+        QVERIFY2(
+            near(typedValues.at(i), values.at(i), 1e-12), qPrintable(QString::number(typedValues.at(i))));
+}
+
 void TestCompile::lociOfModuli_data()
 {
     QTest::addColumn<QString>("typed");
