@@ -384,8 +384,13 @@ RyRawReading readCharacters(QString text, RyExecArray& out)
     text.replace(locale.decimalSign, QLatin1Char('.'));
     text.replace(locale.argumentSeparator, QLatin1Char(','));
     text = text.toUpper();
-    for (const RyTokenSet& set : TokenSets)
-        text.replace(QLatin1String(set.name), QString(QChar(set.code)));
+    // Most names are in no text: looked for first, a replacement costs
+    // nothing where there is none.
+    for (const RyTokenSet& set : TokenSets) {
+        const QLatin1String name(set.name);
+        if (text.indexOf(name) >= 0)
+            text.replace(name, QString(QChar(set.code)));
+    }
 
     out.Reset();
     if (text.isEmpty())
