@@ -494,8 +494,15 @@ bool LinearWriter::_numbersTypedSideBySide(const Frame& frame, bool blank)
 // "(x^(2))/(1.5) (4y^(2))/(9)" would be numbers side by side.
 bool LinearWriter::_constantValueMeetsNumber(const Frame& frame, const RyEToken* endAfter)
 {
-    const RyEToken* endBefore = frame.previousMixed || !endAfter ? nullptr : endNumber(frame.previous, true);
-    return endBefore && endAfter && (holdsConstantValue(endBefore) || holdsConstantValue(endAfter));
+    if (frame.previousMixed || !endAfter)
+        return false;
+    // What the text writes before ends with a number also where a root is
+    // written as a power of its radicand: "(2)/(x^((1)/3))" ends with the
+    // index.
+    const RyEToken* endBefore = endNumber(frame.previous, true);
+    if (!endBefore)
+        endBefore = displayedEndNumber(frame.previous);
+    return endBefore && (holdsConstantValue(endBefore) || holdsConstantValue(endAfter));
 }
 
 // The token whose text ends what `token` writes: itself, or for a group

@@ -642,6 +642,13 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     row("y = sinh⁻¹x");
     row("y = arctanh(x/3)");
     row("y = cosh⁻¹(x + 1)");
+    // A root is shown as a power of its radicand: a constant's value after
+    // a divisor that is a root meets the root's index, and is written with
+    // its sign.
+    row("yaa∛(x)aa/∛(x)aa/4");
+    row("y = a/∛(x)a/4");
+    row("y = a/√(x)a/4");
+    row("y = a/∜(x + 1)a");
 }
 
 void TestShownEntryTexts::shownTextsReadBack()
