@@ -72,6 +72,11 @@ constexpr double EndTolerance = 1e-2;
 // share of the step from the inflection found.
 constexpr double BendStepsOut = 64;
 constexpr double BendStepRatio = 8;
+// Whether the curve bends the other way past an inflection is read from
+// this part of the sample spacing up: two inflections kept apart lie a
+// quarter of a spacing apart at least (RepeatFraction), and the readings
+// either side of one reach twice the step, short of the other.
+constexpr double BendStepsIn = 16;
 constexpr int BendSecantSteps = 2;
 constexpr double BendSecantShare = 8;
 // Steps halved this many times in all; the places extrapolated from them
@@ -250,10 +255,13 @@ bool RyPointSearch::_bendChangesBeyondRounding(double x, double spacing) const
     // straight piece beside a corner (arcsin(sin x), about 3π/2) bends on
     // the corner's side alone at every step; a curve bent one way (x(√(x²
     // + 1) - x), whose far values carry the rounding of a difference that
-    // cancels) has both sides alike or neither told.
+    // cancels) has both sides alike or neither told. The steps start short
+    // of the spacing: over a spacing the readings after one of two
+    // inflections a spacing apart reach past the other, and bend as those
+    // before it do.
     const auto value = [this](double u) { return _value(u); };
     bool oneSideTold = false;
-    for (double step = spacing; step <= BendStepsOut * spacing; step *= 2) {
+    for (double step = spacing / BendStepsIn; step <= BendStepsOut * spacing; step *= 2) {
         const int below = Noise::bendSide(value, x - step, step);
         const int above = Noise::bendSide(value, x + step, step);
         if (below != 0 && above != 0)

@@ -209,8 +209,8 @@ private:
     bool _bendsBeyondRounding(double x, double spacing) const;
     // Whether the curve bends one way a little before x and the other way
     // a little after it, each beyond the rounding its values carry there:
-    // read over steps from `spacing` (a sample spacing) up until one side
-    // is told, at which the other must be too, or at the next.
+    // read over steps from a part of `spacing` (a sample spacing) up until
+    // one side is told, at which the other must be too, or at the next.
     bool _bendChangesBeyondRounding(double x, double spacing) const;
 
     // The place of a pole found at `place`, the edge of a stretch where the

@@ -1864,6 +1864,8 @@ void TestPageExtremesAndLimits::pointsOnlyWhereTheCurveIs_data()
     const QString quotient = "y = (x²(3x⁴ + 2x⁵) + x(x⁷ + 4x²))/(x²(4x² + 1) + x³(x⁶ + 3x))";
     row("two close inflections", quotient, "-4 4 -4 4", Inflections, true, all);
     row("two close inflections", quotient, "-1.5 0 -4 4", Inflections, true, close);
+    // On the page's own window they lie a sample spacing apart.
+    row("two close inflections", quotient, "", Inflections, true, all);
 
     // x(√(x² + 1) − x) bends down everywhere; its values far out carry the
     // rounding of a difference that cancels.

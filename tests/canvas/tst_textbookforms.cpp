@@ -645,8 +645,7 @@ void TestTextbookForms::asTheBookHasIt_data()
                 { -0.755909756105249, -0.483906304779452 }, { 0.485343173598842, 0.819044248028405 },
                 { 1.03054072081481, 1.14063651863662 }, { 2.01305361458403, 1.16317087894204 } })
             .pole({ -1.49419345877451 })
-            .hole({ { 0, 0 } })
-            .knownFault("the inflection at −0.755910 missed"));
+            .hole({ { 0, 0 } }));
 
     row("sec x with tan x: no meeting where they run off", { "y = sec x", "y = tan x" },
         "-10 10 -200000000 200000000", Book().crossing({}));
