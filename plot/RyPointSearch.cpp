@@ -192,7 +192,8 @@ void RyPointSearch::_dropPointsOfRounding(int first)
     }
 }
 
-bool RyPointSearch::_turnOfHoleRounding(const RyPointOfInterest& turn, const RyPoint& hole, double spacing)
+bool RyPointSearch::_turnOfHoleRounding(
+    const RyPointOfInterest& turn, const RyPoint& hole, double spacing) const
 {
     // A factor that vanishes at the hole (π - x) vanishes at the double
     // nearest the place, not at the place itself: relative to its value it
@@ -207,7 +208,21 @@ bool RyPointSearch::_turnOfHoleRounding(const RyPointOfInterest& turn, const RyP
     if (!(off > 0 && off <= spacing) || !HasValue(hole.y) || !HasValue(turn.point.y))
         return false;
     const double rounding = Noise::placeRounding(hole.x, hole.y / off);
-    return std::abs(turn.point.y - hole.y) <= rounding;
+    if (std::abs(turn.point.y - hole.y) <= rounding)
+        return true;
+    // A quotient whose parts both vanish at the hole is read there from
+    // their roundings, which grow toward it: between the turn and the hole
+    // its values jitter by more than the turn parts from the hole's limit,
+    // and the turn is that jitter's (|x|/√(1 - cos x) about 0, where 1 -
+    // cos x rounds to 10^-16 of 1, turns 2·10^-4 from its hole, 4·10^-9
+    // above √2). The jitter is read at the turn and halfway to the hole,
+    // over steps toward it.
+    const auto value = [this](double u) { return _value(u); };
+    const double towardHole = hole.x > turn.point.x ? 1 : -1;
+    const double halfway = turn.point.x + towardHole * off / 2;
+    const double jitter = std::max(Noise::jitterAt(value, turn.point.x, turn.point.y, towardHole, off),
+        Noise::jitterAt(value, halfway, _value(halfway), towardHole, off / 2));
+    return std::abs(turn.point.y - hole.y) <= jitter;
 }
 
 double RyPointSearch::_poleAcrossOverflow(double place, double spacing) const

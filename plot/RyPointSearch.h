@@ -202,8 +202,9 @@ private:
     void _dropPointsOfRounding(int first);
     // Whether a turn within `spacing` (a sample spacing) of a hole lies
     // within the rounding that the place of the hole gives the values
-    // there: the curve's turn toward that rounding, not its own.
-    static bool _turnOfHoleRounding(const RyPointOfInterest& turn, const RyPoint& hole, double spacing);
+    // there, or that the values carry between it and the hole: the curve's
+    // turn toward that rounding, not its own.
+    bool _turnOfHoleRounding(const RyPointOfInterest& turn, const RyPoint& hole, double spacing) const;
     // Whether the curve about x, its samples `spacing` apart, bends by more
     // than the rounding its values carry there.
     bool _bendsBeyondRounding(double x, double spacing) const;

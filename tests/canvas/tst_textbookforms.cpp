@@ -433,8 +433,7 @@ void TestTextbookForms::asTheBookHasIt_data()
         Book()
             .hole({ { 0, root2 } })
             .pole(cosinePoles)
-            .minimum(between)
-            .knownFault("a minimum named beside the hole at (0, √2) on the page's window"));
+            .minimum(between));
     row("sin(x)sinh(x)/x²", { "y = sin(x)sinh(x)/x²" }, "-1 1 0 2", Book().hole({ { 0, 1 } }).pole({}));
     row("(cos x − 1 + x²/2)/x⁴", { "y = (cos(x) − 1 + x²/2)/x⁴" }, "-0.5 0.5 0 0.1",
         Book().hole({ { 0, 1.0 / 24 } }).pole({}).minimum({}).maximum({}));
