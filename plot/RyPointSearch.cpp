@@ -457,32 +457,52 @@ void RyPointSearch::_addInflectionsTheSamplesShow(int first)
     }
     const auto value = [this](double x) { return _value(x); };
     int previous = 0;
+    // The reading the last bend told was read about.
+    size_t previousAt = 0;
     for (size_t i = 1; i + 1 < readings.size(); ++i) {
         const int side = bend(i);
         if (side == 0 || previous == 0 || side == previous) {
-            previous = side == 0 ? previous : side;
+            if (side != 0) {
+                previous = side;
+                previousAt = i;
+            }
             if (side == 0 && !HasValue(readings[i].point.y))
                 previous = 0;
             continue;
         }
+        const bool neighbours = previousAt == i - 1;
         previous = side;
+        previousAt = i;
         // The curve bends the other way from about reading i - 1 on: an
         // inflection lies within a sample spacing or two of reading i,
-        // unless one was found there.
+        // unless one was found there. Where the curve is nearly straight the
+        // sampler reads it many spacings apart (ln x / x about its
+        // inflection at e^(3/2), 28 spacings): where the bends at both
+        // readings are told, it lies within the readings they were read
+        // over. A straight piece between two bends told (a zigzag's between
+        // its corners) has none.
         const double at = readings[i - 1].point.x + (readings[i].point.x - readings[i - 1].point.x) / 2;
-        const auto near = [&](double x) { return std::abs(x - at) <= InflectionFromSamples * spacing; };
+        const double reach = std::max(InflectionFromSamples * spacing,
+            neighbours ? std::max(at - readings[i - 2].point.x, readings[i + 1].point.x - at) : 0.0);
+        const auto near = [&](double x) { return std::abs(x - at) <= reach; };
         if (std::any_of(inflections.cbegin(), inflections.cend(), near))
             continue;
         // Where the difference that places an inflection reaches over
         // another one beside it (two inflections a few sample spacings
-        // apart), the second differences over shorter steps about the
-        // samples place it.
+        // apart), or not as far as the readings, the second differences
+        // over steps from the readings' spacing place it.
         double place = analysis.InflectionNear(at);
         if (place == at) {
+            const double readingSpacing = std::max(spacing, reach / InflectionFromSamples);
             double known = std::numeric_limits<double>::infinity();
-            _inflectionByBends(at, spacing, RyPointOfInterest::KnownTo(at, 0), place, known);
+            _inflectionByBends(at, readingSpacing, RyPointOfInterest::KnownTo(at, 0), place, known);
             if (!std::isfinite(known))
                 continue;
+            // Now within the extrapolated difference's reach: placed by it
+            // where that stays within what the bends know.
+            const double polished = analysis.InflectionNear(place);
+            if (std::abs(polished - place) <= known)
+                place = polished;
         }
         if (!near(place) || Poles::poleAt(value, place, spacing))
             continue;

@@ -92,12 +92,15 @@ private:
     void _nameVerticalInflections(const QVector<int>& refined);
     // y = f(x) and x = f(y): an inflection wherever the samples bend the
     // other way beyond the rounding of their values and none was found
-    // within a sample spacing or two, placed where the extrapolated second
-    // difference changes sign (InflectionNear): where the second difference
-    // over the difference step is all rounding (1000000 + 2 sin x about π),
-    // or the search from the samples went past it to another inflection a
-    // few sample spacings off; where that difference reaches over both, by
-    // the second differences over shorter steps (_inflectionByBends).
+    // within a sample spacing or two, or within the readings the bends were
+    // read over where those lie farther apart, placed where the
+    // extrapolated second difference changes sign (InflectionNear): where
+    // the second difference over the difference step is all rounding
+    // (1000000 + 2 sin x about π), or the search from the samples went past
+    // it to another inflection a few sample spacings off, or not as far as
+    // the samples of a nearly straight stretch; where that difference
+    // reaches over both, or not as far as the readings, by the second
+    // differences over steps from their spacing (_inflectionByBends).
     void _addInflectionsTheSamplesShow(int first);
     // Each root, turning point and inflection from index `first` on that
     // stands at a hole or where the curve has no value (or, on

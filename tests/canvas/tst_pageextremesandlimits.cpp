@@ -1867,6 +1867,12 @@ void TestPageExtremesAndLimits::pointsOnlyWhereTheCurveIs_data()
     // On the page's own window they lie a sample spacing apart.
     row("two close inflections", quotient, "", Inflections, true, all);
 
+    // Nearly straight about its inflection at e^(3/2), ln x / x is sampled
+    // there many spacings apart.
+    for (const char* ranges : { "0.5 20 -1 1", "4.4 100 -1 1" })
+        row("ln x / x", "y = ln x / x", ranges, Inflections, true,
+            { { POI_INFLECTION, std::exp(1.5), 1.5 * std::exp(-1.5) } });
+
     // x(√(x² + 1) − x) bends down everywhere; its values far out carry the
     // rounding of a difference that cancels.
     for (const char* ranges : { "", "0 1000 0 1" })

@@ -430,10 +430,7 @@ void TestTextbookForms::asTheBookHasIt_data()
              { 28.1323878256629, 19.9428087888029 }, { 34.4415105438615, 24.3948524133978 } })
         between << p << RyPoint(-p.x, p.y);
     row("|x|/√(1 − cos x)", { "y = |x|/√(1 − cos x)" }, "-1 1 0 3",
-        Book()
-            .hole({ { 0, root2 } })
-            .pole(cosinePoles)
-            .minimum(between));
+        Book().hole({ { 0, root2 } }).pole(cosinePoles).minimum(between));
     row("sin(x)sinh(x)/x²", { "y = sin(x)sinh(x)/x²" }, "-1 1 0 2", Book().hole({ { 0, 1 } }).pole({}));
     row("(cos x − 1 + x²/2)/x⁴", { "y = (cos(x) − 1 + x²/2)/x⁴" }, "-0.5 0.5 0 0.1",
         Book().hole({ { 0, 1.0 / 24 } }).pole({}).minimum({}).maximum({}));
@@ -511,8 +508,7 @@ void TestTextbookForms::asTheBookHasIt_data()
             .minimum({})
             .inflection({ { std::exp(1.5), 1.5 * std::exp(-1.5) } })
             .line({ { 0, 0 } })
-            .root({ 1 })
-            .knownFault("the inflection at e^(3/2) missed on x 0.5..20"));
+            .root({ 1 }));
     row("x² e^(−x)", { "y = x² e^(−x)" }, "-1 10 -0.5 1",
         Book()
             .minimum({ { 0, 0 } })
