@@ -1783,18 +1783,18 @@ bool compared(int kind, int kinds)
 
 void TestPageExtremesAndLimits::pointsOnlyWhereTheCurveIs_data()
 {
-    // The entry, its window, the value of the constant a in it (NaN for
-    // none), the kinds compared, whether only those on the window's x range
+    // The entry, its window, the value of the constant a in it as typed in
+    // its field (none where empty), the kinds compared, whether only those on the window's x range
     // are, and every one of them the function has there (an inflection of
     // any kind as POI_INFLECTION), ascending in x.
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("ranges");
-    QTest::addColumn<double>("a");
+    QTest::addColumn<QString>("a");
     QTest::addColumn<int>("kinds");
     QTest::addColumn<bool>("onWindow");
     QTest::addColumn<QVector<Named>>("points");
     const auto row = [](const QString& name, const QString& entry, const QString& ranges, int kinds,
-                         bool onWindow, const QVector<Named>& points, double a = qQNaN()) {
+                         bool onWindow, const QVector<Named>& points, const QString& a = QString()) {
         QTest::newRow(qPrintable(QStringLiteral("%1, window '%2'").arg(name, ranges)))
             << entry << ranges << a << kinds << onWindow << points;
     };
@@ -1829,10 +1829,10 @@ void TestPageExtremesAndLimits::pointsOnlyWhereTheCurveIs_data()
     // Inflections at the window's ends and on a window a millionth wide.
     row("sin(ax) + 1000, a = π/4", "y = sin(ax) + 1000", "100 110 998 1002", Inflections, true,
         { { POI_INFLECTION, 100, 1000 }, { POI_INFLECTION, 104, 1000 }, { POI_INFLECTION, 108, 1000 } },
-        M_PI / 4);
+        "π/4");
     row("sin(ax) + 1000, a = π/4", "y = sin(ax) + 1000", "96 104 998 1002", Inflections, true,
         { { POI_INFLECTION, 96, 1000 }, { POI_INFLECTION, 100, 1000 }, { POI_INFLECTION, 104, 1000 } },
-        M_PI / 4);
+        "π/4");
     for (const char* ranges :
         { "3.1415921 3.1415931 -0.000001 0.000001", "3.1415924 3.1415934 -0.000001 0.000001" })
         row("sin x", "y = sin x", ranges, Inflections, true, { { POI_INFLECTION, M_PI, 0 } });
@@ -1886,7 +1886,7 @@ void TestPageExtremesAndLimits::pointsOnlyWhereTheCurveIs()
 {
     QFETCH(QString, entry);
     QFETCH(QString, ranges);
-    QFETCH(double, a);
+    QFETCH(QString, a);
     QFETCH(int, kinds);
     QFETCH(bool, onWindow);
     QFETCH(QVector<Named>, points);
@@ -1894,8 +1894,8 @@ void TestPageExtremesAndLimits::pointsOnlyWhereTheCurveIs()
     for (const QSize size : Sizes) {
         RyGraphWidget page(nullptr, true, true, 1.0);
         preparePage(page, { entry }, ranges);
-        if (!std::isnan(a))
-            page.constants()->constant(QStringLiteral("a"))->setValue(a);
+        if (!a.isEmpty())
+            page.constants()->constant(QStringLiteral("a"))->adjustValue(a);
         paintedPage(page, size.width(), size.height());
         const double xLow = page.plane().xMin();
         const double xHigh = page.plane().xAxis->drawMax();

@@ -127,11 +127,17 @@ QString pointsText(const QVector<RyPoint>& points)
 struct Window {
     double xMin, xMax, yMin, yMax;
 
-    bool showsX(double x) const { return x >= xMin && x <= xMax; }
-    bool shows(const RyPoint& p) const { return showsX(p.x) && p.y >= yMin && p.y <= yMax; }
     // A millionth of the window each way: the least a tip shows.
     double xTolerance() const { return 1e-6 * (xMax - xMin); }
     double yTolerance() const { return 1e-6 * (yMax - yMin); }
+    // Whether the point shows, on the window's edges too: a point placed
+    // within the least a tip shows outside an edge is drawn on it (an
+    // inflection at the window's low end found a rounding before it).
+    bool showsX(double x) const { return x >= xMin - xTolerance() && x <= xMax + xTolerance(); }
+    bool shows(const RyPoint& p) const
+    {
+        return showsX(p.x) && p.y >= yMin - yTolerance() && p.y <= yMax + yTolerance();
+    }
 };
 
 // "" where the points found that the window shows are the points expected
@@ -621,8 +627,7 @@ void TestTextbookForms::asTheBookHasIt_data()
         Book()
             .inflection(every(0, 4, 2000, [](int) { return 1000; }))
             .maximum(every(2, 8, 2000, [](int) { return 1001; }))
-            .minimum(every(6, 8, 2000, [](int) { return 999; }))
-            .knownFault("the inflection at the window's left end missed"));
+            .minimum(every(6, 8, 2000, [](int) { return 999; })));
     row("sin x on a ten-millionth about π", { "y = sin x" }, "3.1415921 3.1415931 -0.000001 0.000001",
         Book()
             .inflection(every(0, pi, 40, [](int) { return 0; }))
