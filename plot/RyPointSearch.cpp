@@ -642,8 +642,16 @@ bool RyPointSearch::_zeroOfBend(double x, double step, double slopeGuess, double
     double fb = bend(b);
     slope = (fb - fa) / (b - a);
     for (int k = 0; k < BendSecantSteps && fb != 0; ++k) {
-        if (!std::isfinite(fb) || fb == fa)
+        if (!std::isfinite(fb))
             return false;
+        // The second difference reads alike at both places: settled where
+        // it is all the rounding of the values it sums (sin(πx/4) + 1000
+        // about 104, where it reads one rounding of 1000 at both).
+        if (fb == fa) {
+            if (!(std::abs(fb) <= Noise::ofSize(4 * _value(b), Noise::ValueRoundings)))
+                return false;
+            break;
+        }
         const double c = b - fb * (b - a) / (fb - fa);
         if (!(std::abs(c - x) <= step))
             return false;

@@ -165,6 +165,8 @@ private slots:
     void exactFormsAreThePoints();
     void pointsShownAsFarAsKnown_data();
     void pointsShownAsFarAsKnown();
+    void inflectionShownAlikeOnEveryWindow_data();
+    void inflectionShownAlikeOnEveryWindow();
     void inflectionsFound_data();
     void inflectionsFound();
     void interceptsAmongLargeValues_data();
@@ -896,6 +898,71 @@ void TestPageExtremesAndLimits::pointsShownAsFarAsKnown()
         QCOMPARE(nearest->PointString(nullptr, AS_RADIANS, true, 4, resolution),
             worked.PointString(nullptr, AS_RADIANS, true, 4, resolution));
     }
+}
+
+void TestPageExtremesAndLimits::inflectionShownAlikeOnEveryWindow_data()
+{
+    // The entry, the constant a as typed in its field (none where empty),
+    // the inflection's place and value worked out here, and the windows
+    // that show it.
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<QStringList>("windows");
+
+    // A sine lifted by 1000, whose second differences about an inflection
+    // read a rounding of 1000 at neighbouring places.
+    QTest::newRow("sin(ax) + 1000, a = π/4, at 104")
+        << "y = sin(ax) + 1000" << QString("π/4") << 104.0 << 1000.0
+        << QStringList { "100 110 998 1002", "96 104.5 998 1002", "103 105 998 1002" };
+    QTest::newRow("sin x + 1000 at 32π") << "y = sin x + 1000" << QString() << 32 * M_PI << 1000.0
+                                         << QStringList { "100 110 998 1002", "96 104.5 998 1002" };
+    QTest::newRow("sin x + 1000 at 32π, narrow")
+        << "y = sin x + 1000" << QString() << 32 * M_PI << 1000.0
+        << QStringList { "100 110 998 1002", "100.4 100.6 998 1002" };
+}
+
+// An inflection's place is shown to the same places on every window that
+// shows it, each right, at two sizes of the page.
+void TestPageExtremesAndLimits::inflectionShownAlikeOnEveryWindow()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, a);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(QStringList, windows);
+    QStringList shown;
+    for (const QString& ranges : qAsConst(windows)) {
+        for (const QSize size : Sizes) {
+            RyGraphWidget page(nullptr, true, true, 1.0);
+            preparePage(page, { entry }, ranges);
+            if (!a.isEmpty())
+                page.constants()->constant(QStringLiteral("a"))->adjustValue(a);
+            paintedPage(page, size.width(), size.height());
+            const QString where
+                = QStringLiteral("%1, %2 x %3: ").arg(ranges).arg(size.width()).arg(size.height());
+            RyPointOfInterest found;
+            QVERIFY2(nearestOfKind(page.functions().at(0), POI_INFLECTION, x, found),
+                qPrintable(where + "none at " + number(x)));
+            QVERIFY2(std::abs(found.point.x - x) <= found.knownTo.x
+                    && std::abs(found.point.y - y) <= found.knownTo.y,
+                qPrintable(where + "placed off what it knows"));
+            shown << where
+                    + found.PointString(nullptr, AS_RADIANS, false, RyPointOfInterest::MostShownPlaces,
+                        page.plane().valueResolution());
+        }
+    }
+    const auto asFirst = [&](const QString& text) {
+        return text.section(QStringLiteral(": "), 1) == shown.first().section(QStringLiteral(": "), 1);
+    };
+    // The bends are read over steps from the sample spacing up to some
+    // tens of it: on a window a fiftieth as wide they know the place to
+    // some 10⁻⁶, where on the wider one to 10⁻⁹.
+    QEXPECT_FAIL(
+        "sin x + 1000 at 32π, narrow", "bends read over steps from the window's sample spacing", Abort);
+    QVERIFY2(
+        std::all_of(shown.cbegin(), shown.cend(), asFirst), qPrintable(shown.join(QStringLiteral("; "))));
 }
 
 void TestPageExtremesAndLimits::inflectionsFound_data()
