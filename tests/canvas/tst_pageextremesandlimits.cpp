@@ -75,6 +75,17 @@ void paintPage(RyGraphWidget& page, const QStringList& entries, const QString& r
     paintedPage(page, size.width(), size.height());
 }
 
+// The page of one entry painted at `size`, with the constant a typed in its
+// field as `a` (left as it is where empty).
+void paintWithConstant(
+    RyGraphWidget& page, const QString& entry, const QString& ranges, const QString& a, QSize size)
+{
+    preparePage(page, { entry }, ranges);
+    if (!a.isEmpty())
+        page.constants()->constant(QStringLiteral("a"))->adjustValue(a);
+    paintedPage(page, size.width(), size.height());
+}
+
 QVector<RyPointOfInterest> ofKinds(const RyFunction5& f, std::initializer_list<int> kinds)
 {
     QVector<RyPointOfInterest> found;
@@ -936,10 +947,7 @@ void TestPageExtremesAndLimits::inflectionShownAlikeOnEveryWindow()
     for (const QString& ranges : qAsConst(windows)) {
         for (const QSize size : Sizes) {
             RyGraphWidget page(nullptr, true, true, 1.0);
-            preparePage(page, { entry }, ranges);
-            if (!a.isEmpty())
-                page.constants()->constant(QStringLiteral("a"))->adjustValue(a);
-            paintedPage(page, size.width(), size.height());
+            paintWithConstant(page, entry, ranges, a, size);
             const QString where
                 = QStringLiteral("%1, %2 x %3: ").arg(ranges).arg(size.width()).arg(size.height());
             RyPointOfInterest found;
@@ -1960,10 +1968,7 @@ void TestPageExtremesAndLimits::pointsOnlyWhereTheCurveIs()
     QStringList faults;
     for (const QSize size : Sizes) {
         RyGraphWidget page(nullptr, true, true, 1.0);
-        preparePage(page, { entry }, ranges);
-        if (!a.isEmpty())
-            page.constants()->constant(QStringLiteral("a"))->adjustValue(a);
-        paintedPage(page, size.width(), size.height());
+        paintWithConstant(page, entry, ranges, a, size);
         const double xLow = page.plane().xMin();
         const double xHigh = page.plane().xAxis->drawMax();
         const double edge = 1e-9 * (xHigh - xLow);
