@@ -72,6 +72,11 @@ constexpr double EndTolerance = 1e-2;
 // share of the step from the inflection found.
 constexpr double BendStepsOut = 64;
 constexpr double BendStepRatio = 8;
+// Whether the curve bends the other way past an inflection is read from
+// this part of the sample spacing up: two inflections kept apart lie a
+// quarter of a spacing apart at least (RepeatFraction), and the readings
+// either side of one reach twice the step, short of the other.
+constexpr double BendStepsIn = 16;
 constexpr int BendSecantSteps = 2;
 constexpr double BendSecantShare = 8;
 // Steps halved this many times in all; the places extrapolated from them
@@ -187,7 +192,8 @@ void RyPointSearch::_dropPointsOfRounding(int first)
     }
 }
 
-bool RyPointSearch::_turnOfHoleRounding(const RyPointOfInterest& turn, const RyPoint& hole, double spacing)
+bool RyPointSearch::_turnOfHoleRounding(
+    const RyPointOfInterest& turn, const RyPoint& hole, double spacing) const
 {
     // A factor that vanishes at the hole (π - x) vanishes at the double
     // nearest the place, not at the place itself: relative to its value it
@@ -202,7 +208,21 @@ bool RyPointSearch::_turnOfHoleRounding(const RyPointOfInterest& turn, const RyP
     if (!(off > 0 && off <= spacing) || !HasValue(hole.y) || !HasValue(turn.point.y))
         return false;
     const double rounding = Noise::placeRounding(hole.x, hole.y / off);
-    return std::abs(turn.point.y - hole.y) <= rounding;
+    if (std::abs(turn.point.y - hole.y) <= rounding)
+        return true;
+    // A quotient whose parts both vanish at the hole is read there from
+    // their roundings, which grow toward it: between the turn and the hole
+    // its values jitter by more than the turn parts from the hole's limit,
+    // and the turn is that jitter's (|x|/√(1 - cos x) about 0, where 1 -
+    // cos x rounds to 10^-16 of 1, turns 2·10^-4 from its hole, 4·10^-9
+    // above √2). The jitter is read at the turn and halfway to the hole,
+    // over steps toward it.
+    const auto value = [this](double u) { return _value(u); };
+    const double towardHole = hole.x > turn.point.x ? 1 : -1;
+    const double halfway = turn.point.x + towardHole * off / 2;
+    const double jitter = std::max(Noise::jitterAt(value, turn.point.x, turn.point.y, towardHole, off),
+        Noise::jitterAt(value, halfway, _value(halfway), towardHole, off / 2));
+    return std::abs(turn.point.y - hole.y) <= jitter;
 }
 
 double RyPointSearch::_poleAcrossOverflow(double place, double spacing) const
@@ -250,10 +270,13 @@ bool RyPointSearch::_bendChangesBeyondRounding(double x, double spacing) const
     // straight piece beside a corner (arcsin(sin x), about 3π/2) bends on
     // the corner's side alone at every step; a curve bent one way (x(√(x²
     // + 1) - x), whose far values carry the rounding of a difference that
-    // cancels) has both sides alike or neither told.
+    // cancels) has both sides alike or neither told. The steps start short
+    // of the spacing: over a spacing the readings after one of two
+    // inflections a spacing apart reach past the other, and bend as those
+    // before it do.
     const auto value = [this](double u) { return _value(u); };
     bool oneSideTold = false;
-    for (double step = spacing; step <= BendStepsOut * spacing; step *= 2) {
+    for (double step = spacing / BendStepsIn; step <= BendStepsOut * spacing; step *= 2) {
         const int below = Noise::bendSide(value, x - step, step);
         const int above = Noise::bendSide(value, x + step, step);
         if (below != 0 && above != 0)
@@ -434,32 +457,52 @@ void RyPointSearch::_addInflectionsTheSamplesShow(int first)
     }
     const auto value = [this](double x) { return _value(x); };
     int previous = 0;
+    // The reading the last bend told was read about.
+    size_t previousAt = 0;
     for (size_t i = 1; i + 1 < readings.size(); ++i) {
         const int side = bend(i);
         if (side == 0 || previous == 0 || side == previous) {
-            previous = side == 0 ? previous : side;
+            if (side != 0) {
+                previous = side;
+                previousAt = i;
+            }
             if (side == 0 && !HasValue(readings[i].point.y))
                 previous = 0;
             continue;
         }
+        const bool neighbours = previousAt == i - 1;
         previous = side;
+        previousAt = i;
         // The curve bends the other way from about reading i - 1 on: an
         // inflection lies within a sample spacing or two of reading i,
-        // unless one was found there.
+        // unless one was found there. Where the curve is nearly straight the
+        // sampler reads it many spacings apart (ln x / x about its
+        // inflection at e^(3/2), 28 spacings): where the bends at both
+        // readings are told, it lies within the readings they were read
+        // over. A straight piece between two bends told (a zigzag's between
+        // its corners) has none.
         const double at = readings[i - 1].point.x + (readings[i].point.x - readings[i - 1].point.x) / 2;
-        const auto near = [&](double x) { return std::abs(x - at) <= InflectionFromSamples * spacing; };
+        const double reach = std::max(InflectionFromSamples * spacing,
+            neighbours ? std::max(at - readings[i - 2].point.x, readings[i + 1].point.x - at) : 0.0);
+        const auto near = [&](double x) { return std::abs(x - at) <= reach; };
         if (std::any_of(inflections.cbegin(), inflections.cend(), near))
             continue;
         // Where the difference that places an inflection reaches over
         // another one beside it (two inflections a few sample spacings
-        // apart), the second differences over shorter steps about the
-        // samples place it.
+        // apart), or not as far as the readings, the second differences
+        // over steps from the readings' spacing place it.
         double place = analysis.InflectionNear(at);
         if (place == at) {
+            const double readingSpacing = std::max(spacing, reach / InflectionFromSamples);
             double known = std::numeric_limits<double>::infinity();
-            _inflectionByBends(at, spacing, RyPointOfInterest::KnownTo(at, 0), place, known);
+            _inflectionByBends(at, readingSpacing, RyPointOfInterest::KnownTo(at, 0), place, known);
             if (!std::isfinite(known))
                 continue;
+            // Now within the extrapolated difference's reach: placed by it
+            // where that stays within what the bends know.
+            const double polished = analysis.InflectionNear(place);
+            if (std::abs(polished - place) <= known)
+                place = polished;
         }
         if (!near(place) || Poles::poleAt(value, place, spacing))
             continue;
@@ -599,8 +642,16 @@ bool RyPointSearch::_zeroOfBend(double x, double step, double slopeGuess, double
     double fb = bend(b);
     slope = (fb - fa) / (b - a);
     for (int k = 0; k < BendSecantSteps && fb != 0; ++k) {
-        if (!std::isfinite(fb) || fb == fa)
+        if (!std::isfinite(fb))
             return false;
+        // The second difference reads alike at both places: settled where
+        // it is all the rounding of the values it sums (sin(πx/4) + 1000
+        // about 104, where it reads one rounding of 1000 at both).
+        if (fb == fa) {
+            if (!(std::abs(fb) <= Noise::ofSize(4 * _value(b), Noise::ValueRoundings)))
+                return false;
+            break;
+        }
         const double c = b - fb * (b - a) / (fb - fa);
         if (!(std::abs(c - x) <= step))
             return false;

@@ -92,12 +92,15 @@ private:
     void _nameVerticalInflections(const QVector<int>& refined);
     // y = f(x) and x = f(y): an inflection wherever the samples bend the
     // other way beyond the rounding of their values and none was found
-    // within a sample spacing or two, placed where the extrapolated second
-    // difference changes sign (InflectionNear): where the second difference
-    // over the difference step is all rounding (1000000 + 2 sin x about π),
-    // or the search from the samples went past it to another inflection a
-    // few sample spacings off; where that difference reaches over both, by
-    // the second differences over shorter steps (_inflectionByBends).
+    // within a sample spacing or two, or within the readings the bends were
+    // read over where those lie farther apart, placed where the
+    // extrapolated second difference changes sign (InflectionNear): where
+    // the second difference over the difference step is all rounding
+    // (1000000 + 2 sin x about π), or the search from the samples went past
+    // it to another inflection a few sample spacings off, or not as far as
+    // the samples of a nearly straight stretch; where that difference
+    // reaches over both, or not as far as the readings, by the second
+    // differences over steps from their spacing (_inflectionByBends).
     void _addInflectionsTheSamplesShow(int first);
     // Each root, turning point and inflection from index `first` on that
     // stands at a hole or where the curve has no value (or, on
@@ -202,15 +205,16 @@ private:
     void _dropPointsOfRounding(int first);
     // Whether a turn within `spacing` (a sample spacing) of a hole lies
     // within the rounding that the place of the hole gives the values
-    // there: the curve's turn toward that rounding, not its own.
-    static bool _turnOfHoleRounding(const RyPointOfInterest& turn, const RyPoint& hole, double spacing);
+    // there, or that the values carry between it and the hole: the curve's
+    // turn toward that rounding, not its own.
+    bool _turnOfHoleRounding(const RyPointOfInterest& turn, const RyPoint& hole, double spacing) const;
     // Whether the curve about x, its samples `spacing` apart, bends by more
     // than the rounding its values carry there.
     bool _bendsBeyondRounding(double x, double spacing) const;
     // Whether the curve bends one way a little before x and the other way
     // a little after it, each beyond the rounding its values carry there:
-    // read over steps from `spacing` (a sample spacing) up until one side
-    // is told, at which the other must be too, or at the next.
+    // read over steps from a part of `spacing` (a sample spacing) up until
+    // one side is told, at which the other must be too, or at the next.
     bool _bendChangesBeyondRounding(double x, double spacing) const;
 
     // The place of a pole found at `place`, the edge of a stretch where the

@@ -75,6 +75,17 @@ void paintPage(RyGraphWidget& page, const QStringList& entries, const QString& r
     paintedPage(page, size.width(), size.height());
 }
 
+// The page of one entry painted at `size`, with the constant a typed in its
+// field as `a` (left as it is where empty).
+void paintWithConstant(
+    RyGraphWidget& page, const QString& entry, const QString& ranges, const QString& a, QSize size)
+{
+    preparePage(page, { entry }, ranges);
+    if (!a.isEmpty())
+        page.constants()->constant(QStringLiteral("a"))->adjustValue(a);
+    paintedPage(page, size.width(), size.height());
+}
+
 QVector<RyPointOfInterest> ofKinds(const RyFunction5& f, std::initializer_list<int> kinds)
 {
     QVector<RyPointOfInterest> found;
@@ -165,6 +176,8 @@ private slots:
     void exactFormsAreThePoints();
     void pointsShownAsFarAsKnown_data();
     void pointsShownAsFarAsKnown();
+    void inflectionShownAlikeOnEveryWindow_data();
+    void inflectionShownAlikeOnEveryWindow();
     void inflectionsFound_data();
     void inflectionsFound();
     void interceptsAmongLargeValues_data();
@@ -896,6 +909,68 @@ void TestPageExtremesAndLimits::pointsShownAsFarAsKnown()
         QCOMPARE(nearest->PointString(nullptr, AS_RADIANS, true, 4, resolution),
             worked.PointString(nullptr, AS_RADIANS, true, 4, resolution));
     }
+}
+
+void TestPageExtremesAndLimits::inflectionShownAlikeOnEveryWindow_data()
+{
+    // The entry, the constant a as typed in its field (none where empty),
+    // the inflection's place and value worked out here, and the windows
+    // that show it.
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<QStringList>("windows");
+
+    // A sine lifted by 1000, whose second differences about an inflection
+    // read a rounding of 1000 at neighbouring places.
+    QTest::newRow("sin(ax) + 1000, a = π/4, at 104")
+        << "y = sin(ax) + 1000" << QString("π/4") << 104.0 << 1000.0
+        << QStringList { "100 110 998 1002", "96 104.5 998 1002", "103 105 998 1002" };
+    QTest::newRow("sin x + 1000 at 32π") << "y = sin x + 1000" << QString() << 32 * M_PI << 1000.0
+                                         << QStringList { "100 110 998 1002", "96 104.5 998 1002" };
+    QTest::newRow("sin x + 1000 at 32π, narrow")
+        << "y = sin x + 1000" << QString() << 32 * M_PI << 1000.0
+        << QStringList { "100 110 998 1002", "100.4 100.6 998 1002" };
+}
+
+// An inflection's place is shown to the same places on every window that
+// shows it, each right, at two sizes of the page.
+void TestPageExtremesAndLimits::inflectionShownAlikeOnEveryWindow()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, a);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(QStringList, windows);
+    QStringList shown;
+    for (const QString& ranges : qAsConst(windows)) {
+        for (const QSize size : Sizes) {
+            RyGraphWidget page(nullptr, true, true, 1.0);
+            paintWithConstant(page, entry, ranges, a, size);
+            const QString where
+                = QStringLiteral("%1, %2 x %3: ").arg(ranges).arg(size.width()).arg(size.height());
+            RyPointOfInterest found;
+            QVERIFY2(nearestOfKind(page.functions().at(0), POI_INFLECTION, x, found),
+                qPrintable(where + "none at " + number(x)));
+            QVERIFY2(std::abs(found.point.x - x) <= found.knownTo.x
+                    && std::abs(found.point.y - y) <= found.knownTo.y,
+                qPrintable(where + "placed off what it knows"));
+            shown << where
+                    + found.PointString(nullptr, AS_RADIANS, false, RyPointOfInterest::MostShownPlaces,
+                        page.plane().valueResolution());
+        }
+    }
+    const auto asFirst = [&](const QString& text) {
+        return text.section(QStringLiteral(": "), 1) == shown.first().section(QStringLiteral(": "), 1);
+    };
+    // The bends are read over steps from the sample spacing up to some
+    // tens of it: on a window a fiftieth as wide they know the place to
+    // some 10⁻⁶, where on the wider one to 10⁻⁹.
+    QEXPECT_FAIL(
+        "sin x + 1000 at 32π, narrow", "bends read over steps from the window's sample spacing", Abort);
+    QVERIFY2(
+        std::all_of(shown.cbegin(), shown.cend(), asFirst), qPrintable(shown.join(QStringLiteral("; "))));
 }
 
 void TestPageExtremesAndLimits::inflectionsFound_data()
@@ -1783,18 +1858,18 @@ bool compared(int kind, int kinds)
 
 void TestPageExtremesAndLimits::pointsOnlyWhereTheCurveIs_data()
 {
-    // The entry, its window, the value of the constant a in it (NaN for
-    // none), the kinds compared, whether only those on the window's x range
+    // The entry, its window, the value of the constant a in it as typed in
+    // its field (none where empty), the kinds compared, whether only those on the window's x range
     // are, and every one of them the function has there (an inflection of
     // any kind as POI_INFLECTION), ascending in x.
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("ranges");
-    QTest::addColumn<double>("a");
+    QTest::addColumn<QString>("a");
     QTest::addColumn<int>("kinds");
     QTest::addColumn<bool>("onWindow");
     QTest::addColumn<QVector<Named>>("points");
     const auto row = [](const QString& name, const QString& entry, const QString& ranges, int kinds,
-                         bool onWindow, const QVector<Named>& points, double a = qQNaN()) {
+                         bool onWindow, const QVector<Named>& points, const QString& a = QString()) {
         QTest::newRow(qPrintable(QStringLiteral("%1, window '%2'").arg(name, ranges)))
             << entry << ranges << a << kinds << onWindow << points;
     };
@@ -1829,10 +1904,10 @@ void TestPageExtremesAndLimits::pointsOnlyWhereTheCurveIs_data()
     // Inflections at the window's ends and on a window a millionth wide.
     row("sin(ax) + 1000, a = π/4", "y = sin(ax) + 1000", "100 110 998 1002", Inflections, true,
         { { POI_INFLECTION, 100, 1000 }, { POI_INFLECTION, 104, 1000 }, { POI_INFLECTION, 108, 1000 } },
-        M_PI / 4);
+        "π/4");
     row("sin(ax) + 1000, a = π/4", "y = sin(ax) + 1000", "96 104 998 1002", Inflections, true,
         { { POI_INFLECTION, 96, 1000 }, { POI_INFLECTION, 100, 1000 }, { POI_INFLECTION, 104, 1000 } },
-        M_PI / 4);
+        "π/4");
     for (const char* ranges :
         { "3.1415921 3.1415931 -0.000001 0.000001", "3.1415924 3.1415934 -0.000001 0.000001" })
         row("sin x", "y = sin x", ranges, Inflections, true, { { POI_INFLECTION, M_PI, 0 } });
@@ -1864,6 +1939,14 @@ void TestPageExtremesAndLimits::pointsOnlyWhereTheCurveIs_data()
     const QString quotient = "y = (x²(3x⁴ + 2x⁵) + x(x⁷ + 4x²))/(x²(4x² + 1) + x³(x⁶ + 3x))";
     row("two close inflections", quotient, "-4 4 -4 4", Inflections, true, all);
     row("two close inflections", quotient, "-1.5 0 -4 4", Inflections, true, close);
+    // On the page's own window they lie a sample spacing apart.
+    row("two close inflections", quotient, "", Inflections, true, all);
+
+    // Nearly straight about its inflection at e^(3/2), ln x / x is sampled
+    // there many spacings apart.
+    for (const char* ranges : { "0.5 20 -1 1", "4.4 100 -1 1" })
+        row("ln x / x", "y = ln x / x", ranges, Inflections, true,
+            { { POI_INFLECTION, std::exp(1.5), 1.5 * std::exp(-1.5) } });
 
     // x(√(x² + 1) − x) bends down everywhere; its values far out carry the
     // rounding of a difference that cancels.
@@ -1878,17 +1961,14 @@ void TestPageExtremesAndLimits::pointsOnlyWhereTheCurveIs()
 {
     QFETCH(QString, entry);
     QFETCH(QString, ranges);
-    QFETCH(double, a);
+    QFETCH(QString, a);
     QFETCH(int, kinds);
     QFETCH(bool, onWindow);
     QFETCH(QVector<Named>, points);
     QStringList faults;
     for (const QSize size : Sizes) {
         RyGraphWidget page(nullptr, true, true, 1.0);
-        preparePage(page, { entry }, ranges);
-        if (!std::isnan(a))
-            page.constants()->constant(QStringLiteral("a"))->setValue(a);
-        paintedPage(page, size.width(), size.height());
+        paintWithConstant(page, entry, ranges, a, size);
         const double xLow = page.plane().xMin();
         const double xHigh = page.plane().xAxis->drawMax();
         const double edge = 1e-9 * (xHigh - xLow);

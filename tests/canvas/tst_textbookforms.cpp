@@ -127,11 +127,17 @@ QString pointsText(const QVector<RyPoint>& points)
 struct Window {
     double xMin, xMax, yMin, yMax;
 
-    bool showsX(double x) const { return x >= xMin && x <= xMax; }
-    bool shows(const RyPoint& p) const { return showsX(p.x) && p.y >= yMin && p.y <= yMax; }
     // A millionth of the window each way: the least a tip shows.
     double xTolerance() const { return 1e-6 * (xMax - xMin); }
     double yTolerance() const { return 1e-6 * (yMax - yMin); }
+    // Whether the point shows, on the window's edges too: a point placed
+    // within the least a tip shows outside an edge is drawn on it (an
+    // inflection at the window's low end found a rounding before it).
+    bool showsX(double x) const { return x >= xMin - xTolerance() && x <= xMax + xTolerance(); }
+    bool shows(const RyPoint& p) const
+    {
+        return showsX(p.x) && p.y >= yMin - yTolerance() && p.y <= yMax + yTolerance();
+    }
 };
 
 // "" where the points found that the window shows are the points expected
@@ -430,11 +436,7 @@ void TestTextbookForms::asTheBookHasIt_data()
              { 28.1323878256629, 19.9428087888029 }, { 34.4415105438615, 24.3948524133978 } })
         between << p << RyPoint(-p.x, p.y);
     row("|x|/√(1 − cos x)", { "y = |x|/√(1 − cos x)" }, "-1 1 0 3",
-        Book()
-            .hole({ { 0, root2 } })
-            .pole(cosinePoles)
-            .minimum(between)
-            .knownFault("a minimum named beside the hole at (0, √2) on the page's window"));
+        Book().hole({ { 0, root2 } }).pole(cosinePoles).minimum(between));
     row("sin(x)sinh(x)/x²", { "y = sin(x)sinh(x)/x²" }, "-1 1 0 2", Book().hole({ { 0, 1 } }).pole({}));
     row("(cos x − 1 + x²/2)/x⁴", { "y = (cos(x) − 1 + x²/2)/x⁴" }, "-0.5 0.5 0 0.1",
         Book().hole({ { 0, 1.0 / 24 } }).pole({}).minimum({}).maximum({}));
@@ -512,8 +514,7 @@ void TestTextbookForms::asTheBookHasIt_data()
             .minimum({})
             .inflection({ { std::exp(1.5), 1.5 * std::exp(-1.5) } })
             .line({ { 0, 0 } })
-            .root({ 1 })
-            .knownFault("the inflection at e^(3/2) missed on x 0.5..20"));
+            .root({ 1 }));
     row("x² e^(−x)", { "y = x² e^(−x)" }, "-1 10 -0.5 1",
         Book()
             .minimum({ { 0, 0 } })
@@ -626,8 +627,7 @@ void TestTextbookForms::asTheBookHasIt_data()
         Book()
             .inflection(every(0, 4, 2000, [](int) { return 1000; }))
             .maximum(every(2, 8, 2000, [](int) { return 1001; }))
-            .minimum(every(6, 8, 2000, [](int) { return 999; }))
-            .knownFault("the inflection at the window's left end missed"));
+            .minimum(every(6, 8, 2000, [](int) { return 999; })));
     row("sin x on a ten-millionth about π", { "y = sin x" }, "3.1415921 3.1415931 -0.000001 0.000001",
         Book()
             .inflection(every(0, pi, 40, [](int) { return 0; }))
@@ -645,8 +645,7 @@ void TestTextbookForms::asTheBookHasIt_data()
                 { -0.755909756105249, -0.483906304779452 }, { 0.485343173598842, 0.819044248028405 },
                 { 1.03054072081481, 1.14063651863662 }, { 2.01305361458403, 1.16317087894204 } })
             .pole({ -1.49419345877451 })
-            .hole({ { 0, 0 } })
-            .knownFault("the inflection at −0.755910 missed"));
+            .hole({ { 0, 0 } }));
 
     row("sec x with tan x: no meeting where they run off", { "y = sec x", "y = tan x" },
         "-10 10 -200000000 200000000", Book().crossing({}));
