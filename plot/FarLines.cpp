@@ -236,14 +236,33 @@ Limit seriesLimit(Readings& r, const Reading& u, const Size& size, const Spread&
     if (!(unit > 0) || !std::isfinite(unit))
         return Limit();
     int settledAt = from;
+    // The best extrapolation lies within the band of the one it bettered,
+    // or within the rounding of the reading that made it, as those of a
+    // series do; the readings of an oscillation that dies away (f(x) - x of
+    // x + sin(x)/x) extrapolate to values that leap far out of each other's
+    // bands however small each band is (-2.5 x 10^-6 within 1.5 x 10^-8,
+    // then 8 x 10^-8 within 5 x 10^-9): no number. Earlier leaps, where a
+    // rational function's nearest readings stand beside its poles, are
+    // passed over.
     const auto extrapolated = [&](bool beside, double& error) {
         RichardsonTableau tableau(2, StopError);
+        bool leapt = false;
         for (int j = from; j <= r.last && !tableau.settled(ClosedError); ++j) {
-            tableau.add(beside ? u(r.besideAt(j), r.besideValue(j)) / unit : u(r.at(j), r.value(j)) / unit);
+            const double x = beside ? r.besideAt(j) : r.at(j);
+            const double value = beside ? r.besideValue(j) : r.value(j);
+            const double last = tableau.best;
+            const double lastError = tableau.error;
+            if (tableau.add(u(x, value) / unit)) {
+                // The rounding, which costs readings, only where the bands
+                // alone do not hold it.
+                const double leap = std::abs(tableau.best - last);
+                const double band = ErrorBand * (lastError + tableau.error);
+                leapt = !(leap <= band) && !(leap <= band + rounding(x, value, tableau.best * unit) / unit);
+            }
             settledAt = beside ? settledAt : j;
         }
         error = tableau.error * unit;
-        return tableau.best * unit;
+        return leapt ? std::numeric_limits<double>::quiet_NaN() : tableau.best * unit;
     };
     double error = 0;
     double limit = extrapolated(false, error);
@@ -309,9 +328,14 @@ Limit seriesLimit(Readings& r, const Reading& u, const Size& size, const Spread&
     // The extrapolation tells the limit no closer than its band: where the
     // readings carry the rounding of larger parts (x(√(x² + 1) - x), whose
     // parts are about x²), it is wide, and 1/2 lies 1.25 x 10^-11 from the
-    // extrapolation, which estimates its own error as 1.23 x 10^-11. The
-    // limit is the number of the fewest digits within the band.
-    const double within = ErrorBand * error;
+    // extrapolation, which estimates its own error as 1.23 x 10^-11. Nor
+    // does it tell the limit closer than the furthest reading it read
+    // carries: f(x) - x of x + sin(x)/x far out is sin(x)/x give or take the
+    // rounding of x, and its readings, which shrink as 1/x, extrapolate
+    // to 8 x 10^-8 within 5 x 10^-9 while the furthest of them carries
+    // 1.7 x 10^-7. The limit is the number of the fewest digits within the
+    // band.
+    const double within = std::max(ErrorBand * error, rounding(r.at(settledAt), r.value(settledAt), limit));
     const double simplest = SimplestBetween(limit - within, limit + within);
     if (std::isfinite(simplest))
         limit = simplest;
