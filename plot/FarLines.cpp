@@ -226,9 +226,10 @@ struct Limit {
 // each stay at the limit within `spread`; else the readings and those
 // beside them extrapolate to one limit, far closer than the readings stand
 // from it (SeriesFit). The last readings, where none of them differs
-// from another at all (e^x far left), are the limit itself.
+// from another at all (e^x far left), are the limit itself. `own`: the
+// rounding of a reading's own size, which costs no readings.
 Limit seriesLimit(Readings& r, const Reading& u, const Size& size, const Spread& spread,
-    const Spread& rounding, const Spread& drift, int from, bool settledThere)
+    const Spread& rounding, const Spread& own, const Spread& drift, int from, bool settledThere)
 {
     // Read in units of the size of the last reading, so that the tableau's
     // own bounds (of 1 at least) are parts of it.
@@ -236,14 +237,30 @@ Limit seriesLimit(Readings& r, const Reading& u, const Size& size, const Spread&
     if (!(unit > 0) || !std::isfinite(unit))
         return Limit();
     int settledAt = from;
+    // The best extrapolation lies within the band of the one it bettered,
+    // or within the rounding of the size of the reading that made it, as
+    // those of a series do; the readings of an oscillation that dies away
+    // (f(x) - x of x + sin(x)/x) extrapolate to values that leap far out of
+    // each other's bands however small each band is (-2.5 x 10^-6 within
+    // 1.5 x 10^-8, then 8 x 10^-8 within 5 x 10^-9): no number. Earlier
+    // leaps, where a rational function's nearest readings stand beside its
+    // poles, are passed over.
     const auto extrapolated = [&](bool beside, double& error) {
         RichardsonTableau tableau(2, StopError);
+        bool leapt = false;
         for (int j = from; j <= r.last && !tableau.settled(ClosedError); ++j) {
-            tableau.add(beside ? u(r.besideAt(j), r.besideValue(j)) / unit : u(r.at(j), r.value(j)) / unit);
+            const double x = beside ? r.besideAt(j) : r.at(j);
+            const double value = beside ? r.besideValue(j) : r.value(j);
+            const double last = tableau.best;
+            const double lastError = tableau.error;
+            if (tableau.add(u(x, value) / unit)) {
+                leapt = !(std::abs(tableau.best - last)
+                    <= ErrorBand * (lastError + tableau.error) + own(x, value, tableau.best * unit) / unit);
+            }
             settledAt = beside ? settledAt : j;
         }
         error = tableau.error * unit;
-        return tableau.best * unit;
+        return leapt ? std::numeric_limits<double>::quiet_NaN() : tableau.best * unit;
     };
     double error = 0;
     double limit = extrapolated(false, error);
@@ -309,9 +326,14 @@ Limit seriesLimit(Readings& r, const Reading& u, const Size& size, const Spread&
     // The extrapolation tells the limit no closer than its band: where the
     // readings carry the rounding of larger parts (x(√(x² + 1) - x), whose
     // parts are about x²), it is wide, and 1/2 lies 1.25 x 10^-11 from the
-    // extrapolation, which estimates its own error as 1.23 x 10^-11. The
-    // limit is the number of the fewest digits within the band.
-    const double within = ErrorBand * error;
+    // extrapolation, which estimates its own error as 1.23 x 10^-11. Nor
+    // does it tell the limit closer than the rounding of the size of the
+    // furthest reading it read: f(x) - x of x + sin(x)/x far out is
+    // sin(x)/x give or take the rounding of x, and its readings, which
+    // shrink as 1/x, extrapolate to 8 x 10^-8 within 5 x 10^-9 while the
+    // furthest of them carries 1.7 x 10^-7. The limit is the number of the
+    // fewest digits within the band.
+    const double within = std::max(ErrorBand * error, own(r.at(settledAt), r.value(settledAt), limit));
     const double simplest = SimplestBetween(limit - within, limit + within);
     if (std::isfinite(simplest))
         limit = simplest;
@@ -528,10 +550,10 @@ Limit bandLimit(Readings& r, const Reading& u, const Size& size, const Spread& s
 // or else (with `settling`) as a series from the nearest reading out of
 // which they settle as one does.
 Limit limitOf(Readings& r, const Reading& u, const Size& size, const Spread& spread, const Spread& rounding,
-    const Spread& drift, bool near, bool settling)
+    const Spread& own, const Spread& drift, bool near, bool settling)
 {
     if (near) {
-        Limit limit = seriesLimit(r, u, size, spread, rounding, drift, r.first, true);
+        Limit limit = seriesLimit(r, u, size, spread, rounding, own, drift, r.first, true);
         if (limit.found)
             return limit;
         // Readings that settled as a series and then lost their digits: the
@@ -542,7 +564,7 @@ Limit limitOf(Readings& r, const Reading& u, const Size& size, const Spread& spr
             if (judged < r.last && judged - r.first + 1 >= Least) {
                 const int last = r.last;
                 r.last = judged;
-                limit = seriesLimit(r, u, size, spread, rounding, drift, r.first, true);
+                limit = seriesLimit(r, u, size, spread, rounding, own, drift, r.first, true);
                 r.last = last;
                 if (limit.found)
                     return limit;
@@ -568,7 +590,7 @@ Limit limitOf(Readings& r, const Reading& u, const Size& size, const Spread& spr
             break;
     }
     for (int from = start; from <= r.last - Least + 1; ++from) {
-        const Limit settled = seriesLimit(r, u, size, spread, rounding, drift, from, false);
+        const Limit settled = seriesLimit(r, u, size, spread, rounding, own, drift, from, false);
         if (settled.found)
             return settled;
     }
@@ -609,10 +631,12 @@ Line lineOf(Readings& r, double scale, double beyond, bool near, bool settling, 
     // far it may move from its limit from one reading to the next by
     // rounding alone: x²/(x + 1) - x far out carries that of its parts.
     const Spread rounding = [&r](double x, double v, double) { return r.rounding(x, v); };
+    const Spread own = [](double, double v, double) { return Noise::ofValue(v); };
 
     // A horizontal asymptote where f tends to a limit.
     const Limit height = limitOf(
-        r, [](double, double v) { return v; }, functionSize, relative, rounding, rounding, near, settling);
+        r, [](double, double v) { return v; }, functionSize, relative, rounding, own, rounding, near,
+        settling);
     banded = height.banded;
     if (height.found) {
         line.found = true;
@@ -625,9 +649,11 @@ Line lineOf(Readings& r, double scale, double beyond, bool near, bool settling, 
     const Size slopeSize = [](double limit) { return std::abs(limit); };
     const Spread slopeRounding
         = [&rounding](double x, double v, double limit) { return rounding(x, v, limit) / std::abs(x); };
+    const Spread slopeOwn
+        = [&own](double x, double v, double limit) { return own(x, v, limit) / std::abs(x); };
     Limit slope = limitOf(
         r, [](double x, double v) { return v / x; }, slopeSize,
-        [](double, double, double limit) { return Tolerance * std::abs(limit); }, slopeRounding,
+        [](double, double, double limit) { return Tolerance * std::abs(limit); }, slopeRounding, slopeOwn,
         slopeRounding, near, settling);
     if (!slope.found || !(slope.value != 0))
         return line;
@@ -641,7 +667,7 @@ Line lineOf(Readings& r, double scale, double beyond, bool near, bool settling, 
         return rounding(x, v, limit) + slope.knownTo * std::abs(x);
     };
     const Limit cut
-        = limitOf(r, intercept, functionSize, interceptSpread, rounding, interceptDrift, near, settling);
+        = limitOf(r, intercept, functionSize, interceptSpread, rounding, own, interceptDrift, near, settling);
     if (!cut.found)
         return line;
     banded = slope.banded || cut.banded;

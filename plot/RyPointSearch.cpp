@@ -1268,7 +1268,9 @@ void RyPointSearch::_searchFarAsymptotes()
     const double yHigh = plane->yAxis->drawMax();
     const double xLow = plane->xMin();
     const double xHigh = plane->xAxis ? plane->xAxis->drawMax() : xLow;
-    const auto strictlyInside = [yLow, yHigh](double v) { return v > yLow && v < yHigh; };
+    // A far line along the window's edge is on it: y = 0 of (x - 1)/(x² - 1)
+    // is the lower edge of a window from y = 0 up, as the book draws it.
+    const auto onWindow = [yLow, yHigh](double v) { return v >= yLow && v <= yHigh; };
 
     // The size of the function's values as drawn, which decides whether
     // they settle far out; 0 where none is drawn, so that the limit alone
@@ -1308,16 +1310,16 @@ void RyPointSearch::_searchFarAsymptotes()
         if (!line.oblique) {
             // A curve that is the line itself (a constant, the bound y = 2
             // of y < 2 or of -1 < y < 2) tends to no line: it is one.
-            if (strictlyInside(line.height) && !_isLine(0, line.height)
+            if (onWindow(line.height) && !_isLine(0, line.height)
                 && _appendPointOfInterest(RyPoint(0, line.height), POI_HORIZONTAL_ASYMPTOTE))
                 pointsOfInterest.last().knownTo = RyPoint(0, line.heightKnownTo);
             continue;
         }
         // An oblique line on the plot: its heights at the plot's two sides
-        // are not both above it or both below it.
+        // are not both above it or both below it (a corner is on it).
         const double atLow = line.slope * xLow + line.height;
         const double atHigh = line.slope * xHigh + line.height;
-        const bool onPlot = !(std::min(atLow, atHigh) >= yHigh || std::max(atLow, atHigh) <= yLow);
+        const bool onPlot = !(std::min(atLow, atHigh) > yHigh || std::max(atLow, atHigh) < yLow);
         // A side of the curve that is the line, off the plot and at its
         // edge (of |x - 1| + 4), comes to no line: it is one.
         if (line.onLine && _endsOnLine(line.slope, line.height, side == 1))

@@ -396,11 +396,7 @@ void TestTextbookForms::asTheBookHasIt_data()
     row("2 + sin(x)/√x: y = 2 on its side", { "y = 2 + sin(x)/√x" }, "-10 200 0 4",
         Book().line({ { 0, 2 } }).pole({}));
     row("x + sin(x)/x: y = x", { "y = x + sin(x)/x" }, "-60 60 -60 60",
-        Book()
-            .line({ { 1, 0 } })
-            .pole({})
-            .hole({ { 0, 1 } })
-            .knownFault("the intercept read 8·10⁻⁸ off on x −60..60 since the far-line change"));
+        Book().line({ { 1, 0 } }).pole({}).hole({ { 0, 1 } }));
     row("x/(x + 1000000): y = 1", { "y = x/(x + 1000000)" }, "-10000000 10000000 -5 5",
         Book().line({ { 0, 1 } }).pole({ -1000000 }));
 
@@ -532,11 +528,7 @@ void TestTextbookForms::asTheBookHasIt_data()
         Book().pole({ 0 }).line({ { 0, 0 } }).maximum({}).minimum({}).inflection({}).root({}));
     row("1/x²", { "y = 1/x²" }, "-100 100 -1 2", Book().pole({ 0 }).line({ { 0, 0 } }).minimum({}).root({}));
     row("(x − 1)/(x² − 1)", { "y = (x − 1)/(x² − 1)" }, "0 2 0 1",
-        Book()
-            .hole({ { 1, 0.5 } })
-            .pole({ -1 })
-            .line({ { 0, 0 } })
-            .knownFault("y = 0 lost on x 0..2, y 0..1 since the far-line change"));
+        Book().hole({ { 1, 0.5 } }).pole({ -1 }).line({ { 0, 0 } }));
     row("x/(x² − 4)", { "y = x/(x² − 4)" }, "-10 10 -3 3",
         Book().pole({ -2, 2 }).line({ { 0, 0 } }).inflection({ { 0, 0 } }).maximum({}).minimum({}));
     row("e^(1/x)", { "y = e^(1/x)" }, "-5 5 -1 5",

@@ -69,6 +69,8 @@ private slots:
     void slowAndFarLimits();
     void noWrongLinePastTheReadings_data();
     void noWrongLinePastTheReadings();
+    void sameLineOnEveryWindow_data();
+    void sameLineOnEveryWindow();
 };
 
 void TestFarLines::sameLineAtEveryStretch_data()
@@ -218,6 +220,58 @@ void TestFarLines::noWrongLinePastTheReadings()
         QVERIFY2(!line.oblique, qPrintable(found));
         QVERIFY2(std::abs(line.height - stretched.height) <= std::max(line.heightKnownTo, 1e-12),
             qPrintable(found));
+    }
+}
+
+namespace
+{
+
+// Functions whose line the window's values must not move: the scale a
+// page passes is the size of the values it draws, which for these ranges
+// from below their line's height to far above it.
+struct OnEveryWindow {
+    const char* name;
+    std::function<double(double x)> f;
+    double slope;
+    double height;
+};
+
+const OnEveryWindow WindowFunctions[] = {
+    // f(x) - x far out is sin(x)/x give or take the rounding of x, whose
+    // readings shrink as 1/x.
+    { "x + sin(x)/x: y = x", [](double x) { return x + std::sin(x) / x; }, 1, 0 },
+    { "x/3 + cos(x)/x: y = x/3", [](double x) { return x / 3 + std::cos(x) / x; }, 1.0 / 3, 0 },
+    { "(x − 1)/(x² − 1): y = 0", [](double x) { return (x - 1) / (x * x - 1); }, 0, 0 },
+};
+
+} // namespace
+
+void TestFarLines::sameLineOnEveryWindow_data()
+{
+    QTest::addColumn<int>("function");
+    QTest::addColumn<double>("scale");
+    for (int k = 0; k < int(std::size(WindowFunctions)); ++k)
+        for (const double scale : { 0.5, 1.0, 10.0, 60.0, 1000.0 })
+            QTest::addRow("%s, values of %g drawn", WindowFunctions[k].name, scale) << k << scale;
+}
+
+// The same line on each side whatever the size of the values drawn, at
+// its exact height.
+void TestFarLines::sameLineOnEveryWindow()
+{
+    QFETCH(int, function);
+    QFETCH(double, scale);
+    const OnEveryWindow& far = WindowFunctions[function];
+    for (const int side : { -1, 1 }) {
+        const FarLines::Line line = FarLines::OnSide(far.f, side, scale, 60);
+        const QString found = QStringLiteral("side %1: found %2, y = %3x + %4 (to %5)")
+                                  .arg(side)
+                                  .arg(line.found)
+                                  .arg(number(line.slope), number(line.height), number(line.heightKnownTo));
+        QVERIFY2(line.found, qPrintable(found));
+        QVERIFY2(line.oblique == (far.slope != 0), qPrintable(found));
+        QVERIFY2(std::abs(line.slope - far.slope) <= line.slopeKnownTo, qPrintable(found));
+        QVERIFY2(line.height == far.height, qPrintable(found));
     }
 }
 
