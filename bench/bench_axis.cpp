@@ -169,4 +169,19 @@ static void heightMeasurement(benchmark::State& state)
 }
 BENCHMARK(heightMeasurement);
 
+// The same with a new range each time, as a zoom or a drag of the range
+// asks at every paint: nothing measured before is asked again.
+static void heightOfChangingRange(benchmark::State& state)
+{
+    Page page;
+    RyAxis5 axis;
+    RyOptionAxis5 o = axisOptions("-10", "10", false);
+    int i = 0;
+    for (auto _ : state) {
+        o.Max = QString::number(10 + (i++ % 50));
+        benchmark::DoNotOptimize(axis.Height(&page.painter, o, 0));
+    }
+}
+BENCHMARK(heightOfChangingRange);
+
 RY_QT_GUI_BENCHMARK_MAIN()

@@ -167,11 +167,11 @@ bool RyGraphWidget::CheckGraphTipRyD(RyAnnotation& tip, RyAllFormatPoint pointer
         finishTip(tip, first, first.point, first.screenPoint, CrossingAnchor);
         tip.SetParameterString(QStringLiteral("fn"), first.fn);
         if (first.type == POI_SLOPE_FIELD) {
-            tip.AddReplacement(QStringLiteral("$slope"), RyC(first.parameter, -1));
+            tip.AddReplacement(QStringLiteral("$slope"), ShownNumber(first.parameter, -1));
             tip.setFromPlainText(QStringLiteral("= $slope"));
             tip.Options.AnchorType = PointAnchor;
         } else if (first.type == POI_VARIABLE_VALUE_PARAMETRIC) {
-            tip.AddReplacement(QStringLiteral("$parameter"), RyC(first.parameter, -1));
+            tip.AddReplacement(QStringLiteral("$parameter"), ShownNumber(first.parameter, -1));
             tip.setFromPlainText(text + QStringLiteral("\nt = $parameter"));
             tip.Options.AnchorType = PointAnchor;
         }

@@ -218,11 +218,52 @@ QString ShortestText(double value)
     return fixedText(value, QLocale::FloatingPointShortest);
 }
 
+QString ShownNumber(double value, int places)
+{
+    constexpr int mostWholeDigits = std::numeric_limits<double>::max_digits10;
+    static const double wholeDigitsBeyond = powerOfTen(mostWholeDigits);
+    const double size = std::abs(value);
+    if (!(size >= wholeDigitsBeyond) || std::isinf(size))
+        return RyC(value, places);
+    // "d.dddddddddddddde+x": the digits every double holds, correctly
+    // rounded; the two a double may need beyond them to be told from its
+    // neighbours lie below the rounding with which a reader forms a power of
+    // ten that large.
+    const int digits = std::numeric_limits<double>::digits10;
+    QString scientific = QString::number(size, 'e', digits - 1);
+    // Rounded up past the largest double, the digits would read as no
+    // number: they are cut instead.
+    if (std::isinf(scientific.toDouble())) {
+        scientific = QString::number(size, 'e', digits + 1);
+        scientific.remove(digits + 1, 2);
+    }
+    const int e = scientific.indexOf(QLatin1Char('e'));
+    const int exponent = scientific.midRef(e + 1).toInt();
+    // The mantissa, from 1 to 10, without its trailing zeros, with the
+    // decimal sign of the system locale (read once, as RyC reads it).
+    static const QChar decimalSign = QLocale::system().decimalPoint();
+    QString text = scientific.left(e);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    text.replace(QLatin1Char('.'), decimalSign);
+    if (value < 0)
+        text.prepend(QLatin1Char('-'));
+    text += QChar(0x00D7) + QStringLiteral("10");
+    // The raised digits ⁰ ¹ ² ³ ⁴ ... ⁹.
+    static constexpr char16_t Raised[10]
+        = { 0x2070, 0x00B9, 0x00B2, 0x00B3, 0x2074, 0x2075, 0x2076, 0x2077, 0x2078, 0x2079 };
+    for (const QChar digit : QString::number(exponent))
+        text += QChar(Raised[digit.digitValue()]);
+    return text;
+}
+
 QString ResultText(double value, int places)
 {
     if (!HasValue(value))
         return QCoreApplication::translate("NumberText", "Undefined");
-    return RyC(value, places);
+    return ShownNumber(value, places);
 }
 
 QString RoundTripText(double value)

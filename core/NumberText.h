@@ -87,7 +87,21 @@ QString RyC(double value, int places);
 // double as it is, with no rounding to shown digits.
 QString ShortestText(double value);
 
-// A computed result as the user sees it: RyC(value, places), or the
+// A computed number as a tip, a label or a result shows it: RyC(value,
+// places) while its whole part has at most 17 digits (the most a double
+// needs to be told from its neighbours; fixed notation writes every such
+// number exactly, in at most 17 digits and the places asked). Beyond, from
+// 10^17 in size, where fixed notation would write digits past those (10^200
+// would take 201), the 15 significant digits every double holds, trailing
+// zeros dropped, times a power of ten in raised digits: "1×10²⁰⁰",
+// "-1.5×10²⁰", "7.52626916531597×10³⁰⁵" (sinh 705), with the decimal sign of
+// the system locale; no place after the decimal sign is lost, since every
+// double that large is a whole number. The entry y=<text> reads either form
+// back as the number to the digits shown (not "1.5e200", where e is Euler's
+// number).
+QString ShownNumber(double value, int places);
+
+// A computed result as the user sees it: ShownNumber(value, places), or the
 // translated "Undefined" where it has no value (HasValue): never a mark
 // shown as a number.
 QString ResultText(double value, int places);

@@ -378,7 +378,7 @@ QString exact(double x, int places, bool tryExact, double zeroLimit, double know
     RyExactValue value;
     value.Set(x, tryExact, knownTo);
     const QString text = value.getExact();
-    return text.isEmpty() ? RyC(x, places) : text;
+    return text.isEmpty() ? ShownNumber(x, places) : text;
 }
 
 int HCF(int a, int b)

@@ -71,7 +71,7 @@ public:
 // Values of this size and below are 0 on an ordinary scale.
 constexpr double ExactZeroLimit = 0.001;
 
-// The exact text of a value, or RyC(value, places) when no exact form is
+// The exact text of a value, or ShownNumber(value, places) when no exact form is
 // found (or tryExact is false). Values of size at most `zeroLimit` give "0";
 // a finer scale passes its own limit (0 leaves the rounding to places).
 // `knownTo`: how far the value is known, as findExact takes it.

@@ -104,12 +104,12 @@ QString RyMarkedPoint::PointString() const
 {
     QString text = QStringLiteral("( %1 , %2 )");
     text.replace(QLatin1Char(','), RyLocaleInfo().argumentSeparator);
-    return text.arg(RyC(point.x, 8), RyC(point.y, 8));
+    return text.arg(ShownNumber(point.x, 8), ShownNumber(point.y, 8));
 }
 
 QString RyMarkedPoint::ParameterString(int places) const
 {
-    return QStringLiteral("t = %1").arg(RyC(parameter, places));
+    return QStringLiteral("t = %1").arg(ShownNumber(parameter, places));
 }
 
 void RyMarkedPoint::Draw(QPainter* painter, RyPlane5* plane, RyConstantSet*, double, bool, bool hidden)

@@ -624,8 +624,6 @@ int RyAxis5::Initialise(RyPoint first, RyPoint second, QPainter* painter, const 
     leastMajorSpacing = 0;
     double snappedLow = 0;
     double snappedHigh = 0;
-    m_numberExtents.clear();
-    m_keepNumberExtents = true;
     for (int pass = 0;; ++pass) {
         _finishRange(true, degrees, snappedLow, snappedHigh);
         _measureNumbers(painter);
@@ -636,8 +634,6 @@ int RyAxis5::Initialise(RyPoint first, RyPoint second, QPainter* painter, const 
         min = settledMin;
         max = settledMax;
     }
-    m_keepNumberExtents = false;
-    m_numberExtents.clear();
 
     _setLineRegions(rects);
     SetNotationRects(rects);
@@ -690,19 +686,39 @@ bool RyAxis5::_numbersApart(QPainter* painter, double& wanted)
     return false;
 }
 
+bool RyAxis5::MeasuringDevice::operator==(const MeasuringDevice& other) const
+{
+    return kind == other.kind && logicalDpiX == other.logicalDpiX && logicalDpiY == other.logicalDpiY
+        && physicalDpiX == other.physicalDpiX && physicalDpiY == other.physicalDpiY;
+}
+
+RyAxis5::MeasuringDevice RyAxis5::measuringDevice(const QPainter* painter)
+{
+    const QPaintDevice* device = painter ? painter->device() : nullptr;
+    if (!device)
+        return MeasuringDevice {};
+    return MeasuringDevice { device->devType(), device->logicalDpiX(), device->logicalDpiY(),
+        device->physicalDpiX(), device->physicalDpiY() };
+}
+
 QSize RyAxis5::_numberExtent(QPainter* painter, const QString& text)
 {
     if (!painter)
         return QSize(0, 0);
-    if (m_keepNumberExtents)
-        for (const QPair<QString, QSize>& known : qAsConst(m_numberExtents))
-            if (known.first == text)
-                return known.second;
+    const MeasuringDevice measuring = measuringDevice(painter);
+    if (!(measuring == m_extentsDevice) || numberOptions != m_extentsOptions
+        || m_numberExtents.size() >= MostKeptExtents) {
+        m_numberExtents.clear();
+        m_extentsDevice = measuring;
+        m_extentsOptions = numberOptions;
+    }
+    const auto known = m_numberExtents.constFind(text);
+    if (known != m_numberExtents.constEnd())
+        return *known;
     numberEquation.Set(_shownNumberText(text), numberOptions);
     const RyESize extent = numberEquation.GetExtent(painter, numberOptions);
     const QSize size(extent.width, extent.height);
-    if (m_keepNumberExtents)
-        m_numberExtents.append({ text, size });
+    m_numberExtents.insert(text, size);
     return size;
 }
 
@@ -770,6 +786,14 @@ QSize RyAxis5::_titleExtent(QPainter* painter, const QString& text, bool typeset
 {
     if (!painter)
         return QSize(0, 0);
+    // A plain title is measured in the painter's font, a typeset one with
+    // its options.
+    const MeasuringDevice device = measuringDevice(painter);
+    const QFont font = typeset ? titleOptions.Font : painter->font();
+    for (const MeasuredTitle& known : qAsConst(m_measuredTitles))
+        if (known.text == text && known.typeset == typeset && known.device == device && known.font == font
+            && (!typeset || known.options == titleOptions))
+            return known.size;
     QSize size;
     if (typeset) {
         titleEquation.Set(text, titleOptions);
@@ -780,6 +804,9 @@ QSize RyAxis5::_titleExtent(QPainter* painter, const QString& text, bool typeset
     }
     if (size.width() == 0)
         size.setHeight(0);
+    if (m_measuredTitles.size() >= MostMeasuredTitles)
+        m_measuredTitles.removeFirst();
+    m_measuredTitles.append({ text, typeset, font, typeset ? titleOptions : RyEOptions(), device, size });
     return size;
 }
 
@@ -859,18 +886,34 @@ void RyAxis5::SetNotationRects(RyPlaneMouseRects& rects)
 
 int RyAxis5::Height(QPainter* painter, const RyOptionAxis5& axisOptions, int)
 {
-    RyPlaneMouseRects discarded;
-    measuringAxis(0).angleSystem = angleSystem;
-    return measuringAxis(0).RyAxis5::Initialise(
-        RyPoint(10, 10), RyPoint(100, 10), painter, axisOptions, discarded);
+    return measuringAxis(0)._measuredThickness(
+        painter, axisOptions, angleSystem, RyPoint(10, 10), RyPoint(100, 10));
 }
 
 int RyAxis5::Width(QPainter* painter, const RyOptionAxis5& axisOptions, int)
 {
+    return measuringAxis(1)._measuredThickness(
+        painter, axisOptions, angleSystem, RyPoint(10, 100), RyPoint(10, 10));
+}
+
+int RyAxis5::_measuredThickness(
+    QPainter* painter, const RyOptionAxis5& axisOptions, RyAngleSystem angles, RyPoint first, RyPoint second)
+{
+    // The layout between fixed points reads nothing but the options, the
+    // angle unit and the device it measures on (the placement an unknown
+    // AxisType leaves as it was names only alignments, which no thickness
+    // reads): a thickness measured before under all three is that again.
+    const MeasuringDevice device = measuringDevice(painter);
+    for (const MeasuredThickness& known : qAsConst(m_measuredThicknesses))
+        if (known.angles == angles && known.device == device && known.options == axisOptions)
+            return known.thickness;
     RyPlaneMouseRects discarded;
-    measuringAxis(1).angleSystem = angleSystem;
-    return measuringAxis(1).RyAxis5::Initialise(
-        RyPoint(10, 100), RyPoint(10, 10), painter, axisOptions, discarded);
+    angleSystem = angles;
+    const int measured = RyAxis5::Initialise(first, second, painter, axisOptions, discarded);
+    if (m_measuredThicknesses.size() >= MostMeasuredThicknesses)
+        m_measuredThicknesses.removeFirst();
+    m_measuredThicknesses.append({ axisOptions, angles, device, measured });
+    return measured;
 }
 
 // ---------------------------------------------------------------------------

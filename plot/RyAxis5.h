@@ -10,7 +10,8 @@
 #include "plot/RyPlaneMouseRects.h"
 #include "plot/ScaleSteps.h"
 
-#include <QPair>
+#include <QFont>
+#include <QHash>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
@@ -399,12 +400,57 @@ private:
     // positive top decade. See S.
     double _logFraction(double v, bool& below, bool& above) const;
 
+    // The layout between two fixed points that Height and Width make with
+    // a private axis, or the thickness it gave before under the same
+    // options, angle unit and device.
+    int _measuredThickness(QPainter* painter, const RyOptionAxis5& axisOptions, RyAngleSystem angles,
+        RyPoint first, RyPoint second);
+
     // The range SelectScales last chose the steps for.
     double m_stepRange = 0;
-    // The extents of the numbers measured while Initialise widens the
-    // steps, by their text: the painter and the number options stay the
-    // same throughout, and each pass measures the ends again. Kept only
-    // while m_keepNumberExtents is set; never copied.
-    QVector<QPair<QString, QSize>> m_numberExtents;
-    bool m_keepNumberExtents = false;
+    // The extents of the numbers measured, by their text, under what they
+    // were measured with: the number options as an equation lays out a text
+    // with them (RyEOptions::operator==) and the kind and resolution of the
+    // paint device. A layout measures the same texts at every pass of its
+    // step widening, and every paint lays the axis out again; a change of
+    // either starts the list afresh. At most MostKeptExtents texts; never
+    // copied.
+    struct MeasuringDevice {
+        int kind = 0;
+        int logicalDpiX = 0;
+        int logicalDpiY = 0;
+        int physicalDpiX = 0;
+        int physicalDpiY = 0;
+        bool operator==(const MeasuringDevice& other) const;
+    };
+    static MeasuringDevice measuringDevice(const QPainter* painter);
+    static constexpr int MostKeptExtents = 256;
+    QHash<QString, QSize> m_numberExtents;
+    RyEOptions m_extentsOptions;
+    MeasuringDevice m_extentsDevice;
+    // The thicknesses a private axis of Height or Width measured last, by
+    // what they were measured with: a plane asks for those of its x, y and
+    // supplementary axis at every layout. Never copied.
+    struct MeasuredThickness {
+        RyOptionAxis5 options;
+        RyAngleSystem angles;
+        MeasuringDevice device;
+        int thickness;
+    };
+    static constexpr int MostMeasuredThicknesses = 4;
+    QVector<MeasuredThickness> m_measuredThicknesses;
+    // The sizes of the titles measured last (the end and the middle title
+    // of every layout), by their text, whether typeset, the font they were
+    // measured in, the options a typeset one was laid out with and the
+    // device. Never copied.
+    struct MeasuredTitle {
+        QString text;
+        bool typeset;
+        QFont font;
+        RyEOptions options;
+        MeasuringDevice device;
+        QSize size;
+    };
+    static constexpr int MostMeasuredTitles = 4;
+    QVector<MeasuredTitle> m_measuredTitles;
 };

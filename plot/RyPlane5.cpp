@@ -20,6 +20,10 @@ namespace
 
 const RyPoint UndefinedPoint(UndefinedNumber, UndefinedNumber);
 
+// Most times a layout moves the x axis' ends in for numbers past the page's
+// edges.
+constexpr int MostNumberRoomPasses = 4;
+
 RyAxisType kindOf(const RyAxis5* axis)
 {
     if (!axis)
@@ -265,6 +269,10 @@ bool RyPlane5::_layOut(QRect r, QPainter* painter, RyPlaneMouseRects& rects)
     const double yLine = left + gap + yWidth;
     yAxis->Initialise(RyPoint(yLine, yLow), RyPoint(yLine, yHigh), painter, yo, rects);
     originPoint = yAxis->S(0);
+    // How far left of its line the y axis' numbers reach, as they will be
+    // drawn (its length, and so its numbers, stay when it moves sideways).
+    const QRect yNumbers = _numbersBox(*yAxis, yAxisType, painter);
+    const double yReach = yNumbers.isEmpty() ? 0.0 : yLine - yNumbers.left();
 
     double xStart = left + gap;
     double xEnd = right - gap;
@@ -277,20 +285,35 @@ bool RyPlane5::_layOut(QRect r, QPainter* painter, RyPlaneMouseRects& rects)
         xEnd = right - gap - std::max(double(xo.BreakHeight), double(xo.AxisPipSize));
     xThickness
         = xAxis->Initialise(RyPoint(xStart, originPoint.y), RyPoint(xEnd, originPoint.y), painter, xo, rects);
-    if (xMin < 0 && painter && xo.ShowScale) {
-        // The lowest number is centred on the axis' start: where it is wider
-        // than the room left of that, the axis starts further in, so that
-        // the number shows whole, its sign included.
-        // Moving the start narrows the scale, which moves the lowest number
-        // a little too; a second pass takes that in.
-        for (int pass = 0; pass < 2; ++pass) {
-            const double overflow = left - (xAxis->S(xAxis->gridMin).x - xAxis->minLabelWidth / 2.0);
-            if (!(overflow > 0))
-                break;
-            xStart += std::ceil(overflow);
-            xThickness = xAxis->Initialise(
-                RyPoint(xStart, originPoint.y), RyPoint(xEnd, originPoint.y), painter, xo, rects);
+    // Every number of both axes shows whole on the page: where one reaches
+    // past its left or right edge, the x axis starts or ends further in by
+    // as much as moves that number back (a number at fraction q of the axis
+    // moves by 1 - q of a move of the start and by q of one of the end).
+    // The scale the shorter axis takes may write other numbers: the passes
+    // go on until all fit, a few at most.
+    for (int pass = 0; pass < MostNumberRoomPasses; ++pass) {
+        double startIn = 0;
+        double endIn = 0;
+        const auto stepIn = [](double& in, double overflow, double share) {
+            if (overflow > 0 && share > 0)
+                in = std::max(in, std::ceil(overflow / share));
+        };
+        // The y axis stands at the x axis' zero.
+        const double zero = std::clamp(xAxis->RBeyond(0), 0.0, 1.0);
+        stepIn(startIn, left - (xAxis->S(0).x - yReach), 1 - zero);
+        const double along = xAxis->end.x - xAxis->start.x;
+        for (const RyAxis5::ScaleNumber& number : _shownNumbers(*xAxis, xAxisType, painter)) {
+            const double at = (number.box.center().x() - xAxis->start.x) / along;
+            const double q = std::isfinite(at) ? std::clamp(at, 0.0, 1.0) : 0.0;
+            stepIn(startIn, left - number.box.left(), 1 - q);
+            stepIn(endIn, number.box.right() - right, q);
         }
+        if (!(startIn > 0 || endIn > 0))
+            break;
+        xStart += startIn;
+        xEnd -= endIn;
+        xThickness = xAxis->Initialise(
+            RyPoint(xStart, originPoint.y), RyPoint(xEnd, originPoint.y), painter, xo, rects);
     }
     originPoint.x = xAxis->S(0).x;
 
@@ -344,6 +367,41 @@ bool RyPlane5::_layOut(QRect r, QPainter* painter, RyPlaneMouseRects& rects)
     rects.AddToBoundingRect(boundingRect);
 
     return xThickness != oldxThickness || yThickness != oldyThickness;
+}
+
+void RyPlane5::_setZeroLabel(RyAxis5& axis) const
+{
+    const int style = options.ShowOriginStyle;
+    if (&axis == xAxis) {
+        axis.showZeroLabel = style == 2 || style == 4 || !options.yAxisOptions.ShowAxis;
+        axis.originStyleFour = style == 4;
+    } else {
+        axis.showZeroLabel = style == 3 || !options.xAxisOptions.ShowAxis;
+        axis.originStyleFour = false;
+    }
+}
+
+QVector<RyAxis5::ScaleNumber> RyPlane5::_shownNumbers(RyAxis5& axis, RyAxisType type, QPainter* painter) const
+{
+    if (type != AT_NUMERIC)
+        return {};
+    // With the zero label the drawing gives the axis; the layout leaves the
+    // axis as it was.
+    const bool zeroLabel = axis.showZeroLabel;
+    const bool styleFour = axis.originStyleFour;
+    _setZeroLabel(axis);
+    QVector<RyAxis5::ScaleNumber> numbers = axis.scaleNumbers(painter);
+    axis.showZeroLabel = zeroLabel;
+    axis.originStyleFour = styleFour;
+    return numbers;
+}
+
+QRect RyPlane5::_numbersBox(RyAxis5& axis, RyAxisType type, QPainter* painter) const
+{
+    QRect box;
+    for (const RyAxis5::ScaleNumber& number : _shownNumbers(axis, type, painter))
+        box |= number.box;
+    return box;
 }
 
 void RyPlane5::_moveAxisAcross(RyAxis5& moved, RyAxis5& other, double RyPoint::*coordinate, int d)
@@ -641,11 +699,9 @@ void RyPlane5::DrawB(QPainter* painter, bool altTitles, bool noText)
         axis->options.SizeFactor = options.SizeFactor;
         axis->options.UseNotateEndAlt = altTitles;
     }
+    _setZeroLabel(*xAxis);
+    _setZeroLabel(*yAxis);
     const int style = options.ShowOriginStyle;
-    xAxis->showZeroLabel = style == 2 || style == 4 || !options.yAxisOptions.ShowAxis;
-    xAxis->originStyleFour = style == 4;
-    yAxis->showZeroLabel = style == 3 || !options.xAxisOptions.ShowAxis;
-    yAxis->originStyleFour = false;
 
     xAxis->Draw(painter, noText, noOrigin);
     yAxis->Draw(painter, noText, noOrigin);

@@ -224,6 +224,14 @@ private:
     void _setAxesAngleSystem();
     // The rectangle layout steps after the options are in place.
     bool _layOut(QRect r, QPainter* painter, RyPlaneMouseRects& rects);
+    // Whether the x or the y axis shows its zero label, and the x axis' one
+    // beside the origin, by the origin style and the axes shown.
+    void _setZeroLabel(RyAxis5& axis) const;
+    // The numbers a laid-out numeric axis shows as the plane draws it
+    // (RyAxis5::scaleNumbers); none on a category axis. _numbersBox: the box
+    // they all take, empty where there are none.
+    QVector<RyAxis5::ScaleNumber> _shownNumbers(RyAxis5& axis, RyAxisType type, QPainter* painter) const;
+    QRect _numbersBox(RyAxis5& axis, RyAxisType type, QPainter* painter) const;
     // Moves a laid-out axis across itself by d pixels in one screen
     // coordinate (the y axis sideways in x, the x axis vertically in y),
     // with both break marks and the origin.

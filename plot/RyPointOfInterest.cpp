@@ -248,13 +248,14 @@ QString RyPointOfInterest::PolarPointString(RyPoint p, RyAngleSystem system, int
 {
     const double radius = p.y;
     const QString angle = wrappedAngleText(p.x, system, places, radius < 0);
-    return rectangularTemplate().arg(RyC(std::abs(radius), places), angle);
+    return rectangularTemplate().arg(ShownNumber(std::abs(radius), places), angle);
 }
 
 QString RyPointOfInterest::CisPointString(RyPoint p, RyAngleSystem system, int places)
 {
     const RyPoint polar = angleAndRadius(p, system);
-    return RyC(polar.y, places) + QStringLiteral(" cis ") + wrappedAngleText(polar.x, system, places, false);
+    return ShownNumber(polar.y, places) + QStringLiteral(" cis ")
+        + wrappedAngleText(polar.x, system, places, false);
 }
 
 int RyPointOfInterest::PlacesOnScale(int places, double finest)

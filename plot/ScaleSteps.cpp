@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 
+#include <QByteArray>
 #include <QStringList>
 
 #include <cmath>
@@ -56,14 +57,31 @@ const StepTable& degreeSteps()
 }
 
 // The decimal steps: 1, 2 and 5 times each power of ten from 1e-10 up,
-// numbered from 0 for 1e-10; values are read from the texts, so that each
-// is the double nearest its text.
+// numbered from 0 for 1e-10; each value is the double nearest its text.
 constexpr int DecimalLowestExponent = -10;
+struct DecimalStep {
+    int mantissa; // 1, 2 or 5
+    int exponent;
+};
+DecimalStep decimalStep(int place)
+{
+    static constexpr int Mantissas[3] = { 1, 2, 5 };
+    return { Mantissas[((place % 3) + 3) % 3],
+        DecimalLowestExponent + (place >= 0 ? place / 3 : (place - 2) / 3) };
+}
+
 QString decimalStepText(int place)
 {
-    const int exponent = DecimalLowestExponent + (place >= 0 ? place / 3 : (place - 2) / 3);
-    static constexpr int Mantissas[3] = { 1, 2, 5 };
-    return powerOfTenText(exponent, Mantissas[((place % 3) + 3) % 3]);
+    const DecimalStep step = decimalStep(place);
+    return powerOfTenText(step.exponent, step.mantissa);
+}
+
+// Read from the short form "5e-7" of the number rather than from its text,
+// which far from 1 has hundreds of digits: the same double.
+double decimalStepValue(int place)
+{
+    const DecimalStep step = decimalStep(place);
+    return (QByteArray::number(step.mantissa) + 'e' + QByteArray::number(step.exponent)).toDouble();
 }
 
 // The text a range too wide for the decimal steps (or no number) lands on:
@@ -94,9 +112,10 @@ RyScaleSteps scaleStepsFor(RyScaleKind kind, double eighth)
         int place = 2;
         if (eighth > 0)
             place = std::max(place, 3 * (int(std::floor(std::log10(eighth))) - DecimalLowestExponent) - 3);
-        while (!(eighth < decimalStepText(place).toDouble()))
+        // Past the doubles a step is infinite: every finite eighth stops there.
+        while (!(eighth < decimalStepValue(place)))
             ++place;
-        if (std::isinf(decimalStepText(place).toDouble()))
+        if (std::isinf(decimalStepValue(place)))
             return { hugeDecimalStep(), decimalStepText(place - 2) };
         return { decimalStepText(place), decimalStepText(place - 2) };
     }

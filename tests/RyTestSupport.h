@@ -79,6 +79,19 @@ inline QString ryShownPlacesWrong(const QString& text, const QVector<double>& ex
     return QString();
 }
 
+// The unit of the last place a shown number writes: of its places after the
+// decimal sign, times the power of ten of `value` where it is written as
+// "d.ddd×10ⁿ". Half of it is how far the text may stand from the value.
+inline double ryLastShownPlace(const QString& shown, double value)
+{
+    const int times = shown.indexOf(QChar(0x00D7));
+    const QString digits = times < 0 ? shown : shown.left(times);
+    const int sign = digits.indexOf(QLocale().decimalPoint());
+    const int places = sign < 0 ? 0 : int(digits.size() - sign - 1);
+    const double power = times < 0 ? 1 : std::pow(10.0, std::floor(std::log10(std::abs(value))));
+    return power * std::pow(10.0, -places);
+}
+
 // Where tests leave pictures for a person to look at: <build>/test-output/<name>.
 inline QString ryTestOutputPath(const QString& name)
 {

@@ -9,9 +9,11 @@
 #include "core/RyLocaleInfo.h"
 #include "core/RyParameterString.h"
 #include "equation/LinearForms.h"
+#include "function/TypedNumberReader.h"
 #include "overlays/RyGraphRuler.h"
 #include "overlays/RyIntegralFunction.h"
 #include "overlays/RyIntegralList.h"
+#include "overlays/RyMarkedPoint.h"
 #include "overlays/RyTangentLine.h"
 #include "plot/Ry3DSurfacePolygon.h"
 
@@ -63,6 +65,8 @@ private slots:
     void polarPageTips();
     void touchingPointTips_data();
     void touchingPointTips();
+    void farPointsShortAndReadBack_data();
+    void farPointsShortAndReadBack();
     void crossingExactFormsOnlyOfTheirNumber();
     void crossingTipNamesTheNearest();
 };
@@ -1179,6 +1183,89 @@ void TestGraphTips::touchingPointTips()
         const int named = int(std::count_if(page.intersections().cbegin(), page.intersections().cend(),
             [&at](const RyPointOfInterest& p) { return std::abs(p.point.x - at.x) < 1; }));
         QCOMPARE(named, 1);
+    }
+}
+
+void TestGraphTips::farPointsShortAndReadBack_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("ranges"); // "xMin xMax yMin yMax", typed
+    // A point marked on the curve at this x, or "" for the point of
+    // interest under the pointer.
+    QTest::addColumn<QString>("markedAt");
+    QTest::addColumn<RyPoint>("point"); // where the tip is, as computed here
+    QTest::newRow("ln(x + sqrt(x² + 1)) marked at 10^200") << "y = ln(x + √(x² + 1))"
+                                                           << "0 2*10^200 0 500"
+                                                           << "10^200" << RyPoint(1e200, std::asinh(1e200));
+    QTest::newRow("y intercept of sinh 705") << "y = sinh(705)"
+                                             << "-10 10 0 2*10^306"
+                                             << "" << RyPoint(0, std::sinh(705.0));
+    QTest::newRow("x marked at -3*10^20") << "y = x"
+                                          << "-6*10^20 0 -6*10^20 0"
+                                          << "-3*10^20" << RyPoint(-3e20, -3e20);
+    QTest::newRow("-x² marked at 10^100") << "y = -x²"
+                                          << "0 2*10^100 -2*10^200 0"
+                                          << "10^100" << RyPoint(1e100, -1e200);
+    QTest::newRow("x intercept at 3*10^250") << "y = x - 3*10^250"
+                                             << "0 6*10^250 -10^250 10^250"
+                                             << "" << RyPoint(3e250, 0);
+    QTest::newRow("x marked at 10^15 + 1") << "y = x"
+                                           << "10^15 10^15+2 10^15 10^15+2"
+                                           << "10^15+1" << RyPoint(1e15 + 1, 1e15 + 1);
+    QTest::newRow("x marked at 10^12 + 0.5, in fixed notation")
+        << "y = x"
+        << "10^12 10^12+1 10^12 10^12+1"
+        << "10^12+0.5" << RyPoint(1e12 + 0.5, 1e12 + 0.5);
+}
+
+// A point far out is tipped in a text that fits the page and reads back,
+// read as an entry reads a number, as its coordinates to the places it
+// shows: a power of ten beyond the digits a double holds.
+void TestGraphTips::farPointsShortAndReadBack()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, ranges);
+    QFETCH(QString, markedAt);
+    QFETCH(RyPoint, point);
+    for (const QSize size : { QSize(800, 600), QSize(400, 400) }) {
+        RyGraphWidget page(nullptr, true, true, 1.0);
+        setUpDecimalPage(page, ranges, 6);
+        addEntries(page, { entry });
+        if (!markedAt.isEmpty()) {
+            auto* marked = new RyMarkedPoint;
+            marked->xText = markedAt;
+            marked->yText = QStringLiteral("0");
+            marked->functionIndex = 0;
+            marked->kind = 24;
+            marked->parameter = ReadTypedNumber(markedAt, nullptr, AS_RADIANS).value;
+            page.AddMarkedPoint(marked);
+        }
+        paintedPage(page, size.width(), size.height());
+        RyAnnotation tip(&page.annotationOptions());
+        const QString where = QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+        QVERIFY2(page.CheckGraphTipRyD(tip, pointerAt(page, point.x, point.y)), qPrintable(where));
+        const QString shown = replacement(tip, "$point");
+        QVERIFY2(
+            QFontMetrics(tip.Font).horizontalAdvance(shown) < size.width(), qPrintable(where + ": " + shown));
+        // The tip names the point it is at, to the rounding its search
+        // leaves; its text names that point.
+        const RyPoint tipped = tip.AnchorPoint;
+        QVERIFY2(std::abs(tipped.x - point.x) <= 1e-12 * std::abs(point.x)
+                && std::abs(tipped.y - point.y) <= 1e-12 * std::abs(point.y),
+            qPrintable(where + ": " + plainText(tip) + " " + shown));
+        const QString separator = QStringLiteral(" %1 ").arg(RyLocaleInfo().argumentSeparator);
+        QStringList coordinates = shown.mid(2, shown.size() - 4).split(separator);
+        QVERIFY2(coordinates.size() == 2, qPrintable(where + ": " + plainText(tip) + " " + shown));
+        for (int i = 0; i < 2; ++i) {
+            const QString& text = coordinates.at(i);
+            const double value = i == 0 ? tipped.x : tipped.y;
+            const TypedNumberReading read = ReadTypedNumber(text, nullptr, AS_RADIANS);
+            const double lastPlace = ryLastShownPlace(text, value);
+            QVERIFY2(read.form != TypedNumberReading::Refused
+                    && std::abs(read.value - value) <= 0.5 * lastPlace + 4e-16 * std::abs(value),
+                qPrintable(where + ": " + text + " read as " + QString::number(read.value, 'g', 17) + " for "
+                    + QString::number(value, 'g', 17)));
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "GraphPageSupport.h"
 #include "function/AlgebraProgram.h"
+#include "function/TypedNumberReader.h"
 
 #include "canvas/RyGraphWidget.h"
 #include "core/PlatformUtilities.h"
@@ -414,12 +415,29 @@ void TestPagePainting::axisNumbersApartOnEveryWindow_data()
         for (const int n : { 6, 9, 12 })
             QTest::newRow(qPrintable("1e" + QString::number(n) + " + 0..20" + at))
                 << powerOfTenText(n) << QString::number(std::pow(10.0, n) + 20, 'f', 0) << size;
+        // Windows one wide far from zero, whose numbers have a place after
+        // the decimal sign too: longer in the middle than at the ends.
+        QTest::newRow(qPrintable("1e6..1e6 + 1" + at)) << "1000000"
+                                                       << "1000001" << size;
+        QTest::newRow(qPrintable("1e9 - 1..1e9 + 1" + at)) << "999999999"
+                                                           << "1000000001" << size;
+        QTest::newRow(qPrintable("-1e9 - 1..-1e9 + 1" + at)) << "-1000000001"
+                                                             << "-999999999" << size;
+        QTest::newRow(qPrintable("1e12..1e12 + 1" + at)) << "1000000000000"
+                                                         << "1000000000001" << size;
+        // The y axis at the x axis' zero, near the page's left edge, with
+        // wide numbers.
+        QTest::newRow(qPrintable("-1e4..1e6" + at)) << "-10000"
+                                                    << "1000000" << size;
+        QTest::newRow(qPrintable("-1e10..1e12" + at)) << "-10000000000"
+                                                      << "1000000000000" << size;
     }
 }
 
-// The numbers of each axis stand apart and read as the values they stand
-// at, and no two grid lines come closer than a few pixels, on windows from
-// +-1 to +-1e15 and far from zero, on a wide page and a small one.
+// The numbers of each axis stand apart, each whole inside the page, and
+// read as the values they stand at to the places they show, and no two
+// grid lines come closer than a few pixels, on windows from +-1 to +-1e15
+// and far from zero, on a wide page and a small one.
 void TestPagePainting::axisNumbersApartOnEveryWindow()
 {
     QFETCH(QString, low);
@@ -439,10 +457,18 @@ void TestPagePainting::axisNumbersApartOnEveryWindow()
         QVERIFY2(numbers.size() >= 2, qPrintable(which + ": " + axis->majorText));
         for (int i = 0; i < numbers.size(); ++i) {
             const RyAxis5::ScaleNumber& number = numbers.at(i);
-            bool read = false;
-            const double shown = QLocale().toDouble(number.text, &read);
-            QVERIFY2(read && std::abs(shown - number.value) <= 1e-9 * std::abs(number.value),
+            const TypedNumberReading read = ReadTypedNumber(number.text, nullptr, AS_RADIANS);
+            const double lastPlace = ryLastShownPlace(number.text, number.value);
+            QVERIFY2(read.form != TypedNumberReading::Refused
+                    && std::abs(read.value - number.value) <= 0.5 * lastPlace,
                 qPrintable(which + ": " + number.text + " at " + QString::number(number.value, 'g', 17)));
+            QVERIFY2(picture.rect().contains(number.box),
+                qPrintable(which + ": " + number.text + " cut at the page's edge, "
+                    + QString("%1, %2 %3 x %4")
+                          .arg(number.box.x())
+                          .arg(number.box.y())
+                          .arg(number.box.width())
+                          .arg(number.box.height())));
             for (int j = 0; j < i; ++j)
                 QVERIFY2(!number.box.intersects(numbers.at(j).box),
                     qPrintable(which + ": " + numbers.at(j).text + " and " + number.text + " overlap"));

@@ -19,6 +19,8 @@ private slots:
     void numberToText();
     void roundTripText_data();
     void roundTripText();
+    void shownNumber_data();
+    void shownNumber();
     void textToNumber_data();
     void textToNumber();
     void textToNumberSpecialResults();
@@ -115,6 +117,37 @@ void TestNumberText::roundTripText()
     QCOMPARE(text, ryLocalised(expected));
     if (std::abs(value) >= 1e-6)
         QVERIFY(RyC(text, true) == value);
+}
+
+// Fixed notation as far as a double needs digits to be told apart, beyond
+// the double's own digits times a power of ten: never hundreds of digits.
+void TestNumberText::shownNumber_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("ordinary: as RyC") << 3.14159 << 2 << "3.14";
+    QTest::newRow("a trillion and a half: every digit") << 1e12 + 0.5 << 6 << "1000000000000.5";
+    QTest::newRow("17 digits: every digit") << 12345678901234568.0 << 6 << "12345678901234568";
+    QTest::newRow("a unit past 10^15 shown") << 1e15 + 1 << 8 << "1000000000000001";
+    QTest::newRow("10^17") << 1e17 << 8 << "1×10¹⁷";
+    QTest::newRow("10^17 and 16: the 15 digits every double holds") << 1e17 + 16 << 0 << "1×10¹⁷";
+    QTest::newRow("fifteen digits, rounded") << 1234567890123456789.0 << 0 << "1.23456789012346×10¹⁸";
+    QTest::newRow("-1.5 x 10^20") << -1.5e20 << 4 << "-1.5×10²⁰";
+    QTest::newRow("10^200, not 201 digits") << 1e200 << 8 << "1×10²⁰⁰";
+    QTest::newRow("sinh 705") << std::sinh(705.0) << 6 << "7.52626916531597×10³⁰⁵";
+    // Rounded up, its digits would lie past every double.
+    QTest::newRow("the largest double, cut")
+        << std::numeric_limits<double>::max() << 6 << "1.79769313486231×10³⁰⁸";
+    QTest::newRow("tiny: as RyC") << 1e-200 << 8 << "0";
+}
+
+void TestNumberText::shownNumber()
+{
+    QFETCH(double, value);
+    QFETCH(int, places);
+    QFETCH(QString, expected);
+    QCOMPARE(ShownNumber(value, places), ryLocalised(expected));
 }
 
 void TestNumberText::textToNumber_data()

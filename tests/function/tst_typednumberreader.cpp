@@ -1,5 +1,6 @@
 #include "RyTestSupport.h"
 
+#include "core/NumberText.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "function/TypedNumberReader.h"
@@ -7,6 +8,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 RY_ALSO_DECIMAL_COMMA
 
@@ -26,6 +28,8 @@ private slots:
     void storedTextKeepsItsReading();
     void anglesInThePageUnit_data();
     void anglesInThePageUnit();
+    void shownNumbersReadBack_data();
+    void shownNumbersReadBack();
     void readableWithoutAPage_data();
     void readableWithoutAPage();
     void constantsNamed_data();
@@ -292,6 +296,36 @@ void TestTypedNumberReader::anglesInThePageUnit()
     const TypedNumberReading reading = ReadTypedNumber(text, &set, angles);
     QVERIFY2(near(reading.value), qPrintable(QString::number(reading.value, 'g', 17)));
     QCOMPARE(IsReadableTypedNumber(text, false, angles), value != UndefinedNumber);
+}
+
+void TestTypedNumberReader::shownNumbersReadBack_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("places");
+    QTest::newRow("ordinary") << 123456.789 << 2;
+    QTest::newRow("a unit past 10^15") << 1e15 + 1 << 8;
+    QTest::newRow("17 digits") << -98765432109876544.0 << 4;
+    QTest::newRow("10^17") << 1e17 << 8;
+    QTest::newRow("-1.5 x 10^20") << -1.5e20 << 6;
+    QTest::newRow("10^200") << 1e200 << 8;
+    QTest::newRow("sinh 705") << std::sinh(705.0) << 6;
+    QTest::newRow("the largest double") << std::numeric_limits<double>::max() << 6;
+    QTest::newRow("the most negative double") << std::numeric_limits<double>::lowest() << 0;
+}
+
+// Every number the program shows reads back, as an entry reads it, as that
+// number to the last digit shown.
+void TestTypedNumberReader::shownNumbersReadBack()
+{
+    QFETCH(double, value);
+    QFETCH(int, places);
+    const QString shown = ShownNumber(value, places);
+    const TypedNumberReading read = ReadTypedNumber(shown, nullptr, AS_RADIANS);
+    QVERIFY2(read.form != TypedNumberReading::Refused && HasValue(read.value), qPrintable(shown));
+    const double lastPlace = ryLastShownPlace(shown, value);
+    QVERIFY2(std::abs(read.value - value) <= 0.5 * lastPlace,
+        qPrintable(shown + " read as " + QString::number(read.value, 'g', 17)));
+    QVERIFY2(shown.size() <= 25, qPrintable(shown));
 }
 
 // Where no page is known, a field takes a text that has a value in some
