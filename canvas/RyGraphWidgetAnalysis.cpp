@@ -364,6 +364,7 @@ void RyGraphWidget::RegenerateIntersections()
     for (int a = 0; a < count; ++a) {
         if (!eligible.at(a))
             continue;
+        _searchChainCorners(a);
         for (int b = a + 1; b < count; ++b) {
             if (!eligible.at(b))
                 continue;
@@ -421,8 +422,43 @@ void RyGraphWidget::RegenerateIntersectionsHelper(int a, int b)
 {
     if (a < 0 || b < 0 || a >= m_functions.size() || b >= m_functions.size() || a == b)
         return;
-    RyFunction5& first = m_functions[a];
-    RyFunction5& second = m_functions[b];
+    _searchCrossings(m_functions[a], a, m_functions[b], b);
+}
+
+void RyGraphWidget::_searchChainCorners(int a)
+{
+    RyFunction5& chain = m_functions[a];
+    const QVector<RyRelationLink>& links = chain.relationLinks;
+    if (links.size() < 2)
+        return;
+    // The link whose boundary an array is: the last one it starts at or
+    // after (a link solved with plus-minus signs has several arrays).
+    const auto linkOf = [&links](int array) {
+        int link = 0;
+        for (int i = 0; i < links.size(); ++i) {
+            if (links.at(i).firstArray <= array)
+                link = i;
+        }
+        return link;
+    };
+    // The other link is read from a copy of the entry with its array
+    // active, as the same curve typed on a line of its own would be.
+    RyFunction5 other(chain);
+    const int arrays = chain.execArrays.size();
+    for (int i = 0; i < arrays; ++i) {
+        for (int j = i + 1; j < arrays; ++j) {
+            if (linkOf(i) == linkOf(j))
+                continue;
+            chain.SetActiveExec(i, true);
+            other.SetActiveExec(j, true);
+            _searchCrossings(chain, a, other, a);
+        }
+    }
+    chain.SetActiveExec(0, true);
+}
+
+void RyGraphWidget::_searchCrossings(RyFunction5& first, int a, RyFunction5& second, int b)
+{
     if (!first.currentPoints || !second.currentPoints)
         return;
     // The searches read the curves as they are selected and change neither
@@ -475,6 +511,10 @@ void RyGraphWidget::RegenerateIntersectionsHelper(int a, int b)
         m_intersections.append(entry);
         entry.segment = qint16(k);
         first.intersections.append(entry);
+        // Two links of one chain meet: the entry's list holds the corner
+        // once, on the first link's sample.
+        if (a == b)
+            return true;
         entry.fn = qint16(b);
         entry.fn2 = qint16(a);
         entry.segment = qint16(l);

@@ -745,10 +745,12 @@ void TestPageAnalysis::everyMeetingShown()
     }
 }
 
-// Every link of a chain of inequalities meets the other entries of the page,
-// each half of a link solved in two: the crossings listed (not those with
-// the page's boundaries) are those of the same curves typed apart, at two
-// sizes of the page.
+// Every link of a chain of inequalities meets the other entries of the page
+// and the chain's other links, each half of a link solved in two: the
+// crossings listed (not those with the page's boundaries) are those of the
+// same curves typed apart, at two sizes of the page. The two halves of one
+// link, which end on each other where the conic stands upright, are one
+// curve and no corner.
 void TestPageAnalysis::chainLinksMeetOtherEntries_data()
 {
     QTest::addColumn<QStringList>("entries");
@@ -761,6 +763,18 @@ void TestPageAnalysis::chainLinksMeetOtherEntries_data()
     QTest::newRow("the same typed apart") << QStringList { QString::fromUtf8("x^2+y^2≥1"),
         QString::fromUtf8("x^2+y^2≤4"), QString::fromUtf8("y≤x") }
                                           << corners;
+    // The parabolas x = 2y² - 1 and x = y² meet where y² = 1; the band
+    // |y| ≤ 1, traced as a relation, meets nothing.
+    const QVector<RyPoint> parabolas { RyPoint(1, -1), RyPoint(1, 1) };
+    QTest::newRow("2y² − 1 ≤ x ≤ y² and |y| ≤ 1")
+        << QStringList { QString::fromUtf8("2y^2-1≤x≤y^2"), QString::fromUtf8("|y|≤1") } << parabolas;
+    QTest::newRow("the parabolas typed apart") << QStringList { QString::fromUtf8("2y^2-1≤x"),
+        QString::fromUtf8("x≤y^2"), QString::fromUtf8("|y|≤1") }
+                                               << parabolas;
+    QTest::newRow("0 ≤ y ≤ 4 − x² alone") << QStringList { QString::fromUtf8("0≤y≤4-x^2") }
+                                          << QVector<RyPoint> { RyPoint(-2, 0), RyPoint(2, 0) };
+    QTest::newRow("1 ≤ x² + y² ≤ 4 alone")
+        << QStringList { QString::fromUtf8("1≤x^2+y^2≤4") } << QVector<RyPoint> {};
 }
 
 void TestPageAnalysis::chainLinksMeetOtherEntries()
