@@ -7,6 +7,7 @@
 #include "annotation/RyAnnotation.h"
 #include "canvas/RyCurveProximity.h"
 
+#include "core/DefinedEdge.h"
 #include "core/Geometry.h"
 #include "core/Noise.h"
 #include "core/NumberText.h"
@@ -22,8 +23,6 @@
 namespace
 {
 
-// A curve point this near the origin lies on it.
-constexpr double OriginTolerance = 1e-10;
 // Crossings found within this part of the window of each other are one.
 constexpr double SameCrossingPart = 1e-9;
 // A crossing refined from where two chords cross lies within this many of
@@ -133,14 +132,54 @@ bool isPolar(const RyFunction5& f)
     return kind == FT_POLAR || kind == FT_INVERSEPOLAR;
 }
 
-// Whether the sampled curve (the active array of f) passes through the
-// origin; `sample` is the sample nearest to where it does. The samples
-// nearest to the origin along the curve, no farther from it than their
-// neighbours are from them, are searched between those neighbours.
+// Whether the radius of the polar curve f vanishes at `parameter` within
+// the rounding it carries there, read over a stretch `spacing` wide (the
+// samples' spacing). For θ = f(r) the radius is the parameter itself, 0 to
+// the rounding of that spacing. For r = f(θ): how far it moves over the
+// rounding of θ (a radius that runs to 0 like a square root where its
+// domain ends moves far more than it rounds there) and, where it has values
+// on both sides, the jitter its values carry about θ (2 + 2cos θ at its
+// cusp is a difference of parts far larger than itself). A curve that only
+// comes near the pole keeps a radius far beyond either.
+bool radiusVanishesAt(const RyFunction5& f, double parameter, double spacing)
+{
+    if (f.components.GetType() == FT_INVERSEPOLAR)
+        return std::abs(parameter) <= Noise::ofSize(spacing, Noise::PlaceRoundings);
+    const auto radius = [&f](double angle) { return f.Fox(angle, SoftUndefinedNumber).y; };
+    const double r = radius(parameter);
+    if (!HasValue(r))
+        return false;
+    double rounding = Noise::spreadAt(radius, parameter, r);
+    // The jitter toward one side, over steps of a part of the spacing and
+    // of a far smaller part, the less of the two (roundingAbout's reading).
+    const auto jitter = [&](double side) {
+        return std::min(Noise::jitterAt(radius, parameter, r, side, spacing),
+            Noise::jitterAt(radius, parameter, r, side, spacing / Noise::Spread));
+    };
+    const double below = jitter(-1);
+    const double above = jitter(1);
+    if (!std::isnan(below) && !std::isnan(above))
+        rounding = std::max(rounding, std::min(below, above));
+    return std::abs(r) <= rounding;
+}
+
+// Whether the sampled curve (the active array of f, a polar curve) passes
+// through the origin; `sample` is the sample nearest to where it does. The
+// samples nearest to the origin along the curve, no farther from it than
+// their neighbours are from them, and those where the curve ends, are
+// searched between their neighbours (up to where the curve ends), and the
+// curve passes there where its radius vanishes within its rounding.
 bool throughOrigin(const RyFunction5& f, const QVector<RyDisplayEntry>& samples, int& sample)
 {
     const int n = samples.size();
     const auto usable = [&samples](int i) { return HasValue(samples.at(i).point); };
+    const RyPlaneCurve curve(f);
+    const auto parameterOf
+        = [&f, &samples](int i) { return RyPlaneCurve::SampleParameter(f, samples.at(i)); };
+    const auto definedAt = [&curve](double parameter) {
+        RyPoint point;
+        return curve.PlanePointAt(parameter, point);
+    };
     for (int i = 0; i < n; ++i) {
         if (!usable(i))
             continue;
@@ -148,22 +187,29 @@ bool throughOrigin(const RyFunction5& f, const QVector<RyDisplayEntry>& samples,
         const double radius = std::hypot(here.x, here.y);
         double reach = 0;
         bool nearest = true;
-        int low = i, high = i;
+        bool ends = false;
+        double low = parameterOf(i), high = low;
         for (const int j : { i - 1, i + 1 }) {
-            if (j < 0 || j >= n || !usable(j))
+            if (j < 0 || j >= n)
                 continue;
+            double& side = j < i ? low : high;
+            if (!usable(j)) {
+                // The curve ends between the samples: searched up to its
+                // last place with a value.
+                ends = true;
+                side = DefinedEdge::stretchEnd(definedAt, side, parameterOf(j));
+                continue;
+            }
             const RyPoint& there = samples.at(j).point;
             nearest = nearest && std::hypot(there.x, there.y) >= radius;
             reach = std::max(reach, std::hypot(there.x - here.x, there.y - here.y));
-            (j < i ? low : high) = j;
+            side = parameterOf(j);
         }
-        if (!nearest || !(radius <= 2 * reach))
+        if (!ends && (!nearest || !(radius <= 2 * reach)))
             continue;
         double parameter = 0, distance = 0;
-        if (RyPlaneCurve(f).NearestParameterBetween(RyPoint(0, 0),
-                RyPlaneCurve::SampleParameter(f, samples.at(low)),
-                RyPlaneCurve::SampleParameter(f, samples.at(high)), parameter, distance)
-            && distance < OriginTolerance) {
+        if (curve.NearestParameterBetween(RyPoint(0, 0), low, high, parameter, distance)
+            && radiusVanishesAt(f, parameter, high - low)) {
             sample = i;
             return true;
         }

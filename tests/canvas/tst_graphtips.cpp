@@ -1100,6 +1100,13 @@ void TestGraphTips::polarPageTips_data()
         << "Point of Intersection"
         << "( 0 , 0 )"
         << "( 0 , 0 )";
+    // The pole is their one common point: one ends there, the other
+    // crosses it at another angle.
+    QTest::newRow("two polar curves meeting at the pole alone")
+        << QStringList { QString::fromUtf8("r=√(cos(2θ))"), QString::fromUtf8("r=2cos(2θ)+1") }
+        << RyPoint(0, 0) << 8 << "Point of Intersection"
+        << "( 0 , 0 )"
+        << "( 0 , 0 )";
 }
 
 void TestGraphTips::polarPageTips()

@@ -389,6 +389,30 @@ void TestPageAnalysis::crossingsInThePlane_data()
     rows("x = 3 and y = -1", { "y=-1", "x=3" }, { RyPoint(3, -1) });
     rows("x = 0 and x = y^2 - 4", { "x=0", "x=y^2-4" }, { RyPoint(0, 2), RyPoint(0, -2) });
     rows("y = 0 and y = x^2 - 4", { "y=0", "y=x^2-4" }, { RyPoint(2, 0), RyPoint(-2, 0) });
+    // The pole is a common point of two polar curves through it, whatever
+    // angle each reaches it at: r = √(cos 2θ) ends there at 45°, where its
+    // radius runs to 0 like a square root, and r = 2cos 2θ + 1 crosses it
+    // at 60°; they have no other point in common. The same a millionth and
+    // a million times as large; curves that only come a hundredth of their
+    // size near the pole meet nowhere.
+    for (const auto& [name, scale, text] : { std::make_tuple("", 1.0, QString()),
+             std::make_tuple(", a millionth as large", 1e-6, QStringLiteral("0.000001")),
+             std::make_tuple(", a million times as large", 1e6, QStringLiteral("1000000")) }) {
+        const QString factor = text;
+        const auto radius = [&factor](const char* r) {
+            const QString typed = QString::fromUtf8(r);
+            return QStringLiteral("r=") + (factor.isEmpty() ? typed : factor + "(" + typed + ")");
+        };
+        const QString window
+            = QStringLiteral("%1 %2 %1 %2")
+                  .arg(QString::number(-3 * scale, 'f', 6), QString::number(3 * scale, 'f', 6));
+        QTest::addRow("two polar curves meeting at the pole alone%s", name)
+            << QStringList { radius("√(cos(2θ))"), radius("2cos(2θ)+1") } << int(AS_RADIANS)
+            << QVector<RyPoint> { RyPoint(0, 0) } << window;
+        QTest::addRow("two polar curves near the pole%s", name)
+            << QStringList { radius("√(cos(2θ))+0.01"), radius("2cos(2θ)+1") } << int(AS_RADIANS)
+            << QVector<RyPoint> {} << window;
+    }
     // A curve of x with a curve of y, about 0 and a billion from it.
     QTest::newRow("y = x² and x = y²") << QStringList { "y=x^2", "x=y^2" } << int(AS_RADIANS)
                                        << QVector<RyPoint> { RyPoint(0, 0), RyPoint(1, 1) } << QString();
