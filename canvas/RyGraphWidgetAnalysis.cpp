@@ -7,7 +7,6 @@
 #include "annotation/RyAnnotation.h"
 #include "canvas/RyCurveProximity.h"
 
-#include "core/DefinedEdge.h"
 #include "core/Geometry.h"
 #include "core/Noise.h"
 #include "core/NumberText.h"
@@ -166,20 +165,13 @@ bool radiusVanishesAt(const RyFunction5& f, double parameter, double spacing)
 // Whether the sampled curve (the active array of f, a polar curve) passes
 // through the origin; `sample` is the sample nearest to where it does. The
 // samples nearest to the origin along the curve, no farther from it than
-// their neighbours are from them, and those where the curve ends, are
-// searched between their neighbours (up to where the curve ends), and the
-// curve passes there where its radius vanishes within its rounding.
+// their neighbours are from them, are searched between those neighbours,
+// and the curve passes there where its radius vanishes within its
+// rounding (the samplers draw a curve up to where its domain ends).
 bool throughOrigin(const RyFunction5& f, const QVector<RyDisplayEntry>& samples, int& sample)
 {
     const int n = samples.size();
     const auto usable = [&samples](int i) { return HasValue(samples.at(i).point); };
-    const RyPlaneCurve curve(f);
-    const auto parameterOf
-        = [&f, &samples](int i) { return RyPlaneCurve::SampleParameter(f, samples.at(i)); };
-    const auto definedAt = [&curve](double parameter) {
-        RyPoint point;
-        return curve.PlanePointAt(parameter, point);
-    };
     for (int i = 0; i < n; ++i) {
         if (!usable(i))
             continue;
@@ -187,29 +179,22 @@ bool throughOrigin(const RyFunction5& f, const QVector<RyDisplayEntry>& samples,
         const double radius = std::hypot(here.x, here.y);
         double reach = 0;
         bool nearest = true;
-        bool ends = false;
-        double low = parameterOf(i), high = low;
+        int low = i, high = i;
         for (const int j : { i - 1, i + 1 }) {
-            if (j < 0 || j >= n)
+            if (j < 0 || j >= n || !usable(j))
                 continue;
-            double& side = j < i ? low : high;
-            if (!usable(j)) {
-                // The curve ends between the samples: searched up to its
-                // last place with a value.
-                ends = true;
-                side = DefinedEdge::stretchEnd(definedAt, side, parameterOf(j));
-                continue;
-            }
             const RyPoint& there = samples.at(j).point;
             nearest = nearest && std::hypot(there.x, there.y) >= radius;
             reach = std::max(reach, std::hypot(there.x - here.x, there.y - here.y));
-            side = parameterOf(j);
+            (j < i ? low : high) = j;
         }
-        if (!ends && (!nearest || !(radius <= 2 * reach)))
+        if (!nearest || !(radius <= 2 * reach))
             continue;
+        const double from = RyPlaneCurve::SampleParameter(f, samples.at(low));
+        const double to = RyPlaneCurve::SampleParameter(f, samples.at(high));
         double parameter = 0, distance = 0;
-        if (curve.NearestParameterBetween(RyPoint(0, 0), low, high, parameter, distance)
-            && radiusVanishesAt(f, parameter, high - low)) {
+        if (RyPlaneCurve(f).NearestParameterBetween(RyPoint(0, 0), from, to, parameter, distance)
+            && radiusVanishesAt(f, parameter, to - from)) {
             sample = i;
             return true;
         }
