@@ -12,8 +12,8 @@
 // polar inequalities, one with a θ range, as dots.
 // The crossing search alone is timed again on sampled pages: pairs of
 // trigonometric curves that cross and touch many times, ten lines and
-// parabolas, and polar curves with a circle, each search counted in
-// evaluations of the curves.
+// parabolas, polar curves with a circle, and relations traced in halves,
+// each search counted in evaluations of the curves.
 
 #include "canvas/RyGraphWidget.h"
 
@@ -154,6 +154,15 @@ void BM_CrossingSearchTenCurves(benchmark::State& state)
     searchCrossings(state, entries);
 }
 BENCHMARK(BM_CrossingSearchTenCurves)->Unit(benchmark::kMillisecond);
+
+// Relations traced in halves: a hyperbola touching the unit circle at its
+// vertices, and a chain of inequalities whose parabolas meet each other.
+void BM_CrossingSearchRelations(benchmark::State& state)
+{
+    static const QStringList pages[] = { { "x^2-y^2=1", "x^2+y^2=1" }, { "2y^2-1≤x≤y^2", "|y|≤1" } };
+    searchCrossings(state, pages[state.range(0)]);
+}
+BENCHMARK(BM_CrossingSearchRelations)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 void BM_CrossingSearchPolar(benchmark::State& state)
 {

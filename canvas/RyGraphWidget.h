@@ -574,6 +574,15 @@ private:
     bool _walkRegionPolygons(int k, int reversed);
     // Makes every function's first expression and its list active again.
     void _restoreActiveExpressions();
+    // The crossings of the active sample lists of `first` (function a) and
+    // `second` (function b, or a copy of a with another array active where
+    // b is a), stored in the page's list and in both functions' lists (in
+    // a's once where b is a).
+    void _searchCrossings(RyFunction5& first, int a, RyFunction5& second, int b);
+    // The corners where the links of function a, a chain of inequalities,
+    // meet each other (2y² - 1 ≤ x ≤ y²: its parabolas at (1, ±1)); the two
+    // halves of one link are one curve. Leaves the first array active.
+    void _searchChainCorners(int a);
     // The dot grid over the plane of one entry's half-plane (k, reversed)
     // or of the feasible region (k -1); false when the plot is too small.
     bool _dotGrid(int k, int reversed, RyRegion& region);

@@ -22,8 +22,6 @@
 namespace
 {
 
-// A curve point this near the origin lies on it.
-constexpr double OriginTolerance = 1e-10;
 // Crossings found within this part of the window of each other are one.
 constexpr double SameCrossingPart = 1e-9;
 // A crossing refined from where two chords cross lies within this many of
@@ -133,10 +131,43 @@ bool isPolar(const RyFunction5& f)
     return kind == FT_POLAR || kind == FT_INVERSEPOLAR;
 }
 
-// Whether the sampled curve (the active array of f) passes through the
-// origin; `sample` is the sample nearest to where it does. The samples
-// nearest to the origin along the curve, no farther from it than their
-// neighbours are from them, are searched between those neighbours.
+// Whether the radius of the polar curve f vanishes at `parameter` within
+// the rounding it carries there, read over a stretch `spacing` wide (the
+// samples' spacing). For θ = f(r) the radius is the parameter itself, 0 to
+// the rounding of that spacing. For r = f(θ): how far it moves over the
+// rounding of θ (a radius that runs to 0 like a square root where its
+// domain ends moves far more than it rounds there) and, where it has values
+// on both sides, the jitter its values carry about θ (2 + 2cos θ at its
+// cusp is a difference of parts far larger than itself). A curve that only
+// comes near the pole keeps a radius far beyond either.
+bool radiusVanishesAt(const RyFunction5& f, double parameter, double spacing)
+{
+    if (f.components.GetType() == FT_INVERSEPOLAR)
+        return std::abs(parameter) <= Noise::ofSize(spacing, Noise::PlaceRoundings);
+    const auto radius = [&f](double angle) { return f.Fox(angle, SoftUndefinedNumber).y; };
+    const double r = radius(parameter);
+    if (!HasValue(r))
+        return false;
+    double rounding = Noise::spreadAt(radius, parameter, r);
+    // The jitter toward one side, over steps of a part of the spacing and
+    // of a far smaller part, the less of the two (roundingAbout's reading).
+    const auto jitter = [&](double side) {
+        return std::min(Noise::jitterAt(radius, parameter, r, side, spacing),
+            Noise::jitterAt(radius, parameter, r, side, spacing / Noise::Spread));
+    };
+    const double below = jitter(-1);
+    const double above = jitter(1);
+    if (!std::isnan(below) && !std::isnan(above))
+        rounding = std::max(rounding, std::min(below, above));
+    return std::abs(r) <= rounding;
+}
+
+// Whether the sampled curve (the active array of f, a polar curve) passes
+// through the origin; `sample` is the sample nearest to where it does. The
+// samples nearest to the origin along the curve, no farther from it than
+// their neighbours are from them, are searched between those neighbours,
+// and the curve passes there where its radius vanishes within its
+// rounding (the samplers draw a curve up to where its domain ends).
 bool throughOrigin(const RyFunction5& f, const QVector<RyDisplayEntry>& samples, int& sample)
 {
     const int n = samples.size();
@@ -159,11 +190,11 @@ bool throughOrigin(const RyFunction5& f, const QVector<RyDisplayEntry>& samples,
         }
         if (!nearest || !(radius <= 2 * reach))
             continue;
+        const double from = RyPlaneCurve::SampleParameter(f, samples.at(low));
+        const double to = RyPlaneCurve::SampleParameter(f, samples.at(high));
         double parameter = 0, distance = 0;
-        if (RyPlaneCurve(f).NearestParameterBetween(RyPoint(0, 0),
-                RyPlaneCurve::SampleParameter(f, samples.at(low)),
-                RyPlaneCurve::SampleParameter(f, samples.at(high)), parameter, distance)
-            && distance < OriginTolerance) {
+        if (RyPlaneCurve(f).NearestParameterBetween(RyPoint(0, 0), from, to, parameter, distance)
+            && radiusVanishesAt(f, parameter, to - from)) {
             sample = i;
             return true;
         }
@@ -364,6 +395,7 @@ void RyGraphWidget::RegenerateIntersections()
     for (int a = 0; a < count; ++a) {
         if (!eligible.at(a))
             continue;
+        _searchChainCorners(a);
         for (int b = a + 1; b < count; ++b) {
             if (!eligible.at(b))
                 continue;
@@ -421,8 +453,43 @@ void RyGraphWidget::RegenerateIntersectionsHelper(int a, int b)
 {
     if (a < 0 || b < 0 || a >= m_functions.size() || b >= m_functions.size() || a == b)
         return;
-    RyFunction5& first = m_functions[a];
-    RyFunction5& second = m_functions[b];
+    _searchCrossings(m_functions[a], a, m_functions[b], b);
+}
+
+void RyGraphWidget::_searchChainCorners(int a)
+{
+    RyFunction5& chain = m_functions[a];
+    const QVector<RyRelationLink>& links = chain.relationLinks;
+    if (links.size() < 2)
+        return;
+    // The link whose boundary an array is: the last one it starts at or
+    // after (a link solved with plus-minus signs has several arrays).
+    const auto linkOf = [&links](int array) {
+        int link = 0;
+        for (int i = 0; i < links.size(); ++i) {
+            if (links.at(i).firstArray <= array)
+                link = i;
+        }
+        return link;
+    };
+    // The other link is read from a copy of the entry with its array
+    // active, as the same curve typed on a line of its own would be.
+    RyFunction5 other(chain);
+    const int arrays = chain.execArrays.size();
+    for (int i = 0; i < arrays; ++i) {
+        for (int j = i + 1; j < arrays; ++j) {
+            if (linkOf(i) == linkOf(j))
+                continue;
+            chain.SetActiveExec(i, true);
+            other.SetActiveExec(j, true);
+            _searchCrossings(chain, a, other, a);
+        }
+    }
+    chain.SetActiveExec(0, true);
+}
+
+void RyGraphWidget::_searchCrossings(RyFunction5& first, int a, RyFunction5& second, int b)
+{
     if (!first.currentPoints || !second.currentPoints)
         return;
     // The searches read the curves as they are selected and change neither
@@ -475,6 +542,10 @@ void RyGraphWidget::RegenerateIntersectionsHelper(int a, int b)
         m_intersections.append(entry);
         entry.segment = qint16(k);
         first.intersections.append(entry);
+        // Two links of one chain meet: the entry's list holds the corner
+        // once, on the first link's sample.
+        if (a == b)
+            return true;
         entry.fn = qint16(b);
         entry.fn2 = qint16(a);
         entry.segment = qint16(l);

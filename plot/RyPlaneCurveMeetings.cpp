@@ -15,6 +15,7 @@
 #include "function/RyNumericAnalysis.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -177,8 +178,24 @@ private:
         return deeperBeside;
     }
 
-    CurveValues _at(double u) const { return { _valueOf(m_f, u), _valueOf(m_g, u) }; }
-    double _gap(double u) const { return _at(u).gap(); }
+    // The curves' values at a place the searches name (an end of a bracket,
+    // a meeting's place): kept for the last few such places, which the
+    // judgements of one meeting read again; the searches between them read
+    // the gap afresh (_gap).
+    CurveValues _at(double u) const
+    {
+        const int kept = std::min(m_keptCount, KeptPlaces);
+        for (int i = 0; i < kept; ++i) {
+            if (_samePlace(m_kept[i].u, u))
+                return m_kept[i].values;
+        }
+        const CurveValues values { _valueOf(m_f, u), _valueOf(m_g, u) };
+        m_kept[m_keptCount++ % KeptPlaces] = { u, values };
+        return values;
+    }
+    double _gap(double u) const { return CurveValues { _valueOf(m_f, u), _valueOf(m_g, u) }.gap(); }
+    // The same double, -0 told from 0 (1/x has a value at each).
+    static bool _samePlace(double u, double v) { return u == v && std::signbit(u) == std::signbit(v); }
     static double _valueOf(const RyFunction5& h, double u) { return h.Fox(u, SoftUndefinedNumber).y; }
 
     // The rounding of the gap at u, where the curves' values are `values`,
@@ -196,8 +213,8 @@ private:
     {
         const auto f = [this](double v) { return _valueOf(m_f, v); };
         const auto g = [this](double v) { return _valueOf(m_g, v); };
-        const double estimate = Noise::ofValues(values.f, values.g, 1) + Noise::spreadAt(f, u, values.f)
-            + Noise::spreadAt(g, u, values.g);
+        m_spreads = { u, Noise::spreadAt(f, u, values.f), Noise::spreadAt(g, u, values.g) };
+        const double estimate = Noise::ofValues(values.f, values.g, 1) + m_spreads.f + m_spreads.g;
         const double jitter
             = Noise::roundingAbout([this](double v) { return _gap(v); }, u, values.gap(), width);
         return (std::isfinite(jitter) ? std::max(estimate, jitter) : estimate) + Noise::ofValues(ga, gb, 1);
@@ -242,7 +259,7 @@ private:
         if (_withinRounding(a, low, b, high) && _coincideAbout(gaps, bracket))
             return;
         if (signOf(ga) * signOf(gb) <= 0)
-            _addCrossing(a, ga, b, gb, b - a, _changeAbout(gaps, bracket, ga, gb));
+            _addCrossing(a, ga, b, gb, b - a, &gaps, bracket);
         else if (!_searchValley(a, ga, b, gb, b - a) && !bracket.signChange)
             _searchWidened(gaps, bracket);
     }
@@ -318,8 +335,8 @@ private:
         const double gm = there.gap();
         const double rounding = _gapRounding(bottom, there, ga, gb, b - a);
         if (sign * gm < -rounding) {
-            _addCrossing(a, ga, bottom, gm, width, std::abs(gm - ga));
-            _addCrossing(bottom, gm, b, gb, width, std::abs(gb - gm));
+            _addCrossing(a, ga, bottom, gm, width);
+            _addCrossing(bottom, gm, b, gb, width);
         } else if (std::abs(gm) <= rounding) {
             if (!_runsOffAt(bottom, there, a, b, width))
                 _add(bottom, _touchKnownTo(a, ga, b, gb, bottom, rounding), true, width);
@@ -359,7 +376,12 @@ private:
     // The change of sign of the gap between a and b: a crossing where the
     // gap there is 0 within its rounding, with both curves' values there
     // (not a pole or a jump, across which it stays as large as they are).
-    void _addCrossing(double a, double ga, double b, double gb, double width, double change)
+    // The change across the stretch is the gaps' at its ends, or, where
+    // they are a bracket of the walk (`gaps` and `bracket`), across the
+    // places either side where that is more (_changeAbout), read only
+    // where the ends' change alone is within the rounding.
+    void _addCrossing(double a, double ga, double b, double gb, double width,
+        const QVector<ChordGap>* gaps = nullptr, const Bracket& bracket = Bracket())
     {
         const auto gap = [this](double u) { return _gap(u); };
         const double u = bracketedRoot(gap, a, ga, b, gb);
@@ -372,7 +394,10 @@ private:
         // about a pole (sec x and tan x at π/2) change sign there through
         // the rounding of their values.
         const double rounding = _gapRounding(u, there, ga, gb, b - a);
-        if (std::abs(there.gap()) <= rounding && change > rounding && !_runsOffAt(u, there, a, b, width))
+        const auto changes = [&] {
+            return std::abs(gb - ga) > rounding || (gaps && _changeAbout(*gaps, bracket, ga, gb) > rounding);
+        };
+        if (std::abs(there.gap()) <= rounding && changes() && !_runsOffAt(u, there, a, b, width))
             _add(u, rounding * std::abs((b - a) / (gb - ga)), false, width);
     }
 
@@ -458,7 +483,10 @@ private:
         }
         const auto f = [this](double v) { return _valueOf(m_f, v); };
         const auto g = [this](double v) { return _valueOf(m_g, v); };
-        const bool byOther = Noise::spreadAt(g, place, there.g) < Noise::spreadAt(f, place, there.f);
+        // The spreads the rounding of the gap read at the same place.
+        const bool kept = _samePlace(m_spreads.u, place);
+        const bool byOther = (kept ? m_spreads.g : Noise::spreadAt(g, place, there.g))
+            < (kept ? m_spreads.f : Noise::spreadAt(f, place, there.f));
         const double value = byOther ? there.g : there.f;
         RyPlaneCurve::Meeting meeting;
         meeting.point = m_inY ? RyPoint(value, place) : RyPoint(place, value);
@@ -490,6 +518,22 @@ private:
     const QVector<RyDisplayEntry>& m_mine;
     const QVector<RyDisplayEntry>& m_theirs;
     QVector<RyPlaneCurve::Meeting> m_found;
+    // The places _at read last, in a ring, and how many it has read.
+    static constexpr int KeptPlaces = 8;
+    struct KeptValues {
+        double u = 0;
+        CurveValues values;
+    };
+    mutable std::array<KeptValues, KeptPlaces> m_kept {};
+    mutable int m_keptCount = 0;
+    // How far each curve's value moves over the rounding of the place where
+    // the gap's rounding was last read (Noise::spreadAt).
+    struct Spreads {
+        double u = std::numeric_limits<double>::quiet_NaN();
+        double f = 0;
+        double g = 0;
+    };
+    mutable Spreads m_spreads;
 };
 
 } // namespace GapSearching

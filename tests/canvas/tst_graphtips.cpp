@@ -887,6 +887,15 @@ void TestGraphTips::namesOnlyWhereTheyHold_data()
     QTest::newRow("meeting of -x + 2 (open) and x² (closed)")
         << QStringList { "f(x) = −x + 2; x < 1", "f(x) = x²; x ≥ 1" } << "-10 10 -10 10" << RyPoint(1, 1)
         << "( 1 , 1 )";
+    // The crossing on its own pixel: where a domain ends beside it on a page
+    // in degrees, and where two links of one chain of inequalities meet.
+    const QStringList tangent { "y = tan θ + 0.5; 0 < θ < 90", "y = 1.5" };
+    QTest::newRow("tan θ + 1/2 on 0..90 with 3/2, degrees, x -100..100")
+        << tangent << "degrees -100 100 -1 4" << RyPoint(45, 1.5) << "Point of Intersection\n( 45 , 1.5 )";
+    QTest::newRow("tan θ + 1/2 on 0..90 with 3/2, degrees, x -10..100")
+        << tangent << "degrees -10 100 -1 4" << RyPoint(45, 1.5) << "Point of Intersection\n( 45 , 1.5 )";
+    QTest::newRow("a corner of two links of 2y² − 1 ≤ x ≤ y²") << QStringList { "2y² − 1 ≤ x ≤ y²",
+        "|y| ≤ 1" } << "-2 2 -2 2" << RyPoint(1, 1) << "Point of Intersection\n( 1 , 1 )";
 }
 
 // A point is named only where its definition holds on the curve as drawn:
@@ -1093,6 +1102,13 @@ void TestGraphTips::polarPageTips_data()
     QTest::newRow("rose crossing the cardioid at its cusp")
         << QStringList { QString::fromUtf8("r=3cos(2θ)"), cardioid } << RyPoint(0, 0) << 8
         << "Point of Intersection"
+        << "( 0 , 0 )"
+        << "( 0 , 0 )";
+    // The pole is their one common point: one ends there, the other
+    // crosses it at another angle.
+    QTest::newRow("two polar curves meeting at the pole alone")
+        << QStringList { QString::fromUtf8("r=√(cos(2θ))"), QString::fromUtf8("r=2cos(2θ)+1") }
+        << RyPoint(0, 0) << 8 << "Point of Intersection"
         << "( 0 , 0 )"
         << "( 0 , 0 )";
 }

@@ -389,6 +389,30 @@ void TestPageAnalysis::crossingsInThePlane_data()
     rows("x = 3 and y = -1", { "y=-1", "x=3" }, { RyPoint(3, -1) });
     rows("x = 0 and x = y^2 - 4", { "x=0", "x=y^2-4" }, { RyPoint(0, 2), RyPoint(0, -2) });
     rows("y = 0 and y = x^2 - 4", { "y=0", "y=x^2-4" }, { RyPoint(2, 0), RyPoint(-2, 0) });
+    // The pole is a common point of two polar curves through it, whatever
+    // angle each reaches it at: r = √(cos 2θ) ends there at 45°, where its
+    // radius runs to 0 like a square root, and r = 2cos 2θ + 1 crosses it
+    // at 60°; they have no other point in common. The same a millionth and
+    // a million times as large; curves that only come a hundredth of their
+    // size near the pole meet nowhere.
+    for (const auto& [name, scale, text] : { std::make_tuple("", 1.0, QString()),
+             std::make_tuple(", a millionth as large", 1e-6, QStringLiteral("0.000001")),
+             std::make_tuple(", a million times as large", 1e6, QStringLiteral("1000000")) }) {
+        const QString factor = text;
+        const auto radius = [&factor](const char* r) {
+            const QString typed = QString::fromUtf8(r);
+            return QStringLiteral("r=") + (factor.isEmpty() ? typed : factor + "(" + typed + ")");
+        };
+        const QString window
+            = QStringLiteral("%1 %2 %1 %2")
+                  .arg(QString::number(-3 * scale, 'f', 6), QString::number(3 * scale, 'f', 6));
+        QTest::addRow("two polar curves meeting at the pole alone%s", name)
+            << QStringList { radius("√(cos(2θ))"), radius("2cos(2θ)+1") } << int(AS_RADIANS)
+            << QVector<RyPoint> { RyPoint(0, 0) } << window;
+        QTest::addRow("two polar curves near the pole%s", name)
+            << QStringList { radius("√(cos(2θ))+0.01"), radius("2cos(2θ)+1") } << int(AS_RADIANS)
+            << QVector<RyPoint> {} << window;
+    }
     // A curve of x with a curve of y, about 0 and a billion from it.
     QTest::newRow("y = x² and x = y²") << QStringList { "y=x^2", "x=y^2" } << int(AS_RADIANS)
                                        << QVector<RyPoint> { RyPoint(0, 0), RyPoint(1, 1) } << QString();
@@ -745,10 +769,12 @@ void TestPageAnalysis::everyMeetingShown()
     }
 }
 
-// Every link of a chain of inequalities meets the other entries of the page,
-// each half of a link solved in two: the crossings listed (not those with
-// the page's boundaries) are those of the same curves typed apart, at two
-// sizes of the page.
+// Every link of a chain of inequalities meets the other entries of the page
+// and the chain's other links, each half of a link solved in two: the
+// crossings listed (not those with the page's boundaries) are those of the
+// same curves typed apart, at two sizes of the page. The two halves of one
+// link, which end on each other where the conic stands upright, are one
+// curve and no corner.
 void TestPageAnalysis::chainLinksMeetOtherEntries_data()
 {
     QTest::addColumn<QStringList>("entries");
@@ -761,6 +787,18 @@ void TestPageAnalysis::chainLinksMeetOtherEntries_data()
     QTest::newRow("the same typed apart") << QStringList { QString::fromUtf8("x^2+y^2≥1"),
         QString::fromUtf8("x^2+y^2≤4"), QString::fromUtf8("y≤x") }
                                           << corners;
+    // The parabolas x = 2y² - 1 and x = y² meet where y² = 1; the band
+    // |y| ≤ 1, traced as a relation, meets nothing.
+    const QVector<RyPoint> parabolas { RyPoint(1, -1), RyPoint(1, 1) };
+    QTest::newRow("2y² − 1 ≤ x ≤ y² and |y| ≤ 1")
+        << QStringList { QString::fromUtf8("2y^2-1≤x≤y^2"), QString::fromUtf8("|y|≤1") } << parabolas;
+    QTest::newRow("the parabolas typed apart") << QStringList { QString::fromUtf8("2y^2-1≤x"),
+        QString::fromUtf8("x≤y^2"), QString::fromUtf8("|y|≤1") }
+                                               << parabolas;
+    QTest::newRow("0 ≤ y ≤ 4 − x² alone") << QStringList { QString::fromUtf8("0≤y≤4-x^2") }
+                                          << QVector<RyPoint> { RyPoint(-2, 0), RyPoint(2, 0) };
+    QTest::newRow("1 ≤ x² + y² ≤ 4 alone")
+        << QStringList { QString::fromUtf8("1≤x^2+y^2≤4") } << QVector<RyPoint> {};
 }
 
 void TestPageAnalysis::chainLinksMeetOtherEntries()

@@ -662,9 +662,9 @@ void TestTextbookForms::asTheBookHasIt_data()
         Book().corner(
             { { -root2, -root2 }, { -root2 / 2, -root2 / 2 }, { root2 / 2, root2 / 2 }, { root2, root2 } }));
     row("two parabolas and |y| ≤ 1", { "2y² − 1 ≤ x ≤ y²", "|y| ≤ 1" }, "-2 2 -2 2",
-        Book().corner({ { 1, -1 }, { 1, 1 } }).knownFault("the corners (1, ±1) missed"));
+        Book().corner({ { 1, -1 }, { 1, 1 } }));
     row("two polar curves meeting at the pole", { "r = √(cos(2θ))", "r = 2cos(2θ) + 1" }, "-3 3 -3 3",
-        Book().crossing({ { 0, 0 } }).knownFault("the pole, their one common point, not listed"));
+        Book().crossing({ { 0, 0 } }));
 
     // Areas and solids.
     row("area under x² from 0 to 1", { "y = x²" }, "-2 2 -1 3",
