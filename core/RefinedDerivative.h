@@ -205,7 +205,8 @@ private:
                 if (left.add((fx - fb) / (x - below)))
                     leftRounding = ValueRoundings * Epsilon * (std::abs(fx) + std::abs(fb)) / (x - below);
             }
-            return right.settled(ClosedError) || left.settled(ClosedError);
+            return (right.count >= OneSidedSteps && right.settled(ClosedError))
+                || (left.count >= OneSidedSteps && left.settled(ClosedError));
         }
 
         // The slope the central differences give, if any.
@@ -242,7 +243,8 @@ private:
         {
             const bool fromRight = right.count >= left.count;
             const RichardsonTableau& side = fromRight ? right : left;
-            if (side.count < 3 || !(side.error <= SettledError * side.size()) || !std::isfinite(side.best))
+            if (side.count < OneSidedSteps || !(side.error <= SettledError * side.size())
+                || !std::isfinite(side.best))
                 return NoSlope;
             slope = side.best;
             if (error)
@@ -264,6 +266,11 @@ private:
     static constexpr double ClosedError = 1e-13;
     static constexpr double StopError = 1e-11;
     static constexpr int SkipAfterEdge = 3;
+    // The one-sided differences a slope from one side is read from at
+    // least: two that agree may do so by chance (a curve that rises like
+    // √h beside an end never settles), and a side that is exactly straight
+    // (F = y² − x along x at the vertex of y² = x) agrees at every step.
+    static constexpr int OneSidedSteps = 3;
     // The rounding of a central difference, in spacings of doubles at the
     // values read, and the differences taken before it may stop the
     // halvings.

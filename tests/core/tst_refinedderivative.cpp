@@ -83,6 +83,12 @@ void TestRefinedDerivative::slopes_data()
         << Curve([](double x) { return x >= 2 ? std::log(x) : NoValue; }) << 2.0 << 0.5;
     QTest::newRow("sqrt(3 - x) + x^3 for x <= 2, at 2")
         << Curve([](double x) { return x <= 2 ? std::sqrt(3 - x) + x * x * x : NoValue; }) << 2.0 << 11.5;
+    // Straight beside the end of a domain: its differences agree from the
+    // first step on.
+    QTest::newRow("3 - x for x >= 0, at 0")
+        << Curve([](double x) { return x >= 0 ? 3 - x : NoValue; }) << 0.0 << -1.0;
+    QTest::newRow("2x for x <= 5, at 5")
+        << Curve([](double x) { return x <= 5 ? 2 * x : NoValue; }) << 5.0 << 2.0;
     QTest::newRow("a line") << Curve([](double x) { return 3 - x; }) << 2.0 << -1.0;
     QTest::newRow("x|x| at 0: a slope, though no second derivative")
         << Curve([](double x) { return x * std::abs(x); }) << 0.0 << 0.0;

@@ -1058,6 +1058,19 @@ void TestTangents::verticalTangents_data()
     QTest::newRow("e^y = x² + y at -1") << "e^y = x² + y"
                                         << "-1" << 0 << "1" << RyPoint(-1, 0) << "x = -1"
                                         << "y = 0";
+    // The vertex of a parabola written with y², where the branches
+    // y = ±√x (and (−1 ± √(1 + 8x))/2) meet at the end of their domain.
+    QTest::newRow("y² = x at 0") << "y² = x"
+                                 << "0" << 0 << "1" << RyPoint(0, 0) << "x = 0"
+                                 << "y = 0";
+    QTest::newRow("y² + y − 2x = 0 at −1/8") << "y² + y − 2x = 0" << QString::fromUtf8("\u22121/8") << 0
+                                             << "1" << RyPoint(-0.125, -0.5) << "x = -0.125"
+                                             << "y = -0.5";
+    // Upright off the axes: the circle about (1/2, 5/2) of radius √2/2.
+    QTest::newRow("x(x − 1) + (y − 2)(y − 3) = 0 at 1/2 + √2/2")
+        << "x(x − 1) + (y − 2)(y − 3) = 0" << QString::fromUtf8("1/2 + \u221a(2)/2") << 0 << "1"
+        << RyPoint(0.5 + std::sqrt(0.5), 2.5) << "x = 1.207107"
+        << "y = 2.5";
     QTest::newRow("x = y² at 0") << "x = y²"
                                  << "0" << 0 << "1" << RyPoint(0, 0) << "x = 0"
                                  << "y = 0";
