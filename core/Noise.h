@@ -53,11 +53,25 @@ inline double placeRounding(double x, double slope)
     return std::isfinite(slope) ? PlaceRoundings * Resolution * std::abs(x * slope) : 0;
 }
 
+// The rounding a value of the size `value` carries, read from a few
+// operations.
+inline double ofValue(double value)
+{
+    return ValueRoundings * Resolution * std::abs(value);
+}
+
 // The rounding of values of the sizes `a` and `b` read apart by `step`:
 // what a difference of them over the step carries of it.
 inline double ofValues(double a, double b, double step)
 {
     return ValueRoundings * Resolution * (std::abs(a) + std::abs(b)) / std::abs(step);
+}
+
+// The rounding of the second difference (a - 2b + c) / step² of values
+// read `step` apart: what the second derivative it estimates carries of it.
+inline double ofSecondDifference(double a, double b, double c, double step)
+{
+    return ValueRoundings * Resolution * (std::abs(a) + 2 * std::abs(b) + std::abs(c)) / (step * step);
 }
 
 // The fourth difference of f over steps of `step` from x, where its value

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Noise.h"
 #include "core/RichardsonTableau.h"
 
 #include <algorithm>
@@ -36,6 +37,16 @@ public:
         Vertical,
     };
 
+    // The second derivative the same central differences give (each pair of
+    // one-sided differences parts by it times the step): its value, and how
+    // far it may lie from it, the larger of KnownMargin times the best
+    // estimate's disagreement with its neighbours and the rounding of f's
+    // values over its step; infinite where one step alone was read.
+    struct Bend {
+        double value = 0;
+        double error = std::numeric_limits<double>::infinity();
+    };
+
     // The first step, as a part of max(1, |x|); the further steps halve it.
     static constexpr double FirstStep = 1.0 / 64;
     static constexpr int MostSteps = 26;
@@ -49,11 +60,13 @@ public:
     // of the best estimate: smaller steps read only that rounding. With
     // `error`, how far the slope found may be from the slope: the larger of
     // KnownMargin times the best estimate's disagreement with its neighbours
-    // and the rounding of f's values over its step (ValueRoundings spacings
-    // of doubles, a bound); left alone where no slope is found.
+    // and the rounding of f's values over its step (Noise::ofValues, a
+    // bound); left alone where no slope is found. With `bend`, the second
+    // derivative the central differences give where they give the slope
+    // (left alone otherwise): it costs no evaluation more.
     template <typename Value, typename Defined>
     static Outcome at(const Value& value, const Defined& defined, double x, double& slope, double first = 0,
-        double* error = nullptr)
+        double* error = nullptr, Bend* bend = nullptr)
     {
         const double fx = value(x);
         if (!defined(fx) || !std::isfinite(x))
@@ -81,7 +94,12 @@ public:
                 break;
             }
         }
-        return steps.sawBoth ? steps.centralSlope(slope, error) : steps.oneSidedSlope(slope, error);
+        if (!steps.sawBoth)
+            return steps.oneSidedSlope(slope, error);
+        const Outcome found = steps.centralSlope(slope, error);
+        if (found == Slope && bend)
+            *bend = steps.bendFound();
+        return found;
     }
 
     // As `at` from `first`, and where that finds no slope, once more from
@@ -91,15 +109,16 @@ public:
     // `error`, a slope found is read again from steps Widening, Widening²,
     // ... times wider, up to WiderFirst², each kept where it is known closer and
     // agrees with the last within their errors: over wider steps the
-    // rounding of f's values weighs less.
+    // rounding of f's values weighs less. `bend` as for `at`, from the
+    // reading the slope is kept from.
     template <typename Value, typename Defined>
     static Outcome fromScale(const Value& value, const Defined& defined, double x, double& slope,
-        double first, double* error = nullptr)
+        double first, double* error = nullptr, Bend* bend = nullptr)
     {
-        Outcome found = at(value, defined, x, slope, first, error);
+        Outcome found = at(value, defined, x, slope, first, error, bend);
         if (found == NoSlope) {
             first *= WiderFirst;
-            found = at(value, defined, x, slope, first, error);
+            found = at(value, defined, x, slope, first, error, bend);
         }
         if (found != Slope || !error)
             return found;
@@ -109,10 +128,13 @@ public:
             first *= Widening;
             double wider = 0;
             double widerError = 0;
-            if (at(value, defined, x, wider, first, &widerError) == Slope && widerError < *error
+            Bend widerBend;
+            if (at(value, defined, x, wider, first, &widerError, &widerBend) == Slope && widerError < *error
                 && std::abs(wider - slope) <= *error + widerError) {
                 slope = wider;
                 *error = widerError;
+                if (bend)
+                    *bend = widerBend;
             }
         }
         return found;
@@ -134,6 +156,10 @@ private:
         RichardsonTableau central { 2, StopError };
         RichardsonTableau right { 2, StopError };
         RichardsonTableau left { 2, StopError };
+        // The second differences beside the central ones, and the rounding
+        // of f's values over the step of their best estimate.
+        RichardsonTableau second { 2, StopError };
+        double secondRounding = 0;
         bool sawBoth = false;
         bool sawOneSide = false;
         int skipped = 0;
@@ -174,11 +200,15 @@ private:
             if (better) {
                 gapAtBest = gap;
                 gapBeforeBest = previousGap;
-                noiseAtBest = 1024 * Epsilon * (std::abs(fa) + std::abs(fb) + 2 * std::abs(fx)) / h;
+                noiseAtBest = CornerRoundings * h * Noise::ofSecondDifference(fa, fx, fb, h);
             }
             previousGap = gap;
-            const double rounding
-                = ValueRoundings * Epsilon * (std::abs(fa) + std::abs(fb)) / (above - below);
+            const double halfWidth = (above - below) / 2;
+            if (second.count == 0)
+                second.scale = std::abs(gap) / halfWidth;
+            if (second.add(gap / halfWidth))
+                secondRounding = Noise::ofSecondDifference(fa, fx, fb, halfWidth);
+            const double rounding = Noise::ofValues(fa, fb, above - below);
             if (better)
                 roundingAtBest = rounding;
             return central.settled(ClosedError)
@@ -197,13 +227,13 @@ private:
                 if (right.count == 0)
                     right.scale = std::abs(fa - fx) / h;
                 if (right.add((fa - fx) / (above - x)))
-                    rightRounding = ValueRoundings * Epsilon * (std::abs(fa) + std::abs(fx)) / (above - x);
+                    rightRounding = Noise::ofValues(fa, fx, above - x);
             }
             if (!std::isnan(fb)) {
                 if (left.count == 0)
                     left.scale = std::abs(fx - fb) / h;
                 if (left.add((fx - fb) / (x - below)))
-                    leftRounding = ValueRoundings * Epsilon * (std::abs(fx) + std::abs(fb)) / (x - below);
+                    leftRounding = Noise::ofValues(fx, fb, x - below);
             }
             return (right.count >= OneSidedSteps && right.settled(ClosedError))
                 || (left.count >= OneSidedSteps && left.settled(ClosedError));
@@ -238,6 +268,17 @@ private:
             return Slope;
         }
 
+        // The second derivative beside a slope the central differences gave.
+        Bend bendFound() const
+        {
+            Bend found;
+            if (second.count < 2)
+                return found;
+            found.value = second.best;
+            found.error = std::max(KnownMargin * second.error, secondRounding);
+            return found;
+        }
+
         // One side only: a slope there only when its differences settle.
         Outcome oneSidedSlope(double& slope, double* error) const
         {
@@ -260,7 +301,6 @@ private:
     // error where the tableau's neighbours agree by chance: twice it bounds
     // it.
     static constexpr double KnownMargin = 2;
-    static constexpr double Epsilon = std::numeric_limits<double>::epsilon();
     // Relative error at which an estimate is as good as a double allows.
     static constexpr double SettledError = 1e-7;
     static constexpr double ClosedError = 1e-13;
@@ -271,11 +311,13 @@ private:
     // √h beside an end never settles), and a side that is exactly straight
     // (F = y² − x along x at the vertex of y² = x) agrees at every step.
     static constexpr int OneSidedSteps = 3;
-    // The rounding of a central difference, in spacings of doubles at the
-    // values read, and the differences taken before it may stop the
+    // The differences taken before the rounding of f's values may stop the
     // halvings.
-    static constexpr double ValueRoundings = 4;
     static constexpr int RoundedSteps = 3;
+    // A corner parts the one-sided differences by more than this many
+    // roundings of the values' second difference; a smooth curve's part
+    // shrinks with the step.
+    static constexpr double CornerRoundings = 256;
     // The relative error the rounding of f's values may leave a slope with.
     static constexpr double RoundedError = 1e-5;
     // Growth per halving of the central difference taken as growing, and
