@@ -4759,6 +4759,29 @@ void TestWindowFlows::tangentsFarFromZero_data()
         << "y=(x-1000000000)²(x-1000000003)" << QStringList { "999999998", "1000000006", "-10", "10" }
         << QPointF(1000000003.5, 6.125) << "1000000001.25" << -2.8125 << 2812500000.78125 << -355555558.734375
         << 3;
+    // At a place no double holds, by the tool and by the dialog: the lines
+    // at 10⁶ + 1.3 and 10⁹ + 1.3 themselves (mpmath), as the tool names the
+    // place it snaps to and the dialog reads it typed.
+    const struct {
+        const char* shift;
+        const char* at;
+        double intercept;
+        double normalIntercept;
+        int fewest;
+    } typed[] = { { "1000000", "1000001.3", 2730000.676, -366303.7154908424908424908, 6 },
+        { "1000000000", "1000000001.3", 2730000000.676, -366300369.6495567765567766, 3 } };
+    for (const auto& row : typed) {
+        const double shift = QString(row.shift).toDouble();
+        const QStringList axes { QString::number(shift - 2, 'f', 0), QString::number(shift + 6, 'f', 0),
+            "-10", "10" };
+        const QString entry = QStringLiteral("y=(x-%1)²(x-%2)").arg(row.shift).arg(shift + 3, 0, 'f', 0);
+        const QPointF pressed(shift + 1.3, 1.69 * (1.3 - 3));
+        QTest::addRow("the tool on (x − %s)²(x − %s − 3) at %s", row.shift, row.shift, row.at)
+            << entry << axes << pressed << "" << -2.73 << row.intercept << row.normalIntercept << row.fewest;
+        QTest::addRow("(x − %s)²(x − %s − 3) at %s in the dialog", row.shift, row.shift, row.at)
+            << entry << axes << QPointF(shift + 3.5, 6.125) << row.at << -2.73 << row.intercept
+            << row.normalIntercept << row.fewest;
+    }
     QTest::newRow("10⁶ + 2 sin x at π in the dialog")
         << "y=1000000+2sin(x)" << QStringList { "-1", "7", "999996", "1000004" } << QPointF(M_PI / 2, 1000002)
         << QString::fromUtf8("\u03c0") << -2.0 << 1000006.283185307179586 << 999998.4292036732051037 << 6;
@@ -4794,7 +4817,11 @@ void TestWindowFlows::tangentsFarFromZero()
         const RyTangentLine* tangent = placeTangent(pressed);
         QVERIFY2(tangent && tangent->valid, qPrintable(at));
         m_expectModified = true;
-        if (typed.isEmpty()) {
+        if (typed.isEmpty() && !std::isnan(slope)) {
+            // The tool snapped to the place pressed, a tenth of the grid's
+            // step, and names it.
+            QCOMPARE(tangent->xText + at, RyC(pressed.x(), 6) + at);
+        } else if (typed.isEmpty()) {
             // The bell's slope at the x the tool took.
             const double x = tangent->touchingPoint.x;
             const double y = std::exp(-(x - 5000) * (x - 5000) / 2);
@@ -4822,15 +4849,19 @@ void TestWindowFlows::tangentsFarFromZero()
                 + at,
             at);
         // Drawn: the tangent's colour a unit before the point along it,
-        // away from the curve and from the tip below the point.
+        // away from the curve, or a unit after it where the tool's tip
+        // covers that.
         const QImage shown = m_window->document()->grab().toImage();
         shown.save(ryTestOutputPath(
             QStringLiteral("windowflows-tangent-far-from-0-%1-%2.png")
                 .arg(QTest::currentDataTag())
                 .arg(size.width())
                 .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("-"))));
-        const QPointF beside(tangent->touchingPoint.x - 1, tangent->touchingPoint.y - slope);
-        QVERIFY2(colourNear(shown, documentPosition(beside), tangent->tangentPen.color(), 2), qPrintable(at));
+        const auto drawnAt = [&](double dx) {
+            const QPointF beside(tangent->touchingPoint.x + dx, tangent->touchingPoint.y + dx * slope);
+            return colourNear(shown, documentPosition(beside), tangent->tangentPen.color(), 2);
+        };
+        QVERIFY2(drawnAt(-1) || drawnAt(1), qPrintable(at));
     }
     QCOMPARE(brokenInvariant(), QString());
 }
