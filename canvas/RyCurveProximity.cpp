@@ -89,12 +89,45 @@ double nearestEntry(const RyFunction5& f, QPointF screenPoint, int step, double 
     return best;
 }
 
+// Of the chords drawn between the samples of the current list, the one
+// that passes the pointer's height nearest to it along the screen's x: the
+// squared distance along x, and the point of the chord there; `best` where
+// none is nearer, and the out values then untouched.
+double nearestAtHeight(const RyFunction5& f, QPointF screenPoint, double best, RyPoint& point,
+    QPointF& hitScreenPoint, double& parameter)
+{
+    const QVector<RyDisplayEntry>& entries = f.currentPoints->entries;
+    const RyPlotCut cut(*f.plane);
+    const double height = screenPoint.y();
+    RyPoint before;
+    const RyDisplayEntry* previous = nullptr;
+    for (const RyDisplayEntry& entry : entries) {
+        RyPoint at;
+        const bool drawn = entry.inside && cut.mark(entry.point, at);
+        if (drawn && previous && !entry.penUp && !entry.jump && before.y != at.y
+            && (before.y - height) * (at.y - height) <= 0) {
+            const double t = (height - before.y) / (at.y - before.y);
+            const double across = before.x + t * (at.x - before.x) - screenPoint.x();
+            if (across * across < best) {
+                best = across * across;
+                point = previous->point + (entry.point - previous->point) * t;
+                hitScreenPoint = QPointF(screenPoint.x() + across, height);
+                parameter = previous->parameter + t * (entry.parameter - previous->parameter);
+            }
+        }
+        previous = drawn ? &entry : nullptr;
+        before = at;
+    }
+    return best;
+}
+
 // y = f(x), x = f(y) and the polar forms: the nearest of the function's
 // arrays, each made active in turn; the first is active again afterwards.
 // Where the curve stands steep (beside a vertical tangent, where the
 // branches of x² + y² = 1 meet), the point at the snapped place lies far
-// along it from the pointer: where no array's does, the drawn samples of
-// each are looked at.
+// along it from the pointer, above or below it: where no array's lies
+// within reach, the curve as drawn is read at the pointer's height, within
+// the same reach across.
 bool nearCurveOfArrays(RyFunction5& f, QPointF screenPoint, RyPoint& point, QPointF& hitScreenPoint,
     int& listIndex, double& parameter)
 {
@@ -116,14 +149,17 @@ bool nearCurveOfArrays(RyFunction5& f, QPointF screenPoint, RyPoint& point, QPoi
             best = d2;
         }
     }
-    for (int i = 0; best >= Near && i < f.execArrays.size(); ++i) {
+    // Polar forms are read at the pointer's own angle, and their points
+    // are (r, θ).
+    for (int i = 0; best >= Near && !f.isValidPolarEntry() && i < f.execArrays.size(); ++i) {
         f.SetActiveExec(i, true);
-        if (!f.currentPoints || f.activeExec->pointListIndex < 0)
+        const int list = f.activeExec->pointListIndex;
+        if (list < 0 || list >= f.pointLists.size())
             continue;
         RyPoint sample;
         QPointF sampleScreen;
         double sampleParameter = 0;
-        if (nearestEntry(f, screenPoint, 1, Near, sample, sampleScreen, sampleParameter) < Near) {
+        if (nearestAtHeight(f, screenPoint, Near, sample, sampleScreen, sampleParameter) < Near) {
             point = sample;
             hitScreenPoint = sampleScreen;
             parameter = sampleParameter;
