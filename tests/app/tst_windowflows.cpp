@@ -188,6 +188,7 @@ private slots:
     void creationToolsSayWhyACurveTakesNone();
     void sumWithoutAStripCountStaysReachable();
     void integralBetweenCurvesOfBothForms();
+    void solidBetweenTwoRelations();
     void tangentAtAnAngleInDegrees();
     void verticalTangentOfACubeRoot();
     void verticalTangentsOfRelations_data();
@@ -4445,6 +4446,45 @@ void TestWindowFlows::integralBetweenCurvesOfBothForms()
             page->integrals().Getintegral(0, page->constants()).remove(QLatin1Char('-')), ryLocalised("4.5"));
         const QString label = page->integrals().Getequation(0, page->constants());
         QVERIFY2(label.endsWith(QLatin1String("dy")), qPrintable(label));
+    }
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+// A textbook's solid: the region between y² = 8x and y² − x² = 15, dragged
+// with the integral tool from crossing to crossing of their upper halves,
+// turned about the x axis: 4π/3 = 4.18879, at two window sizes.
+void TestWindowFlows::solidBetweenTwoRelations()
+{
+    start();
+    // On a window about the region, a sliver 0.09 high at x = 4.
+    RyGraphWidget* page = typeEntryOnAxes(QStringLiteral("y² = 8x"), { "2", "6", "4", "7" });
+    typeEntries({ QStringLiteral("y² − x² = 15") });
+    paintAll();
+    m_window->integralModeAction()->trigger();
+    dragOnPage(QPointF(3, std::sqrt(24.0)), QPointF(5, std::sqrt(40.0)));
+    m_window->selectModeAction()->trigger();
+    paintAll();
+    QCOMPARE(page->integrals().count(), 1);
+    m_expectModified = true;
+    const auto* integral = static_cast<const RyIntegralFunction*>(page->integrals().at(0));
+    QVERIFY(integral->betweenFunctions);
+    QCOMPARE(integral->fromText, QStringLiteral("3"));
+    QCOMPARE(integral->toText, QStringLiteral("5"));
+    // The integral of √(8x) − √(x² + 15) from 3 to 5 (mpmath), right to the
+    // places shown.
+    QCOMPARE(ryShownPlacesWrong(page->integrals().Getarea(0, page->constants()), { 0.119174275168948227 }, 4),
+        QString());
+    m_menuChoice = QStringLiteral("Rotate Around x Axis");
+    rightClickOnPage(QPointF(4, (std::sqrt(31.0) + std::sqrt(32.0)) / 2));
+    paintAll();
+    QCOMPARE(integral->rotation, 1);
+    for (const QSize& size : { QSize(1000, 760), QSize(720, 560) }) {
+        m_window->resize(size);
+        paintAll();
+        m_window->document()->grab().save(
+            ryTestOutputPath(QStringLiteral("windowflows-solid-between-relations-%1.png").arg(size.width())));
+        const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
+        QCOMPARE(page->integrals().getVolume(0, page->constants()) + at, ryLocalised("4.18879") + at);
     }
     QCOMPARE(brokenInvariant(), QString());
 }
