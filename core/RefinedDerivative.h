@@ -74,6 +74,7 @@ public:
         if (!(first > 0) || !std::isfinite(first))
             first = FirstStep * std::max(1.0, std::abs(x));
         Steps steps;
+        steps.readsBend = bend != nullptr;
         double h = first;
         for (int i = 0; i < MostSteps; ++i, h /= 2) {
             const double fa = value(x + h);
@@ -129,8 +130,8 @@ public:
             double wider = 0;
             double widerError = 0;
             Bend widerBend;
-            if (at(value, defined, x, wider, first, &widerError, &widerBend) == Slope && widerError < *error
-                && std::abs(wider - slope) <= *error + widerError) {
+            if (at(value, defined, x, wider, first, &widerError, bend ? &widerBend : nullptr) == Slope
+                && widerError < *error && std::abs(wider - slope) <= *error + widerError) {
                 slope = wider;
                 *error = widerError;
                 if (bend)
@@ -157,7 +158,9 @@ private:
         RichardsonTableau right { 2, StopError };
         RichardsonTableau left { 2, StopError };
         // The second differences beside the central ones, and the rounding
-        // of f's values over the step of their best estimate.
+        // of f's values over the step of their best estimate; read only
+        // where the caller asks for the bend.
+        bool readsBend = false;
         RichardsonTableau second { 2, StopError };
         double secondRounding = 0;
         bool sawBoth = false;
@@ -177,7 +180,7 @@ private:
         // The central difference over x ± h, where f is fa above and fb
         // below: true where the halvings end (settled, or smaller steps
         // would read only the rounding of f's values).
-        bool readBothSides(double x, double h, double fx, double fa, double fb)
+        Q_ALWAYS_INLINE bool readBothSides(double x, double h, double fx, double fa, double fb)
         {
             const double above = x + h;
             const double below = x - h;
@@ -200,19 +203,28 @@ private:
             if (better) {
                 gapAtBest = gap;
                 gapBeforeBest = previousGap;
-                noiseAtBest = CornerRoundings * h * Noise::ofSecondDifference(fa, fx, fb, h);
+                noiseAtBest = CornerRoundings * Noise::ofValues(std::abs(fa) + std::abs(fb), 2 * fx, h);
             }
             previousGap = gap;
-            const double halfWidth = (above - below) / 2;
-            if (second.count == 0)
-                second.scale = std::abs(gap) / halfWidth;
-            if (second.add(gap / halfWidth))
-                secondRounding = Noise::ofSecondDifference(fa, fx, fb, halfWidth);
+            if (readsBend)
+                readSecondDifference(fa, fx, fb, gap, (above - below) / 2);
             const double rounding = Noise::ofValues(fa, fb, above - below);
             if (better)
                 roundingAtBest = rounding;
             return central.settled(ClosedError)
                 || (central.count >= RoundedSteps && rounding > central.error);
+        }
+
+        // The second difference `gap` / `halfWidth` of the values fa, fx,
+        // fb read `halfWidth` apart. Kept out of readBothSides, which every
+        // refined slope runs through, where the bend is seldom asked.
+        Q_NEVER_INLINE void readSecondDifference(
+            double fa, double fx, double fb, double gap, double halfWidth)
+        {
+            if (second.count == 0)
+                second.scale = std::abs(gap) / halfWidth;
+            if (second.add(gap / halfWidth))
+                secondRounding = Noise::ofSecondDifference(fa, fx, fb, halfWidth);
         }
 
         // The one-sided differences over x + h and x - h, where f has the
@@ -315,7 +327,7 @@ private:
     // halvings.
     static constexpr int RoundedSteps = 3;
     // A corner parts the one-sided differences by more than this many
-    // roundings of the values' second difference; a smooth curve's part
+    // roundings of the values they are read from; a smooth curve's part
     // shrinks with the step.
     static constexpr double CornerRoundings = 256;
     // The relative error the rounding of f's values may leave a slope with.
