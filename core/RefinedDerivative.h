@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 // The slope of a function of one variable at a point, right to about ten
@@ -55,7 +57,8 @@ public:
     // Slope, with the slope, when the slope exists; `slope` is left alone
     // otherwise. The steps start at `first` where it is above 0 (a step of
     // the scale the caller reads the curve on, such as the spacing of its
-    // samples), else at FirstStep of max(1, |x|); and they stop halving where
+    // samples), else at FirstStep of max(1, |x|), either taken up to a
+    // power of two; and they stop halving where
     // the rounding of f's values, divided by the step, outweighs the error
     // of the best estimate: smaller steps read only that rounding. With
     // `error`, how far the slope found may be from the slope: the larger of
@@ -73,6 +76,12 @@ public:
             return NoSlope;
         if (!(first > 0) || !std::isfinite(first))
             first = FirstStep * std::max(1.0, std::abs(x));
+        // A power of two, so that x ± h are the places meant, with no
+        // rounding of their own, down to steps of x's last bit: far from 0
+        // (sin(x − 10⁹) about 10⁹ + 0.7, where doubles lie 1.2 × 10⁻⁷ apart)
+        // steps that are not lose their ratio 2 to that rounding, which the
+        // extrapolation reads as the slope's error.
+        first = upToPowerOfTwo(first);
         Steps steps;
         steps.readsBend = bend != nullptr;
         double h = first;
@@ -142,6 +151,20 @@ public:
     }
 
 private:
+    // The least power of two not below `step` (> 0), read from its bits:
+    // every slope asks it. `step` itself where that is no double.
+    static double upToPowerOfTwo(double step)
+    {
+        constexpr std::uint64_t Fraction = (std::uint64_t(1) << 52) - 1;
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &step, sizeof bits);
+        if (bits & Fraction)
+            bits = (bits & ~Fraction) + Fraction + 1;
+        double power = 0;
+        std::memcpy(&power, &bits, sizeof power);
+        return std::isfinite(power) ? power : step;
+    }
+
     // A side without a value at a step.
     static constexpr double NoValue = std::numeric_limits<double>::quiet_NaN();
 

@@ -4833,7 +4833,8 @@ void TestWindowFlows::tangentsFarFromZero_data()
         double intercept;
         double normalIntercept;
         int fewest;
-    } typed[] = { { "1000000", "1000001.3", 2730000.676, -366303.7154908424908424908, 6 },
+    } typed[] = { { "1000", "1001.3", 2730.676, -369.6495567765567765567766, 6 },
+        { "1000000", "1000001.3", 2730000.676, -366303.7154908424908424908, 6 },
         { "1000000000", "1000000001.3", 2730000000.676, -366300369.6495567765567766, 3 } };
     for (const auto& row : typed) {
         const double shift = QString(row.shift).toDouble();
@@ -4845,6 +4846,32 @@ void TestWindowFlows::tangentsFarFromZero_data()
             << entry << axes << pressed << "" << -2.73 << row.intercept << row.normalIntercept << row.fewest;
         QTest::addRow("(x − %s)²(x − %s − 3) at %s in the dialog", row.shift, row.shift, row.at)
             << entry << axes << QPointF(shift + 3.5, 6.125) << row.at << -2.73 << row.intercept
+            << row.normalIntercept << row.fewest;
+    }
+    // sin(x − s) at s + 0.7: slope cos 0.7, the lines through
+    // (s + 0.7, sin 0.7) (mpmath). At 10⁶ the rounding of sin's values
+    // over the slope's steps, times x / slope², leaves the normal's
+    // intercept known to five places.
+    const struct {
+        const char* shift;
+        const char* at;
+        double intercept;
+        double normalIntercept;
+        int fewest;
+    } sines[] = { { "1000", "1000.7", -764.7333591283498771005665, 1309.018698902645076637258, 6 },
+        { "1000000", "1000000.7", -764842.0784563322877067047, 1307460.819172762921081435, 5 },
+        { "1000000000", "1000000000.7", -764842187.1756602701173108, 1307459261.29303303892588, 3 } };
+    for (const auto& row : sines) {
+        const double shift = QString(row.shift).toDouble();
+        const QStringList axes { QString::number(shift - 1, 'f', 0), QString::number(shift + 7, 'f', 0), "-2",
+            "2" };
+        const QString entry = QStringLiteral("y=sin(x-%1)").arg(row.shift);
+        const double slope = 0.76484218728448842625586;
+        QTest::addRow("the tool on sin(x − %s) at %s", row.shift, row.at)
+            << entry << axes << QPointF(shift + 0.7, std::sin(0.7)) << "" << slope << row.intercept
+            << row.normalIntercept << row.fewest;
+        QTest::addRow("sin(x − %s) at %s in the dialog", row.shift, row.at)
+            << entry << axes << QPointF(shift + 2, std::sin(2.0)) << row.at << slope << row.intercept
             << row.normalIntercept << row.fewest;
     }
     QTest::newRow("10⁶ + 2 sin x at π in the dialog")
