@@ -64,8 +64,70 @@ double nearestOnCurve(
     return squaredDistance(hitScreenPoint, screenPoint);
 }
 
+// The entry of the current list nearest to the screen point among every
+// step-th, and its squared distance; `best` where none is nearer, and the
+// out values then untouched.
+double nearestEntry(const RyFunction5& f, QPointF screenPoint, int step, double best, RyPoint& point,
+    QPointF& hitScreenPoint, double& parameter)
+{
+    const QVector<RyDisplayEntry>& entries = f.currentPoints->entries;
+    // Only the samples on the plot are drawn.
+    const RyPlotCut cut(*f.plane);
+    for (int i = 0; i < entries.size(); i += step) {
+        const RyDisplayEntry& entry = entries.at(i);
+        RyPoint at;
+        if (!cut.mark(entry.point, at))
+            continue;
+        const double d2 = squaredDistance(at.toQPointF(), screenPoint);
+        if (d2 < best) {
+            point = entry.point;
+            hitScreenPoint = at.toQPointF();
+            parameter = entry.parameter;
+            best = d2;
+        }
+    }
+    return best;
+}
+
+// Of the chords drawn between the samples of the current list, the one
+// that passes the pointer's height nearest to it along the screen's x: the
+// squared distance along x, and the point of the chord there; `best` where
+// none is nearer, and the out values then untouched.
+double nearestAtHeight(const RyFunction5& f, QPointF screenPoint, double best, RyPoint& point,
+    QPointF& hitScreenPoint, double& parameter)
+{
+    const QVector<RyDisplayEntry>& entries = f.currentPoints->entries;
+    const RyPlotCut cut(*f.plane);
+    const double height = screenPoint.y();
+    RyPoint before;
+    const RyDisplayEntry* previous = nullptr;
+    for (const RyDisplayEntry& entry : entries) {
+        RyPoint at;
+        const bool drawn = entry.inside && cut.mark(entry.point, at);
+        if (drawn && previous && !entry.penUp && !entry.jump && before.y != at.y
+            && (before.y - height) * (at.y - height) <= 0) {
+            const double t = (height - before.y) / (at.y - before.y);
+            const double across = before.x + t * (at.x - before.x) - screenPoint.x();
+            if (across * across < best) {
+                best = across * across;
+                point = previous->point + (entry.point - previous->point) * t;
+                hitScreenPoint = QPointF(screenPoint.x() + across, height);
+                parameter = previous->parameter + t * (entry.parameter - previous->parameter);
+            }
+        }
+        previous = drawn ? &entry : nullptr;
+        before = at;
+    }
+    return best;
+}
+
 // y = f(x), x = f(y) and the polar forms: the nearest of the function's
 // arrays, each made active in turn; the first is active again afterwards.
+// Where the curve stands steep (beside a vertical tangent, where the
+// branches of x² + y² = 1 meet), the point at the snapped place lies far
+// along it from the pointer, above or below it: where no array's lies
+// within reach, the curve as drawn is read at the pointer's height, within
+// the same reach across.
 bool nearCurveOfArrays(RyFunction5& f, QPointF screenPoint, RyPoint& point, QPointF& hitScreenPoint,
     int& listIndex, double& parameter)
 {
@@ -85,6 +147,24 @@ bool nearCurveOfArrays(RyFunction5& f, QPointF screenPoint, RyPoint& point, QPoi
             hitScreenPoint = candidateScreen;
             listIndex = f.activeExec->pointListIndex;
             best = d2;
+        }
+    }
+    // Polar forms are read at the pointer's own angle, and their points
+    // are (r, θ).
+    for (int i = 0; best >= Near && !f.isValidPolarEntry() && i < f.execArrays.size(); ++i) {
+        f.SetActiveExec(i, true);
+        const int list = f.activeExec->pointListIndex;
+        if (list < 0 || list >= f.pointLists.size())
+            continue;
+        RyPoint sample;
+        QPointF sampleScreen;
+        double sampleParameter = 0;
+        if (nearestAtHeight(f, screenPoint, Near, sample, sampleScreen, sampleParameter) < Near) {
+            point = sample;
+            hitScreenPoint = sampleScreen;
+            parameter = sampleParameter;
+            listIndex = f.activeExec->pointListIndex;
+            best = 0;
         }
     }
     f.SetActiveExec(0, true);
@@ -147,30 +227,20 @@ int selectFirstList(RyFunction5& f)
 }
 
 // The sample nearest to the screen point among every step-th of the current
-// list.
+// list, and where none of those is within reach, among all of them: the
+// samples between lie farther apart on the screen than the reach where the
+// curve runs fast (x = 3t², y = 4t³ at t = 1), and the curve is drawn
+// through them.
 bool closestSample(const RyFunction5& f, QPointF screenPoint, int examinedList, RyPoint& point,
     QPointF& hitScreenPoint, int& hitListIndex, double& parameter)
 {
-    const QVector<RyDisplayEntry>& entries = f.currentPoints->entries;
-    const int n = entries.size();
+    const int n = f.currentPoints->entries.size();
     const int step = n >= ExaminedSamples ? n / ExaminedSamples : 1;
-    double best = Near;
-    // Only the samples on the plot are drawn.
-    const RyPlotCut cut(*f.plane);
-    for (int i = 0; i < n; i += step) {
-        const RyDisplayEntry& entry = entries.at(i);
-        RyPoint at;
-        if (!cut.mark(entry.point, at))
-            continue;
-        const double d2 = squaredDistance(at.toQPointF(), screenPoint);
-        if (d2 < best) {
-            point = entry.point;
-            hitScreenPoint = at.toQPointF();
-            hitListIndex = examinedList;
-            parameter = entry.parameter;
-            best = d2;
-        }
-    }
+    double best = nearestEntry(f, screenPoint, step, Near, point, hitScreenPoint, parameter);
+    if (best >= Near && step > 1)
+        best = nearestEntry(f, screenPoint, 1, Near, point, hitScreenPoint, parameter);
+    if (best < Near)
+        hitListIndex = examinedList;
     return best < Near;
 }
 

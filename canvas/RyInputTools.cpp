@@ -376,6 +376,8 @@ bool RyTangentTool::press(RyGraphWidget* page, const RyAnnotation& tip, bool)
     if (poi.type == POI_ON_FUNCTION && tangent.function->components.GetType() == FT_RELATION
         && _touchAtGridPoint(page, poi))
         return true;
+    if (poi.type == POI_ON_FUNCTION && _touchWhereBranchesMeet(page, poi))
+        return true;
     tangent.xText = text(poi.point.x);
     tangent.touchingPoint = poi.point;
     tangent.RegeneratePoints(page, nullptr);
@@ -398,6 +400,45 @@ bool RyTangentTool::_touchAtGridPoint(RyGraphWidget* page, const RyPointOfIntere
     const QPointF pressed(m_controller.m_pressPoint.pixelPosition);
     return HasValue(tangent.touchingPoint.y)
         && std::hypot(touching.x() - pressed.x(), touching.y() - pressed.y()) < DerivSensitivity;
+}
+
+bool RyTangentTool::_touchWhereBranchesMeet(RyGraphWidget* page, const RyPointOfInterest& poi)
+{
+    RyTangentLine& tangent = m_provisional;
+    const RyFunction5& curve = *tangent.function;
+    if (curve.components.GetType() != FT_CARTESIAN || curve.execArrays.size() < 2)
+        return false;
+    const auto hasValue = [&curve](double x) {
+        for (int i = 0; i < curve.execArrays.size(); ++i)
+            if (HasValue(curve.FoxOf(i, x, SoftUndefinedNumber).y))
+                return true;
+        return false;
+    };
+    if (!hasValue(poi.point.x))
+        return false;
+    // From the sample pressed toward either side within twice the pointer's
+    // reach along x: where the branches end there, the last double with a
+    // value of one of them.
+    const RyPlane5& plane = page->plane();
+    const QPointF pressed(m_controller.m_pressPoint.pixelPosition);
+    const double reach = 2 * std::abs(plane.L(pressed + QPointF(DerivSensitivity, 0)).x - plane.L(pressed).x);
+    for (const double side : { -1.0, 1.0 }) {
+        double inside = poi.point.x;
+        double outside = inside + side * reach;
+        if (hasValue(outside))
+            continue;
+        for (double middle = inside + (outside - inside) / 2; middle != inside && middle != outside;
+             middle = inside + (outside - inside) / 2)
+            (hasValue(middle) ? inside : outside) = middle;
+        tangent.xText = text(inside);
+        tangent.touchingPoint = RyPoint(inside, poi.point.y);
+        tangent.RegeneratePoints(page, nullptr);
+        const QPointF touching = plane.S(tangent.touchingPoint).toQPointF();
+        if (tangent.valid && tangent.vertical
+            && std::hypot(touching.x() - pressed.x(), touching.y() - pressed.y()) < DerivSensitivity)
+            return true;
+    }
+    return false;
 }
 
 bool RyTangentTool::release(const RyAllFormatPoint&, RyGraphWidget* page, RyUndo* undo, const RyAnnotation&)

@@ -165,6 +165,11 @@ private:
     // of its trace, at the press's x snapped to the grid; false where the
     // relation has no point there within the pointer's reach.
     bool _touchAtGridPoint(RyGraphWidget* page, const RyPointOfInterest& poi);
+    // Touches a curve y = f(x) of several branches (y = ±√(…) of a
+    // relation), pressed on a sample of its trace, where the branches meet
+    // at the end of their domain and the curve stands upright, when that
+    // place lies within the pointer's reach; false otherwise.
+    bool _touchWhereBranchesMeet(RyGraphWidget* page, const RyPointOfInterest& poi);
 };
 
 // The marked-point tool: the release marks the tip's point of a curve or a

@@ -68,6 +68,13 @@ inline double ofValues(double a, double b, double step)
     return ValueRoundings * Resolution * (std::abs(a) + std::abs(b)) / std::abs(step);
 }
 
+// The rounding of the second difference (a - 2b + c) / step² of values
+// read `step` apart: what the second derivative it estimates carries of it.
+inline double ofSecondDifference(double a, double b, double c, double step)
+{
+    return ValueRoundings * Resolution * (std::abs(a) + 2 * std::abs(b) + std::abs(c)) / (step * step);
+}
+
 // The rounding of the difference a - b of two values read at the same place
 // x, where they move by `aSlope` and `bSlope` per unit of x: their own
 // rounding, and what the rounding of x makes of each (two curves that meet

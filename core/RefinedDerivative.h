@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/Noise.h"
 #include "core/RichardsonTableau.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 // The slope of a function of one variable at a point, right to about ten
@@ -36,6 +39,16 @@ public:
         Vertical,
     };
 
+    // The second derivative the same central differences give (each pair of
+    // one-sided differences parts by it times the step): its value, and how
+    // far it may lie from it, the larger of KnownMargin times the best
+    // estimate's disagreement with its neighbours and the rounding of f's
+    // values over its step; infinite where one step alone was read.
+    struct Bend {
+        double value = 0;
+        double error = std::numeric_limits<double>::infinity();
+    };
+
     // The first step, as a part of max(1, |x|); the further steps halve it.
     static constexpr double FirstStep = 1.0 / 64;
     static constexpr int MostSteps = 26;
@@ -44,23 +57,33 @@ public:
     // Slope, with the slope, when the slope exists; `slope` is left alone
     // otherwise. The steps start at `first` where it is above 0 (a step of
     // the scale the caller reads the curve on, such as the spacing of its
-    // samples), else at FirstStep of max(1, |x|); and they stop halving where
+    // samples), else at FirstStep of max(1, |x|), either taken up to a
+    // power of two; and they stop halving where
     // the rounding of f's values, divided by the step, outweighs the error
     // of the best estimate: smaller steps read only that rounding. With
     // `error`, how far the slope found may be from the slope: the larger of
     // KnownMargin times the best estimate's disagreement with its neighbours
-    // and the rounding of f's values over its step (ValueRoundings spacings
-    // of doubles, a bound); left alone where no slope is found.
+    // and the rounding of f's values over its step (Noise::ofValues, a
+    // bound); left alone where no slope is found. With `bend`, the second
+    // derivative the central differences give where they give the slope
+    // (left alone otherwise): it costs no evaluation more.
     template <typename Value, typename Defined>
     static Outcome at(const Value& value, const Defined& defined, double x, double& slope, double first = 0,
-        double* error = nullptr)
+        double* error = nullptr, Bend* bend = nullptr)
     {
         const double fx = value(x);
         if (!defined(fx) || !std::isfinite(x))
             return NoSlope;
         if (!(first > 0) || !std::isfinite(first))
             first = FirstStep * std::max(1.0, std::abs(x));
+        // A power of two, so that x ± h are the places meant, with no
+        // rounding of their own, down to steps of x's last bit: far from 0
+        // (sin(x − 10⁹) about 10⁹ + 0.7, where doubles lie 1.2 × 10⁻⁷ apart)
+        // steps that are not lose their ratio 2 to that rounding, which the
+        // extrapolation reads as the slope's error.
+        first = upToPowerOfTwo(first);
         Steps steps;
+        steps.readsBend = bend != nullptr;
         double h = first;
         for (int i = 0; i < MostSteps; ++i, h /= 2) {
             const double fa = value(x + h);
@@ -81,7 +104,12 @@ public:
                 break;
             }
         }
-        return steps.sawBoth ? steps.centralSlope(slope, error) : steps.oneSidedSlope(slope, error);
+        if (!steps.sawBoth)
+            return steps.oneSidedSlope(slope, error);
+        const Outcome found = steps.centralSlope(slope, error);
+        if (found == Slope && bend)
+            *bend = steps.bendFound();
+        return found;
     }
 
     // As `at` from `first`, and where that finds no slope, once more from
@@ -91,15 +119,16 @@ public:
     // `error`, a slope found is read again from steps Widening, Widening²,
     // ... times wider, up to WiderFirst², each kept where it is known closer and
     // agrees with the last within their errors: over wider steps the
-    // rounding of f's values weighs less.
+    // rounding of f's values weighs less. `bend` as for `at`, from the
+    // reading the slope is kept from.
     template <typename Value, typename Defined>
     static Outcome fromScale(const Value& value, const Defined& defined, double x, double& slope,
-        double first, double* error = nullptr)
+        double first, double* error = nullptr, Bend* bend = nullptr)
     {
-        Outcome found = at(value, defined, x, slope, first, error);
+        Outcome found = at(value, defined, x, slope, first, error, bend);
         if (found == NoSlope) {
             first *= WiderFirst;
-            found = at(value, defined, x, slope, first, error);
+            found = at(value, defined, x, slope, first, error, bend);
         }
         if (found != Slope || !error)
             return found;
@@ -109,16 +138,33 @@ public:
             first *= Widening;
             double wider = 0;
             double widerError = 0;
-            if (at(value, defined, x, wider, first, &widerError) == Slope && widerError < *error
-                && std::abs(wider - slope) <= *error + widerError) {
+            Bend widerBend;
+            if (at(value, defined, x, wider, first, &widerError, bend ? &widerBend : nullptr) == Slope
+                && widerError < *error && std::abs(wider - slope) <= *error + widerError) {
                 slope = wider;
                 *error = widerError;
+                if (bend)
+                    *bend = widerBend;
             }
         }
         return found;
     }
 
 private:
+    // The least power of two not below `step` (> 0), read from its bits:
+    // every slope asks it. `step` itself where that is no double.
+    static double upToPowerOfTwo(double step)
+    {
+        constexpr std::uint64_t Fraction = (std::uint64_t(1) << 52) - 1;
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &step, sizeof bits);
+        if (bits & Fraction)
+            bits = (bits & ~Fraction) + Fraction + 1;
+        double power = 0;
+        std::memcpy(&power, &bits, sizeof power);
+        return std::isfinite(power) ? power : step;
+    }
+
     // A side without a value at a step.
     static constexpr double NoValue = std::numeric_limits<double>::quiet_NaN();
 
@@ -134,6 +180,12 @@ private:
         RichardsonTableau central { 2, StopError };
         RichardsonTableau right { 2, StopError };
         RichardsonTableau left { 2, StopError };
+        // The second differences beside the central ones, and the rounding
+        // of f's values over the step of their best estimate; read only
+        // where the caller asks for the bend.
+        bool readsBend = false;
+        RichardsonTableau second { 2, StopError };
+        double secondRounding = 0;
         bool sawBoth = false;
         bool sawOneSide = false;
         int skipped = 0;
@@ -151,7 +203,7 @@ private:
         // The central difference over x ± h, where f is fa above and fb
         // below: true where the halvings end (settled, or smaller steps
         // would read only the rounding of f's values).
-        bool readBothSides(double x, double h, double fx, double fa, double fb)
+        Q_ALWAYS_INLINE bool readBothSides(double x, double h, double fx, double fa, double fb)
         {
             const double above = x + h;
             const double below = x - h;
@@ -174,15 +226,28 @@ private:
             if (better) {
                 gapAtBest = gap;
                 gapBeforeBest = previousGap;
-                noiseAtBest = 1024 * Epsilon * (std::abs(fa) + std::abs(fb) + 2 * std::abs(fx)) / h;
+                noiseAtBest = CornerRoundings * Noise::ofValues(std::abs(fa) + std::abs(fb), 2 * fx, h);
             }
             previousGap = gap;
-            const double rounding
-                = ValueRoundings * Epsilon * (std::abs(fa) + std::abs(fb)) / (above - below);
+            if (readsBend)
+                readSecondDifference(fa, fx, fb, gap, (above - below) / 2);
+            const double rounding = Noise::ofValues(fa, fb, above - below);
             if (better)
                 roundingAtBest = rounding;
             return central.settled(ClosedError)
                 || (central.count >= RoundedSteps && rounding > central.error);
+        }
+
+        // The second difference `gap` / `halfWidth` of the values fa, fx,
+        // fb read `halfWidth` apart. Kept out of readBothSides, which every
+        // refined slope runs through, where the bend is seldom asked.
+        Q_NEVER_INLINE void readSecondDifference(
+            double fa, double fx, double fb, double gap, double halfWidth)
+        {
+            if (second.count == 0)
+                second.scale = std::abs(gap) / halfWidth;
+            if (second.add(gap / halfWidth))
+                secondRounding = Noise::ofSecondDifference(fa, fx, fb, halfWidth);
         }
 
         // The one-sided differences over x + h and x - h, where f has the
@@ -197,15 +262,16 @@ private:
                 if (right.count == 0)
                     right.scale = std::abs(fa - fx) / h;
                 if (right.add((fa - fx) / (above - x)))
-                    rightRounding = ValueRoundings * Epsilon * (std::abs(fa) + std::abs(fx)) / (above - x);
+                    rightRounding = Noise::ofValues(fa, fx, above - x);
             }
             if (!std::isnan(fb)) {
                 if (left.count == 0)
                     left.scale = std::abs(fx - fb) / h;
                 if (left.add((fx - fb) / (x - below)))
-                    leftRounding = ValueRoundings * Epsilon * (std::abs(fx) + std::abs(fb)) / (x - below);
+                    leftRounding = Noise::ofValues(fx, fb, x - below);
             }
-            return right.settled(ClosedError) || left.settled(ClosedError);
+            return (right.count >= OneSidedSteps && right.settled(ClosedError))
+                || (left.count >= OneSidedSteps && left.settled(ClosedError));
         }
 
         // The slope the central differences give, if any.
@@ -237,12 +303,24 @@ private:
             return Slope;
         }
 
+        // The second derivative beside a slope the central differences gave.
+        Bend bendFound() const
+        {
+            Bend found;
+            if (second.count < 2)
+                return found;
+            found.value = second.best;
+            found.error = std::max(KnownMargin * second.error, secondRounding);
+            return found;
+        }
+
         // One side only: a slope there only when its differences settle.
         Outcome oneSidedSlope(double& slope, double* error) const
         {
             const bool fromRight = right.count >= left.count;
             const RichardsonTableau& side = fromRight ? right : left;
-            if (side.count < 3 || !(side.error <= SettledError * side.size()) || !std::isfinite(side.best))
+            if (side.count < OneSidedSteps || !(side.error <= SettledError * side.size())
+                || !std::isfinite(side.best))
                 return NoSlope;
             slope = side.best;
             if (error)
@@ -258,17 +336,23 @@ private:
     // error where the tableau's neighbours agree by chance: twice it bounds
     // it.
     static constexpr double KnownMargin = 2;
-    static constexpr double Epsilon = std::numeric_limits<double>::epsilon();
     // Relative error at which an estimate is as good as a double allows.
     static constexpr double SettledError = 1e-7;
     static constexpr double ClosedError = 1e-13;
     static constexpr double StopError = 1e-11;
     static constexpr int SkipAfterEdge = 3;
-    // The rounding of a central difference, in spacings of doubles at the
-    // values read, and the differences taken before it may stop the
+    // The one-sided differences a slope from one side is read from at
+    // least: two that agree may do so by chance (a curve that rises like
+    // √h beside an end never settles), and a side that is exactly straight
+    // (F = y² − x along x at the vertex of y² = x) agrees at every step.
+    static constexpr int OneSidedSteps = 3;
+    // The differences taken before the rounding of f's values may stop the
     // halvings.
-    static constexpr double ValueRoundings = 4;
     static constexpr int RoundedSteps = 3;
+    // A corner parts the one-sided differences by more than this many
+    // roundings of the values they are read from; a smooth curve's part
+    // shrinks with the step.
+    static constexpr double CornerRoundings = 256;
     // The relative error the rounding of f's values may leave a slope with.
     static constexpr double RoundedError = 1e-5;
     // Growth per halving of the central difference taken as growing, and

@@ -1267,6 +1267,11 @@ bool RyFunction5::_curveOfAnswer(const QString& answer, RyFunction5& curve) cons
         return false;
     curve.execArrays = arraysOfSignChoices(expression, readsSecondAsFirst(curve.components));
     curve.hasPlusMinus = curve.execArrays.size() > 1;
+    // The curve's own expression, as the library wrote it: a curve read
+    // from a relation (x = y²/8 of y² = 8x) is solved again for its other
+    // variable from this, not from the relation's text its options came
+    // with.
+    curve.options.Stripped = afterFirstEqual(answer);
     curve.SetActiveExec(0, true);
     // Known the same while this curve's compile is.
     curve.compileSerial = compileSerial;

@@ -15,6 +15,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -166,6 +167,106 @@ ExactForm exactFormOf(const RyExecArray& postfix)
     return form;
 }
 
+// The largest whole number below which a double holds every one.
+constexpr qint64 WholeDoubles = qint64(1) << 53;
+
+// A number as the decimal its digits write, numerator over denominator:
+// the shortest decimal that reads back as `value` (the digits typed, up to
+// 15 significant ones). False where they do not fit 53 bits.
+bool decimalOf(double value, qint64& numerator, qint64& denominator)
+{
+    char text[40];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    if (written.ec != std::errc())
+        return false;
+    // "-d.ddde±x": the digits, and the power of ten of the first.
+    const char* const end = written.ptr;
+    const char* c = text;
+    const bool negative = *c == '-';
+    if (negative)
+        ++c;
+    qint64 digits = 0;
+    int places = -1;
+    for (; c < end && *c != 'e'; ++c) {
+        if (*c == '.')
+            continue;
+        if (*c < '0' || *c > '9' || __builtin_mul_overflow(digits, qint64(10), &digits)
+            || __builtin_add_overflow(digits, qint64(*c - '0'), &digits))
+            return false;
+        ++places;
+    }
+    if (c == end || digits >= WholeDoubles)
+        return false;
+    // The written text ends without a terminating nul: its exponent read
+    // within it.
+    const char* const exponentSign = c + 1;
+    const char* const exponentDigits = exponentSign + (*exponentSign == '+');
+    int power = 0;
+    if (std::from_chars(exponentDigits, end, power).ptr != end)
+        return false;
+    const int exponent = power - places;
+    numerator = negative ? -digits : digits;
+    denominator = 1;
+    for (int k = 0; k < std::abs(exponent); ++k) {
+        qint64& scaled = exponent > 0 ? numerator : denominator;
+        if (__builtin_mul_overflow(scaled, qint64(10), &scaled))
+            return false;
+    }
+    return std::abs(numerator) < WholeDoubles && denominator < WholeDoubles;
+}
+
+// Of a product and quotient of numbers alone, the number typed minus the
+// value the evaluator gives it: each number its decimal (decimalOf), the
+// whole a fraction of whole numbers of at most 53 bits. 0 where the
+// instructions are anything else or the fraction outgrows them.
+double remainderOf(const RyExecArray& postfix)
+{
+    struct Fraction {
+        qint64 numerator;
+        qint64 denominator;
+    };
+    QVarLengthArray<Fraction, 8> stack;
+    for (const RyExec& exec : postfix.execs) {
+        if (exec.op == OP_NUMBER) {
+            Fraction number;
+            if (!decimalOf(exec.value, number.numerator, number.denominator))
+                return 0;
+            stack.append(number);
+            continue;
+        }
+        if ((exec.op != OP_MULTIPLY && exec.op != OP_DIVIDE) || stack.size() < 2)
+            return 0;
+        const Fraction right = stack.last();
+        stack.removeLast();
+        Fraction& left = stack.last();
+        const qint64 times = exec.op == OP_MULTIPLY ? right.numerator : right.denominator;
+        const qint64 over = exec.op == OP_MULTIPLY ? right.denominator : right.numerator;
+        if (over == 0 || __builtin_mul_overflow(left.numerator, times, &left.numerator)
+            || __builtin_mul_overflow(left.denominator, over, &left.denominator))
+            return 0;
+    }
+    if (stack.size() != 1)
+        return 0;
+    qint64 numerator = stack.first().numerator;
+    qint64 denominator = stack.first().denominator;
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    if (std::abs(numerator) >= WholeDoubles || denominator >= WholeDoubles)
+        return 0;
+    const double value = EvaluatePostfix(postfix, 0, SoftUndefinedNumber, 1, nullptr);
+    if (!std::isfinite(value) || !HasValue(value))
+        return 0;
+    // value × denominator exactly, as its rounded product and the product's
+    // rounding error; the numerator lies within a rounding of it, so their
+    // difference is exact.
+    const double scale = double(denominator);
+    const double product = value * scale;
+    const double productError = std::fma(value, scale, -product);
+    return ((double(numerator) - product) - productError) / scale;
+}
+
 // A text compiled as a constant expression.
 struct CompiledExpression {
     bool readable = false;
@@ -176,6 +277,7 @@ struct CompiledExpression {
     // Decimal or Exact for a typed number, Expression otherwise.
     TypedNumberReading::Form form = TypedNumberReading::Expression;
     QString exactText; // Exact: the exact notation of the value
+    double remainder = 0; // the number typed minus its value (remainderOf)
 };
 
 CompiledExpression compileExpression(const QString& text)
@@ -235,6 +337,8 @@ CompiledExpression compileExpression(const QString& text)
     compiled.readable = true;
     compiled.postfix = array;
     const ExactForm exact = exactFormOf(array);
+    if (compiled.constants == 0)
+        compiled.remainder = remainderOf(array);
     if (exact.product && exact.integers) {
         ExtFraction fraction = exact.fraction;
         SimplifyFraction(fraction);
@@ -303,6 +407,7 @@ TypedNumberReading read(const QString& text, const RyConstantSet* set, bool cons
         return reading;
     reading.form = compiled.form;
     reading.exactText = compiled.exactText;
+    reading.remainder = compiled.remainder;
     if (anglesUsed)
         *anglesUsed = compiled.anglesUsed;
     // Radians in one unit, the factor the page's entries are evaluated with.
@@ -321,7 +426,7 @@ TypedNumberReading read(const QString& text, const RyConstantSet* set, bool cons
 bool TypedNumberReading::operator==(const TypedNumberReading& other) const
 {
     return form == other.form && value == other.value && exactText == other.exactText
-        && namesConstants == other.namesConstants;
+        && namesConstants == other.namesConstants && remainder == other.remainder;
 }
 
 QDebug operator<<(QDebug debug, const TypedNumberReading& reading)

@@ -54,6 +54,13 @@ struct TypedNumberReading {
     QString exactText;
     // Whether the text names one of the constants a, b, c, d, m, k.
     bool namesConstants = false;
+    // What `value` lacks of the number typed, where the text is a product
+    // and quotient of numbers alone, each decimal the one its digits write
+    // ("1000000001.3", whose nearest double lies 4.77·10⁻⁸ below it, "1/3",
+    // "-2.5/7"): the number typed minus `value`, to a part in 10¹⁶ of
+    // `value`. 0 for other texts (letters, functions, sums) and where the
+    // digits do not fit a double's 53 bits.
+    double remainder = 0;
 
     bool operator==(const TypedNumberReading& other) const;
     bool operator!=(const TypedNumberReading& other) const { return !(*this == other); }

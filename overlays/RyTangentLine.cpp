@@ -522,15 +522,14 @@ double RyTangentLine::_branchValue(double at) const
                          : function->Fox(at, SoftUndefinedNumber).y;
 }
 
-double RyTangentLine::_branchSlope(double at, bool& vertical, double& knownTo) const
+double RyTangentLine::_branchSlope(
+    double at, bool& vertical, double& knownTo, RefinedDerivative::Bend* bend) const
 {
     knownTo = 0;
-    if (m_branch < 0)
-        return RyNumericAnalysis(*function).SlopeAt(at, &vertical, &knownTo);
     double slope = 0;
     const RefinedDerivative::Outcome found = RefinedDerivative::fromScale(
         [this](double t) { return _branchValue(t); }, [](double v) { return HasValue(v); }, at, slope,
-        RyNumericAnalysis(*function).FirstSlopeStepAt(at), &knownTo);
+        RyNumericAnalysis(*function).FirstSlopeStepAt(at), &knownTo, bend);
     vertical = found == RefinedDerivative::Vertical;
     return found == RefinedDerivative::Slope ? slope : UndefinedNumber;
 }
@@ -792,7 +791,7 @@ double RyTangentLine::_heightKnownTo(double at, double value) const
     // A value read from the curve's expression carries the jitter its
     // neighbours show; one found by a search of a relation or of x = f(y)
     // the rounding of the few values it was read from.
-    const double rounding = Noise::ValueRoundings * Noise::Resolution * std::abs(value);
+    const double rounding = Noise::ofValue(value);
     if (_curveForm() != ExplicitCurve || !HasValue(at))
         return rounding;
     const double jitter = Noise::jitterAt([this](double t) { return _branchValue(t); }, at, value, 1, 0);
@@ -832,18 +831,28 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
         _takeTangentSlope(readAt, near);
     else if (kind == 1)
         _takeSecantSlope(readAt, TypedNumberValue(deltaText, constants, angles));
+    else
+        m_placeRemainder = 0;
     _takeLines();
     _storeTexts();
 }
 
-double RyTangentLine::_touchingX(RyConstantSet* constants, RyAngleSystem angles) const
+double RyTangentLine::_touchingX(RyConstantSet* constants, RyAngleSystem angles)
 {
-    const double x = TypedNumberValue(xText, constants, angles);
+    const TypedNumberReading typed = ReadTypedNumber(xText, constants, angles);
+    const double x = typed.value;
+    m_placeRemainder = HasValue(x) ? typed.remainder : 0;
     // The tool places a tangent at a point of the curve (a vertex at √3) and
     // names its x to the places shown: where the text is that name of the
-    // point's x, the point's own x is read, not the rounded one beside it.
-    if (HasValue(touchingPoint.x) && x != touchingPoint.x && xText == RyC(touchingPoint.x, -1))
+    // point's x, the point's own x is read, not the rounded one beside it;
+    // unless the point lies within the rounding of the place the text
+    // names (a tenth of the grid's step far from 0, computed with a
+    // rounding of its own), which is then the place.
+    if (HasValue(touchingPoint.x) && x != touchingPoint.x && xText == RyC(touchingPoint.x, -1)
+        && !(std::abs(touchingPoint.x - x) <= Noise::placeRounding(x, 1))) {
+        m_placeRemainder = 0;
         return touchingPoint.x;
+    }
     return x;
 }
 
@@ -860,16 +869,37 @@ double RyTangentLine::_placeTouchingPoint(double x, double near)
     return readAt;
 }
 
-double RyTangentLine::_slopeAtPoint(double readAt)
+double RyTangentLine::_slopeAtPoint(double readAt, RefinedDerivative::Bend* bend)
 {
     return _curveForm() == ExplicitCurve
-        ? _branchSlope(readAt, vertical, m_slopeKnownTo)
+        ? _branchSlope(readAt, vertical, m_slopeKnownTo, bend)
         : _slopeOnCurve(touchingPoint.x, touchingPoint.y, vertical, m_slopeKnownTo);
+}
+
+void RyTangentLine::_moveToThePlaceTyped(const RefinedDerivative::Bend& bend)
+{
+    // The touching x typed lies a remainder beside the double it was read
+    // at (10⁹ + 1.3 lies 4.8·10⁻⁸ from it), which the intercept y - m·x
+    // multiplies by x times the curve's bend: the point and the slope are
+    // carried over that remainder by the slope and the bend there, and
+    // are known as far as the bend is.
+    const double d = m_placeRemainder;
+    if (d == 0 || _curveForm() != ExplicitCurve || !HasValue(slope) || !HasValue(touchingPoint.y)
+        || !std::isfinite(bend.error)) {
+        m_placeRemainder = 0;
+        return;
+    }
+    touchingPoint.y += slope * d + bend.value * d * d / 2;
+    m_heightKnownTo += std::abs(d) * m_slopeKnownTo;
+    slope += bend.value * d;
+    m_slopeKnownTo += std::abs(d) * bend.error;
 }
 
 void RyTangentLine::_takeTangentSlope(double readAt, double near)
 {
-    slope = _slopeAtPoint(readAt);
+    RefinedDerivative::Bend bend;
+    slope = _slopeAtPoint(readAt, &bend);
+    _moveToThePlaceTyped(bend);
     // Where the branches of a curve solved with plus-minus signs meet (x² +
     // 4y² = 16 at 4, where y = ±√(16 − x²)/2 ends), no branch has a slope:
     // the curve they make together, read as the relation that each of them
@@ -900,9 +930,13 @@ void RyTangentLine::_takeSecantSlope(double readAt, double delta)
     secondPoint = RyPoint(secondX, _heightAt(secondX, y));
     const double width = secondX - x;
     if (width == 0) {
-        slope = _slopeAtPoint(readAt);
+        RefinedDerivative::Bend bend;
+        slope = _slopeAtPoint(readAt, &bend);
+        _moveToThePlaceTyped(bend);
         return;
     }
+    // A secant's two points are read at the doubles of their places.
+    m_placeRemainder = 0;
     slope = (secondPoint.y - y) / width;
     m_slopeKnownTo = (m_heightKnownTo + _heightKnownTo(secondX, secondPoint.y)) / std::abs(width);
     m_derivativeForm = SecantForm;
@@ -926,10 +960,11 @@ void RyTangentLine::_takeLines()
         normalIntercept = y;
     } else {
         // A tangent whose slope shows as 0 is horizontal, and its normal
-        // the vertical line through the touching point.
+        // the vertical line through the touching point. At the place typed,
+        // a remainder beside x.
         normalSlope = _horizontal() ? VerticalSlope : -1 / slope;
-        intercept = y - slope * x;
-        normalIntercept = y - normalSlope * x;
+        intercept = y - slope * x - slope * m_placeRemainder;
+        normalIntercept = y - normalSlope * x - normalSlope * m_placeRemainder;
     }
 }
 
@@ -995,8 +1030,7 @@ RyTangentLine::Texts RyTangentLine::textsAt(int places) const
     };
     const double normalKnownTo = _horizontal() ? 0 : m_slopeKnownTo / (slope * slope);
     const auto interceptKnownTo = [this, x](double lineSlope, double lineSlopeKnownTo) {
-        return m_heightKnownTo + std::abs(x) * lineSlopeKnownTo
-            + Noise::ValueRoundings * Noise::Resolution * std::abs(lineSlope * x);
+        return m_heightKnownTo + std::abs(x) * lineSlopeKnownTo + Noise::ofValue(lineSlope * x);
     };
     const auto line = [&](double lineSlope, double lineIntercept, double lineSlopeKnownTo) {
         return lineText(known(lineSlope, lineSlopeKnownTo),

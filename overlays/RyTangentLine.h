@@ -2,6 +2,7 @@
 
 #include "canvas/RyGraphOverlay.h"
 #include "core/AngleSystem.h"
+#include "core/RefinedDerivative.h"
 #include "core/RyPen.h"
 #include "core/RyPoint.h"
 #include "function/RyExec.h"
@@ -276,8 +277,9 @@ private:
     double _branchValue(double at) const;
     // The slope of the branch m_branch along its own variable: dy/dx of
     // y = f(x), dx/dy of x = f(y); `knownTo` set to how far the slope found
-    // may lie from it.
-    double _branchSlope(double at, bool& vertical, double& knownTo) const;
+    // may lie from it, and with `bend` the second derivative there.
+    double _branchSlope(
+        double at, bool& vertical, double& knownTo, RefinedDerivative::Bend* bend = nullptr) const;
     // How far the value read at the touching point may lie from the
     // curve's: the rounding it carries.
     double _heightKnownTo(double at, double value) const;
@@ -287,14 +289,21 @@ private:
     double _pointOnBranches(double x, double near);
     void _layOutLines(const RyPlane5& plane);
     // The steps of RegenerateStrings. The touching x its text names (the
-    // tool's point's own x where the text is that x to the places shown).
-    double _touchingX(RyConstantSet* constants, RyAngleSystem angles) const;
+    // tool's point's own x where the text is that x to the places shown),
+    // with m_placeRemainder what it lacks of the place typed.
+    double _touchingX(RyConstantSet* constants, RyAngleSystem angles);
     // Reads the touching point at x, on the branch nearest `near`, and the
     // rounding its height carries; the place the curve is read at.
     double _placeTouchingPoint(double x, double near);
     // The slope at the touching point, read at `readAt` on y = f(x);
-    // `vertical` and the slope's error set.
-    double _slopeAtPoint(double readAt);
+    // `vertical` and the slope's error set, and on y = f(x) with `bend`
+    // the second derivative there.
+    double _slopeAtPoint(double readAt, RefinedDerivative::Bend* bend = nullptr);
+    // On y = f(x), the touching point and the slope carried from the
+    // double they were read at to the place typed (m_placeRemainder
+    // beside it) by the slope and the `bend` there; the remainder is
+    // dropped where they cannot be.
+    void _moveToThePlaceTyped(const RefinedDerivative::Bend& bend);
     // The tangent's slope, or where the branches of y = f(x) meet the
     // vertical tangent of the relation they make together.
     void _takeTangentSlope(double readAt, double near);
@@ -338,6 +347,10 @@ private:
     // slope. The texts show the places these leave right.
     double m_heightKnownTo = 0;
     double m_slopeKnownTo = 0;
+    // The touching x typed minus the double the curve is read at
+    // (TypedNumberReading::remainder), 0 where the lines are those at that
+    // double: the intercepts are those of the lines at the place typed.
+    double m_placeRemainder = 0;
     // Texts computed by RegenerateStrings since the tangent was copied or
     // read.
     bool m_textsEvaluated = false;

@@ -188,11 +188,13 @@ private slots:
     void creationToolsSayWhyACurveTakesNone();
     void sumWithoutAStripCountStaysReachable();
     void integralBetweenCurvesOfBothForms();
+    void solidBetweenTwoRelations();
     void tangentAtAnAngleInDegrees();
     void verticalTangentOfACubeRoot();
     void verticalTangentsOfRelations_data();
     void verticalTangentsOfRelations();
     void tangentWithoutALineIsRefused();
+    void tangentToolOnAFastParametricCurve();
     void tangentsFarFromZero_data();
     void tangentsFarFromZero();
     void integralRegionsShadedAndReachedAtAnyWidth();
@@ -4448,6 +4450,45 @@ void TestWindowFlows::integralBetweenCurvesOfBothForms()
     QCOMPARE(brokenInvariant(), QString());
 }
 
+// A textbook's solid: the region between y² = 8x and y² − x² = 15, dragged
+// with the integral tool from crossing to crossing of their upper halves,
+// turned about the x axis: 4π/3 = 4.18879, at two window sizes.
+void TestWindowFlows::solidBetweenTwoRelations()
+{
+    start();
+    // On a window about the region, a sliver 0.09 high at x = 4.
+    RyGraphWidget* page = typeEntryOnAxes(QStringLiteral("y² = 8x"), { "2", "6", "4", "7" });
+    typeEntries({ QStringLiteral("y² − x² = 15") });
+    paintAll();
+    m_window->integralModeAction()->trigger();
+    dragOnPage(QPointF(3, std::sqrt(24.0)), QPointF(5, std::sqrt(40.0)));
+    m_window->selectModeAction()->trigger();
+    paintAll();
+    QCOMPARE(page->integrals().count(), 1);
+    m_expectModified = true;
+    const auto* integral = static_cast<const RyIntegralFunction*>(page->integrals().at(0));
+    QVERIFY(integral->betweenFunctions);
+    QCOMPARE(integral->fromText, QStringLiteral("3"));
+    QCOMPARE(integral->toText, QStringLiteral("5"));
+    // The integral of √(8x) − √(x² + 15) from 3 to 5 (mpmath), right to the
+    // places shown.
+    QCOMPARE(ryShownPlacesWrong(page->integrals().Getarea(0, page->constants()), { 0.119174275168948227 }, 4),
+        QString());
+    m_menuChoice = QStringLiteral("Rotate Around x Axis");
+    rightClickOnPage(QPointF(4, (std::sqrt(31.0) + std::sqrt(32.0)) / 2));
+    paintAll();
+    QCOMPARE(integral->rotation, 1);
+    for (const QSize& size : { QSize(1000, 760), QSize(720, 560) }) {
+        m_window->resize(size);
+        paintAll();
+        m_window->document()->grab().save(
+            ryTestOutputPath(QStringLiteral("windowflows-solid-between-relations-%1.png").arg(size.width())));
+        const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
+        QCOMPARE(page->integrals().getVolume(0, page->constants()) + at, ryLocalised("4.18879") + at);
+    }
+    QCOMPARE(brokenInvariant(), QString());
+}
+
 void TestWindowFlows::tangentAtARoot()
 {
     start();
@@ -4659,6 +4700,27 @@ void TestWindowFlows::verticalTangentsOfRelations_data()
     QTest::newRow("e^y = x² + y: the tool on (−1, 0)")
         << "e^y = x² + y" << QPointF(-1, 0) << "" << QPointF(-1, 0) << "x = -1"
         << "y = 0";
+    QTest::newRow("y² = x: the tool on its vertex (0, 0)")
+        << "y² = x" << QPointF(0, 0) << "" << QPointF(0, 0) << "x = 0"
+        << "y = 0";
+    QTest::newRow("y² = x: at 0 in the dialog")
+        << "y² = x" << QPointF(4, 2) << "0" << QPointF(0, 0) << "x = 0"
+        << "y = 0";
+    QTest::newRow("y² + y − 2x = 0: at −1/8 in the dialog")
+        << "y² + y − 2x = 0" << QPointF(1, 1) << QString::fromUtf8("\u22121/8") << QPointF(-0.125, -0.5)
+        << "x = -0.125"
+        << "y = -0.5";
+    QTest::newRow("y² + y − 2x = 0: the tool on its vertex")
+        << "y² + y − 2x = 0" << QPointF(-0.125, -0.5) << "" << QPointF(-0.125, -0.5) << "x = -0.125"
+        << "y = -0.5";
+    QTest::newRow("circle: the tool on its upright point")
+        << "x(x − 1) + (y − 2)(y − 3) = 0" << QPointF(0.5 + std::sqrt(0.5), 2.5) << ""
+        << QPointF(0.5 + std::sqrt(0.5), 2.5) << "x = 1.207107"
+        << "y = 2.5";
+    QTest::newRow("circle: at 1/2 + √(2)/2 in the dialog")
+        << "x(x − 1) + (y − 2)(y − 3) = 0" << QPointF(0.5, 2.5 + std::sqrt(0.5))
+        << QString::fromUtf8("1/2 + \u221a(2)/2") << QPointF(0.5 + std::sqrt(0.5), 2.5) << "x = 1.207107"
+        << "y = 2.5";
     QTest::newRow("x² − y² = 3: the tool on its vertex (√3, 0)")
         << "x² − y² = 3" << QPointF(std::sqrt(3.0), 0) << "" << QPointF(std::sqrt(3.0), 0) << "x = 1.732051"
         << "y = 0";
@@ -4685,7 +4747,7 @@ void TestWindowFlows::verticalTangentsOfRelations()
         hoverOnPage(pressed);
         paintAll();
         QVERIFY2(page->tip().Visible, qPrintable(at));
-        if (typed.isEmpty())
+        if (typed.isEmpty() && touching.y() == 0)
             QVERIFY2(tipText(page->tip()).contains(QLatin1String("x Intercept (")),
                 qPrintable(tipText(page->tip()) + at));
         const RyTangentLine* tangent = placeTangent(pressed);
@@ -4707,7 +4769,9 @@ void TestWindowFlows::verticalTangentsOfRelations()
         QCOMPARE(tangent->normalLineText + at, normal + at);
         QVERIFY2(tangent->derivativeText.endsWith(QLatin1String("= \"Undefined\"")),
             qPrintable(tangent->derivativeText));
-        // Drawn up and down the line, away from the curve.
+        // Drawn along the line, away from the curve: above the point and
+        // below it, where the tool's tip at a small window covers neither
+        // (on the y axis, which is drawn over half its width).
         const QImage shown = m_window->document()->grab().toImage();
         shown.save(ryTestOutputPath(
             QStringLiteral("windowflows-vertical-tangent-of-a-relation-%1-%2.png")
@@ -4715,9 +4779,10 @@ void TestWindowFlows::verticalTangentsOfRelations()
                 .arg(size.width())
                 .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("-"))));
         const QColor colour = tangent->tangentPen.color();
-        for (const double dy : { -4.0, 4.0 })
-            QVERIFY2(colourNear(shown, documentPosition(touching + QPointF(0, dy)), colour, 1),
-                qPrintable(QString::number(dy) + at));
+        const auto drawnAt = [&](double dy) {
+            return colourNear(shown, documentPosition(touching + QPointF(0, dy)), colour, 2, 64);
+        };
+        QVERIFY2(drawnAt(4.4) && (drawnAt(-4.4) || size.width() < 1600), qPrintable(at));
         // Its tip on the line names both lines.
         hoverOnPage(touching + QPointF(0, 4));
         paintAll();
@@ -4759,6 +4824,56 @@ void TestWindowFlows::tangentsFarFromZero_data()
         << "y=(x-1000000000)²(x-1000000003)" << QStringList { "999999998", "1000000006", "-10", "10" }
         << QPointF(1000000003.5, 6.125) << "1000000001.25" << -2.8125 << 2812500000.78125 << -355555558.734375
         << 3;
+    // At a place no double holds, by the tool and by the dialog: the lines
+    // at 10⁶ + 1.3 and 10⁹ + 1.3 themselves (mpmath), as the tool names the
+    // place it snaps to and the dialog reads it typed.
+    const struct {
+        const char* shift;
+        const char* at;
+        double intercept;
+        double normalIntercept;
+        int fewest;
+    } typed[] = { { "1000", "1001.3", 2730.676, -369.6495567765567765567766, 6 },
+        { "1000000", "1000001.3", 2730000.676, -366303.7154908424908424908, 6 },
+        { "1000000000", "1000000001.3", 2730000000.676, -366300369.6495567765567766, 3 } };
+    for (const auto& row : typed) {
+        const double shift = QString(row.shift).toDouble();
+        const QStringList axes { QString::number(shift - 2, 'f', 0), QString::number(shift + 6, 'f', 0),
+            "-10", "10" };
+        const QString entry = QStringLiteral("y=(x-%1)²(x-%2)").arg(row.shift).arg(shift + 3, 0, 'f', 0);
+        const QPointF pressed(shift + 1.3, 1.69 * (1.3 - 3));
+        QTest::addRow("the tool on (x − %s)²(x − %s − 3) at %s", row.shift, row.shift, row.at)
+            << entry << axes << pressed << "" << -2.73 << row.intercept << row.normalIntercept << row.fewest;
+        QTest::addRow("(x − %s)²(x − %s − 3) at %s in the dialog", row.shift, row.shift, row.at)
+            << entry << axes << QPointF(shift + 3.5, 6.125) << row.at << -2.73 << row.intercept
+            << row.normalIntercept << row.fewest;
+    }
+    // sin(x − s) at s + 0.7: slope cos 0.7, the lines through
+    // (s + 0.7, sin 0.7) (mpmath). At 10⁶ the rounding of sin's values
+    // over the slope's steps, times x / slope², leaves the normal's
+    // intercept known to five places.
+    const struct {
+        const char* shift;
+        const char* at;
+        double intercept;
+        double normalIntercept;
+        int fewest;
+    } sines[] = { { "1000", "1000.7", -764.7333591283498771005665, 1309.018698902645076637258, 6 },
+        { "1000000", "1000000.7", -764842.0784563322877067047, 1307460.819172762921081435, 5 },
+        { "1000000000", "1000000000.7", -764842187.1756602701173108, 1307459261.29303303892588, 3 } };
+    for (const auto& row : sines) {
+        const double shift = QString(row.shift).toDouble();
+        const QStringList axes { QString::number(shift - 1, 'f', 0), QString::number(shift + 7, 'f', 0), "-2",
+            "2" };
+        const QString entry = QStringLiteral("y=sin(x-%1)").arg(row.shift);
+        const double slope = 0.76484218728448842625586;
+        QTest::addRow("the tool on sin(x − %s) at %s", row.shift, row.at)
+            << entry << axes << QPointF(shift + 0.7, std::sin(0.7)) << "" << slope << row.intercept
+            << row.normalIntercept << row.fewest;
+        QTest::addRow("sin(x − %s) at %s in the dialog", row.shift, row.at)
+            << entry << axes << QPointF(shift + 2, std::sin(2.0)) << row.at << slope << row.intercept
+            << row.normalIntercept << row.fewest;
+    }
     QTest::newRow("10⁶ + 2 sin x at π in the dialog")
         << "y=1000000+2sin(x)" << QStringList { "-1", "7", "999996", "1000004" } << QPointF(M_PI / 2, 1000002)
         << QString::fromUtf8("\u03c0") << -2.0 << 1000006.283185307179586 << 999998.4292036732051037 << 6;
@@ -4794,7 +4909,11 @@ void TestWindowFlows::tangentsFarFromZero()
         const RyTangentLine* tangent = placeTangent(pressed);
         QVERIFY2(tangent && tangent->valid, qPrintable(at));
         m_expectModified = true;
-        if (typed.isEmpty()) {
+        if (typed.isEmpty() && !std::isnan(slope)) {
+            // The tool snapped to the place pressed, a tenth of the grid's
+            // step, and names it.
+            QCOMPARE(tangent->xText + at, RyC(pressed.x(), 6) + at);
+        } else if (typed.isEmpty()) {
             // The bell's slope at the x the tool took.
             const double x = tangent->touchingPoint.x;
             const double y = std::exp(-(x - 5000) * (x - 5000) / 2);
@@ -4822,15 +4941,19 @@ void TestWindowFlows::tangentsFarFromZero()
                 + at,
             at);
         // Drawn: the tangent's colour a unit before the point along it,
-        // away from the curve and from the tip below the point.
+        // away from the curve, or a unit after it where the tool's tip
+        // covers that.
         const QImage shown = m_window->document()->grab().toImage();
         shown.save(ryTestOutputPath(
             QStringLiteral("windowflows-tangent-far-from-0-%1-%2.png")
                 .arg(QTest::currentDataTag())
                 .arg(size.width())
                 .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("-"))));
-        const QPointF beside(tangent->touchingPoint.x - 1, tangent->touchingPoint.y - slope);
-        QVERIFY2(colourNear(shown, documentPosition(beside), tangent->tangentPen.color(), 2), qPrintable(at));
+        const auto drawnAt = [&](double dx) {
+            const QPointF beside(tangent->touchingPoint.x + dx, tangent->touchingPoint.y + dx * slope);
+            return colourNear(shown, documentPosition(beside), tangent->tangentPen.color(), 2);
+        };
+        QVERIFY2(drawnAt(-1) || drawnAt(1), qPrintable(at));
     }
     QCOMPARE(brokenInvariant(), QString());
 }
@@ -4881,6 +5004,37 @@ void TestWindowFlows::tangentWithoutALineIsRefused()
     QCOMPARE(page->tangents().count(), 0);
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages.first().contains(QLatin1String("no one tangent")), qPrintable(m_messages.first()));
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+// x = 3t², y = 4t³ runs fast at t = 1, where its drawn samples lie farther
+// apart than the pointer's reach: the pointer on its point (3, 4), as
+// beside it, finds the curve, and the tangent tool pressed there says why
+// it makes no tangent, at every window size.
+void TestWindowFlows::tangentToolOnAFastParametricCurve()
+{
+    start();
+    installToolNotice(*m_window);
+    bool first = true;
+    for (const QSize size : { QSize(1600, 1000), QSize(800, 600) }) {
+        RyGraphWidget* page = tangentPageAt(size, first, QStringLiteral("x = 3t²; y = 4t³; −3 ≤ t ≤ 3"));
+        first = false;
+        for (const double t : { 0.99, 1.0, 1.01 }) {
+            const QString at
+                = QStringLiteral(" at t = %1, %2x%3").arg(t).arg(size.width()).arg(size.height());
+            const QPointF point(3 * t * t, 4 * t * t * t);
+            hoverOnPage(point);
+            paintAll();
+            QVERIFY2(page->tip().Visible, qPrintable(at));
+            QCOMPARE(page->tip().ObjectType, int(POI_ON_PARAMETRIC_FUNCTION));
+            m_messages.clear();
+            QVERIFY2(!placeTangent(point), qPrintable(at));
+            QCOMPARE(page->tangents().count(), 0);
+            QCOMPARE(m_messages.size(), 1);
+            QVERIFY2(m_messages.first().contains(QLatin1String("takes no tangent")),
+                qPrintable(m_messages.first() + at));
+        }
+    }
     QCOMPARE(brokenInvariant(), QString());
 }
 

@@ -30,6 +30,8 @@ class TestRefinedDerivative : public QObject
 private slots:
     void slopes_data();
     void slopes();
+    void bends_data();
+    void bends();
     void errorOfRoundedValues_data();
     void errorOfRoundedValues();
     void noSlope_data();
@@ -83,6 +85,12 @@ void TestRefinedDerivative::slopes_data()
         << Curve([](double x) { return x >= 2 ? std::log(x) : NoValue; }) << 2.0 << 0.5;
     QTest::newRow("sqrt(3 - x) + x^3 for x <= 2, at 2")
         << Curve([](double x) { return x <= 2 ? std::sqrt(3 - x) + x * x * x : NoValue; }) << 2.0 << 11.5;
+    // Straight beside the end of a domain: its differences agree from the
+    // first step on.
+    QTest::newRow("3 - x for x >= 0, at 0")
+        << Curve([](double x) { return x >= 0 ? 3 - x : NoValue; }) << 0.0 << -1.0;
+    QTest::newRow("2x for x <= 5, at 5")
+        << Curve([](double x) { return x <= 5 ? 2 * x : NoValue; }) << 5.0 << 2.0;
     QTest::newRow("a line") << Curve([](double x) { return 3 - x; }) << 2.0 << -1.0;
     QTest::newRow("x|x| at 0: a slope, though no second derivative")
         << Curve([](double x) { return x * std::abs(x); }) << 0.0 << 0.0;
@@ -114,6 +122,39 @@ void TestRefinedDerivative::slopes()
         QVERIFY2(std::abs(found - multiple * slope) <= error,
             qPrintable(QString::number(error, 'g', 17) + " times " + QString::number(multiple)));
     }
+}
+
+void TestRefinedDerivative::bends_data()
+{
+    QTest::addColumn<Curve>("f");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("bend");
+    QTest::newRow("x^3 - 3x at 2") << Curve([](double x) { return x * x * x - 3 * x; }) << 2.0 << 12.0;
+    QTest::newRow("sin at pi/3") << Curve([](double x) { return std::sin(x); }) << M_PI / 3
+                                 << -std::sin(M_PI / 3);
+    QTest::newRow("e^x at 3") << Curve([](double x) { return std::exp(x); }) << 3.0 << std::exp(3.0);
+    QTest::newRow("x^2 at 12345.678: far out") << Curve([](double x) { return x * x; }) << 12345.678 << 2.0;
+    // Far from 0, where the places read are 10⁹ apart from their steps.
+    QTest::newRow("(x - 10⁹)²(x - 10⁹ - 3) at 10⁹ + 1.25")
+        << Curve([](double x) { return (x - 1e9) * (x - 1e9) * (x - 1e9 - 3); }) << 1e9 + 1.25 << 1.5;
+    QTest::newRow("sin(x - 10⁶) at 10⁶ + 1")
+        << Curve([](double x) { return std::sin(x - 1e6); }) << 1e6 + 1 << -std::sin(1.0);
+}
+
+// The second derivative read from the central differences of a slope: the
+// error it names bounds its error, and leaves it known to six digits.
+void TestRefinedDerivative::bends()
+{
+    QFETCH(Curve, f);
+    QFETCH(double, x);
+    QFETCH(double, bend);
+    double slope = 0;
+    double error = 0;
+    RefinedDerivative::Bend found;
+    QCOMPARE(RefinedDerivative::at(f, hasValue, x, slope, 0, &error, &found), RefinedDerivative::Slope);
+    const QString shown = QString::number(found.value, 'g', 17) + " ± " + QString::number(found.error);
+    QVERIFY2(std::abs(found.value - bend) <= found.error, qPrintable(shown));
+    QVERIFY2(found.error <= 1e-6 * std::max(1.0, std::abs(bend)), qPrintable(shown));
 }
 
 void TestRefinedDerivative::errorOfRoundedValues_data()

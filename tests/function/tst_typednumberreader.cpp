@@ -22,6 +22,8 @@ class TestTypedNumberReader : public QObject
 private slots:
     void readings_data();
     void readings();
+    void remainders_data();
+    void remainders();
     void constantsFollowTheirValues();
     void withoutConstants_data();
     void withoutConstants();
@@ -173,6 +175,41 @@ void TestTypedNumberReader::readings()
     QVERIFY(sameNumber(TypedNumberValue(text, &set, AS_RADIANS), value));
     const bool readable = form != TypedNumberReading::Refused && value != UndefinedNumber;
     QCOMPARE(IsReadableTypedNumber(text, true, AS_RADIANS), readable);
+}
+
+void TestTypedNumberReader::remainders_data()
+{
+    QTest::addColumn<QString>("text");
+    // The number typed minus the double read, worked apart in decimals.
+    QTest::addColumn<double>("remainder");
+    QTest::newRow("1000000001.3") << "1000000001.3" << 4.76837158203125e-8;
+    QTest::newRow("−1000001.3") << QStringLiteral("\u22121000001.3") << 4.656612873077392578125e-11;
+    QTest::newRow("0.1") << "0.1" << -5.5511151231257827021181583404541015625e-18;
+    QTest::newRow("1000000001.3/10") << "1000000001.3/10" << 4.76837158203125e-9;
+    QTest::newRow("1/3") << "1/3" << 1.850371707708594e-17;
+    QTest::newRow("1000000001.3 in the locale's decimal sign")
+        << ryLocalised("1000000001.3") << 4.76837158203125e-8;
+    // Doubles of the numbers typed, and texts whose number is no fraction.
+    QTest::newRow("2.5") << "2.5" << 0.0;
+    QTest::newRow("-0.25 * 4") << "-0.25 * 4" << 0.0;
+    QTest::newRow("pi") << "pi" << 0.0;
+    QTest::newRow("1000000001.3pi") << "1000000001.3pi" << 0.0;
+    QTest::newRow("1000000000 + 1.3: a sum") << "1000000000 + 1.3" << 0.0;
+    QTest::newRow("sqrt(2)") << "sqrt(2)" << 0.0;
+    QTest::newRow("a digit past 53 bits") << "12345678901234567.3" << 0.0;
+    QTest::newRow("1/0") << "1/0" << 0.0;
+}
+
+// A typed product of numbers names what its double lacks of it, exact to a
+// part in 10¹⁶ of the value; other texts name nothing.
+void TestTypedNumberReader::remainders()
+{
+    QFETCH(QString, text);
+    QFETCH(double, remainder);
+    const TypedNumberReading reading = ReadTypedNumber(text, nullptr, AS_RADIANS);
+    const double tolerance = 1e-16 * std::abs(reading.value);
+    QVERIFY2(std::abs(reading.remainder - remainder) <= (remainder == 0 ? 0 : tolerance),
+        qPrintable(QString::number(reading.remainder, 'g', 17)));
 }
 
 // A stored text that names a constant follows its current value, and is

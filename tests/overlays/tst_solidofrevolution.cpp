@@ -310,6 +310,21 @@ void TestSolidOfRevolution::shownVolumes_data()
     QTest::newRow("x = y^2 with y = x^2 below 0 about y: none")
         << QStringList { "x=y^2", "y=x^2" } << "-2"
         << "-1" << 1 << false << 2 << "Undefined" << aboutY;
+    // Two relations the compile solves for y with plus-minus signs, y² = 8x
+    // also for x as one curve: their upper halves meet at 3 and 5, where
+    // the region lies along x. Washers of √(8x) and √(x² + 15), 4π/3;
+    // shells about y, 2π times the integral of x(√(8x) − √(x² + 15)).
+    QTest::newRow("y² = 8x with y² − x² = 15 about x: 4pi/3")
+        << QStringList { "y² = 8x", "y² − x² = 15" } << "3"
+        << "5" << 1 << false << 1 << "4.18879" << aboutX;
+    QTest::newRow("y² − x² = 15 with y² = 8x about x: 4pi/3")
+        << QStringList { "y² − x² = 15", "y² = 8x" } << "3"
+        << "5" << 1 << false << 1 << "4.18879" << aboutX;
+    QTest::newRow("y² = 8x with y² − x² = 15 about y") << QStringList { "y² = 8x", "y² − x² = 15" } << "3"
+                                                       << "5" << 1 << false << 2 << "2.976085" << aboutY;
+    QTest::newRow("y = √(8x) with y = √(x² + 15) about x: 4pi/3")
+        << QStringList { "y = √(8x)", "y = √(x² + 15)" } << "3"
+        << "5" << 1 << false << 1 << "4.18879" << aboutX;
     QTest::newRow("x = y+1 about y: 21pi") << QStringList { "x=y+1" } << "0"
                                            << "3" << -1 << false << 2 << "65.973446" << aboutY;
     QTest::newRow("x = sqrt(y) in bands against x, about y: pi/2")

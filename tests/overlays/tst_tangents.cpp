@@ -1058,6 +1058,19 @@ void TestTangents::verticalTangents_data()
     QTest::newRow("e^y = x² + y at -1") << "e^y = x² + y"
                                         << "-1" << 0 << "1" << RyPoint(-1, 0) << "x = -1"
                                         << "y = 0";
+    // The vertex of a parabola written with y², where the branches
+    // y = ±√x (and (−1 ± √(1 + 8x))/2) meet at the end of their domain.
+    QTest::newRow("y² = x at 0") << "y² = x"
+                                 << "0" << 0 << "1" << RyPoint(0, 0) << "x = 0"
+                                 << "y = 0";
+    QTest::newRow("y² + y − 2x = 0 at −1/8") << "y² + y − 2x = 0" << QString::fromUtf8("\u22121/8") << 0
+                                             << "1" << RyPoint(-0.125, -0.5) << "x = -0.125"
+                                             << "y = -0.5";
+    // Upright off the axes: the circle about (1/2, 5/2) of radius √2/2.
+    QTest::newRow("x(x − 1) + (y − 2)(y − 3) = 0 at 1/2 + √2/2")
+        << "x(x − 1) + (y − 2)(y − 3) = 0" << QString::fromUtf8("1/2 + \u221a(2)/2") << 0 << "1"
+        << RyPoint(0.5 + std::sqrt(0.5), 2.5) << "x = 1.207107"
+        << "y = 2.5";
     QTest::newRow("x = y² at 0") << "x = y²"
                                  << "0" << 0 << "1" << RyPoint(0, 0) << "x = 0"
                                  << "y = 0";
@@ -1388,6 +1401,47 @@ void TestTangents::tangentsFarFromZero_data()
             << QStringLiteral("y=(x-%1)^2(x-%1-3)").arg(s) << row.shift
             << QString::number(row.shift + 1.25, 'f', 2) << -2.8125 << row.intercept << row.normalIntercept
             << row.fewest;
+    }
+    // At a place no double holds (10⁹ + 1.3 lies 4.8·10⁻⁸ from the nearest
+    // one): the lines at the place typed, worked apart (mpmath, 40 digits).
+    // The sine's slope of 0.27 leaves its normal 14 times the slope's error,
+    // and at 10⁹ the slope's error bound (about 60 times its error there)
+    // leaves the intercepts no places known.
+    const struct {
+        double shift;
+        const char* at;
+        double slope;
+        double intercept;
+        double normalIntercept;
+        int fewest;
+    } typed[] = {
+        { 1e3, "1.3", -2.73, 2730.676, -369.6495567765567765567766, 6 },
+        { 1e6, "1.3", -2.73, 2730000.676, -366303.7154908424908424908, 6 },
+        { 1e6, "1.7", -1.53, 1529998.844, -653599.6393529411764705882, 6 },
+        { 1e9, "1.3", -2.73, 2730000000.676, -366300369.6495567765567766, 3 },
+        { 1e9, "1.7", -1.53, 1529999998.844, -653594776.1099411764705882, 3 },
+    };
+    for (const auto& row : typed) {
+        const QString s = QString::number(row.shift, 'f', 0);
+        const QString x = s.left(s.size() - 1) + QLatin1String(row.at);
+        QTest::addRow("(x - %s)²(x - %s - 3) at %s", qPrintable(s), qPrintable(s), qPrintable(x))
+            << QStringLiteral("y=(x-%1)^2(x-%1-3)").arg(s) << row.shift << x << row.slope << row.intercept
+            << row.normalIntercept << row.fewest;
+    }
+    const struct {
+        double shift;
+        double intercept;
+        double normalIntercept;
+        int fewest;
+    } shiftedSine[] = { { 1e3, -266.8830189163821776623801, 3744.157519626056438431897, 6 },
+        { 1e6, -267498.2128148792017686485, 3738339.950467991787210157, 5 },
+        { 1e9, -267498828.0087776987927548, 3738334132.898833722558935, 0 } };
+    for (const auto& row : shiftedSine) {
+        const QString s = QString::number(row.shift, 'f', 0);
+        const QString x = s.left(s.size() - 1) + QStringLiteral("1.3");
+        QTest::addRow("sin(x - %s) at %s", qPrintable(s), qPrintable(x))
+            << QStringLiteral("y=sin(x-%1)").arg(s) << row.shift << x << 0.2674988286245874069979841
+            << row.intercept << row.normalIntercept << row.fewest;
     }
     const struct {
         double shift;
