@@ -70,6 +70,17 @@ constexpr Code LastArithmeticCode = CUBE_P;
 bool realFunction(Code code, double v, double d, double& value);
 bool realPower(double a, double b, double& value);
 
+// The registers a step of this code reads and writes besides its target,
+// whether it writes a target, whether it can fail for some operands, and
+// whether a run looks at its result for an underflow
+// (RyPreparedExec::WideAfterUnderflow); for the codes that read no previous
+// result. Defined beside the runner.
+bool stepReadsLeft(Code code);
+bool stepReadsRight(Code code);
+bool stepWritesTarget(Code code);
+bool stepCanFail(Code code);
+bool stepUnderflowIsLookedAt(Code code);
+
 // a + b, a − b or a·b for the operator `op`, in the arithmetic of a lane
 // that walks the instructions (complex, extended precision); false for a
 // quotient or a power, which each lane takes its own way.

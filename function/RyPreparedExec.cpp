@@ -93,6 +93,24 @@ constexpr bool canFail(Code code)
     return base > LastArithmeticCode || base == DIVIDE_RR || base == DIVIDE_NR;
 }
 
+// Whether a step of this code calls the library for a result that may
+// underflow (0 or a subnormal number for a nonzero value): the runners
+// look at its result where a later step may bring it back
+// (WideAfterUnderflow). Products and quotients may underflow too, but
+// are not looked at: they run as vector operations.
+constexpr bool underflowIsLookedAt(Code code)
+{
+    return code == EXP || code == NORMAL || code == WHOLE_POWER || code == POWER_RR || code == POWER_RN
+        || code == POWER_NR;
+}
+
+// Whether a result underflowed or is 0: not a normal number, nor an
+// infinity or NaN. One comparison for the usual result.
+inline bool belowNormal(double v)
+{
+    return std::fabs(v) < std::numeric_limits<double>::min();
+}
+
 constexpr double SqrtTwoPi = 2.5066282746310002;
 // A cosine or sine closer to zero than this has no tangent or cotangent.
 constexpr double TrigFloor = 1e-8;
@@ -316,8 +334,8 @@ inline bool mayBeMark(double v)
 // Whether the value of an evaluation whose steps all had a result is a
 // finite number, checked once at the end rather than at every step. Where
 // it is not (an overflow on the way, or infinity minus infinity), the wide
-// lane is asked. Written as a comparison, so that a block of values is
-// checked with vector operations.
+// lane is asked where it may help. Written as a comparison, so that a
+// block of values is checked with vector operations.
 inline bool isFinite(double v)
 {
     return std::fabs(v) <= std::numeric_limits<double>::max();
@@ -342,12 +360,66 @@ inline bool allFinite(const double* values, int count)
     return (sums[0] + sums[1]) + (sums[2] + sums[3]) == 0;
 }
 
+// The mark of a lane whose step failed: 1, or 2 where the failure asks the
+// wide lane (WideAfterFailure). A lane that underflowed where the wide lane
+// is to look is marked 2 too. The first mark of a lane stays, as a run of
+// one sample stops at its first failure.
+constexpr LaneMark FailedMark = 1;
+constexpr LaneMark WideMark = 2;
+inline LaneMark failureMark(const RyPreparedExec::Step& step)
+{
+    return step.flags & RyPreparedExec::WideAfterFailure ? WideMark : FailedMark;
+}
+
+// The largest mark of the first `count` lanes of a block, with vector
+// operations in a full block.
+inline LaneMark largestMark(const LaneMark* failed, int count)
+{
+    LaneMark largest[4] = {};
+    if (count < Lanes) {
+        for (int i = 0; i < count; ++i)
+            largest[0] = std::max(largest[0], failed[i]);
+    } else {
+        for (int i = 0; i < Lanes; i += 4)
+            for (int k = 0; k < 4; ++k)
+                largest[k] = std::max(largest[k], failed[i + k]);
+    }
+    return std::max(std::max(largest[0], largest[1]), std::max(largest[2], largest[3]));
+}
+
 // The value of a lane of a block whose steps all had a result:
 // UndefinedNumber where it is not a finite number, until the wide lane is
 // asked.
 inline double finalValue(double v)
 {
     return isFinite(v) ? v : UndefinedNumber;
+}
+
+// The value of a run whose steps all had a result, `v` as the last one
+// left it: the wide lane's where it is no finite number and the steps may
+// lose a part that a later one brings back (their last step says so). Out
+// of line, so that the runners' usual ending stays a comparison.
+Q_NEVER_INLINE double overflowedValue(
+    const RyPreparedExec::Step& end, const double* r, double d, const RyPreparedExec& prepared)
+{
+    return end.flags & RyPreparedExec::WideAfterOverflow ? prepared.WideValue(r, d) : UndefinedNumber;
+}
+
+// The value of a run whose step `step` failed: the wide lane's where the
+// step may have failed on a part that was lost, UndefinedNumber otherwise.
+inline double failedValue(
+    const RyPreparedExec::Step& step, const double* r, double d, const RyPreparedExec& prepared)
+{
+    return Q_UNLIKELY(step.flags & RyPreparedExec::WideAfterFailure) ? prepared.WideValue(r, d)
+                                                                     : UndefinedNumber;
+}
+
+// The final value of a run whose steps all had a result: `v` where it is a
+// finite number.
+Q_ALWAYS_INLINE double runValueAtEnd(
+    double v, const RyPreparedExec::Step& end, const double* r, double d, const RyPreparedExec& prepared)
+{
+    return Q_LIKELY(isFinite(v)) ? v : overflowedValue(end, r, d, prepared);
 }
 
 // finalValue for a lane of a block, UndefinedNumber when a step failed;
@@ -661,12 +733,14 @@ Q_ALWAYS_INLINE bool runStep(
     return false;
 }
 
-// Runs the steps on the registers, up to END, and gives the value of the
-// result register (of the previous result when `resultRegister` is
-// negative) as the steps left it, a finite number or not; UndefinedNumber
-// as soon as a step has no real result, without running the rest. The previous result starts as x. With GCC
-// and Clang each step jumps straight to the code of the next (labels as values), which takes half the
-// instructions of a loop around a switch.
+// Runs the steps on the registers, up to END, and gives the final value of
+// the result register (of the previous result when `resultRegister` is
+// negative); UndefinedNumber as soon as a step has no real result, without
+// running the rest. Where the steps' flags ask it (a failure or an
+// underflow that may have lost a part, a result that is no finite number),
+// the wide lane's value instead. The previous result starts as x. With GCC
+// and Clang each step jumps straight to the code of the next (labels as
+// values), which takes half the instructions of a loop around a switch.
 //
 // x and y, where the steps read y (`readsY`: y is SoftUndefinedNumber for
 // every function of x alone, which never reads it), are first taken as a
@@ -681,7 +755,10 @@ Q_ALWAYS_INLINE bool runStep(
 #define RY_STEP(name)                                                                                        \
     at##name:                                                                                                \
     if (!runStep(name, r[step->left], r[step->right], step->number, d, r[step->target]))                     \
-        return UndefinedNumber;                                                                              \
+        return failedValue(*step, r, d, prepared);                                                           \
+    if constexpr (underflowIsLookedAt(name))                                                                 \
+        if (Q_UNLIKELY(belowNormal(r[step->target])) && step->flags & RyPreparedExec::WideAfterUnderflow)    \
+            return prepared.WideValue(r, d);                                                                 \
     ++step;                                                                                                  \
     goto* next[step->code];
 // An arithmetic step, whose result becomes the previous one: the register
@@ -695,7 +772,7 @@ Q_ALWAYS_INLINE bool runStep(
         const bool defined = runStep(base, left, right, step->number, d, previous);                          \
         r[step->target] = previous;                                                                          \
         if (!defined)                                                                                        \
-            return UndefinedNumber;                                                                          \
+            return failedValue(*step, r, d, prepared);                                                       \
         ++step;                                                                                              \
         goto* next[step->code];                                                                              \
     }
@@ -721,8 +798,8 @@ template <bool readsY> Q_ALWAYS_INLINE void takeArguments(double* r, double& x)
 }
 
 template <bool readsY>
-RY_OWN_STEP_ENDINGS double runSteps(
-    const RyPreparedExec::Step* step, double* r, double x, double d, int resultRegister)
+RY_OWN_STEP_ENDINGS double runSteps(const RyPreparedExec::Step* step, double* r, double x, double d,
+    int resultRegister, const RyPreparedExec& prepared)
 {
     takeArguments<readsY>(r, x);
     double previous = x;
@@ -736,14 +813,19 @@ RY_OWN_STEP_ENDINGS double runSteps(
     RY_PREVIOUS_CODES(RY_ARITHMETIC_STEP)
     RY_CALLING_CODES(RY_STEP)
 atEND:
-    return (resultRegister < 0 ? previous : r[resultRegister]);
+    return runValueAtEnd(resultRegister < 0 ? previous : r[resultRegister], *step, r, d, prepared);
 #else
     // Every step also writes its target, so that the registers alone hold
     // every operand.
     for (;; ++step) {
         const Code code = Code(step->code);
         if (!runStep(baseCode(code), r[step->left], r[step->right], step->number, d, r[step->target]))
-            return code == END ? (resultRegister < 0 ? previous : r[resultRegister]) : UndefinedNumber;
+            return code == END
+                ? runValueAtEnd(resultRegister < 0 ? previous : r[resultRegister], *step, r, d, prepared)
+                : failedValue(*step, r, d, prepared);
+        if (underflowIsLookedAt(code) && belowNormal(r[step->target])
+            && step->flags & RyPreparedExec::WideAfterUnderflow)
+            return prepared.WideValue(r, d);
         previous = r[step->target];
     }
 #endif
@@ -752,8 +834,8 @@ atEND:
 // runSteps for steps that are all arithmetic: it calls nothing, so a run
 // saves no registers of its caller.
 template <bool readsY>
-RY_OWN_STEP_ENDINGS double runArithmeticSteps(
-    const RyPreparedExec::Step* step, double* r, double x, double d, int resultRegister)
+RY_OWN_STEP_ENDINGS double runArithmeticSteps(const RyPreparedExec::Step* step, double* r, double x, double d,
+    int resultRegister, const RyPreparedExec& prepared)
 {
     takeArguments<readsY>(r, x);
     double previous = x;
@@ -765,14 +847,16 @@ RY_OWN_STEP_ENDINGS double runArithmeticSteps(
     RY_ARITHMETIC_CODES(RY_REGISTER_STEP)
     RY_PREVIOUS_CODES(RY_ARITHMETIC_STEP)
 atEND:
-    return (resultRegister < 0 ? previous : r[resultRegister]);
+    return runValueAtEnd(resultRegister < 0 ? previous : r[resultRegister], *step, r, d, prepared);
 #else
     for (;; ++step) {
         const Code code = Code(step->code);
         if (code > LastArithmeticCode)
             Q_UNREACHABLE(); // which leaves out every case that calls
         if (!runStep(baseCode(code), r[step->left], r[step->right], step->number, d, r[step->target]))
-            return code == END ? (resultRegister < 0 ? previous : r[resultRegister]) : UndefinedNumber;
+            return code == END
+                ? runValueAtEnd(resultRegister < 0 ? previous : r[resultRegister], *step, r, d, prepared)
+                : failedValue(*step, r, d, prepared);
         previous = r[step->target];
     }
 #endif
@@ -801,15 +885,21 @@ void runLanes(const RyPreparedExec::Step& step, double* bank, int count, double 
         for (int i = 0; i < Lanes; ++i)
             runStep(code, left[i], right[i], number, d, target[i]);
     } else if constexpr (code <= LastArithmeticCode) {
+        const LaneMark mark = failureMark(step);
         RY_LANE_LOOP
         for (int i = 0; i < Lanes; ++i) {
             const bool defined = runStep(code, left[i], right[i], number, d, target[i]);
-            failed[i] = defined ? failed[i] : 1;
+            failed[i] = defined || failed[i] != 0 ? failed[i] : mark;
         }
     } else {
-        for (int i = 0; i < count; ++i)
-            if (!runStep(code, left[i], right[i], number, d, target[i]))
-                failed[i] = 1;
+        const LaneMark mark = failureMark(step);
+        const bool underflowAsksWide
+            = underflowIsLookedAt(code) && step.flags & RyPreparedExec::WideAfterUnderflow;
+        for (int i = 0; i < count; ++i) {
+            const bool defined = runStep(code, left[i], right[i], number, d, target[i]);
+            if (failed[i] == 0 && (!defined || (underflowAsksWide && belowNormal(target[i]))))
+                failed[i] = defined ? WideMark : mark;
+        }
     }
 }
 
@@ -880,6 +970,31 @@ bool realPower(double a, double b, double& value)
     return power(a, b, value);
 }
 
+bool stepReadsLeft(Code code)
+{
+    return readsLeft(code);
+}
+
+bool stepReadsRight(Code code)
+{
+    return readsRight(code);
+}
+
+bool stepWritesTarget(Code code)
+{
+    return writesTarget(code);
+}
+
+bool stepCanFail(Code code)
+{
+    return canFail(code);
+}
+
+bool stepUnderflowIsLookedAt(Code code)
+{
+    return underflowIsLookedAt(code);
+}
+
 } // namespace PreparedSteps
 
 struct RyPreparedExec::Operand {
@@ -906,6 +1021,7 @@ struct RyPreparedExec::Operand {
 
 void RyPreparedExec::_clear()
 {
+    m_wideMayHelp = false;
     m_steps.clear();
     m_stepCount = 0;
     m_constantsUsed = 0;
@@ -955,31 +1071,40 @@ RyPreparedExec::Operand RyPreparedExec::_emitBinary(
     }
 
     if (left.isNumber && right.isNumber) {
-        // Done once here, by the same code that runs the steps.
+        // Done once here, by the same code that runs the steps, unless the
+        // result lost a part to the doubles' range (10^200·10^200,
+        // 10^-200·10^-200): then a step computes it, with the very same
+        // code, and the wide lane reads its part again.
         double a = left.value, b = right.value, result = 0;
         if (!runStep(rr, a, b, 0, 1, result))
             m_undefined = true;
-        return Operand::number(result);
+        const bool lost = !isFinite(result)
+            || (belowNormal(result) && a != 0 && b != 0 && rr != ADD_RR && rr != SUBTRACT_RR);
+        if (m_undefined || !lost)
+            return Operand::number(result);
+        m_steps.append({ quint8(LOAD_NUMBER), target, 0, 0, 0, 0, 0, 0, a });
+        m_steps.append({ quint8(rn), target, target, 0, 0, 0, 0, 0, b });
+        return Operand::reg(target);
     }
     if (right.isNumber) {
         if (rr == DIVIDE_RR && !divisorAllowed(right.value))
             m_undefined = true;
         if (rr == POWER_RR && right.value == 2)
-            m_steps.append({ quint8(SQUARE), target, left.index, 0, 0, 0, 0, 0 });
+            m_steps.append({ quint8(SQUARE), target, left.index, 0, 0, 0, 0, 0, 0 });
         else if (rr == POWER_RR && right.value == 3)
-            m_steps.append({ quint8(CUBE), target, left.index, 0, 0, 0, 0, 0 });
+            m_steps.append({ quint8(CUBE), target, left.index, 0, 0, 0, 0, 0, 0 });
         else if (rr == POWER_RR && isMultipliedExponent(std::fabs(right.value)))
-            m_steps.append({ quint8(WHOLE_POWER), target, left.index, 0, 0, 0, 0, right.value });
+            m_steps.append({ quint8(WHOLE_POWER), target, left.index, 0, 0, 0, 0, 0, right.value });
         else
-            m_steps.append({ quint8(rn), target, left.index, 0, 0, 0, 0, right.value });
+            m_steps.append({ quint8(rn), target, left.index, 0, 0, 0, 0, 0, right.value });
     } else if (left.isNumber) {
         // Sums and products are the same either way round in floating point.
         if (nr == NoCode)
-            m_steps.append({ quint8(rn), target, right.index, 0, 0, 0, 0, left.value });
+            m_steps.append({ quint8(rn), target, right.index, 0, 0, 0, 0, 0, left.value });
         else
-            m_steps.append({ quint8(nr), target, 0, right.index, 0, 0, 0, left.value });
+            m_steps.append({ quint8(nr), target, 0, right.index, 0, 0, 0, 0, left.value });
     } else
-        m_steps.append({ quint8(rr), target, left.index, right.index, 0, 0, 0, 0 });
+        m_steps.append({ quint8(rr), target, left.index, right.index, 0, 0, 0, 0, 0 });
     return Operand::reg(target);
 }
 
@@ -997,12 +1122,12 @@ RyPreparedExec::Operand RyPreparedExec::_emitLogarithmQuotient(
     const auto argument = [this](const Operand& logarithm) {
         if (!logarithm.isNumber)
             return logarithm.index;
-        m_steps.append({ quint8(LOAD_NUMBER), logarithm.target, 0, 0, 0, 0, 0, logarithm.value });
+        m_steps.append({ quint8(LOAD_NUMBER), logarithm.target, 0, 0, 0, 0, 0, 0, logarithm.value });
         return logarithm.target;
     };
     const quint8 u = argument(top);
     const quint8 b = argument(bottom);
-    m_steps.append({ quint8(code), target, u, b, 0, 0, 0, 0 });
+    m_steps.append({ quint8(code), target, u, b, 0, 0, 0, 0, 0 });
     return Operand::reg(target);
 }
 
@@ -1010,10 +1135,10 @@ void RyPreparedExec::_emitFunction(int code, quint8 target, const Operand& argum
 {
     quint8 source = argument.index;
     if (argument.isNumber) {
-        m_steps.append({ quint8(LOAD_NUMBER), target, 0, 0, 0, 0, 0, argument.value });
+        m_steps.append({ quint8(LOAD_NUMBER), target, 0, 0, 0, 0, 0, 0, argument.value });
         source = target;
     }
-    m_steps.append({ quint8(code), target, source, 0, 0, 0, 0, 0 });
+    m_steps.append({ quint8(code), target, source, 0, 0, 0, 0, 0, 0 });
 }
 
 RyPreparedExec::OperandParts RyPreparedExec::PartsWithZeros(const QVector<RyExec>& execs)
@@ -1138,7 +1263,7 @@ void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
     if (m_undefined) {
         m_steps.clear();
         m_constantsUsed = 0;
-        m_steps.append({ quint8(FAIL), 0, 0, 0, 0, 0, 0, 0 });
+        m_steps.append({ quint8(FAIL), 0, 0, 0, 0, 0, 0, 0, 0 });
         m_resultRegister = RegisterX;
     } else {
         const Operand result = lane.result;
@@ -1149,7 +1274,7 @@ void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
         // A number as the result is loaded last, so that every run reads
         // its result from a register.
         if (result.isNumber) {
-            m_steps.append({ quint8(LOAD_NUMBER), FirstStackRegister, 0, 0, 0, 0, 0, result.value });
+            m_steps.append({ quint8(LOAD_NUMBER), FirstStackRegister, 0, 0, 0, 0, 0, 0, result.value });
             m_resultRegister = FirstStackRegister;
         } else
             m_resultRegister = result.index;
@@ -1159,7 +1284,8 @@ void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
         m_steps.cbegin(), m_steps.cend(), [](const Step& step) { return step.code <= LastArithmeticCode; });
     m_canFail = std::any_of(
         m_steps.cbegin(), m_steps.cend(), [](const Step& step) { return canFail(Code(step.code)); });
-    m_steps.append({ quint8(END), 0, 0, 0, 0, 0, 0, 0 });
+    m_steps.append({ quint8(END), 0, 0, 0, 0, 0, 0, 0, 0 });
+    _findWideSteps();
     // Whether a step reads y, or y is the result.
     const bool readsY = m_resultRegister == RegisterY
         || std::any_of(m_steps.cbegin(), m_steps.cend(), [](const Step& step) {
@@ -1198,9 +1324,9 @@ void RyPreparedExec::_shareSineAndCosine()
                 const quint8 second = quint8(spare++);
                 const quint8 target = m_steps[i].target;
                 // SINCOS: sine to the target, cosine to the right register.
-                m_steps[i] = first == SIN ? Step { quint8(SINCOS), target, source, second, 0, 0, 0, 0 }
-                                          : Step { quint8(SINCOS), second, source, target, 0, 0, 0, 0 };
-                m_steps[j] = { quint8(COPY), later.target, second, 0, 0, 0, 0, 0 };
+                m_steps[i] = first == SIN ? Step { quint8(SINCOS), target, source, second, 0, 0, 0, 0, 0 }
+                                          : Step { quint8(SINCOS), second, source, target, 0, 0, 0, 0, 0 };
+                m_steps[j] = { quint8(COPY), later.target, second, 0, 0, 0, 0, 0, 0 };
                 break;
             }
             if (writesTarget(Code(later.code)) && later.target == source)
@@ -1270,7 +1396,7 @@ void RyPreparedExec::_reloadConstants(double* registers, const RyConstantSet* co
     m_constantsVersion = constants->valuesVersion();
 }
 
-double RyPreparedExec::_unprepared(const Step*, double*, double, double, int)
+double RyPreparedExec::_unprepared(const Step*, double*, double, double, int, const RyPreparedExec&)
 {
     Q_ASSERT_X(false, "RyPreparedExec::Run", "not prepared");
     return UndefinedNumber;
@@ -1295,8 +1421,11 @@ void RyPreparedExec::Run(const double* x, int count, double y, double angleFacto
     // No step writes y or a constant: they are set once for all blocks.
     if (m_blockY != NoBlockPlace)
         std::fill_n(bank + m_blockY * Lanes, Lanes, runValue(y));
+    // x, y and the constants as a run's registers hold them, for the wide
+    // lane; x is set for each sample that asks it.
+    double registers[FirstStackRegister];
+    registers[RegisterY] = y;
     if (m_constantsUsed) {
-        double registers[FirstStackRegister];
         _loadConstants(registers, constants);
         for (int n = 0; n < m_usedConstantCount; ++n) {
             const int i = m_usedConstants[n];
@@ -1341,15 +1470,24 @@ void RyPreparedExec::Run(const double* x, int count, double y, double angleFacto
             for (int i = 0; i < Lanes; ++i)
                 out[i] = finalValue(result[i]);
         }
-        // Where no step failed but the steps gave no finite number, the
-        // wide lane's value, as Run asks it. Most blocks have none, which
-        // one vector test of the block tells.
-        const bool overflowed = !allFinite(result, n);
-        if (Q_UNLIKELY(overflowed)) {
-            for (int i = 0; i < n; ++i)
-                if (!isFinite(result[i]) && !(m_canFail && failed[i] != 0))
-                    out[i] = _wideValue(
-                        m_blockX != NoBlockPlace ? bank[m_blockX * Lanes + i] : 0, y, angleFactor, constants);
+        // The wide lane's value where Run asks it: where no step failed but
+        // the steps gave no finite number, and where a lane is marked for
+        // it. Only steps that may lose a part that a later one brings back
+        // ask it, and most of their blocks have no such lane, which a
+        // vector test or two of the block tells.
+        if (!m_wideMayHelp)
+            continue;
+        const bool wideLanes = !allFinite(result, n) || (m_canFail && largestMark(failed, n) == WideMark);
+        if (Q_LIKELY(!wideLanes))
+            continue;
+        for (int i = 0; i < n; ++i) {
+            const LaneMark mark = m_canFail ? failed[i] : 0;
+            if (mark == WideMark || (mark == 0 && !isFinite(result[i]))) {
+                // x as the steps read it (`values` may be `x`); none reads
+                // it where it has no place, nor does the value depend on it.
+                registers[RegisterX] = m_blockX != NoBlockPlace ? bank[m_blockX * Lanes + i] : 0;
+                out[i] = WideValue(registers, angleFactor);
+            }
         }
     }
 }

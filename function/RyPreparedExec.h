@@ -89,7 +89,8 @@ public:
         const RyConstantSet* constants, RyComplex& value);
 
     // See EvaluatePostfix. Allocates nothing. Inline, so that an evaluation
-    // makes one call: the one into the steps.
+    // makes one call: the one into the steps, which asks the wide lane
+    // itself where it can help (see WideMayHelp).
     // An argument without a value is taken by the steps (see runSteps).
     Q_ALWAYS_INLINE double Run(double x, double y, double angleFactor, const RyConstantSet* constants) const
     {
@@ -98,10 +99,7 @@ public:
         registers[1] = y;
         if (m_constantsUsed)
             _loadConstants(registers, constants);
-        const double value = m_runner(m_steps.constData(), registers, x, angleFactor, m_runResult);
-        return Q_LIKELY(std::fabs(value) <= std::numeric_limits<double>::max())
-            ? value
-            : _wideValue(x, y, angleFactor, constants);
+        return m_runner(m_steps.constData(), registers, x, angleFactor, m_runResult, *this);
     }
     // The values at `count` points (x[i], y): values[i] is exactly what
     // Run(x[i], y, angleFactor, constants) gives, but every step runs over a
@@ -114,6 +112,27 @@ public:
     // For tests: how many register steps the expression became.
     int StepCount() const { return m_stepCount; }
 
+    // The wide lane: the value of the instructions in extended precision,
+    // whose range reaches about 10^±4932, at the arguments and constants
+    // that a run's registers hold (x and y in the first two, the values of
+    // the constants the instructions read from FirstConstantRegister on),
+    // for a sample where a run lost a part to the doubles' range: where a
+    // part overflowed or underflowed on the way to a value that is a finite
+    // number (e^(-x)cosh x at 800, cosh x / sinh x at 1000, ln(e^x) at
+    // -800), that value; UndefinedNumber where there is none, or it is no
+    // finite double either. A run asks it where its steps gave no finite
+    // number, where a step failed on a part that may have been lost, and
+    // where a part that underflowed is read by a step that may bring it
+    // back; never where the steps cannot lose a part that a later step
+    // brings back (WideMayHelp), as e^x alone past 709.78. Defined in
+    // RyPreparedExecWide.cpp.
+    double WideValue(const double* registers, double angleFactor) const;
+    // Whether the wide lane can ever give a value where a run of these
+    // steps gives none, or gives one that lost a part: whether some step
+    // reads a part that may have overflowed or underflowed and may make a
+    // number of it that the doubles hold. Found once, when prepared.
+    bool WideMayHelp() const { return m_wideMayHelp; }
+
     struct Step {
         quint8 code;
         quint8 target; // register written
@@ -124,7 +143,20 @@ public:
         quint8 blockTarget;
         quint8 blockLeft;
         quint8 blockRight;
+        // StepFlag: where the step asks the wide lane (found by _findWideSteps).
+        quint8 flags;
         double number; // the number operand of the steps that have one
+    };
+    enum StepFlag : quint8 {
+        // A failure of the step asks the wide lane: it reads a part that may
+        // have been lost (ln(e^x) at -800, whose e^x underflowed to 0).
+        WideAfterFailure = 1,
+        // A result that underflowed (0 or a subnormal number) asks the wide
+        // lane: a later step may bring it back (ln(e^x) at -740).
+        WideAfterUnderflow = 2,
+        // On the last step: a result that is no finite number asks the wide
+        // lane.
+        WideAfterOverflow = 4
     };
 
 private:
@@ -151,17 +183,18 @@ private:
     // the value of the result register, or of the last step's result when
     // `resultRegister` is negative, as the steps left it (an infinity or NaN
     // where they overflowed); UndefinedNumber where a step failed.
-    using Runner
-        = double (*)(const Step* steps, double* registers, double x, double angleFactor, int resultRegister);
-    // The value of the instructions at (x, y) in extended precision, for a
-    // sample whose steps gave no finite number: where a step overflowed a
-    // double on the way to a value that is one (cosh x / sinh x at 1000, 1
-    // there), that value; UndefinedNumber where there is none, or it is no
-    // finite double either. Defined in RyPreparedExecWide.cpp.
-    double _wideValue(double x, double y, double angleFactor, const RyConstantSet* constants) const;
+    // Where the steps' flags ask it, the runner gives the wide lane's value
+    // (WideValue) in place of the one it had.
+    using Runner = double (*)(const Step* steps, double* registers, double x, double angleFactor,
+        int resultRegister, const RyPreparedExec& prepared);
     // The runner of a form that was never prepared.
-    static double _unprepared(
-        const Step* steps, double* registers, double x, double angleFactor, int resultRegister);
+    static double _unprepared(const Step* steps, double* registers, double x, double angleFactor,
+        int resultRegister, const RyPreparedExec& prepared);
+    // Sets the steps' StepFlag and m_wideMayHelp: which steps may lose a
+    // part to the doubles' range that a later step brings back. Reads the
+    // steps before they read previous results. Defined in
+    // RyPreparedExecWide.cpp.
+    void _findWideSteps();
     // The operand as a register or a number: a logarithm still to be
     // computed gets its step.
     Operand _settled(const Operand& operand);
@@ -187,6 +220,7 @@ private:
     bool m_undefined = false; // overflows the stack or fails whatever x and y are
     Runner m_runner = _unprepared; // the one made for the steps: arithmetic alone, or any
     bool m_canFail = false; // some step can fail for some x and y
+    bool m_wideMayHelp = false; // see WideMayHelp
     quint8 m_resultRegister = 0;
     // The result register as the one-sample runner is given it: -1 when the
     // result is the last step's (or x, without steps).
