@@ -69,6 +69,8 @@ constexpr PreviousForm PreviousForms[] = { RY_PREVIOUS_CODES(RY_PREVIOUS_FORM) }
 // The code a code with a P stands for; any other code itself.
 constexpr Code baseCode(Code code)
 {
+    if (code == END_P)
+        return END;
     for (const PreviousForm& form : PreviousForms)
         if (form.code == code)
             return form.base;
@@ -85,23 +87,20 @@ Code previousForm(Code code, Side side)
     return NoCode;
 }
 
+// Whether a step of this code looks at a part that may have been lost to
+// the doubles' range (see RyPreparedExec::WideValue): a failure of such a
+// step asks the wide lane.
+constexpr bool looksAtALoss(Code code)
+{
+    return code == LOST_HIGH || code == LOST_LOW;
+}
+
 // Whether a step of this code can fail for some operands: all but the
-// arithmetic ones that cannot divide by zero.
+// arithmetic ones that cannot divide by zero, nor look at a loss.
 constexpr bool canFail(Code code)
 {
     const Code base = baseCode(code);
-    return base > LastArithmeticCode || base == DIVIDE_RR || base == DIVIDE_NR;
-}
-
-// Whether a step of this code calls the library for a result that may
-// underflow (0 or a subnormal number for a nonzero value): the runners
-// look at its result where a later step may bring it back
-// (WideAfterUnderflow). Products and quotients may underflow too, but
-// are not looked at: they run as vector operations.
-constexpr bool underflowIsLookedAt(Code code)
-{
-    return code == EXP || code == NORMAL || code == WHOLE_POWER || code == POWER_RR || code == POWER_RN
-        || code == POWER_NR;
+    return base > LastArithmeticCode || base == DIVIDE_RR || base == DIVIDE_NR || looksAtALoss(base);
 }
 
 // Whether a result underflowed or is 0: not a normal number, nor an
@@ -341,6 +340,38 @@ inline bool isFinite(double v)
     return std::fabs(v) <= std::numeric_limits<double>::max();
 }
 
+// Whether one of the first `count` marks of a block is set, with vector
+// operations in a full block: summed in four chains.
+inline bool anyMarked(const LaneMark* marks, int count)
+{
+    LaneMark sums[4] = {};
+    if (count < Lanes) {
+        for (int i = 0; i < count; ++i)
+            sums[0] += marks[i];
+    } else {
+        for (int i = 0; i < Lanes; i += 4)
+            for (int k = 0; k < 4; ++k)
+                sums[k] += marks[i + k];
+    }
+    return (sums[0] + sums[1]) + (sums[2] + sums[3]) != 0;
+}
+
+// The value of a lane of a block whose steps all had a result:
+// UndefinedNumber where it is not a finite number, until the wide lane is
+// asked.
+inline double finalValue(double v)
+{
+    return isFinite(v) ? v : UndefinedNumber;
+}
+
+// finalValue for a lane of a block, UndefinedNumber when a step failed;
+// one branch-free selection.
+inline double blockValue(double failed, double v)
+{
+    const bool defined = (failed == 0) & isFinite(v);
+    return defined ? v : UndefinedNumber;
+}
+
 // Whether the first `count` values of a block are finite numbers (or
 // perhaps the others too: false may also come of a lane past them). A
 // product with 0 is 0 for a finite value and NaN for an infinity or a NaN;
@@ -360,74 +391,20 @@ inline bool allFinite(const double* values, int count)
     return (sums[0] + sums[1]) + (sums[2] + sums[3]) == 0;
 }
 
-// The mark of a lane whose step failed: 1, or 2 where the failure asks the
-// wide lane (WideAfterFailure). A lane that underflowed where the wide lane
-// is to look is marked 2 too. The first mark of a lane stays, as a run of
-// one sample stops at its first failure.
-constexpr LaneMark FailedMark = 1;
-constexpr LaneMark WideMark = 2;
-inline LaneMark failureMark(const RyPreparedExec::Step& step)
+// Whether one of the first `count` values of a block is UndefinedNumber,
+// with vector operations in a full block: counted in four chains.
+inline bool anyUndefined(const double* values, int count)
 {
-    return step.flags & RyPreparedExec::WideAfterFailure ? WideMark : FailedMark;
-}
-
-// The largest mark of the first `count` lanes of a block, with vector
-// operations in a full block.
-inline LaneMark largestMark(const LaneMark* failed, int count)
-{
-    LaneMark largest[4] = {};
+    double counts[4] = {};
     if (count < Lanes) {
         for (int i = 0; i < count; ++i)
-            largest[0] = std::max(largest[0], failed[i]);
+            counts[0] += values[i] == UndefinedNumber ? 1.0 : 0.0;
     } else {
         for (int i = 0; i < Lanes; i += 4)
             for (int k = 0; k < 4; ++k)
-                largest[k] = std::max(largest[k], failed[i + k]);
+                counts[k] += values[i + k] == UndefinedNumber ? 1.0 : 0.0;
     }
-    return std::max(std::max(largest[0], largest[1]), std::max(largest[2], largest[3]));
-}
-
-// The value of a lane of a block whose steps all had a result:
-// UndefinedNumber where it is not a finite number, until the wide lane is
-// asked.
-inline double finalValue(double v)
-{
-    return isFinite(v) ? v : UndefinedNumber;
-}
-
-// The value of a run whose steps all had a result, `v` as the last one
-// left it: the wide lane's where it is no finite number and the steps may
-// lose a part that a later one brings back (their last step says so). Out
-// of line, so that the runners' usual ending stays a comparison.
-Q_NEVER_INLINE double overflowedValue(
-    const RyPreparedExec::Step& end, const double* r, double d, const RyPreparedExec& prepared)
-{
-    return end.flags & RyPreparedExec::WideAfterOverflow ? prepared.WideValue(r, d) : UndefinedNumber;
-}
-
-// The value of a run whose step `step` failed: the wide lane's where the
-// step may have failed on a part that was lost, UndefinedNumber otherwise.
-inline double failedValue(
-    const RyPreparedExec::Step& step, const double* r, double d, const RyPreparedExec& prepared)
-{
-    return Q_UNLIKELY(step.flags & RyPreparedExec::WideAfterFailure) ? prepared.WideValue(r, d)
-                                                                     : UndefinedNumber;
-}
-
-// The final value of a run whose steps all had a result: `v` where it is a
-// finite number.
-Q_ALWAYS_INLINE double runValueAtEnd(
-    double v, const RyPreparedExec::Step& end, const double* r, double d, const RyPreparedExec& prepared)
-{
-    return Q_LIKELY(isFinite(v)) ? v : overflowedValue(end, r, d, prepared);
-}
-
-// finalValue for a lane of a block, UndefinedNumber when a step failed;
-// one branch-free selection.
-inline double blockValue(double failed, double v)
-{
-    const bool defined = (failed == 0) & isFinite(v);
-    return defined ? v : UndefinedNumber;
+    return (counts[0] + counts[1]) + (counts[2] + counts[3]) != 0;
 }
 
 // The step for a function instruction, NoCode for every other instruction.
@@ -565,6 +542,14 @@ Q_ALWAYS_INLINE bool runStep(
     case COPY:
         target = left;
         return true;
+    // The part itself, and whether it was not lost: an overflow is an
+    // infinity (or NaN), an underflow 0 or a subnormal number.
+    case LOST_HIGH:
+        target = left;
+        return isFinite(left);
+    case LOST_LOW:
+        target = left;
+        return !belowNormal(left);
     case POWER_RR:
         return power(left, right, target);
     case POWER_RN:
@@ -721,6 +706,7 @@ Q_ALWAYS_INLINE bool runStep(
         return true;
     }
     case END:
+    case END_P:
     case FAIL:
         return false;
 #define RY_PREVIOUS_CASE(name, base, side) case name:
@@ -734,13 +720,15 @@ Q_ALWAYS_INLINE bool runStep(
 }
 
 // Runs the steps on the registers, up to END, and gives the final value of
-// the result register (of the previous result when `resultRegister` is
-// negative); UndefinedNumber as soon as a step has no real result, without
-// running the rest. Where the steps' flags ask it (a failure or an
-// underflow that may have lost a part, a result that is no finite number),
-// the wide lane's value instead. The previous result starts as x. With GCC
-// and Clang each step jumps straight to the code of the next (labels as
-// values), which takes half the instructions of a loop around a switch.
+// the result register that END names (of the previous result for END_P);
+// UndefinedNumber as soon as a step has no real result, without
+// running the rest, and the wide lane's value as soon as a step that looks
+// at a part finds it lost. Where the steps have others that look at every
+// part that may be lost (`looksAgain`), a run that fails or gives no finite
+// number runs those (RyPreparedExec::LookAgain). The previous result starts
+// as x. With GCC and Clang each step jumps straight to the code of the next
+// (labels as values), which takes half the instructions of a loop around a
+// switch.
 //
 // x and y, where the steps read y (`readsY`: y is SoftUndefinedNumber for
 // every function of x alone, which never reads it), are first taken as a
@@ -755,10 +743,7 @@ Q_ALWAYS_INLINE bool runStep(
 #define RY_STEP(name)                                                                                        \
     at##name:                                                                                                \
     if (!runStep(name, r[step->left], r[step->right], step->number, d, r[step->target]))                     \
-        return failedValue(*step, r, d, prepared);                                                           \
-    if constexpr (underflowIsLookedAt(name))                                                                 \
-        if (Q_UNLIKELY(belowNormal(r[step->target])) && step->flags & RyPreparedExec::WideAfterUnderflow)    \
-            return prepared.WideValue(r, d);                                                                 \
+        return looksAgain ? prepared.LookAgain(r, d) : UndefinedNumber;                                      \
     ++step;                                                                                                  \
     goto* next[step->code];
 // An arithmetic step, whose result becomes the previous one: the register
@@ -772,7 +757,8 @@ Q_ALWAYS_INLINE bool runStep(
         const bool defined = runStep(base, left, right, step->number, d, previous);                          \
         r[step->target] = previous;                                                                          \
         if (!defined)                                                                                        \
-            return failedValue(*step, r, d, prepared);                                                       \
+            return looksAtALoss(base) ? prepared.WideValue(r, d)                                             \
+                                      : looksAgain ? prepared.LookAgain(r, d) : UndefinedNumber;             \
         ++step;                                                                                              \
         goto* next[step->code];                                                                              \
     }
@@ -797,35 +783,62 @@ template <bool readsY> Q_ALWAYS_INLINE void takeArguments(double* r, double& x)
     }
 }
 
-template <bool readsY>
-RY_OWN_STEP_ENDINGS double runSteps(const RyPreparedExec::Step* step, double* r, double x, double d,
-    int resultRegister, const RyPreparedExec& prepared)
+// The final value of a run whose steps all had a result, as the last one
+// left it.
+template <bool looksAgain>
+Q_ALWAYS_INLINE double valueAtEnd(double v, double* r, double d, const RyPreparedExec& prepared)
+{
+    if constexpr (looksAgain)
+        return Q_LIKELY(isFinite(v)) ? v : prepared.LookAgain(r, d);
+    else
+        return finalValue(v);
+}
+
+#if !defined(__GNUC__)
+// The value of a run of the loop around a switch that stopped at `step`: at
+// its end, at a look that found a part lost, or at a step that failed.
+template <bool looksAgain>
+double valueWhereStopped(
+    const RyPreparedExec::Step& step, double previous, double* r, double d, const RyPreparedExec& prepared)
+{
+    const Code code = Code(step.code);
+    if (endsSteps(code))
+        return valueAtEnd<looksAgain>(code == END_P ? previous : r[step.left], r, d, prepared);
+    if (looksAtALoss(code))
+        return prepared.WideValue(r, d);
+    return looksAgain ? prepared.LookAgain(r, d) : UndefinedNumber;
+}
+#endif
+
+template <bool readsY, bool looksAgain>
+RY_OWN_STEP_ENDINGS double runSteps(
+    const RyPreparedExec::Step* step, double* r, double x, double d, const RyPreparedExec& prepared)
 {
     takeArguments<readsY>(r, x);
     double previous = x;
 #if defined(__GNUC__)
-    static const void* const next[] = { &&atEND,
+    // clang-format off
+    static const void* const next[] = { &&atEND, &&atEND_P,
         RY_ARITHMETIC_CODES(RY_LABEL_ADDRESS) RY_PREVIOUS_CODES(RY_PREVIOUS_LABEL_ADDRESS)
-            RY_CALLING_CODES(RY_LABEL_ADDRESS) };
+        RY_CALLING_CODES(RY_LABEL_ADDRESS) };
+    // clang-format on
     static_assert(sizeof(next) / sizeof(next[0]) == NoCode, "a label for each code");
     goto* next[step->code];
     RY_ARITHMETIC_CODES(RY_REGISTER_STEP)
     RY_PREVIOUS_CODES(RY_ARITHMETIC_STEP)
     RY_CALLING_CODES(RY_STEP)
 atEND:
-    return runValueAtEnd(resultRegister < 0 ? previous : r[resultRegister], *step, r, d, prepared);
+    return valueAtEnd<looksAgain>(r[step->left], r, d, prepared);
+atEND_P:
+    return valueAtEnd<looksAgain>(previous, r, d, prepared);
 #else
     // Every step also writes its target, so that the registers alone hold
     // every operand.
     for (;; ++step) {
         const Code code = Code(step->code);
-        if (!runStep(baseCode(code), r[step->left], r[step->right], step->number, d, r[step->target]))
-            return code == END
-                ? runValueAtEnd(resultRegister < 0 ? previous : r[resultRegister], *step, r, d, prepared)
-                : failedValue(*step, r, d, prepared);
-        if (underflowIsLookedAt(code) && belowNormal(r[step->target])
-            && step->flags & RyPreparedExec::WideAfterUnderflow)
-            return prepared.WideValue(r, d);
+        if (!runStep(baseCode(code), r[step->left], r[step->right], step->number, d, r[step->target])) {
+            return valueWhereStopped<looksAgain>(*step, previous, r, d, prepared);
+        }
         previous = r[step->target];
     }
 #endif
@@ -833,33 +846,45 @@ atEND:
 
 // runSteps for steps that are all arithmetic: it calls nothing, so a run
 // saves no registers of its caller.
-template <bool readsY>
-RY_OWN_STEP_ENDINGS double runArithmeticSteps(const RyPreparedExec::Step* step, double* r, double x, double d,
-    int resultRegister, const RyPreparedExec& prepared)
+template <bool readsY, bool looksAgain>
+RY_OWN_STEP_ENDINGS double runArithmeticSteps(
+    const RyPreparedExec::Step* step, double* r, double x, double d, const RyPreparedExec& prepared)
 {
     takeArguments<readsY>(r, x);
     double previous = x;
 #if defined(__GNUC__)
-    static const void* const next[]
-        = { &&atEND, RY_ARITHMETIC_CODES(RY_LABEL_ADDRESS) RY_PREVIOUS_CODES(RY_PREVIOUS_LABEL_ADDRESS) };
+    // clang-format off
+    static const void* const next[] = { &&atEND, &&atEND_P,
+        RY_ARITHMETIC_CODES(RY_LABEL_ADDRESS) RY_PREVIOUS_CODES(RY_PREVIOUS_LABEL_ADDRESS) };
+    // clang-format on
     static_assert(sizeof(next) / sizeof(next[0]) == LastArithmeticCode + 1, "a label for each code");
     goto* next[step->code];
     RY_ARITHMETIC_CODES(RY_REGISTER_STEP)
     RY_PREVIOUS_CODES(RY_ARITHMETIC_STEP)
 atEND:
-    return runValueAtEnd(resultRegister < 0 ? previous : r[resultRegister], *step, r, d, prepared);
+    return valueAtEnd<looksAgain>(r[step->left], r, d, prepared);
+atEND_P:
+    return valueAtEnd<looksAgain>(previous, r, d, prepared);
 #else
     for (;; ++step) {
         const Code code = Code(step->code);
         if (code > LastArithmeticCode)
             Q_UNREACHABLE(); // which leaves out every case that calls
-        if (!runStep(baseCode(code), r[step->left], r[step->right], step->number, d, r[step->target]))
-            return code == END
-                ? runValueAtEnd(resultRegister < 0 ? previous : r[resultRegister], *step, r, d, prepared)
-                : failedValue(*step, r, d, prepared);
+        if (!runStep(baseCode(code), r[step->left], r[step->right], step->number, d, r[step->target])) {
+            return valueWhereStopped<looksAgain>(*step, previous, r, d, prepared);
+        }
         previous = r[step->target];
     }
 #endif
+}
+
+// The runner of steps that are all arithmetic or not, that read y or not,
+// with others that look at every part that may be lost or without.
+template <bool looksAgain> RyPreparedExec::Runner runnerOf(bool arithmetic, bool readsY)
+{
+    if (readsY)
+        return arithmetic ? runArithmeticSteps<true, looksAgain> : runSteps<true, looksAgain>;
+    return arithmetic ? runArithmeticSteps<false, looksAgain> : runSteps<false, looksAgain>;
 }
 
 #undef RY_OWN_STEP_ENDINGS
@@ -873,8 +898,13 @@ atEND:
 // them, as vector operations; the others, which call the library, over the
 // first `count`: the lanes past the last sample of the last block hold
 // defined values that belong to no sample.
+//
+// A step that looks at a part marks in `lost` the lanes where it finds it
+// lost and no step failed before: a run of one sample stops at the first
+// of the two.
 template <Code code>
-void runLanes(const RyPreparedExec::Step& step, double* bank, int count, double d, LaneMark* failed)
+void runLanes(
+    const RyPreparedExec::Step& step, double* bank, int count, double d, LaneMark* failed, LaneMark* lost)
 {
     double* target = bank + step.blockTarget * Lanes;
     const double* left = bank + step.blockLeft * Lanes;
@@ -884,28 +914,28 @@ void runLanes(const RyPreparedExec::Step& step, double* bank, int count, double 
         RY_LANE_LOOP
         for (int i = 0; i < Lanes; ++i)
             runStep(code, left[i], right[i], number, d, target[i]);
+    } else if constexpr (looksAtALoss(code)) {
+        RY_LANE_LOOP
+        for (int i = 0; i < Lanes; ++i) {
+            const bool kept = runStep(code, left[i], right[i], number, d, target[i]);
+            lost[i] = kept || failed[i] != 0 ? lost[i] : 1;
+        }
     } else if constexpr (code <= LastArithmeticCode) {
-        const LaneMark mark = failureMark(step);
         RY_LANE_LOOP
         for (int i = 0; i < Lanes; ++i) {
             const bool defined = runStep(code, left[i], right[i], number, d, target[i]);
-            failed[i] = defined || failed[i] != 0 ? failed[i] : mark;
+            failed[i] = defined ? failed[i] : 1;
         }
     } else {
-        const LaneMark mark = failureMark(step);
-        const bool underflowAsksWide
-            = underflowIsLookedAt(code) && step.flags & RyPreparedExec::WideAfterUnderflow;
-        for (int i = 0; i < count; ++i) {
-            const bool defined = runStep(code, left[i], right[i], number, d, target[i]);
-            if (failed[i] == 0 && (!defined || (underflowAsksWide && belowNormal(target[i]))))
-                failed[i] = defined ? WideMark : mark;
-        }
+        for (int i = 0; i < count; ++i)
+            if (!runStep(code, left[i], right[i], number, d, target[i]))
+                failed[i] = 1;
     }
 }
 
 // runLanes for each code (for a code with a P, its base code's), so that the
 // code is chosen once per block and not once per sample.
-using LaneRun = void (*)(const RyPreparedExec::Step&, double*, int, double, LaneMark*);
+using LaneRun = void (*)(const RyPreparedExec::Step&, double*, int, double, LaneMark*, LaneMark*);
 template <std::size_t... codes>
 constexpr std::array<LaneRun, sizeof...(codes)> laneRuns(std::index_sequence<codes...>)
 {
@@ -914,11 +944,13 @@ constexpr std::array<LaneRun, sizeof...(codes)> laneRuns(std::index_sequence<cod
 constexpr std::array<LaneRun, NoCode> LaneRuns = laneRuns(std::make_index_sequence<NoCode>());
 
 // Runs the steps over one block, each over all its lanes before the next. A
-// failed step marks its lanes in `failed`.
-void runBlock(const RyPreparedExec::Step* step, double* bank, int count, double d, LaneMark* failed)
+// failed step marks its lanes in `failed`, a step that looks at a part
+// those where it finds it lost in `lost`.
+void runBlock(
+    const RyPreparedExec::Step* step, double* bank, int count, double d, LaneMark* failed, LaneMark* lost)
 {
-    for (; step->code != END; ++step)
-        LaneRuns[step->code](*step, bank, count, d, failed);
+    for (; !endsSteps(step->code); ++step)
+        LaneRuns[step->code](*step, bank, count, d, failed, lost);
 }
 
 } // namespace
@@ -985,16 +1017,6 @@ bool stepWritesTarget(Code code)
     return writesTarget(code);
 }
 
-bool stepCanFail(Code code)
-{
-    return canFail(code);
-}
-
-bool stepUnderflowIsLookedAt(Code code)
-{
-    return underflowIsLookedAt(code);
-}
-
 } // namespace PreparedSteps
 
 struct RyPreparedExec::Operand {
@@ -1031,7 +1053,9 @@ void RyPreparedExec::_clear()
     m_runner = _unprepared;
     m_canFail = false;
     m_resultRegister = 0;
-    m_runResult = 0;
+    m_lookingSteps.clear();
+    m_lookingRunner = _unprepared;
+    m_looksAtOnce = false;
     m_blockRegisterCount = 0;
 }
 
@@ -1082,29 +1106,29 @@ RyPreparedExec::Operand RyPreparedExec::_emitBinary(
             || (belowNormal(result) && a != 0 && b != 0 && rr != ADD_RR && rr != SUBTRACT_RR);
         if (m_undefined || !lost)
             return Operand::number(result);
-        m_steps.append({ quint8(LOAD_NUMBER), target, 0, 0, 0, 0, 0, 0, a });
-        m_steps.append({ quint8(rn), target, target, 0, 0, 0, 0, 0, b });
+        m_steps.append({ quint8(LOAD_NUMBER), target, 0, 0, 0, 0, 0, a });
+        m_steps.append({ quint8(rn), target, target, 0, 0, 0, 0, b });
         return Operand::reg(target);
     }
     if (right.isNumber) {
         if (rr == DIVIDE_RR && !divisorAllowed(right.value))
             m_undefined = true;
         if (rr == POWER_RR && right.value == 2)
-            m_steps.append({ quint8(SQUARE), target, left.index, 0, 0, 0, 0, 0, 0 });
+            m_steps.append({ quint8(SQUARE), target, left.index, 0, 0, 0, 0, 0 });
         else if (rr == POWER_RR && right.value == 3)
-            m_steps.append({ quint8(CUBE), target, left.index, 0, 0, 0, 0, 0, 0 });
+            m_steps.append({ quint8(CUBE), target, left.index, 0, 0, 0, 0, 0 });
         else if (rr == POWER_RR && isMultipliedExponent(std::fabs(right.value)))
-            m_steps.append({ quint8(WHOLE_POWER), target, left.index, 0, 0, 0, 0, 0, right.value });
+            m_steps.append({ quint8(WHOLE_POWER), target, left.index, 0, 0, 0, 0, right.value });
         else
-            m_steps.append({ quint8(rn), target, left.index, 0, 0, 0, 0, 0, right.value });
+            m_steps.append({ quint8(rn), target, left.index, 0, 0, 0, 0, right.value });
     } else if (left.isNumber) {
         // Sums and products are the same either way round in floating point.
         if (nr == NoCode)
-            m_steps.append({ quint8(rn), target, right.index, 0, 0, 0, 0, 0, left.value });
+            m_steps.append({ quint8(rn), target, right.index, 0, 0, 0, 0, left.value });
         else
-            m_steps.append({ quint8(nr), target, 0, right.index, 0, 0, 0, 0, left.value });
+            m_steps.append({ quint8(nr), target, 0, right.index, 0, 0, 0, left.value });
     } else
-        m_steps.append({ quint8(rr), target, left.index, right.index, 0, 0, 0, 0, 0 });
+        m_steps.append({ quint8(rr), target, left.index, right.index, 0, 0, 0, 0 });
     return Operand::reg(target);
 }
 
@@ -1122,12 +1146,12 @@ RyPreparedExec::Operand RyPreparedExec::_emitLogarithmQuotient(
     const auto argument = [this](const Operand& logarithm) {
         if (!logarithm.isNumber)
             return logarithm.index;
-        m_steps.append({ quint8(LOAD_NUMBER), logarithm.target, 0, 0, 0, 0, 0, 0, logarithm.value });
+        m_steps.append({ quint8(LOAD_NUMBER), logarithm.target, 0, 0, 0, 0, 0, logarithm.value });
         return logarithm.target;
     };
     const quint8 u = argument(top);
     const quint8 b = argument(bottom);
-    m_steps.append({ quint8(code), target, u, b, 0, 0, 0, 0, 0 });
+    m_steps.append({ quint8(code), target, u, b, 0, 0, 0, 0 });
     return Operand::reg(target);
 }
 
@@ -1135,10 +1159,10 @@ void RyPreparedExec::_emitFunction(int code, quint8 target, const Operand& argum
 {
     quint8 source = argument.index;
     if (argument.isNumber) {
-        m_steps.append({ quint8(LOAD_NUMBER), target, 0, 0, 0, 0, 0, 0, argument.value });
+        m_steps.append({ quint8(LOAD_NUMBER), target, 0, 0, 0, 0, 0, argument.value });
         source = target;
     }
-    m_steps.append({ quint8(code), target, source, 0, 0, 0, 0, 0, 0 });
+    m_steps.append({ quint8(code), target, source, 0, 0, 0, 0, 0 });
 }
 
 RyPreparedExec::OperandParts RyPreparedExec::PartsWithZeros(const QVector<RyExec>& execs)
@@ -1263,7 +1287,7 @@ void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
     if (m_undefined) {
         m_steps.clear();
         m_constantsUsed = 0;
-        m_steps.append({ quint8(FAIL), 0, 0, 0, 0, 0, 0, 0, 0 });
+        m_steps.append({ quint8(FAIL), 0, 0, 0, 0, 0, 0, 0 });
         m_resultRegister = RegisterX;
     } else {
         const Operand result = lane.result;
@@ -1274,18 +1298,21 @@ void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
         // A number as the result is loaded last, so that every run reads
         // its result from a register.
         if (result.isNumber) {
-            m_steps.append({ quint8(LOAD_NUMBER), FirstStackRegister, 0, 0, 0, 0, 0, 0, result.value });
+            m_steps.append({ quint8(LOAD_NUMBER), FirstStackRegister, 0, 0, 0, 0, 0, result.value });
             m_resultRegister = FirstStackRegister;
         } else
             m_resultRegister = result.index;
         _shareSineAndCosine();
     }
+    if (!m_undefined)
+        _findWideSteps();
     const bool arithmetic = std::all_of(
         m_steps.cbegin(), m_steps.cend(), [](const Step& step) { return step.code <= LastArithmeticCode; });
-    m_canFail = std::any_of(
-        m_steps.cbegin(), m_steps.cend(), [](const Step& step) { return canFail(Code(step.code)); });
-    m_steps.append({ quint8(END), 0, 0, 0, 0, 0, 0, 0, 0 });
-    _findWideSteps();
+    m_canFail = std::any_of(m_steps.cbegin(), m_steps.cend(),
+        [](const Step& step) { return canFail(Code(step.code)) && !looksAtALoss(Code(step.code)); });
+    m_looksAtOnce = std::any_of(
+        m_steps.cbegin(), m_steps.cend(), [](const Step& step) { return looksAtALoss(Code(step.code)); });
+    m_steps.append({ quint8(END), 0, 0, 0, 0, 0, 0, 0 });
     // Whether a step reads y, or y is the result.
     const bool readsY = m_resultRegister == RegisterY
         || std::any_of(m_steps.cbegin(), m_steps.cend(), [](const Step& step) {
@@ -1293,12 +1320,16 @@ void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
                return (readsLeft(code) && step.left == RegisterY)
                    || (readsRight(code) && step.right == RegisterY);
            });
-    if (readsY)
-        m_runner = arithmetic ? runArithmeticSteps<true> : runSteps<true>;
-    else
-        m_runner = arithmetic ? runArithmeticSteps<false> : runSteps<false>;
     _numberBlockRegisters();
-    _readPreviousResults();
+    _readPreviousResults(m_steps);
+    if (m_lookingSteps.isEmpty())
+        m_runner = runnerOf<false>(arithmetic, readsY);
+    else {
+        m_runner = runnerOf<true>(arithmetic, readsY);
+        m_lookingSteps.append({ quint8(END), 0, 0, 0, 0, 0, 0, 0 });
+        m_lookingRunner = runnerOf<false>(arithmetic, readsY);
+        _readPreviousResults(m_lookingSteps);
+    }
 }
 
 void RyPreparedExec::_shareSineAndCosine()
@@ -1324,9 +1355,9 @@ void RyPreparedExec::_shareSineAndCosine()
                 const quint8 second = quint8(spare++);
                 const quint8 target = m_steps[i].target;
                 // SINCOS: sine to the target, cosine to the right register.
-                m_steps[i] = first == SIN ? Step { quint8(SINCOS), target, source, second, 0, 0, 0, 0, 0 }
-                                          : Step { quint8(SINCOS), second, source, target, 0, 0, 0, 0, 0 };
-                m_steps[j] = { quint8(COPY), later.target, second, 0, 0, 0, 0, 0, 0 };
+                m_steps[i] = first == SIN ? Step { quint8(SINCOS), target, source, second, 0, 0, 0, 0 }
+                                          : Step { quint8(SINCOS), second, source, target, 0, 0, 0, 0 };
+                m_steps[j] = { quint8(COPY), later.target, second, 0, 0, 0, 0, 0 };
                 break;
             }
             if (writesTarget(Code(later.code)) && later.target == source)
@@ -1363,16 +1394,20 @@ void RyPreparedExec::_numberBlockRegisters()
     m_blockRegisterCount = count;
 }
 
-void RyPreparedExec::_readPreviousResults()
+void RyPreparedExec::_readPreviousResults(QVector<Step>& steps) const
 {
     // The register whose value the runner holds as the previous result: x
     // before the first step, the target of an arithmetic step after it, and
     // none after a step that calls the library.
     int previous = RegisterX;
-    for (Step& step : m_steps) {
+    for (Step& step : steps) {
         const Code code = Code(step.code);
-        if (code == END)
+        if (code == END) {
+            step.left = m_resultRegister;
+            if (previous == m_resultRegister)
+                step.code = END_P;
             break;
+        }
         if (previous >= 0) {
             const Code onLeft = previousForm(code, Left);
             const Code onRight = previousForm(code, Right);
@@ -1383,7 +1418,6 @@ void RyPreparedExec::_readPreviousResults()
         }
         previous = code <= LastArithmeticCode ? step.target : -1;
     }
-    m_runResult = previous == m_resultRegister ? -1 : m_resultRegister;
 }
 
 void RyPreparedExec::_reloadConstants(double* registers, const RyConstantSet* constants) const
@@ -1396,7 +1430,12 @@ void RyPreparedExec::_reloadConstants(double* registers, const RyConstantSet* co
     m_constantsVersion = constants->valuesVersion();
 }
 
-double RyPreparedExec::_unprepared(const Step*, double*, double, double, int, const RyPreparedExec&)
+double RyPreparedExec::LookAgain(double* registers, double angleFactor) const
+{
+    return m_lookingRunner(m_lookingSteps.constData(), registers, registers[RegisterX], angleFactor, *this);
+}
+
+double RyPreparedExec::_unprepared(const Step*, double*, double, double, const RyPreparedExec&)
 {
     Q_ASSERT_X(false, "RyPreparedExec::Run", "not prepared");
     return UndefinedNumber;
@@ -1421,11 +1460,8 @@ void RyPreparedExec::Run(const double* x, int count, double y, double angleFacto
     // No step writes y or a constant: they are set once for all blocks.
     if (m_blockY != NoBlockPlace)
         std::fill_n(bank + m_blockY * Lanes, Lanes, runValue(y));
-    // x, y and the constants as a run's registers hold them, for the wide
-    // lane; x is set for each sample that asks it.
-    double registers[FirstStackRegister];
-    registers[RegisterY] = y;
     if (m_constantsUsed) {
+        double registers[FirstStackRegister];
         _loadConstants(registers, constants);
         for (int n = 0; n < m_usedConstantCount; ++n) {
             const int i = m_usedConstants[n];
@@ -1451,11 +1487,14 @@ void RyPreparedExec::Run(const double* x, int count, double y, double angleFacto
                     to[i] = runValue(from[i]);
             }
         }
-        // Marks only for steps that can fail; the others never touch them.
-        LaneMark failed[Lanes];
-        if (m_canFail)
+        // Marks only for steps that can fail, or look at a part; the others
+        // never touch them.
+        LaneMark failed[Lanes], lost[Lanes];
+        if (m_canFail || m_looksAtOnce)
             std::fill_n(failed, Lanes, 0.0);
-        runBlock(m_steps.constData(), bank, n, angleFactor, failed);
+        if (m_looksAtOnce)
+            std::fill_n(lost, Lanes, 0.0);
+        runBlock(m_steps.constData(), bank, n, angleFactor, failed, lost);
         // As Run gives it for one sample.
         double* out = values + start;
         if (n < Lanes) {
@@ -1470,24 +1509,39 @@ void RyPreparedExec::Run(const double* x, int count, double y, double angleFacto
             for (int i = 0; i < Lanes; ++i)
                 out[i] = finalValue(result[i]);
         }
-        // The wide lane's value where Run asks it: where no step failed but
-        // the steps gave no finite number, and where a lane is marked for
-        // it. Only steps that may lose a part that a later one brings back
-        // ask it, and most of their blocks have no such lane, which a
-        // vector test or two of the block tells.
-        if (!m_wideMayHelp)
-            continue;
-        const bool wideLanes = !allFinite(result, n) || (m_canFail && largestMark(failed, n) == WideMark);
-        if (Q_LIKELY(!wideLanes))
-            continue;
-        for (int i = 0; i < n; ++i) {
-            const LaneMark mark = m_canFail ? failed[i] : 0;
-            if (mark == WideMark || (mark == 0 && !isFinite(result[i]))) {
-                // x as the steps read it (`values` may be `x`); none reads
-                // it where it has no place, nor does the value depend on it.
-                registers[RegisterX] = m_blockX != NoBlockPlace ? bank[m_blockX * Lanes + i] : 0;
-                out[i] = WideValue(registers, angleFactor);
+        // As Run gives it where a step looked at a part and found it lost,
+        // and where the steps have others that look at every part that may
+        // be lost, for the lanes without a value. Only steps that may bring
+        // back a lost part look at one, and most of their blocks lose none,
+        // which a vector test of the block tells. Without steps that can
+        // fail, a lane without a value is one whose result is no finite
+        // number.
+        if (Q_UNLIKELY(m_wideMayHelp)) {
+            const bool looksAgain = !m_lookingSteps.isEmpty();
+            const bool someNone = looksAgain && (m_canFail ? anyUndefined(out, n) : !allFinite(result, n));
+            if (someNone || (m_looksAtOnce && anyMarked(lost, n))) {
+                const double* blockX = m_blockX != NoBlockPlace ? bank + m_blockX * Lanes : nullptr;
+                _valuesWhereLost(blockX, lost, n, y, angleFactor, constants, out);
             }
         }
+    }
+}
+
+Q_NEVER_INLINE void RyPreparedExec::_valuesWhereLost(const double* x, const LaneMark* lost, int count,
+    double y, double angleFactor, const RyConstantSet* constants, double* values) const
+{
+    const bool looksAgain = !m_lookingSteps.isEmpty();
+    double registers[RegisterCount]; // as Run's: LookAgain runs steps on them
+    registers[RegisterY] = y;
+    if (m_constantsUsed)
+        _loadConstants(registers, constants);
+    for (int i = 0; i < count; ++i) {
+        const bool wide = m_looksAtOnce && lost[i] != 0;
+        if (!wide && !(looksAgain && values[i] == UndefinedNumber))
+            continue;
+        // x as the steps read it (`values` may be `x`); none reads it where
+        // it has no place, nor does the value depend on it.
+        registers[RegisterX] = x ? x[i] : 0;
+        values[i] = wide ? WideValue(registers, angleFactor) : LookAgain(registers, angleFactor);
     }
 }

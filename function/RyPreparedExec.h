@@ -99,7 +99,7 @@ public:
         registers[1] = y;
         if (m_constantsUsed)
             _loadConstants(registers, constants);
-        return m_runner(m_steps.constData(), registers, x, angleFactor, m_runResult, *this);
+        return m_runner(m_steps.constData(), registers, x, angleFactor, *this);
     }
     // The values at `count` points (x[i], y): values[i] is exactly what
     // Run(x[i], y, angleFactor, constants) gives, but every step runs over a
@@ -120,18 +120,22 @@ public:
     // part overflowed or underflowed on the way to a value that is a finite
     // number (e^(-x)cosh x at 800, cosh x / sinh x at 1000, ln(e^x) at
     // -800), that value; UndefinedNumber where there is none, or it is no
-    // finite double either. A run asks it where its steps gave no finite
-    // number, where a step failed on a part that may have been lost, and
-    // where a part that underflowed is read by a step that may bring it
-    // back; never where the steps cannot lose a part that a later step
-    // brings back (WideMayHelp), as e^x alone past 709.78. Defined in
-    // RyPreparedExecWide.cpp.
+    // finite double either. A run asks it only where a step that may bring
+    // such a part back finds the part lost (an infinity, NaN, 0 or a
+    // subnormal number); never for a part that nothing brings back, as in
+    // e^x past 709.78. Defined in RyPreparedExecWide.cpp.
     double WideValue(const double* registers, double angleFactor) const;
-    // Whether the wide lane can ever give a value where a run of these
-    // steps gives none, or gives one that lost a part: whether some step
-    // reads a part that may have overflowed or underflowed and may make a
-    // number of it that the doubles hold. Found once, when prepared.
+    // Whether the steps look at parts that may be lost and brought back:
+    // whether some step reads a part that may have overflowed or
+    // underflowed and may make of it a number that the doubles hold. Found
+    // once, when prepared.
     bool WideMayHelp() const { return m_wideMayHelp; }
+    // For the runners: the value of a sample whose run failed or gave no
+    // finite number, where the steps have others that look at every part
+    // that may be lost: those steps' value (the wide lane's where one of
+    // them finds a part lost, UndefinedNumber otherwise). `registers` hold
+    // x, y and the constants as a run holds them.
+    double LookAgain(double* registers, double angleFactor) const;
 
     struct Step {
         quint8 code;
@@ -143,21 +147,16 @@ public:
         quint8 blockTarget;
         quint8 blockLeft;
         quint8 blockRight;
-        // StepFlag: where the step asks the wide lane (found by _findWideSteps).
-        quint8 flags;
         double number; // the number operand of the steps that have one
     };
-    enum StepFlag : quint8 {
-        // A failure of the step asks the wide lane: it reads a part that may
-        // have been lost (ln(e^x) at -800, whose e^x underflowed to 0).
-        WideAfterFailure = 1,
-        // A result that underflowed (0 or a subnormal number) asks the wide
-        // lane: a later step may bring it back (ln(e^x) at -740).
-        WideAfterUnderflow = 2,
-        // On the last step: a result that is no finite number asks the wide
-        // lane.
-        WideAfterOverflow = 4
-    };
+
+    // Runs the steps on registers that hold x, y and the constants, and gives
+    // the value of the result register that their END names (of the last
+    // step's result for END_P); UndefinedNumber where a step failed or the
+    // value is no finite number. Where a step that looks at a part finds it
+    // lost, the wide lane's value (WideValue of `prepared`).
+    using Runner = double (*)(
+        const Step* steps, double* registers, double x, double angleFactor, const RyPreparedExec& prepared);
 
 private:
     enum State : quint8 { NotPrepared, Prepared, PreparedWithConstants };
@@ -179,21 +178,24 @@ private:
             registers[FirstConstantRegister + i] = m_constantValues[i];
         }
     }
-    // Runs the steps on registers that hold x, y and the constants, and gives
-    // the value of the result register, or of the last step's result when
-    // `resultRegister` is negative, as the steps left it (an infinity or NaN
-    // where they overflowed); UndefinedNumber where a step failed.
-    // Where the steps' flags ask it, the runner gives the wide lane's value
-    // (WideValue) in place of the one it had.
-    using Runner = double (*)(const Step* steps, double* registers, double x, double angleFactor,
-        int resultRegister, const RyPreparedExec& prepared);
+    // The values of a block's lanes (of `count`) as Run gives them where a
+    // step looked at a part and found it lost (marked in `lost`), or where
+    // the steps have others that look at every part that may be lost and a
+    // lane has no value: from `x` as the bank holds it (null where no step
+    // reads it), y and the constants.
+    void _valuesWhereLost(const double* x, const double* lost, int count, double y, double angleFactor,
+        const RyConstantSet* constants, double* values) const;
     // The runner of a form that was never prepared.
-    static double _unprepared(const Step* steps, double* registers, double x, double angleFactor,
-        int resultRegister, const RyPreparedExec& prepared);
-    // Sets the steps' StepFlag and m_wideMayHelp: which steps may lose a
-    // part to the doubles' range that a later step brings back. Reads the
-    // steps before they read previous results. Defined in
-    // RyPreparedExecWide.cpp.
+    static double _unprepared(
+        const Step* steps, double* registers, double x, double angleFactor, const RyPreparedExec& prepared);
+    // Finds the steps that may bring back a part lost to the doubles'
+    // range, and puts before each a step that looks at that part and asks
+    // the wide lane where it was lost: in m_steps where the part underflowed
+    // (LOST_LOW: it may come back as a number that lost its digits, as
+    // ln(e^x) at -740), in m_lookingSteps alone where it overflowed
+    // (LOST_HIGH: a run then fails or gives no finite number, and looks
+    // again). Sets m_wideMayHelp. Reads the steps before they read previous
+    // results. Defined in RyPreparedExecWideSteps.cpp.
     void _findWideSteps();
     // The operand as a register or a number: a logarithm still to be
     // computed gets its step.
@@ -205,8 +207,9 @@ private:
     void _shareSineAndCosine();
     void _numberBlockRegisters();
     // Gives the steps that read the result of the step before them the code
-    // that takes it from where the runner holds it; sets m_runResult.
-    void _readPreviousResults();
+    // that takes it from where the runner holds it, and their END the
+    // result register (END_P where that is the last step's result).
+    void _readPreviousResults(QVector<Step>& steps) const;
 
     QVector<RyExec> m_source; // shared with the array it was made from
     State m_state = NotPrepared;
@@ -220,11 +223,14 @@ private:
     bool m_undefined = false; // overflows the stack or fails whatever x and y are
     Runner m_runner = _unprepared; // the one made for the steps: arithmetic alone, or any
     bool m_canFail = false; // some step can fail for some x and y
+    bool m_looksAtOnce = false; // some step looks at a part that may be lost
     bool m_wideMayHelp = false; // see WideMayHelp
     quint8 m_resultRegister = 0;
-    // The result register as the one-sample runner is given it: -1 when the
-    // result is the last step's (or x, without steps).
-    int m_runResult = 0;
+    // m_steps with a look at every part that may be lost and brought back
+    // (see LookAgain), and their runner; none where m_steps look at every
+    // such part themselves.
+    QVector<Step> m_lookingSteps;
+    Runner m_lookingRunner = _unprepared;
     // The block run's register bank: how many places it has (the registers
     // the steps use, the result's among them), and the places of x, y and
     // the constants (NoBlockPlace for those not used).

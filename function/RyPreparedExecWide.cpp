@@ -7,9 +7,11 @@
 // overflowed (e^(-x)cosh x at 746, where e^(-x) is 0 and cosh x has no
 // double), one that underflowed and is read by a step that fails on it
 // (ln(e^x) and e^x / e^x at -800). Not a hot path: a run asks it only
-// where its steps' flags say so (RyPreparedExecWideSteps.cpp), which is
-// never for a part that nothing brings back (1/cosh x at 720 is 0, and
-// e^x past 709.78 has no value).
+// where a step that looks at a part that may be lost finds it lost (the
+// looks are put in by RyPreparedExecWideSteps.cpp before the steps that
+// may bring such a part back), never for a part that nothing brings back:
+// 1/cosh x at 720 is 0 as a run has it, and e^x past 709.78 has no
+// value.
 
 #include "function/RyPreparedExec.h"
 
@@ -55,8 +57,8 @@ bool underflowed(Code code, double real)
 // argument may lie beyond the doubles, the value in extended precision. A
 // function of an argument below the doubles' least normal number that is
 // no double (e^-800) is that of the argument itself, not of the 0 a run
-// would hold: its sine, tangent, arc sine and cosecant are its own, its
-// sign is its sign, and it has no factorial. The others take the run's
+// would hold: its sine, tangent and arc sine are its own, its sign is its
+// sign, and it has no factorial. The others take the run's
 // step of the argument as a double (an infinity beyond the doubles). False
 // where there is no value.
 bool wideFunction(Code code, Wide v, double d, Wide& value)
@@ -119,9 +121,6 @@ bool wideFunction(Code code, Wide v, double d, Wide& value)
             return true;
         case ASIN:
             value = std::asin(v) / d;
-            return true;
-        case COSEC:
-            value = 1 / std::sin(v * d);
             return true;
         case SGN:
             value = v > 0 ? 1 : -1;

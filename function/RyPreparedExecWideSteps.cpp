@@ -4,11 +4,11 @@
 // number, and 0 past 745), and the wide lane holds it; that helps only
 // where a later step can bring such a part back within the doubles' range
 // (e^(-x)cosh x, ln(e^x), cosh x / sinh x), never for a part that reaches
-// the result as it is (e^x, x² − 4, 1/cosh x). Found once for the steps,
-// from the range of binary exponents that each register's value may have,
-// so that a run of steps that cannot lose a part to bring back pays
-// nothing for the wide lane: neither a look at each block's results nor a
-// call for a value that has none.
+// the result as it is (e^x, x² − 4, 1/cosh x, x e^(-x)). Found once for
+// the steps, from the range of binary exponents that each register's value
+// may have, so that a run of steps that cannot lose a part to bring back
+// pays nothing for the wide lane: neither a look at each block's results
+// nor a call for a value that has none.
 
 #include "function/RyPreparedExec.h"
 
@@ -47,11 +47,38 @@ constexpr int WideSignificandBits = 64;
 // are divided by it, and are at most 200 grads.
 constexpr int LargestInverseAngleExponent = 7;
 constexpr double Log2OfE = 1.4426950408889634;
+// The exponent that an argument of e^v, sinh v and cosh v reaches before
+// they overflow or underflow a double (|v| from 708), and that of the
+// normal density (from 37.5).
+constexpr int ExponentialLossExponent = 9;
+constexpr int NormalLossExponent = 5;
 
 int bounded(double exponent)
 {
     return int(std::max(-double(Unbounded), std::min(double(Unbounded), exponent)));
 }
+
+// The binary exponents of x from low to high; all of them where nothing
+// narrows them.
+struct XSpan {
+    int low = -Unbounded;
+    int high = Unbounded;
+    bool empty() const { return low > high; }
+    bool all() const { return low <= -Unbounded && high >= Unbounded; }
+    XSpan hull(const XSpan& other) const
+    {
+        if (empty())
+            return other;
+        if (other.empty())
+            return *this;
+        return { std::min(low, other.low), std::max(high, other.high) };
+    }
+    bool meets(const XSpan& other) const
+    {
+        return !empty() && !other.empty() && std::max(low, other.low) <= std::min(high, other.high);
+    }
+};
+constexpr XSpan NoSpan { Unbounded, -Unbounded };
 
 // What a register may hold: the binary exponents of its values other than 0
 // in the wide lane (none when low > high), whether it may be 0, whether it
@@ -59,7 +86,10 @@ int bounded(double exponent)
 // have lost a part to the doubles' range: an overflow (an infinity for a
 // value beyond the doubles), an underflow (0 or a subnormal number for
 // another value, mostly a smaller one), or, after a step that may bring
-// such a part back, any value at all.
+// such a part back, any value at all. A loss is known to happen only where
+// x's exponent lies in its span, so that x e^(-x), whose e^(-x) overflows
+// only where |x| is above 708, is known to be no product of a small x and
+// an overflow.
 struct Reach {
     int low = 0;
     int high = -1;
@@ -68,6 +98,16 @@ struct Reach {
     bool lostHigh = false;
     bool lostLow = false;
     bool restored = false;
+    XSpan whereHigh = NoSpan;
+    XSpan whereLow = NoSpan;
+    // A value c·x^power, for a factor c that does not depend on x (power 0
+    // for a value that does not depend on x at all), the exponents of |c|
+    // and whether c may be 0.
+    bool monomial = false;
+    int power = 0;
+    int scaleLow = 0;
+    int scaleHigh = 0;
+    bool scaleZero = false;
     // The steps whose underflow the value may carry: bit i for the steps
     // whose index among those that may underflow is i modulo 64.
     quint64 underflows = 0;
@@ -92,7 +132,65 @@ struct Reach {
         if (std::isnan(v))
             return anyDouble();
         const int exponent = std::isfinite(v) ? std::ilogb(v) : LargestExponent + 1;
-        return only(exponent, exponent, false, v > 0);
+        return only(exponent, exponent, false, v > 0).asMonomial(0, exponent, exponent, false);
+    }
+    // A value independent of x: y and the constants.
+    static Reach independentDouble()
+    {
+        return anyDouble().asMonomial(0, LeastSubnormalExponent, LargestExponent, true);
+    }
+    static Reach x() { return anyDouble().asMonomial(1, 0, 0, false); }
+    Reach asMonomial(int power, int scaleLow, int scaleHigh, bool scaleZero) const
+    {
+        Reach reach = *this;
+        reach.monomial = true;
+        reach.power = power;
+        reach.scaleLow = scaleLow;
+        reach.scaleHigh = scaleHigh;
+        reach.scaleZero = scaleZero;
+        return reach;
+    }
+
+    // The largest and least exponent that a monomial may have where x's
+    // exponent is e (within a few).
+    int largestAt(int e) const { return bounded(double(power) * e + std::abs(power) + scaleHigh + 1); }
+    int leastAt(int e) const { return bounded(double(power) * e - std::abs(power) + scaleLow - 1); }
+    // The exponents of x where a monomial's exponent may reach `exponent`
+    // or more, and where it may reach `exponent` or less; all of them for
+    // any other value.
+    XSpan reaching(int exponent) const
+    {
+        if (!monomial || power == 0)
+            return XSpan();
+        const double e = (double(exponent) - std::abs(power) - scaleHigh - 1) / power;
+        return power > 0 ? XSpan { bounded(std::ceil(e)), Unbounded }
+                         : XSpan { -Unbounded, bounded(std::floor(e)) };
+    }
+    XSpan falling(int exponent) const
+    {
+        if (!monomial || power == 0)
+            return XSpan();
+        const double e = (double(exponent) + std::abs(power) - scaleLow + 1) / power;
+        return power > 0 ? XSpan { -Unbounded, bounded(std::floor(e)) }
+                         : XSpan { bounded(std::ceil(e)), Unbounded };
+    }
+    // The value where x's exponent lies in `span`: a monomial's range
+    // narrowed to it (not 0 where x is not, unless its factor may be),
+    // and only the losses that may happen there.
+    Reach where(const XSpan& span) const
+    {
+        Reach reach = *this;
+        reach.lostHigh = lostHigh && whereHigh.meets(span);
+        reach.lostLow = lostLow && whereLow.meets(span);
+        if (!monomial || power == 0 || span.all() || span.empty())
+            return reach;
+        const int first = power > 0 ? span.low : span.high;
+        const int last = power > 0 ? span.high : span.low;
+        reach.low = std::max(low, leastAt(first));
+        reach.high = std::min(high, largestAt(last));
+        if (span.low > -Unbounded && !scaleZero)
+            reach.zero = false;
+        return reach;
     }
 };
 
@@ -102,16 +200,24 @@ Reach product(const Reach& a, const Reach& b)
 {
     if (!a.nonzero() || !b.nonzero())
         return Reach::zeroOnly();
-    return Reach::only(bounded(double(a.low) + b.low), bounded(double(a.high) + b.high + 1), a.zero || b.zero,
-        a.nonnegative && b.nonnegative);
+    Reach reach = Reach::only(bounded(double(a.low) + b.low), bounded(double(a.high) + b.high + 1),
+        a.zero || b.zero, a.nonnegative && b.nonnegative);
+    if (a.monomial && b.monomial)
+        reach = reach.asMonomial(a.power + b.power, bounded(double(a.scaleLow) + b.scaleLow),
+            bounded(double(a.scaleHigh) + b.scaleHigh + 1), a.scaleZero || b.scaleZero);
+    return reach;
 }
 
 Reach quotient(const Reach& a, const Reach& b)
 {
     if (!a.nonzero() || !b.nonzero())
         return Reach::zeroOnly();
-    return Reach::only(bounded(double(a.low) - b.high - 1), bounded(double(a.high) - b.low), a.zero,
+    Reach reach = Reach::only(bounded(double(a.low) - b.high - 1), bounded(double(a.high) - b.low), a.zero,
         a.nonnegative && b.nonnegative);
+    if (a.monomial && b.monomial)
+        reach = reach.asMonomial(a.power - b.power, bounded(double(a.scaleLow) - b.scaleHigh - 1),
+            bounded(double(a.scaleHigh) - b.scaleLow), a.scaleZero);
+    return reach;
 }
 
 // a + b; a − b is a + (−b), whose sign `negated` tells.
@@ -143,14 +249,22 @@ Reach sum(const Reach& a, const Reach& b, bool negated)
 Reach powerByNumber(const Reach& a, double n)
 {
     if (n == 0)
-        return Reach::only(0, 0, false, true);
+        return Reach::only(0, 0, false, true).asMonomial(0, 0, 0, false);
     if (!a.nonzero())
         return Reach::zeroOnly();
-    const double low = n > 0 ? n * a.low : n * (double(a.high) + 1);
-    const double high = n > 0 ? n * (double(a.high) + 1) : n * a.low;
+    const auto exponents = [n](int low, int high) {
+        const double least = n > 0 ? n * low : n * (double(high) + 1);
+        const double largest = n > 0 ? n * (double(high) + 1) : n * low;
+        return std::make_pair(bounded(std::floor(least) - 1), bounded(std::ceil(largest)));
+    };
+    const auto [low, high] = exponents(a.low, a.high);
     const bool even = std::fmod(n, 2.0) == 0;
-    return Reach::only(
-        bounded(std::floor(low) - 1), bounded(std::ceil(high)), a.zero && n > 0, even || a.nonnegative);
+    Reach reach = Reach::only(low, high, a.zero && n > 0, even || a.nonnegative);
+    if (a.monomial && std::floor(n) == n && std::fabs(n) <= 64) {
+        const auto [scaleLow, scaleHigh] = exponents(a.scaleLow, a.scaleHigh);
+        reach = reach.asMonomial(a.power * int(n), scaleLow, scaleHigh, a.scaleZero && n > 0);
+    }
+    return reach;
 }
 
 // The exponent of e^M for the largest magnitude M of a value reaching a.
@@ -159,7 +273,7 @@ double exponentialReach(const Reach& a)
     return a.nonzero() ? std::ldexp(Log2OfE, std::min(a.high + 1, 64)) : 0;
 }
 
-// The range of a step's result in the wide lane.
+// The range of a step's result in the wide lane, and where it is c·x^k.
 Reach rangeOf(Code code, const Reach& a, const Reach& b, double number)
 {
     const double big = exponentialReach(a);
@@ -252,8 +366,11 @@ Reach rangeOf(Code code, const Reach& a, const Reach& b, double number)
     case SQRT:
         return Reach::only(
             bounded(std::floor(a.low / 2.0)), bounded(std::ceil((double(a.high) + 1) / 2)), a.zero, true);
-    case ABS:
-        return Reach::only(a.low, a.high, a.zero, true);
+    case ABS: {
+        Reach reach = a;
+        reach.nonnegative = true;
+        return reach;
+    }
     case GINT:
         return Reach::only(0, bounded(double(std::max(a.high, 0)) + 1), true);
     case SGN:
@@ -318,74 +435,172 @@ bool underflowsWide(Code code)
     }
 }
 
+// Where a step's result may overflow or underflow from operands that have
+// lost nothing: where the exponent of its argument reaches that of a loss
+// for e^v, sinh v, cosh v, b^v and the normal density; where the
+// monomial's own exponent does for products and powers; anywhere for
+// the rest.
+XSpan lossSpan(Code code, const Reach& a, const Reach& b, double number, const Reach& result, bool high)
+{
+    switch (code) {
+    case EXP:
+    case SINH:
+    case COSH:
+        return a.reaching(ExponentialLossExponent);
+    case NORMAL:
+        return a.reaching(NormalLossExponent);
+    case POWER_NR: {
+        const double scale = std::fabs(std::log2(std::fabs(number)));
+        if (!(scale > 0))
+            return XSpan();
+        return b.reaching(bounded(std::floor(std::log2((LargestExponent - 1) / scale))));
+    }
+    default:
+        if (!result.monomial)
+            return XSpan();
+        return high ? result.reaching(LargestExponent) : result.falling(LeastNormalExponent - 1);
+    }
+}
+
+// An operand of a step: its reach, and which of the step's registers holds
+// it (none for the step's number).
+enum class Holder : quint8 { Left, Right, Number };
+struct Operand {
+    const Reach& reach;
+    Holder holder;
+};
+
 // What a step does with operands that may have lost a part: the kinds of
-// loss its result may carry on, and whether it may bring one back within
-// the doubles' range (its value in the wide lane is then a number where a
-// run's is none, or another one).
+// loss its result may carry on, and where; whether it may bring one back
+// within the doubles' range (its value in the wide lane is then a number
+// where a run's is none, or another one), and the parts whose loss it may
+// bring back, which a run looks at before it.
 struct Passed {
     bool high = false;
     bool low = false;
     bool restores = false;
-    void pass(bool lostHigh, bool lostLow)
+    XSpan whereHigh = NoSpan;
+    XSpan whereLow = NoSpan;
+    // Bit 0: the left register's overflow, 1: its underflow, 2 and 3: the
+    // right register's.
+    quint8 lookedAt = 0;
+    void passHigh(const XSpan& span)
     {
-        high = high || lostHigh;
-        low = low || lostLow;
+        high = true;
+        whereHigh = whereHigh.hull(span);
+    }
+    void passLow(const XSpan& span)
+    {
+        low = true;
+        whereLow = whereLow.hull(span);
+    }
+    void bringsBack(const Operand& part, bool overflow)
+    {
+        restores = true;
+        if (part.holder != Holder::Number)
+            lookedAt |= quint8(1 << ((part.holder == Holder::Right ? 2 : 0) + (overflow ? 0 : 1)));
+    }
+    void bringsBackAny(const Operand& part)
+    {
+        if (part.reach.lostHigh)
+            bringsBack(part, true);
+        if (part.reach.lostLow)
+            bringsBack(part, false);
     }
 };
 
-// A product of a part that may have lost with `other`: an overflow times
-// a factor below 1, or an underflow, may be a double where a run has an
-// infinity or NaN. An underflow times a number stays finite: a run has 0,
-// or a number of the subnormal one's few digits (e^-745·e^705), which is
-// not looked at again, so that a product with an underflow (x²e^-x,
-// 100e^(-0.3x) far out) costs no more than it did.
-void passProduct(const Reach& part, const Reach& other, Passed& passed)
+// A product of a part that may have lost with `other`, where the part
+// lost: an overflow times a factor below 1, or an underflow, may be a
+// double where a run has an infinity or NaN. An underflow times a number
+// stays finite: a run has 0, or a number of the subnormal one's few digits
+// (e^-745·e^705), which is not looked at again, so that a product with an
+// underflow (x²e^-x, 100e^(-0.3x) far out) costs no more than it did.
+void passProduct(const Operand& part, const Reach& other, Passed& passed)
 {
-    if (part.lostHigh) {
-        if (other.zero || other.low < 0 || other.lostLow)
-            passed.restores = true;
+    if (part.reach.lostHigh) {
+        const Reach there = other.where(part.reach.whereHigh);
+        if (there.zero || there.low < 0 || there.lostLow)
+            passed.bringsBack(part, true);
         else
-            passed.pass(true, false);
+            passed.passHigh(part.reach.whereHigh);
     }
-    if (part.lostLow)
-        passed.pass(false, true);
+    if (part.reach.lostLow)
+        passed.passLow(part.reach.whereLow);
 }
 
 // A sum or difference of a part that may have lost with `other`: an
 // overflow beside a part that may cancel it, from 2^969 on, may be a
 // double; an underflow beside a part that does not absorb it stays one.
-void passSum(const Reach& part, const Reach& other, bool sameSign, Passed& passed)
+void passSum(const Operand& part, const Reach& other, bool sameSign, Passed& passed)
 {
-    if (part.lostHigh) {
-        if ((other.high >= LeastCancellingExponent && !sameSign) || other.lostHigh)
-            passed.restores = true;
+    if (part.reach.lostHigh) {
+        const Reach there = other.where(part.reach.whereHigh);
+        if ((there.high >= LeastCancellingExponent && !sameSign) || there.lostHigh)
+            passed.bringsBack(part, true);
         else
-            passed.pass(true, false);
+            passed.passHigh(part.reach.whereHigh);
     }
-    if (part.lostLow && (other.zero || other.low < LeastAbsorbingExponent || other.lostLow))
-        passed.pass(false, true);
+    if (part.reach.lostLow) {
+        const Reach there = other.where(part.reach.whereLow);
+        if (there.zero || there.low < LeastAbsorbingExponent || there.lostLow)
+            passed.passLow(part.reach.whereLow);
+    }
+}
+
+// A quotient `top` over `bottom` of parts that may have lost. An overflow
+// over a divisor from 1 may be a double where a run has an infinity, and
+// so may a number up to 4 over an underflow where a run fails on its 0 or
+// has an infinity; an overflow over an overflow and an underflow over an
+// underflow may be anything where a run has NaN or fails. A run has a
+// finite number for a number over an overflow and for an underflow over a
+// number, as for a product.
+void passQuotient(const Operand& top, const Operand& bottom, Passed& passed)
+{
+    if (top.reach.lostHigh) {
+        const Reach there = bottom.reach.where(top.reach.whereHigh);
+        if (there.high >= 0 || there.lostHigh)
+            passed.bringsBack(top, true);
+        else
+            passed.passHigh(top.reach.whereHigh);
+    }
+    if (top.reach.lostLow) {
+        passed.passLow(top.reach.whereLow);
+        if (bottom.reach.where(top.reach.whereLow).lostLow) {
+            passed.bringsBack(top, false);
+            passed.bringsBack(bottom, false);
+        }
+    }
+    if (bottom.reach.lostHigh)
+        passed.passLow(bottom.reach.whereHigh);
+    if (bottom.reach.lostLow) {
+        const Reach there = top.reach.where(bottom.reach.whereLow);
+        if (there.low <= 1 || there.zero || there.lostLow)
+            passed.bringsBack(bottom, false);
+        else
+            passed.passHigh(bottom.reach.whereLow);
+    }
 }
 
 // A power by the number n of a part that may have lost.
-void passPower(const Reach& part, double n, Passed& passed)
+void passPower(const Operand& part, double n, Passed& passed)
 {
     if (n == 0)
         return;
-    if (part.lostHigh) {
+    if (part.reach.lostHigh) {
         if (n >= 1)
-            passed.pass(true, false);
+            passed.passHigh(part.reach.whereHigh);
         else if (n <= -1)
-            passed.pass(false, true);
+            passed.passLow(part.reach.whereHigh);
         else
-            passed.restores = true;
+            passed.bringsBack(part, true);
     }
-    if (part.lostLow) {
+    if (part.reach.lostLow) {
         if (n >= 1)
-            passed.pass(false, true);
+            passed.passLow(part.reach.whereLow);
         else if (n <= -2)
-            passed.pass(true, false);
+            passed.passHigh(part.reach.whereLow);
         else
-            passed.restores = true;
+            passed.bringsBack(part, false);
     }
 }
 
@@ -428,113 +643,95 @@ constexpr FunctionLoss FunctionLosses[] = {
     { FACTORIAL, Becomes::Clean, Becomes::Restores },
 };
 
-void passFunction(const Reach& part, Becomes ofHigh, Becomes ofLow, Passed& passed)
+void passFunction(const Operand& part, const FunctionLoss& loss, Passed& passed)
 {
-    const auto apply = [&](Becomes becomes, bool high) {
+    const auto apply = [&](Becomes becomes, bool high, const XSpan& span) {
         switch (becomes) {
         case Becomes::Kept:
-            passed.pass(high, !high);
+            high ? passed.passHigh(span) : passed.passLow(span);
             break;
         case Becomes::Swapped:
-            passed.pass(!high, high);
+            high ? passed.passLow(span) : passed.passHigh(span);
             break;
         case Becomes::Both:
-            passed.pass(true, true);
+            passed.passHigh(span);
+            passed.passLow(span);
             break;
         case Becomes::Restores:
-            passed.restores = true;
+            passed.bringsBack(part, high);
             break;
         case Becomes::Clean:
             break;
         }
     };
-    if (part.lostHigh)
-        apply(ofHigh, true);
-    if (part.lostLow)
-        apply(ofLow, false);
+    if (part.reach.lostHigh)
+        apply(loss.ofOverflow, true, part.reach.whereHigh);
+    if (part.reach.lostLow)
+        apply(loss.ofUnderflow, false, part.reach.whereLow);
 }
 
-// What the step `code` passes on from operands a and b (b a number's reach
-// where the step reads its number). A run holds an overflow as an
-// infinity, which the doubles' functions take as the wide lane takes the
-// value beyond them (tanh, atan and the sign are ±1, sin has none), and an
-// underflow as 0 or a subnormal number.
+// What the step `code` passes on from operands a and b. A run holds an
+// overflow as an infinity, which the doubles' functions take as the wide
+// lane takes the value beyond them (tanh, atan and the sign are ±1, sin
+// has none), and an underflow as 0 or a subnormal number. An operand that
+// may be anything, after a step that brought a part back, has been looked
+// at before that step.
 Passed passedBy(Code code, const Reach& a, const Reach& b, double number)
 {
     Passed passed;
-    if (a.restored || b.restored) {
-        passed.restores = true;
-        return passed;
-    }
+    passed.restores = a.restored || b.restored;
     const Reach n = Reach::number(number);
+    const Operand left { a, Holder::Left };
+    const Operand right { b, Holder::Right };
+    const Operand numberOperand { n, Holder::Number };
     switch (code) {
     case ADD_RR:
     case SUBTRACT_RR: {
         const bool sameSign = code == ADD_RR && a.nonnegative && b.nonnegative;
-        passSum(a, b, sameSign, passed);
-        passSum(b, a, sameSign, passed);
+        passSum(left, b, sameSign, passed);
+        passSum(right, a, sameSign, passed);
         break;
     }
     case ADD_RN:
     case SUBTRACT_RN:
+        passSum(left, n, false, passed);
+        break;
     case SUBTRACT_NR:
-        passSum(code == SUBTRACT_NR ? b : a, n, false, passed);
+        passSum(right, n, false, passed);
         break;
     case MULTIPLY_RR:
-        passProduct(a, b, passed);
-        passProduct(b, a, passed);
+        passProduct(left, b, passed);
+        passProduct(right, a, passed);
         break;
     case MULTIPLY_RN:
-        passProduct(a, n, passed);
+        passProduct(left, n, passed);
         break;
     case DIVIDE_RR:
-    case DIVIDE_RN:
-    case DIVIDE_NR: {
-        const Reach& top = code == DIVIDE_NR ? n : a;
-        const Reach& bottom = code == DIVIDE_RR ? b : code == DIVIDE_RN ? n : b;
-        // An overflow over a divisor from 1 may be a double where a run has
-        // an infinity, and so may a number up to 4 over an underflow where a
-        // run fails on its 0 or has an infinity; an overflow over an
-        // overflow and an underflow over an underflow may be anything where
-        // a run has NaN or fails. A run has a finite number for a number
-        // over an overflow and for an underflow over a number, as for a
-        // product.
-        if (top.lostHigh) {
-            if (bottom.high >= 0 || bottom.lostHigh)
-                passed.restores = true;
-            else
-                passed.pass(true, false);
-        }
-        if (top.lostLow) {
-            passed.pass(false, true);
-            if (bottom.lostLow)
-                passed.restores = true;
-        }
-        if (bottom.lostHigh)
-            passed.pass(false, true);
-        if (bottom.lostLow) {
-            if (top.low <= 1 || top.zero || top.lostLow)
-                passed.restores = true;
-            else
-                passed.pass(true, false);
-        }
+        passQuotient(left, right, passed);
         break;
-    }
+    case DIVIDE_RN:
+        passQuotient(left, numberOperand, passed);
+        break;
+    case DIVIDE_NR:
+        passQuotient(numberOperand, right, passed);
+        break;
     case SQUARE:
-        passPower(a, 2, passed);
+        passPower(left, 2, passed);
         break;
     case CUBE:
-        passPower(a, 3, passed);
+        passPower(left, 3, passed);
         break;
     case WHOLE_POWER:
     case POWER_RN:
-        passPower(a, number, passed);
+        passPower(left, number, passed);
         break;
     case POWER_NR:
         // number^b: 1 for an underflow; beyond the doubles either way for
         // an overflow, but for a number of magnitude 0 or 1.
-        if (b.lostHigh && std::fabs(number) != 1 && number != 0)
-            passed.pass(true, true);
+        if (b.lostHigh && std::fabs(number) != 1 && number != 0) {
+            passed.passHigh(b.whereHigh);
+            passed.passLow(b.whereHigh);
+        }
         break;
     case POWER_RR:
     case LN:
@@ -542,15 +739,25 @@ Passed passedBy(Code code, const Reach& a, const Reach& b, double number)
     case LN_QUOTIENT:
     case LOG_QUOTIENT:
     case SQRT:
-        passed.restores = a.lost() || b.lost();
+        passed.bringsBackAny(left);
+        passed.bringsBackAny(right);
         break;
     default:
         for (const FunctionLoss& loss : FunctionLosses)
             if (loss.code == code)
-                passFunction(a, loss.ofOverflow, loss.ofUnderflow, passed);
+                passFunction(left, loss, passed);
         break;
     }
     return passed;
+}
+
+// The reach of a register that steps read before they write it, or never
+// write: x, y, the constants and the places an empty stack pops.
+Reach initialReach(int reg)
+{
+    if (reg == 0)
+        return Reach::x();
+    return Reach::independentDouble();
 }
 
 } // namespace
@@ -558,44 +765,53 @@ Passed passedBy(Code code, const Reach& a, const Reach& b, double number)
 void RyPreparedExec::_findWideSteps()
 {
     using namespace PreparedSteps;
-    // x, y and the constants may be any double; so may a register that no
-    // step wrote.
     Reach registers[RegisterCount];
-    std::fill(std::begin(registers), std::end(registers), Reach::anyDouble());
-    // The steps that may underflow where a run looks at their result, by
-    // their index among those modulo 64 (bit of Reach::underflows).
-    QVector<int> lookedAt;
+    for (int reg = 0; reg < RegisterCount; ++reg)
+        registers[reg] = initialReach(reg);
     m_wideMayHelp = false;
-    for (int i = 0; i < m_steps.size(); ++i) {
-        Step& step = m_steps[i];
-        step.flags = 0;
+    // The steps with the looks at underflows, and with every look.
+    QVector<Step> steps, looking;
+    bool looksAtOverflows = false;
+    for (const Step& step : qAsConst(m_steps)) {
         const Code code = Code(step.code);
-        if (code == END || code == FAIL)
-            continue;
-        const Reach a = stepReadsLeft(code) ? registers[step.left] : Reach::zeroOnly();
-        const Reach b = stepReadsRight(code) ? registers[step.right] : Reach::zeroOnly();
+        const bool readsLeft = stepReadsLeft(code);
+        const bool readsRight = stepReadsRight(code);
+        const Reach a = readsLeft ? registers[step.left] : Reach::zeroOnly();
+        const Reach b = readsRight ? registers[step.right] : Reach::zeroOnly();
         const Passed passed = passedBy(code, a, b, step.number);
         Reach result = rangeOf(code, a, b, step.number);
-        result.lostHigh = passed.high || (overflowsWide(code) && result.high >= LargestExponent);
-        result.lostLow
-            = passed.low || (underflowsWide(code) && result.nonzero() && result.low < LeastNormalExponent);
+        // A value of operands that do not depend on x does not either.
+        const bool independent
+            = (!readsLeft || (a.monomial && a.power == 0)) && (!readsRight || (b.monomial && b.power == 0));
+        if (independent && !result.monomial)
+            result = result.asMonomial(0, result.low, result.high, result.zero);
+        result.lostHigh = passed.high;
+        result.lostLow = passed.low;
+        result.whereHigh = passed.whereHigh;
+        result.whereLow = passed.whereLow;
+        if (overflowsWide(code) && result.high >= LargestExponent) {
+            result.lostHigh = true;
+            result.whereHigh = result.whereHigh.hull(lossSpan(code, a, b, step.number, result, true));
+        }
+        if (underflowsWide(code) && result.nonzero() && result.low < LeastNormalExponent) {
+            result.lostLow = true;
+            result.whereLow = result.whereLow.hull(lossSpan(code, a, b, step.number, result, false));
+        }
         result.restored = passed.restores;
-        if (result.lostLow)
-            result.underflows = (passed.low ? a.underflows | b.underflows : 0);
-        if (underflowsWide(code) && result.lostLow && stepUnderflowIsLookedAt(code)) {
-            result.underflows |= quint64(1) << (lookedAt.size() % 64);
-            lookedAt.append(i);
-        }
-        if (passed.restores) {
-            m_wideMayHelp = true;
-            if (stepCanFail(code))
-                step.flags |= WideAfterFailure;
-            // The underflows this step may bring back are looked at.
-            const quint64 read = (a.lostLow ? a.underflows : 0) | (b.lostLow ? b.underflows : 0);
-            for (int k = 0; k < lookedAt.size(); ++k)
-                if (read & (quint64(1) << (k % 64)))
-                    m_steps[lookedAt[k]].flags |= WideAfterUnderflow;
-        }
+        m_wideMayHelp = m_wideMayHelp || passed.restores;
+        // The parts it may bring back are looked at first.
+        const Code looks[] = { LOST_HIGH, LOST_LOW, LOST_HIGH, LOST_LOW };
+        for (int k = 0; k < 4; ++k)
+            if (passed.lookedAt & (1 << k)) {
+                const quint8 part = k < 2 ? step.left : step.right;
+                const Step look { quint8(looks[k]), part, part, 0, 0, 0, 0, 0 };
+                if (looks[k] == LOST_LOW)
+                    steps.append(look);
+                looksAtOverflows = looksAtOverflows || looks[k] == LOST_HIGH;
+                looking.append(look);
+            }
+        steps.append(step);
+        looking.append(step);
         if (stepWritesTarget(code))
             registers[step.target] = result;
         if (code == SINCOS) {
@@ -605,6 +821,7 @@ void RyPreparedExec::_findWideSteps()
             registers[step.right] = cosine;
         }
     }
-    if (m_wideMayHelp)
-        m_steps.last().flags |= WideAfterOverflow;
+    m_steps = steps;
+    if (looksAtOverflows)
+        m_lookingSteps = looking;
 }
