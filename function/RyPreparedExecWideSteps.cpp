@@ -224,10 +224,16 @@ Reach quotient(const Reach& a, const Reach& b)
 Reach sum(const Reach& a, const Reach& b, bool negated)
 {
     const bool bNonnegative = b.nonnegative && !negated;
+    // A sum with 0 is the other part, or its negative (0 − x is −x, as
+    // much c·x^k as x is).
+    const auto keptMonomial = [](Reach reach, const Reach& part) {
+        return part.monomial ? reach.asMonomial(part.power, part.scaleLow, part.scaleHigh, part.scaleZero)
+                             : reach;
+    };
     if (!a.nonzero())
-        return Reach::only(b.low, b.high, b.zero && a.zero, bNonnegative);
+        return keptMonomial(Reach::only(b.low, b.high, b.zero && a.zero, bNonnegative), b);
     if (!b.nonzero())
-        return Reach::only(a.low, a.high, a.zero && b.zero, a.nonnegative);
+        return keptMonomial(Reach::only(a.low, a.high, a.zero && b.zero, a.nonnegative), a);
     const int larger = std::max(a.low, b.low);
     const int high = bounded(double(std::max(a.high, b.high)) + 1);
     // A sum of parts that are never negative is at least the larger of

@@ -80,6 +80,8 @@ private slots:
     void changedInstructionsArePreparedAgain();
     void copiesEvaluateOnTheirOwn();
     void numbersAreFoldedWhenPrepared();
+    void wideLaneOnlyWherePartsComeBack_data();
+    void wideLaneOnlyWherePartsComeBack();
     void sineAndCosineOfOneValue();
     void complexLaneReadsTheOneTable();
     void complexLaneValues_data();
@@ -929,6 +931,43 @@ void TestEvaluator::numbersAreFoldedWhenPrepared()
         RyPi / 4 + 1);
     QCOMPARE(compiledExpression("2/0+X").Prepared(false).StepCount(), 0);
     RY_COMPARE_VALUE(EvaluatePostfix(compiledExpression("2/0+X"), 0, 0, Radians, nullptr), UndefinedNumber);
+}
+
+// The wide lane costs a look at some parts only where a later step may
+// bring such a part back: e^x past 709.78, 1/cosh x past 710 and x e^(−x)
+// (whose e^(−x) overflows only where x is large) never pay for it, and
+// their values past the doubles' range are as they were.
+void TestEvaluator::wideLaneOnlyWherePartsComeBack_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<bool>("mayHelp");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("expected");
+    const double undefined = UndefinedNumber;
+    QTest::newRow("x² − 4") << "X^2-4" << false << 1e160 << undefined;
+    QTest::newRow("e^x at 710") << "EXP(X)" << false << 710.0 << undefined;
+    QTest::newRow("1/cosh x at 720") << "1/COSH(X)" << false << 720.0 << 0.0;
+    QTest::newRow("x e^(−x) at −800") << "X*EXP(0-X)" << false << -800.0 << undefined;
+    QTest::newRow("x e^(−x) at 800") << "X*EXP(-X)" << false << 800.0 << 0.0;
+    QTest::newRow("e^(−x)cosh x at 800") << "EXP(0-X)*COSH(X)" << true << 800.0 << 0.5;
+    QTest::newRow("ln(e^x) at −800") << "LN(EXP(X))" << true << -800.0 << -800.0;
+    QTest::newRow("cosh x/sinh x at 1000") << "COSH(X)/SINH(X)" << true << 1000.0 << 1.0;
+}
+
+void TestEvaluator::wideLaneOnlyWherePartsComeBack()
+{
+    QFETCH(QString, expression);
+    QFETCH(bool, mayHelp);
+    QFETCH(double, x);
+    QFETCH(double, expected);
+    const RyExecArray array = compiledExpression(expression);
+    QCOMPARE(array.Prepared(false).WideMayHelp(), mayHelp);
+    const double value = EvaluatePostfix(array, x, SoftUndefinedNumber, Radians, nullptr);
+    QCOMPARE(bitsOf(value), bitsOf(expected));
+    double block[] = { x, -x, x };
+    array.Prepared(false).Run(block, 3, SoftUndefinedNumber, Radians, nullptr, block);
+    QCOMPARE(bitsOf(block[0]), bitsOf(value));
+    QCOMPARE(bitsOf(block[2]), bitsOf(value));
 }
 
 // A sine and a cosine of one value share one library call: each keeps the
