@@ -391,22 +391,6 @@ inline bool allFinite(const double* values, int count)
     return (sums[0] + sums[1]) + (sums[2] + sums[3]) == 0;
 }
 
-// Whether one of the first `count` values of a block is UndefinedNumber,
-// with vector operations in a full block: counted in four chains.
-inline bool anyUndefined(const double* values, int count)
-{
-    double counts[4] = {};
-    if (count < Lanes) {
-        for (int i = 0; i < count; ++i)
-            counts[0] += values[i] == UndefinedNumber ? 1.0 : 0.0;
-    } else {
-        for (int i = 0; i < Lanes; i += 4)
-            for (int k = 0; k < 4; ++k)
-                counts[k] += values[i + k] == UndefinedNumber ? 1.0 : 0.0;
-    }
-    return (counts[0] + counts[1]) + (counts[2] + counts[3]) != 0;
-}
-
 // The step for a function instruction, NoCode for every other instruction.
 Code functionCode(RyOpCode op)
 {
@@ -1536,14 +1520,25 @@ void RyPreparedExec::Run(const double* x, int count, double y, double angleFacto
         // which a vector test of the block tells. Without steps that can
         // fail, a lane without a value is one whose result is no finite
         // number.
-        if (Q_UNLIKELY(m_wideMayHelp)) {
-            const bool looksAgain = !m_lookingSteps.isEmpty();
-            const bool someNone = looksAgain && (m_canFail ? anyUndefined(out, n) : !allFinite(result, n));
-            if (someNone || (m_looksAtOnce && anyMarked(lost, n))) {
-                const double* blockX = m_blockX != NoBlockPlace ? bank + m_blockX * Lanes : nullptr;
-                _valuesWhereLost(blockX, lost, n, y, angleFactor, constants, out);
-            }
-        }
+        if (Q_UNLIKELY(m_wideMayHelp))
+            _widenBlock(bank, failed, lost, n, y, angleFactor, constants, out);
+    }
+}
+
+// Out of line, so that the block loop of the steps that never need the wide
+// lane stays as it was without it.
+Q_NEVER_INLINE void RyPreparedExec::_widenBlock(const double* bank, const LaneMark* failed,
+    const LaneMark* lost, int n, double y, double angleFactor, const RyConstantSet* constants,
+    double* out) const
+{
+    const double* result = bank + m_blockResult * Lanes;
+    const bool looksAgain = !m_lookingSteps.isEmpty();
+    // A lane has no value where a step failed or the result is no finite
+    // number: two vector sums of the block.
+    const bool someNone = looksAgain && ((m_canFail && anyMarked(failed, n)) || !allFinite(result, n));
+    if (someNone || (m_looksAtOnce && anyMarked(lost, n))) {
+        const double* blockX = m_blockX != NoBlockPlace ? bank + m_blockX * Lanes : nullptr;
+        _valuesWhereLost(blockX, lost, n, y, angleFactor, constants, out);
     }
 }
 

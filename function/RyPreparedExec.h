@@ -181,6 +181,12 @@ private:
             registers[FirstConstantRegister + i] = m_constantValues[i];
         }
     }
+    // For a block whose steps may need the wide lane: the values of its
+    // first `n` lanes in `out` as Run gives them (see _valuesWhereLost),
+    // from the bank and the lanes marked `failed` and `lost` as the block
+    // run left them.
+    void _widenBlock(const double* bank, const double* failed, const double* lost, int n, double y,
+        double angleFactor, const RyConstantSet* constants, double* out) const;
     // The values of a block's lanes (of `count`) as Run gives them where a
     // step looked at a part and found it lost (marked in `lost`), or where
     // the steps have others that look at every part that may be lost and a
