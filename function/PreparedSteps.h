@@ -22,8 +22,12 @@ namespace PreparedSteps
 // The arithmetic codes never branch and call nothing: the block run gives
 // them whole vectors of samples. SINCOS writes the sine of its operand to its
 // target and the cosine to its right register; END, the code 0, ends the
-// steps and FAIL fails. Listed once here for the codes and for the threaded
-// runner's labels, in the order of the codes.
+// steps with the result in its left register, END_P with the previous
+// result (see below), and FAIL fails. LOST_HIGH and LOST_LOW look at a part that may
+// have overflowed or underflowed a double, before a step that may bring it
+// back, and "fail" where it did, which asks the wide lane
+// (RyPreparedExec::WideValue); they copy the part onto itself. Listed once here for the codes and for the
+// threaded runner's labels, in the order of the codes.
 //
 // The codes with a P read the previous step's result in place of one
 // register (_PR and _PN on the left, _RP and _NP on the right): the
@@ -35,7 +39,7 @@ namespace PreparedSteps
 // clang-format off
 #define RY_ARITHMETIC_CODES(X)                                                                               \
     X(ADD_RR) X(ADD_RN) X(SUBTRACT_RR) X(SUBTRACT_RN) X(SUBTRACT_NR) X(MULTIPLY_RR) X(MULTIPLY_RN)             \
-    X(DIVIDE_RR) X(DIVIDE_RN) X(DIVIDE_NR) X(SQUARE) X(CUBE) X(LOAD_NUMBER) X(COPY)
+    X(DIVIDE_RR) X(DIVIDE_RN) X(DIVIDE_NR) X(SQUARE) X(CUBE) X(LOAD_NUMBER) X(COPY) X(LOST_HIGH) X(LOST_LOW)
 #define RY_PREVIOUS_CODES(X)                                                                                 \
     X(ADD_PR, ADD_RR, Left) X(ADD_RP, ADD_RR, Right) X(ADD_PN, ADD_RN, Left)                                   \
     X(SUBTRACT_PR, SUBTRACT_RR, Left) X(SUBTRACT_RP, SUBTRACT_RR, Right) X(SUBTRACT_PN, SUBTRACT_RN, Left)     \
@@ -52,11 +56,17 @@ namespace PreparedSteps
 #define RY_PREVIOUS_ENUMERATOR(name, base, side) name,
 enum Code : quint8 {
     END,
+    END_P,
     RY_ARITHMETIC_CODES(RY_CODE_ENUMERATOR)
     RY_PREVIOUS_CODES(RY_PREVIOUS_ENUMERATOR)
     RY_CALLING_CODES(RY_CODE_ENUMERATOR)
     NoCode
 };
+// The codes that end the steps, so that one comparison tells them.
+constexpr bool endsSteps(quint8 code)
+{
+    return code <= END_P;
+}
 #undef RY_PREVIOUS_ENUMERATOR
 #undef RY_CODE_ENUMERATOR
 // clang-format on
@@ -69,6 +79,13 @@ constexpr Code LastArithmeticCode = CUBE_P;
 // copies of the steps.
 bool realFunction(Code code, double v, double d, double& value);
 bool realPower(double a, double b, double& value);
+
+// The registers a step of this code reads and writes besides its target,
+// and whether it writes a target; for the codes that read no previous
+// result. Defined beside the runner.
+bool stepReadsLeft(Code code);
+bool stepReadsRight(Code code);
+bool stepWritesTarget(Code code);
 
 // a + b, a − b or a·b for the operator `op`, in the arithmetic of a lane
 // that walks the instructions (complex, extended precision); false for a

@@ -69,6 +69,8 @@ constexpr PreviousForm PreviousForms[] = { RY_PREVIOUS_CODES(RY_PREVIOUS_FORM) }
 // The code a code with a P stands for; any other code itself.
 constexpr Code baseCode(Code code)
 {
+    if (code == END_P)
+        return END;
     for (const PreviousForm& form : PreviousForms)
         if (form.code == code)
             return form.base;
@@ -85,12 +87,27 @@ Code previousForm(Code code, Side side)
     return NoCode;
 }
 
+// Whether a step of this code looks at a part that may have been lost to
+// the doubles' range (see RyPreparedExec::WideValue): a failure of such a
+// step asks the wide lane.
+constexpr bool looksAtALoss(Code code)
+{
+    return code == LOST_HIGH || code == LOST_LOW;
+}
+
 // Whether a step of this code can fail for some operands: all but the
-// arithmetic ones that cannot divide by zero.
+// arithmetic ones that cannot divide by zero, nor look at a loss.
 constexpr bool canFail(Code code)
 {
     const Code base = baseCode(code);
-    return base > LastArithmeticCode || base == DIVIDE_RR || base == DIVIDE_NR;
+    return base > LastArithmeticCode || base == DIVIDE_RR || base == DIVIDE_NR || looksAtALoss(base);
+}
+
+// Whether a result underflowed or is 0: not a normal number, nor an
+// infinity or NaN. One comparison for the usual result.
+inline bool belowNormal(double v)
+{
+    return std::fabs(v) < std::numeric_limits<double>::min();
 }
 
 constexpr double SqrtTwoPi = 2.5066282746310002;
@@ -316,11 +333,43 @@ inline bool mayBeMark(double v)
 // Whether the value of an evaluation whose steps all had a result is a
 // finite number, checked once at the end rather than at every step. Where
 // it is not (an overflow on the way, or infinity minus infinity), the wide
-// lane is asked. Written as a comparison, so that a block of values is
-// checked with vector operations.
+// lane is asked where it may help. Written as a comparison, so that a
+// block of values is checked with vector operations.
 inline bool isFinite(double v)
 {
     return std::fabs(v) <= std::numeric_limits<double>::max();
+}
+
+// Whether one of the first `count` marks of a block is set, with vector
+// operations in a full block: summed in four chains.
+inline bool anyMarked(const LaneMark* marks, int count)
+{
+    LaneMark sums[4] = {};
+    if (count < Lanes) {
+        for (int i = 0; i < count; ++i)
+            sums[0] += marks[i];
+    } else {
+        for (int i = 0; i < Lanes; i += 4)
+            for (int k = 0; k < 4; ++k)
+                sums[k] += marks[i + k];
+    }
+    return (sums[0] + sums[1]) + (sums[2] + sums[3]) != 0;
+}
+
+// The value of a lane of a block whose steps all had a result:
+// UndefinedNumber where it is not a finite number, until the wide lane is
+// asked.
+inline double finalValue(double v)
+{
+    return isFinite(v) ? v : UndefinedNumber;
+}
+
+// finalValue for a lane of a block, UndefinedNumber when a step failed;
+// one branch-free selection.
+inline double blockValue(double failed, double v)
+{
+    const bool defined = (failed == 0) & isFinite(v);
+    return defined ? v : UndefinedNumber;
 }
 
 // Whether the first `count` values of a block are finite numbers (or
@@ -340,22 +389,6 @@ inline bool allFinite(const double* values, int count)
                 sums[k] += values[i + k] * 0.0;
     }
     return (sums[0] + sums[1]) + (sums[2] + sums[3]) == 0;
-}
-
-// The value of a lane of a block whose steps all had a result:
-// UndefinedNumber where it is not a finite number, until the wide lane is
-// asked.
-inline double finalValue(double v)
-{
-    return isFinite(v) ? v : UndefinedNumber;
-}
-
-// finalValue for a lane of a block, UndefinedNumber when a step failed;
-// one branch-free selection.
-inline double blockValue(double failed, double v)
-{
-    const bool defined = (failed == 0) & isFinite(v);
-    return defined ? v : UndefinedNumber;
 }
 
 // The step for a function instruction, NoCode for every other instruction.
@@ -496,6 +529,14 @@ Q_ALWAYS_INLINE bool runStep(
     case COPY:
         target = left;
         return true;
+    // The part itself, and whether it was not lost: an overflow is an
+    // infinity (or NaN), an underflow 0 or a subnormal number.
+    case LOST_HIGH:
+        target = left;
+        return isFinite(left);
+    case LOST_LOW:
+        target = left;
+        return !belowNormal(left);
     case POWER_RR:
         return power(left, right, target);
     case POWER_RN:
@@ -667,6 +708,7 @@ Q_ALWAYS_INLINE bool runStep(
         return true;
     }
     case END:
+    case END_P:
     case FAIL:
         return false;
 #define RY_PREVIOUS_CASE(name, base, side) case name:
@@ -679,12 +721,16 @@ Q_ALWAYS_INLINE bool runStep(
     return false;
 }
 
-// Runs the steps on the registers, up to END, and gives the value of the
-// result register (of the previous result when `resultRegister` is
-// negative) as the steps left it, a finite number or not; UndefinedNumber
-// as soon as a step has no real result, without running the rest. The previous result starts as x. With GCC
-// and Clang each step jumps straight to the code of the next (labels as values), which takes half the
-// instructions of a loop around a switch.
+// Runs the steps on the registers, up to END, and gives the final value of
+// the result register that END names (of the previous result for END_P);
+// UndefinedNumber as soon as a step has no real result, without
+// running the rest, and the wide lane's value as soon as a step that looks
+// at a part finds it lost. Where the steps have others that look at every
+// part that may be lost (`looksAgain`), a run that fails or gives no finite
+// number runs those (RyPreparedExec::LookAgain). The previous result starts
+// as x. With GCC and Clang each step jumps straight to the code of the next
+// (labels as values), which takes half the instructions of a loop around a
+// switch.
 //
 // x and y, where the steps read y (`readsY`: y is SoftUndefinedNumber for
 // every function of x alone, which never reads it), are first taken as a
@@ -699,7 +745,7 @@ Q_ALWAYS_INLINE bool runStep(
 #define RY_STEP(name)                                                                                        \
     at##name:                                                                                                \
     if (!runStep(name, r[step->left], r[step->right], step->number, d, r[step->target]))                     \
-        return UndefinedNumber;                                                                              \
+        return looksAgain ? prepared.LookAgain(r, d) : UndefinedNumber;                                      \
     ++step;                                                                                                  \
     goto* next[step->code];
 // An arithmetic step, whose result becomes the previous one: the register
@@ -713,7 +759,8 @@ Q_ALWAYS_INLINE bool runStep(
         const bool defined = runStep(base, left, right, step->number, d, previous);                          \
         r[step->target] = previous;                                                                          \
         if (!defined)                                                                                        \
-            return UndefinedNumber;                                                                          \
+            return looksAtALoss(base) ? prepared.WideValue(r, d)                                             \
+                                      : looksAgain ? prepared.LookAgain(r, d) : UndefinedNumber;             \
         ++step;                                                                                              \
         goto* next[step->code];                                                                              \
     }
@@ -738,30 +785,62 @@ template <bool readsY> Q_ALWAYS_INLINE void takeArguments(double* r, double& x)
     }
 }
 
-template <bool readsY>
+// The final value of a run whose steps all had a result, as the last one
+// left it.
+template <bool looksAgain>
+Q_ALWAYS_INLINE double valueAtEnd(double v, double* r, double d, const RyPreparedExec& prepared)
+{
+    if constexpr (looksAgain)
+        return Q_LIKELY(isFinite(v)) ? v : prepared.LookAgain(r, d);
+    else
+        return finalValue(v);
+}
+
+#if !defined(__GNUC__)
+// The value of a run of the loop around a switch that stopped at `step`: at
+// its end, at a look that found a part lost, or at a step that failed.
+template <bool looksAgain>
+double valueWhereStopped(
+    const RyPreparedExec::Step& step, double previous, double* r, double d, const RyPreparedExec& prepared)
+{
+    const Code code = Code(step.code);
+    if (endsSteps(code))
+        return valueAtEnd<looksAgain>(code == END_P ? previous : r[step.left], r, d, prepared);
+    if (looksAtALoss(code))
+        return prepared.WideValue(r, d);
+    return looksAgain ? prepared.LookAgain(r, d) : UndefinedNumber;
+}
+#endif
+
+template <bool readsY, bool looksAgain>
 RY_OWN_STEP_ENDINGS double runSteps(
-    const RyPreparedExec::Step* step, double* r, double x, double d, int resultRegister)
+    const RyPreparedExec::Step* step, double* r, double x, double d, const RyPreparedExec& prepared)
 {
     takeArguments<readsY>(r, x);
     double previous = x;
 #if defined(__GNUC__)
-    static const void* const next[] = { &&atEND,
+    // clang-format off
+    static const void* const next[] = { &&atEND, &&atEND_P,
         RY_ARITHMETIC_CODES(RY_LABEL_ADDRESS) RY_PREVIOUS_CODES(RY_PREVIOUS_LABEL_ADDRESS)
-            RY_CALLING_CODES(RY_LABEL_ADDRESS) };
+        RY_CALLING_CODES(RY_LABEL_ADDRESS) };
+    // clang-format on
     static_assert(sizeof(next) / sizeof(next[0]) == NoCode, "a label for each code");
     goto* next[step->code];
     RY_ARITHMETIC_CODES(RY_REGISTER_STEP)
     RY_PREVIOUS_CODES(RY_ARITHMETIC_STEP)
     RY_CALLING_CODES(RY_STEP)
 atEND:
-    return (resultRegister < 0 ? previous : r[resultRegister]);
+    return valueAtEnd<looksAgain>(r[step->left], r, d, prepared);
+atEND_P:
+    return valueAtEnd<looksAgain>(previous, r, d, prepared);
 #else
     // Every step also writes its target, so that the registers alone hold
     // every operand.
     for (;; ++step) {
         const Code code = Code(step->code);
-        if (!runStep(baseCode(code), r[step->left], r[step->right], step->number, d, r[step->target]))
-            return code == END ? (resultRegister < 0 ? previous : r[resultRegister]) : UndefinedNumber;
+        if (!runStep(baseCode(code), r[step->left], r[step->right], step->number, d, r[step->target])) {
+            return valueWhereStopped<looksAgain>(*step, previous, r, d, prepared);
+        }
         previous = r[step->target];
     }
 #endif
@@ -769,31 +848,45 @@ atEND:
 
 // runSteps for steps that are all arithmetic: it calls nothing, so a run
 // saves no registers of its caller.
-template <bool readsY>
+template <bool readsY, bool looksAgain>
 RY_OWN_STEP_ENDINGS double runArithmeticSteps(
-    const RyPreparedExec::Step* step, double* r, double x, double d, int resultRegister)
+    const RyPreparedExec::Step* step, double* r, double x, double d, const RyPreparedExec& prepared)
 {
     takeArguments<readsY>(r, x);
     double previous = x;
 #if defined(__GNUC__)
-    static const void* const next[]
-        = { &&atEND, RY_ARITHMETIC_CODES(RY_LABEL_ADDRESS) RY_PREVIOUS_CODES(RY_PREVIOUS_LABEL_ADDRESS) };
+    // clang-format off
+    static const void* const next[] = { &&atEND, &&atEND_P,
+        RY_ARITHMETIC_CODES(RY_LABEL_ADDRESS) RY_PREVIOUS_CODES(RY_PREVIOUS_LABEL_ADDRESS) };
+    // clang-format on
     static_assert(sizeof(next) / sizeof(next[0]) == LastArithmeticCode + 1, "a label for each code");
     goto* next[step->code];
     RY_ARITHMETIC_CODES(RY_REGISTER_STEP)
     RY_PREVIOUS_CODES(RY_ARITHMETIC_STEP)
 atEND:
-    return (resultRegister < 0 ? previous : r[resultRegister]);
+    return valueAtEnd<looksAgain>(r[step->left], r, d, prepared);
+atEND_P:
+    return valueAtEnd<looksAgain>(previous, r, d, prepared);
 #else
     for (;; ++step) {
         const Code code = Code(step->code);
         if (code > LastArithmeticCode)
             Q_UNREACHABLE(); // which leaves out every case that calls
-        if (!runStep(baseCode(code), r[step->left], r[step->right], step->number, d, r[step->target]))
-            return code == END ? (resultRegister < 0 ? previous : r[resultRegister]) : UndefinedNumber;
+        if (!runStep(baseCode(code), r[step->left], r[step->right], step->number, d, r[step->target])) {
+            return valueWhereStopped<looksAgain>(*step, previous, r, d, prepared);
+        }
         previous = r[step->target];
     }
 #endif
+}
+
+// The runner of steps that are all arithmetic or not, that read y or not,
+// with others that look at every part that may be lost or without.
+template <bool looksAgain> RyPreparedExec::Runner runnerOf(bool arithmetic, bool readsY)
+{
+    if (readsY)
+        return arithmetic ? runArithmeticSteps<true, looksAgain> : runSteps<true, looksAgain>;
+    return arithmetic ? runArithmeticSteps<false, looksAgain> : runSteps<false, looksAgain>;
 }
 
 #undef RY_OWN_STEP_ENDINGS
@@ -807,8 +900,13 @@ atEND:
 // them, as vector operations; the others, which call the library, over the
 // first `count`: the lanes past the last sample of the last block hold
 // defined values that belong to no sample.
+//
+// A step that looks at a part marks in `lost` the lanes where it finds it
+// lost and no step failed before: a run of one sample stops at the first
+// of the two.
 template <Code code>
-void runLanes(const RyPreparedExec::Step& step, double* bank, int count, double d, LaneMark* failed)
+void runLanes(
+    const RyPreparedExec::Step& step, double* bank, int count, double d, LaneMark* failed, LaneMark* lost)
 {
     double* target = bank + step.blockTarget * Lanes;
     const double* left = bank + step.blockLeft * Lanes;
@@ -818,6 +916,12 @@ void runLanes(const RyPreparedExec::Step& step, double* bank, int count, double 
         RY_LANE_LOOP
         for (int i = 0; i < Lanes; ++i)
             runStep(code, left[i], right[i], number, d, target[i]);
+    } else if constexpr (looksAtALoss(code)) {
+        RY_LANE_LOOP
+        for (int i = 0; i < Lanes; ++i) {
+            const bool kept = runStep(code, left[i], right[i], number, d, target[i]);
+            lost[i] = kept || failed[i] != 0 ? lost[i] : 1;
+        }
     } else if constexpr (code <= LastArithmeticCode) {
         RY_LANE_LOOP
         for (int i = 0; i < Lanes; ++i) {
@@ -833,7 +937,7 @@ void runLanes(const RyPreparedExec::Step& step, double* bank, int count, double 
 
 // runLanes for each code (for a code with a P, its base code's), so that the
 // code is chosen once per block and not once per sample.
-using LaneRun = void (*)(const RyPreparedExec::Step&, double*, int, double, LaneMark*);
+using LaneRun = void (*)(const RyPreparedExec::Step&, double*, int, double, LaneMark*, LaneMark*);
 template <std::size_t... codes>
 constexpr std::array<LaneRun, sizeof...(codes)> laneRuns(std::index_sequence<codes...>)
 {
@@ -842,11 +946,13 @@ constexpr std::array<LaneRun, sizeof...(codes)> laneRuns(std::index_sequence<cod
 constexpr std::array<LaneRun, NoCode> LaneRuns = laneRuns(std::make_index_sequence<NoCode>());
 
 // Runs the steps over one block, each over all its lanes before the next. A
-// failed step marks its lanes in `failed`.
-void runBlock(const RyPreparedExec::Step* step, double* bank, int count, double d, LaneMark* failed)
+// failed step marks its lanes in `failed`, a step that looks at a part
+// those where it finds it lost in `lost`.
+void runBlock(
+    const RyPreparedExec::Step* step, double* bank, int count, double d, LaneMark* failed, LaneMark* lost)
 {
-    for (; step->code != END; ++step)
-        LaneRuns[step->code](*step, bank, count, d, failed);
+    for (; !endsSteps(step->code); ++step)
+        LaneRuns[step->code](*step, bank, count, d, failed, lost);
 }
 
 } // namespace
@@ -898,6 +1004,21 @@ bool realPower(double a, double b, double& value)
     return power(a, b, value);
 }
 
+bool stepReadsLeft(Code code)
+{
+    return readsLeft(code);
+}
+
+bool stepReadsRight(Code code)
+{
+    return readsRight(code);
+}
+
+bool stepWritesTarget(Code code)
+{
+    return writesTarget(code);
+}
+
 } // namespace PreparedSteps
 
 struct RyPreparedExec::Operand {
@@ -924,6 +1045,7 @@ struct RyPreparedExec::Operand {
 
 void RyPreparedExec::_clear()
 {
+    m_wideMayHelp = false;
     m_steps.clear();
     m_stepCount = 0;
     m_constantsUsed = 0;
@@ -933,7 +1055,9 @@ void RyPreparedExec::_clear()
     m_runner = _unprepared;
     m_canFail = false;
     m_resultRegister = 0;
-    m_runResult = 0;
+    m_lookingSteps.clear();
+    m_lookingRunner = _unprepared;
+    m_looksAtOnce = false;
     m_blockRegisterCount = 0;
 }
 
@@ -973,11 +1097,20 @@ RyPreparedExec::Operand RyPreparedExec::_emitBinary(
     }
 
     if (left.isNumber && right.isNumber) {
-        // Done once here, by the same code that runs the steps.
+        // Done once here, by the same code that runs the steps, unless the
+        // result lost a part to the doubles' range (10^200·10^200,
+        // 10^-200·10^-200): then a step computes it, with the very same
+        // code, and the wide lane reads its part again.
         double a = left.value, b = right.value, result = 0;
         if (!runStep(rr, a, b, 0, 1, result))
             m_undefined = true;
-        return Operand::number(result);
+        const bool lost = !isFinite(result)
+            || (belowNormal(result) && a != 0 && b != 0 && rr != ADD_RR && rr != SUBTRACT_RR);
+        if (m_undefined || !lost)
+            return Operand::number(result);
+        m_steps.append({ quint8(LOAD_NUMBER), target, 0, 0, 0, 0, 0, a });
+        m_steps.append({ quint8(rn), target, target, 0, 0, 0, 0, b });
+        return Operand::reg(target);
     }
     if (right.isNumber) {
         if (rr == DIVIDE_RR && !divisorAllowed(right.value))
@@ -1175,10 +1308,14 @@ void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
             m_resultRegister = result.index;
         _shareSineAndCosine();
     }
+    if (!m_undefined)
+        _findWideSteps();
     const bool arithmetic = std::all_of(
         m_steps.cbegin(), m_steps.cend(), [](const Step& step) { return step.code <= LastArithmeticCode; });
-    m_canFail = std::any_of(
-        m_steps.cbegin(), m_steps.cend(), [](const Step& step) { return canFail(Code(step.code)); });
+    m_canFail = std::any_of(m_steps.cbegin(), m_steps.cend(),
+        [](const Step& step) { return canFail(Code(step.code)) && !looksAtALoss(Code(step.code)); });
+    m_looksAtOnce = std::any_of(
+        m_steps.cbegin(), m_steps.cend(), [](const Step& step) { return looksAtALoss(Code(step.code)); });
     m_steps.append({ quint8(END), 0, 0, 0, 0, 0, 0, 0 });
     // Whether a step reads y, or y is the result.
     const bool readsY = m_resultRegister == RegisterY
@@ -1187,12 +1324,16 @@ void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
                return (readsLeft(code) && step.left == RegisterY)
                    || (readsRight(code) && step.right == RegisterY);
            });
-    if (readsY)
-        m_runner = arithmetic ? runArithmeticSteps<true> : runSteps<true>;
-    else
-        m_runner = arithmetic ? runArithmeticSteps<false> : runSteps<false>;
     _numberBlockRegisters();
-    _readPreviousResults();
+    _readPreviousResults(m_steps);
+    if (m_lookingSteps.isEmpty())
+        m_runner = runnerOf<false>(arithmetic, readsY);
+    else {
+        m_runner = runnerOf<true>(arithmetic, readsY);
+        m_lookingSteps.append({ quint8(END), 0, 0, 0, 0, 0, 0, 0 });
+        m_lookingRunner = runnerOf<false>(arithmetic, readsY);
+        _readPreviousResults(m_lookingSteps);
+    }
 }
 
 void RyPreparedExec::_shareSineAndCosine()
@@ -1257,16 +1398,20 @@ void RyPreparedExec::_numberBlockRegisters()
     m_blockRegisterCount = count;
 }
 
-void RyPreparedExec::_readPreviousResults()
+void RyPreparedExec::_readPreviousResults(QVector<Step>& steps) const
 {
     // The register whose value the runner holds as the previous result: x
     // before the first step, the target of an arithmetic step after it, and
     // none after a step that calls the library.
     int previous = RegisterX;
-    for (Step& step : m_steps) {
+    for (Step& step : steps) {
         const Code code = Code(step.code);
-        if (code == END)
+        if (code == END) {
+            step.left = m_resultRegister;
+            if (previous == m_resultRegister)
+                step.code = END_P;
             break;
+        }
         if (previous >= 0) {
             const Code onLeft = previousForm(code, Left);
             const Code onRight = previousForm(code, Right);
@@ -1277,7 +1422,6 @@ void RyPreparedExec::_readPreviousResults()
         }
         previous = code <= LastArithmeticCode ? step.target : -1;
     }
-    m_runResult = previous == m_resultRegister ? -1 : m_resultRegister;
 }
 
 void RyPreparedExec::_reloadConstants(double* registers, const RyConstantSet* constants) const
@@ -1290,7 +1434,12 @@ void RyPreparedExec::_reloadConstants(double* registers, const RyConstantSet* co
     m_constantsVersion = constants->valuesVersion();
 }
 
-double RyPreparedExec::_unprepared(const Step*, double*, double, double, int)
+double RyPreparedExec::LookAgain(double* registers, double angleFactor) const
+{
+    return m_lookingRunner(m_lookingSteps.constData(), registers, registers[RegisterX], angleFactor, *this);
+}
+
+double RyPreparedExec::_unprepared(const Step*, double*, double, double, const RyPreparedExec&)
 {
     Q_ASSERT_X(false, "RyPreparedExec::Run", "not prepared");
     return UndefinedNumber;
@@ -1342,11 +1491,14 @@ void RyPreparedExec::Run(const double* x, int count, double y, double angleFacto
                     to[i] = runValue(from[i]);
             }
         }
-        // Marks only for steps that can fail; the others never touch them.
-        LaneMark failed[Lanes];
-        if (m_canFail)
+        // Marks only for steps that can fail, or look at a part; the others
+        // never touch them.
+        LaneMark failed[Lanes], lost[Lanes];
+        if (m_canFail || m_looksAtOnce)
             std::fill_n(failed, Lanes, 0.0);
-        runBlock(m_steps.constData(), bank, n, angleFactor, failed);
+        if (m_looksAtOnce)
+            std::fill_n(lost, Lanes, 0.0);
+        runBlock(m_steps.constData(), bank, n, angleFactor, failed, lost);
         // As Run gives it for one sample.
         double* out = values + start;
         if (n < Lanes) {
@@ -1361,15 +1513,50 @@ void RyPreparedExec::Run(const double* x, int count, double y, double angleFacto
             for (int i = 0; i < Lanes; ++i)
                 out[i] = finalValue(result[i]);
         }
-        // Where no step failed but the steps gave no finite number, the
-        // wide lane's value, as Run asks it. Most blocks have none, which
-        // one vector test of the block tells.
-        const bool overflowed = !allFinite(result, n);
-        if (Q_UNLIKELY(overflowed)) {
-            for (int i = 0; i < n; ++i)
-                if (!isFinite(result[i]) && !(m_canFail && failed[i] != 0))
-                    out[i] = _wideValue(
-                        m_blockX != NoBlockPlace ? bank[m_blockX * Lanes + i] : 0, y, angleFactor, constants);
-        }
+        // As Run gives it where a step looked at a part and found it lost,
+        // and where the steps have others that look at every part that may
+        // be lost, for the lanes without a value. Only steps that may bring
+        // back a lost part look at one, and most of their blocks lose none,
+        // which a vector test of the block tells. Without steps that can
+        // fail, a lane without a value is one whose result is no finite
+        // number.
+        if (Q_UNLIKELY(m_wideMayHelp))
+            _widenBlock(bank, failed, lost, n, y, angleFactor, constants, out);
+    }
+}
+
+// Out of line, so that the block loop of the steps that never need the wide
+// lane stays as it was without it.
+Q_NEVER_INLINE void RyPreparedExec::_widenBlock(const double* bank, const LaneMark* failed,
+    const LaneMark* lost, int n, double y, double angleFactor, const RyConstantSet* constants,
+    double* out) const
+{
+    const double* result = bank + m_blockResult * Lanes;
+    const bool looksAgain = !m_lookingSteps.isEmpty();
+    // A lane has no value where a step failed or the result is no finite
+    // number: two vector sums of the block.
+    const bool someNone = looksAgain && ((m_canFail && anyMarked(failed, n)) || !allFinite(result, n));
+    if (someNone || (m_looksAtOnce && anyMarked(lost, n))) {
+        const double* blockX = m_blockX != NoBlockPlace ? bank + m_blockX * Lanes : nullptr;
+        _valuesWhereLost(blockX, lost, n, y, angleFactor, constants, out);
+    }
+}
+
+Q_NEVER_INLINE void RyPreparedExec::_valuesWhereLost(const double* x, const LaneMark* lost, int count,
+    double y, double angleFactor, const RyConstantSet* constants, double* values) const
+{
+    const bool looksAgain = !m_lookingSteps.isEmpty();
+    double registers[RegisterCount]; // as Run's: LookAgain runs steps on them
+    registers[RegisterY] = y;
+    if (m_constantsUsed)
+        _loadConstants(registers, constants);
+    for (int i = 0; i < count; ++i) {
+        const bool wide = m_looksAtOnce && lost[i] != 0;
+        if (!wide && !(looksAgain && values[i] == UndefinedNumber))
+            continue;
+        // x as the steps read it (`values` may be `x`); none reads it where
+        // it has no place, nor does the value depend on it.
+        registers[RegisterX] = x ? x[i] : 0;
+        values[i] = wide ? WideValue(registers, angleFactor) : LookAgain(registers, angleFactor);
     }
 }

@@ -92,7 +92,8 @@ public:
         const RyConstantSet* constants, RyComplex& value);
 
     // See EvaluatePostfix. Allocates nothing. Inline, so that an evaluation
-    // makes one call: the one into the steps.
+    // makes one call: the one into the steps, which asks the wide lane
+    // itself where it can help (see WideMayHelp).
     // An argument without a value is taken by the steps (see runSteps).
     Q_ALWAYS_INLINE double Run(double x, double y, double angleFactor, const RyConstantSet* constants) const
     {
@@ -101,10 +102,7 @@ public:
         registers[1] = y;
         if (m_constantsUsed)
             _loadConstants(registers, constants);
-        const double value = m_runner(m_steps.constData(), registers, x, angleFactor, m_runResult);
-        return Q_LIKELY(std::fabs(value) <= std::numeric_limits<double>::max())
-            ? value
-            : _wideValue(x, y, angleFactor, constants);
+        return m_runner(m_steps.constData(), registers, x, angleFactor, *this);
     }
     // The values at `count` points (x[i], y): values[i] is exactly what
     // Run(x[i], y, angleFactor, constants) gives, but every step runs over a
@@ -116,6 +114,31 @@ public:
 
     // For tests: how many register steps the expression became.
     int StepCount() const { return m_stepCount; }
+
+    // The wide lane: the value of the instructions in extended precision,
+    // whose range reaches about 10^±4932, at the arguments and constants
+    // that a run's registers hold (x and y in the first two, the values of
+    // the constants the instructions read from FirstConstantRegister on),
+    // for a sample where a run lost a part to the doubles' range: where a
+    // part overflowed or underflowed on the way to a value that is a finite
+    // number (e^(-x)cosh x at 800, cosh x / sinh x at 1000, ln(e^x) at
+    // -800), that value; UndefinedNumber where there is none, or it is no
+    // finite double either. A run asks it only where a step that may bring
+    // such a part back finds the part lost (an infinity, NaN, 0 or a
+    // subnormal number); never for a part that nothing brings back, as in
+    // e^x past 709.78. Defined in RyPreparedExecWide.cpp.
+    double WideValue(const double* registers, double angleFactor) const;
+    // Whether the steps look at parts that may be lost and brought back:
+    // whether some step reads a part that may have overflowed or
+    // underflowed and may make of it a number that the doubles hold. Found
+    // once, when prepared.
+    bool WideMayHelp() const { return m_wideMayHelp; }
+    // For the runners: the value of a sample whose run failed or gave no
+    // finite number, where the steps have others that look at every part
+    // that may be lost: those steps' value (the wide lane's where one of
+    // them finds a part lost, UndefinedNumber otherwise). `registers` hold
+    // x, y and the constants as a run holds them.
+    double LookAgain(double* registers, double angleFactor) const;
 
     struct Step {
         quint8 code;
@@ -129,6 +152,14 @@ public:
         quint8 blockRight;
         double number; // the number operand of the steps that have one
     };
+
+    // Runs the steps on registers that hold x, y and the constants, and gives
+    // the value of the result register that their END names (of the last
+    // step's result for END_P); UndefinedNumber where a step failed or the
+    // value is no finite number. Where a step that looks at a part finds it
+    // lost, the wide lane's value (WideValue of `prepared`).
+    using Runner = double (*)(
+        const Step* steps, double* registers, double x, double angleFactor, const RyPreparedExec& prepared);
 
 private:
     enum State : quint8 { NotPrepared, Prepared, PreparedWithConstants };
@@ -150,21 +181,31 @@ private:
             registers[FirstConstantRegister + i] = m_constantValues[i];
         }
     }
-    // Runs the steps on registers that hold x, y and the constants, and gives
-    // the value of the result register, or of the last step's result when
-    // `resultRegister` is negative, as the steps left it (an infinity or NaN
-    // where they overflowed); UndefinedNumber where a step failed.
-    using Runner
-        = double (*)(const Step* steps, double* registers, double x, double angleFactor, int resultRegister);
-    // The value of the instructions at (x, y) in extended precision, for a
-    // sample whose steps gave no finite number: where a step overflowed a
-    // double on the way to a value that is one (cosh x / sinh x at 1000, 1
-    // there), that value; UndefinedNumber where there is none, or it is no
-    // finite double either. Defined in RyPreparedExecWide.cpp.
-    double _wideValue(double x, double y, double angleFactor, const RyConstantSet* constants) const;
+    // For a block whose steps may need the wide lane: the values of its
+    // first `n` lanes in `out` as Run gives them (see _valuesWhereLost),
+    // from the bank and the lanes marked `failed` and `lost` as the block
+    // run left them.
+    void _widenBlock(const double* bank, const double* failed, const double* lost, int n, double y,
+        double angleFactor, const RyConstantSet* constants, double* out) const;
+    // The values of a block's lanes (of `count`) as Run gives them where a
+    // step looked at a part and found it lost (marked in `lost`), or where
+    // the steps have others that look at every part that may be lost and a
+    // lane has no value: from `x` as the bank holds it (null where no step
+    // reads it), y and the constants.
+    void _valuesWhereLost(const double* x, const double* lost, int count, double y, double angleFactor,
+        const RyConstantSet* constants, double* values) const;
     // The runner of a form that was never prepared.
     static double _unprepared(
-        const Step* steps, double* registers, double x, double angleFactor, int resultRegister);
+        const Step* steps, double* registers, double x, double angleFactor, const RyPreparedExec& prepared);
+    // Finds the steps that may bring back a part lost to the doubles'
+    // range, and puts before each a step that looks at that part and asks
+    // the wide lane where it was lost: in m_steps where the part underflowed
+    // (LOST_LOW: it may come back as a number that lost its digits, as
+    // ln(e^x) at -740), in m_lookingSteps alone where it overflowed
+    // (LOST_HIGH: a run then fails or gives no finite number, and looks
+    // again). Sets m_wideMayHelp. Reads the steps before they read previous
+    // results. Defined in RyPreparedExecWideSteps.cpp.
+    void _findWideSteps();
     // The operand as a register or a number: a logarithm still to be
     // computed gets its step.
     Operand _settled(const Operand& operand);
@@ -175,8 +216,9 @@ private:
     void _shareSineAndCosine();
     void _numberBlockRegisters();
     // Gives the steps that read the result of the step before them the code
-    // that takes it from where the runner holds it; sets m_runResult.
-    void _readPreviousResults();
+    // that takes it from where the runner holds it, and their END the
+    // result register (END_P where that is the last step's result).
+    void _readPreviousResults(QVector<Step>& steps) const;
 
     QVector<RyExec> m_source; // shared with the array it was made from
     State m_state = NotPrepared;
@@ -190,10 +232,14 @@ private:
     bool m_undefined = false; // overflows the stack or fails whatever x and y are
     Runner m_runner = _unprepared; // the one made for the steps: arithmetic alone, or any
     bool m_canFail = false; // some step can fail for some x and y
+    bool m_looksAtOnce = false; // some step looks at a part that may be lost
+    bool m_wideMayHelp = false; // see WideMayHelp
     quint8 m_resultRegister = 0;
-    // The result register as the one-sample runner is given it: -1 when the
-    // result is the last step's (or x, without steps).
-    int m_runResult = 0;
+    // m_steps with a look at every part that may be lost and brought back
+    // (see LookAgain), and their runner; none where m_steps look at every
+    // such part themselves.
+    QVector<Step> m_lookingSteps;
+    Runner m_lookingRunner = _unprepared;
     // The block run's register bank: how many places it has (the registers
     // the steps use, the result's among them), and the places of x, y and
     // the constants (NoBlockPlace for those not used).

@@ -1,13 +1,21 @@
-// The wide lane of the evaluator (RyPreparedExec::_wideValue): postfix
+// The wide lane of the evaluator (RyPreparedExec::WideValue): postfix
 // instructions walked through the value stack in extended precision, whose
-// range reaches about 10^±4932, for the samples whose steps overflowed a
-// double on the way to a value that may be a finite number (cosh x / sinh x
-// and e^x / (1 + e^x) at x = 1000, 1/cosh x at 720). Not a hot path: a run
-// asks it only where its value was no finite number.
+// range reaches about 10^±4932, for the samples where a run lost a part to
+// the doubles' range on the way to a value that may be a finite number: a
+// part that overflowed (cosh x / sinh x and e^x / (1 + e^x) at x = 1000,
+// ln(x + √(x² + 1)) at 10^200), one that underflowed beside one that
+// overflowed (e^(-x)cosh x at 746, where e^(-x) is 0 and cosh x has no
+// double), one that underflowed and is read by a step that fails on it
+// (ln(e^x) and e^x / e^x at -800). Not a hot path: a run asks it only
+// where a step that looks at a part that may be lost finds it lost (the
+// looks are put in by RyPreparedExecWideSteps.cpp before the steps that
+// may bring such a part back), never for a part that nothing brings back:
+// 1/cosh x at 720 is 0 as a run has it, and e^x past 709.78 has no
+// value.
 
 #include "function/RyPreparedExec.h"
 
-#include "core/RyConstant.h"
+#include "core/NumberText.h"
 #include "function/PreparedSteps.h"
 
 #include <cmath>
@@ -25,22 +33,45 @@ bool isFiniteDouble(Wide v)
     return std::fabs(v) <= std::numeric_limits<double>::max();
 }
 
-// The function `code` of v in the wide lane: where v is a finite double and
-// the run's step gives it a finite value, that value; otherwise, for the
-// functions whose value or argument may lie beyond the doubles, the value
-// in extended precision. The circular functions and their inverses, the
-// sign and the factorial take the run's step alone. False where there is no
-// value.
+// Whether a wide value is held by a double to its precision: 0, a normal
+// number within the doubles' range, or an infinity (an argument that is
+// one). A run's step reads such an argument as the wide lane does; a
+// smaller one is 0 or a subnormal number there, a larger one an infinity.
+bool isNormalDouble(Wide v)
+{
+    return v == 0 || std::isinf(v)
+        || (std::fabs(v) >= std::numeric_limits<double>::min()
+            && std::fabs(v) <= std::numeric_limits<double>::max());
+}
+
+// Whether a run's step `code` that gave `real` for a nonzero value may have
+// underflowed: its result is 0 or a subnormal number.
+bool underflowed(Code code, double real)
+{
+    return (code == EXP || code == NORMAL) && std::fabs(real) < std::numeric_limits<double>::min();
+}
+
+// The function `code` of v in the wide lane: where v is a double to its
+// precision and the run's step gives it a finite value that did not
+// underflow, that value; otherwise, for the functions whose value or
+// argument may lie beyond the doubles, the value in extended precision. A
+// function of an argument below the doubles' least normal number that is
+// no double (e^-800) is that of the argument itself, not of the 0 a run
+// would hold: its sine, tangent and arc sine are its own, its sign is its
+// sign, and it has no factorial. The others take the run's
+// step of the argument as a double (an infinity beyond the doubles). False
+// where there is no value.
 bool wideFunction(Code code, Wide v, double d, Wide& value)
 {
     double real = 0;
-    if (isFiniteDouble(v) || std::isnan(v)) {
+    if (isNormalDouble(v) || std::isnan(v)) {
         if (!realFunction(code, double(v), d, real))
             return false;
         value = real;
-        if (std::isfinite(real) || std::isnan(real))
+        if ((std::isfinite(real) && !underflowed(code, real)) || std::isnan(real))
             return true;
     }
+    const bool small = std::fabs(v) < std::numeric_limits<double>::min();
     switch (code) {
     case EXP:
         value = std::exp(v);
@@ -86,26 +117,48 @@ bool wideFunction(Code code, Wide v, double d, Wide& value)
         value = std::exp(-0.5L * v * v) / 2.5066282746310002L;
         return true;
     default:
-        // The run's value of the argument as a double (an infinity).
-        if (!realFunction(code, double(v), d, real))
-            return false;
-        value = real;
-        return true;
+        break;
     }
+    if (small) {
+        switch (code) {
+        case SIN:
+            value = std::sin(v * d);
+            return true;
+        case TAN:
+            value = std::tan(v * d);
+            return true;
+        case ASIN:
+            value = std::asin(v) / d;
+            return true;
+        case SGN:
+            value = v > 0 ? 1 : -1;
+            return true;
+        case FACTORIAL:
+            return false;
+        default:
+            break;
+        }
+    }
+    // The run's value of the argument as a double.
+    if (!realFunction(code, double(v), d, real))
+        return false;
+    value = real;
+    return true;
 }
 
-// a^b in the wide lane: the run's power where both are finite doubles and it
-// is a finite number; otherwise the power in extended precision of a
-// positive base, or of any base to a whole exponent. False where there is
-// no value.
+// a^b in the wide lane: the run's power where both are doubles to their
+// precision and it is a finite number that did not underflow; otherwise the
+// power in extended precision, of a negative base where the run's power
+// of -1 to b has a value, whose sign it gives ((-8)^(1/3) is -2). False
+// where there is no value.
 bool widePower(Wide a, Wide b, Wide& value)
 {
-    if (isFiniteDouble(a) && isFiniteDouble(b)) {
+    if (isNormalDouble(a) && isNormalDouble(b)) {
         double real = 0;
         if (!realPower(double(a), double(b), real))
             return false;
         value = real;
-        if (std::isfinite(real))
+        if (std::isfinite(real) && !(a != 0 && std::fabs(real) < std::numeric_limits<double>::min()))
             return true;
     }
     if (std::isnan(a) || std::isnan(b))
@@ -114,16 +167,20 @@ bool widePower(Wide a, Wide b, Wide& value)
         value = 0;
         return b > 0;
     }
-    if (!(a > 0) && std::floor(b) != b)
+    if (a > 0 || std::floor(b) == b) {
+        value = std::pow(a, b);
+        return true;
+    }
+    double sign = 0;
+    if (!realPower(-1, double(b), sign))
         return false;
-    value = std::pow(a, b);
+    value = sign * std::pow(-a, b);
     return true;
 }
 
 } // namespace PreparedSteps
 
-double RyPreparedExec::_wideValue(
-    double x, double y, double angleFactor, const RyConstantSet* constants) const
+double RyPreparedExec::WideValue(const double* registers, double angleFactor) const
 {
     using namespace PreparedSteps;
     struct Lane {
@@ -137,14 +194,13 @@ double RyPreparedExec::_wideValue(
         {
             switch (item.role) {
             case StackRole::X:
-                value = runValue(x);
+                value = runValue(registers[0]);
                 break;
             case StackRole::Y:
-                value = runValue(y);
+                value = runValue(registers[1]);
                 break;
             case StackRole::Constant:
-                value = constants ? runValue(constants->constant(item.constant)->value())
-                                  : std::numeric_limits<double>::quiet_NaN();
+                value = runValue(registers[FirstConstantRegister + item.constant]);
                 break;
             default:
                 value = item.number;
@@ -177,13 +233,11 @@ double RyPreparedExec::_wideValue(
             result = depth > 0 ? stack[depth - 1] : 0;
             return true;
         }
-        double x;
-        double y;
+        const double* registers;
         double angleFactor;
-        const RyConstantSet* constants;
         bool withConstants;
         Wide result;
-    } lane { x, y, angleFactor, constants, m_state == PreparedWithConstants, 0 };
+    } lane { registers, angleFactor, m_state == PreparedWithConstants, 0 };
     if (!walkStack<Wide>(m_source, lane) || !isFiniteDouble(lane.result))
         return UndefinedNumber;
     return double(lane.result);

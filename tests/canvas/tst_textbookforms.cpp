@@ -592,16 +592,13 @@ void TestTextbookForms::asTheBookHasIt_data()
     row("e^x/x¹⁰⁰: the pole at 0", { "y = e^x / x^100" }, "-1 3 -10 10",
         Book().pole({ 0 }).knownFault("the pole placed where the power underflows"));
     row("values where one part underflows and another overflows", { "y = e^(−x)cosh(x)" }, "-5 5 -1 2",
-        Book().value(720, 0.5).value(744, 0.5).value(745, 0.5).value(800, 0.5).value(1000, 0.5).knownFault(
-            "0 where e^(−x) underflows and cosh x overflows"));
+        Book().value(720, 0.5).value(744, 0.5).value(745, 0.5).value(800, 0.5).value(1000, 0.5));
     row("(e^x + 1)e^(−x) far out", { "y = (e^x + 1)e^(−x)" }, "-5 5 -1 3",
-        Book().value(746, 1).value(800, 1).knownFault("0 where e^(−x) underflows"));
+        Book().value(746, 1).value(800, 1));
     row("e^(−2x)cosh(x)² far out", { "y = e^(−2x)cosh(x)²" }, "-5 5 -1 3",
-        Book().value(373, 0.25).value(800, 0.25).knownFault("0 where e^(−2x) underflows"));
-    row("ln(e^x) far left", { "y = ln(e^x)" }, "-5 5 -5 5",
-        Book().value(-746, -746).value(-800, -800).knownFault("no value where e^x underflows"));
-    row("e^x e^(−x) far out", { "y = e^x e^(−x)" }, "-5 5 -1 3",
-        Book().value(-800, 1).value(800, 1).knownFault("no value where one part underflows"));
+        Book().value(373, 0.25).value(800, 0.25));
+    row("ln(e^x) far left", { "y = ln(e^x)" }, "-5 5 -5 5", Book().value(-746, -746).value(-800, -800));
+    row("e^x e^(−x) far out", { "y = e^x e^(−x)" }, "-5 5 -1 3", Book().value(-800, 1).value(800, 1));
 
     row("sin(x)/sin(x + π): no y intercept at the hole", { "y = sin(x)/sin(x + π)" }, "-7 7 -2 1",
         Book().hole(every(0, pi, 40, [](int) { return -1; })).pole({}).yIntercept({}));

@@ -8,6 +8,8 @@
 #include "RyTestSupport.h"
 
 #include "core/NumberText.h"
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
 #include "function/ExecuteTextTokenizer.h"
 #include "function/PostfixConversion.h"
 #include "function/RyExecArray.h"
@@ -104,6 +106,18 @@ inline int constantIndex(RyOpCode op)
         if (constants[i] == op)
             return i;
     return -1;
+}
+
+// The wide lane's value of an array at (x, y) with the constants of `set`
+// (RyPreparedExec::WideValue), where a run may lose a part to the doubles'
+// range.
+inline double wideValueOf(
+    const RyExecArray& array, double x, double y, double angleFactor, const RyConstantSet* set)
+{
+    double registers[RyPreparedExec::FirstConstantRegister + 6] = { x, y };
+    for (int i = 0; set && i < 6; ++i)
+        registers[RyPreparedExec::FirstConstantRegister + i] = set->constant(i)->value();
+    return array.Prepared(set != nullptr).WideValue(registers, angleFactor);
 }
 
 // The postfix array of an execute text ("SIN(X)^2"), as the compile leaves it.

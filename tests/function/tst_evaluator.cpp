@@ -37,6 +37,14 @@ quint64 bitsOf(double value)
     return bits;
 }
 
+// The columns of a typed entry's value at x.
+void addEntryValueColumns()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("expected");
+}
+
 } // namespace
 
 class TestEvaluator : public QObject
@@ -59,6 +67,8 @@ private slots:
     void entriesWithoutValue();
     void largeArgumentsHaveTheirValues_data();
     void largeArgumentsHaveTheirValues();
+    void partsBeyondTheDoublesHaveTheirValues_data();
+    void partsBeyondTheDoublesHaveTheirValues();
     void argumentsAndLetters();
     void tooFewOperandsReadZero();
     void constantsAreReadAtEachCall();
@@ -70,12 +80,16 @@ private slots:
     void changedInstructionsArePreparedAgain();
     void copiesEvaluateOnTheirOwn();
     void numbersAreFoldedWhenPrepared();
+    void wideLaneOnlyWherePartsComeBack_data();
+    void wideLaneOnlyWherePartsComeBack();
     void sineAndCosineOfOneValue();
     void complexLaneReadsTheOneTable();
     void complexLaneValues_data();
     void complexLaneValues();
 
 private:
+    double pageValues(const QString& entry, double x);
+
     std::unique_ptr<RyConstantSet> m_constants;
 };
 
@@ -474,13 +488,11 @@ void TestEvaluator::entriesWithoutValue()
 // large arguments, against their values to 40 digits (mpmath) rounded to a
 // double: a value wherever it is a finite number, "undefined" only where it
 // is not one. On a page with the constants a = 1/3, b = √2, c = 0.0000001,
-// d = π/4, k = 123456.789 and m = −2/3.
+// d = π/4, k = 123456.789 and m = −2/3 (pageValues).
 void TestEvaluator::largeArgumentsHaveTheirValues_data()
 {
     // clang-format off
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<double>("x");
-    QTest::addColumn<double>("expected");
+    addEntryValueColumns();
     const double undefined = UndefinedNumber;
     // Bounded: tanh and the quotients and sigmoids it is made of.
     QTest::newRow("tanh(100)") << "y=tanh(100)" << 0.0 << 1.0;
@@ -534,29 +546,115 @@ void TestEvaluator::largeArgumentsHaveTheirValues_data()
     // clang-format on
 }
 
-void TestEvaluator::largeArgumentsHaveTheirValues()
+// The value of a typed entry at x, on a page in radians with the
+// constants a = 1/3, b = √2, c = 0.0000001, d = π/4, m = −2/3 and
+// k = 123456.789; the same bits alone and in a block, beside samples of
+// their own (in a test function, which it may leave).
+double TestEvaluator::pageValues(const QString& entry, double x)
 {
-    QFETCH(QString, entry);
-    QFETCH(double, x);
-    QFETCH(double, expected);
     const char* const values[]
         = { "1/3", "sqrt(2)", "0.0000001", "pi/4", "-2/3", "123456.789" }; // a b c d m k
     for (int i = 0; i < 6; ++i)
         m_constants->constant(i)->adjustValue(QString::fromLatin1(values[i]));
-    QCOMPARE(m_constants->constant(5)->value(), 123456.789);
+    [&] { QCOMPARE(m_constants->constant(5)->value(), 123456.789); }();
     RyPlane5 plane;
     plane.options.AngleSystem = AS_RADIANS;
     RyFunction5 function(&plane);
     function.options.constantSet = m_constants.get();
     function.options.Entered = entry;
     function.RegenerateExecs(false);
-    QVERIFY(function.isValid && function.activeExec);
+    [&] { QVERIFY(function.isValid && function.activeExec); }();
+    if (QTest::currentTestFailed())
+        return UndefinedNumber;
     const double value = function.Fox(x, SoftUndefinedNumber).y;
+    double block[] = { x, 0.5 * x, x, -x };
+    function.Fox(block, 4, SoftUndefinedNumber, block);
+    [&] {
+        QCOMPARE(bitsOf(block[0]), bitsOf(value));
+        QCOMPARE(bitsOf(block[2]), bitsOf(value));
+    }();
+    return value;
+}
+
+void TestEvaluator::largeArgumentsHaveTheirValues()
+{
+    QFETCH(QString, entry);
+    QFETCH(double, x);
+    QFETCH(double, expected);
+    const double value = pageValues(entry, x);
+    if (QTest::currentTestFailed())
+        return;
     if (expected == UndefinedNumber || value == UndefinedNumber)
         RY_COMPARE_VALUE(value, expected);
     else
         QVERIFY2(
             std::abs(value - expected) <= 4 * std::numeric_limits<double>::epsilon() * std::abs(expected),
+            qPrintable(QString::number(value, 'g', 17)));
+}
+
+// Typed entries with a part that underflows a double beside one that
+// overflows it, products and quotients whose exponents cancel, where
+// e^(-x) is a subnormal number (past 708) or 0 (past 745) and cosh x and
+// e^x no double (past 710): their values (mpmath), the same bits alone and
+// in a block. On the page of largeArgumentsHaveTheirValues.
+void TestEvaluator::partsBeyondTheDoublesHaveTheirValues_data()
+{
+    // clang-format off
+    addEntryValueColumns();
+    const double undefined = UndefinedNumber;
+    // e^x, typed, is a power of the double nearest e, whose powers by
+    // whole numbers multiply: at x = 1000 its value is about 5·10^-14 of
+    // itself from e^1000. To 13 digits, then.
+    QTest::newRow("e^(−x)cosh x at 720") << "y=e^(-x) cosh(x)" << 720.0 << 0.5;
+    QTest::newRow("e^(−x)cosh x at 744") << "y=e^(-x) cosh(x)" << 744.0 << 0.5;
+    QTest::newRow("e^(−x)cosh x at 745") << "y=e^(-x) cosh(x)" << 745.0 << 0.5;
+    QTest::newRow("e^(−x)cosh x at 746") << "y=e^(-x) cosh(x)" << 746.0 << 0.5;
+    QTest::newRow("e^(−x)cosh x at 1000") << "y=e^(-x) cosh(x)" << 1000.0 << 0.5;
+    QTest::newRow("exp(−x)cosh x at 709.5, e^(−x) subnormal") << "y=exp(-x) cosh(x)" << 709.5 << 0.5;
+    QTest::newRow("(e^x + 1)e^(−x) at 746") << "y=(e^x + 1) e^(-x)" << 746.0 << 1.0;
+    QTest::newRow("(e^x + 1)e^(−x) at 1000") << "y=(e^x + 1) e^(-x)" << 1000.0 << 1.0;
+    QTest::newRow("e^(−x)·e^x at 710") << "y=e^(-x)*e^x" << 710.0 << 1.0;
+    QTest::newRow("e^x e^(−x) at −800") << "y=e^x e^(-x)" << -800.0 << 1.0;
+    QTest::newRow("e^(−2x)cosh² x at 373") << "y=e^(-2x) cosh(x)^2" << 373.0 << 0.25;
+    QTest::newRow("e^(−2x)cosh² x at 800") << "y=e^(-2x) cosh(x)^2" << 800.0 << 0.25;
+    QTest::newRow("e^(−kx)cosh(kx) at 0.007") << "y=e^(-k x) cosh(k x)" << 0.007 << 0.5;
+    QTest::newRow("e^(−kx)cosh(kx) at 0.01") << "y=e^(-k x) cosh(k x)" << 0.01 << 0.5;
+    QTest::newRow("cosh x/e^x at 1000") << "y=cosh(x) / e^x" << 1000.0 << 0.5;
+    QTest::newRow("e^(−x)sinh x at 800") << "y=e^(-x) sinh(x)" << 800.0 << 0.5;
+    QTest::newRow("tanh x cosh x e^(−x) at 800") << "y=tanh(x) cosh(x) e^(-x)" << 800.0 << 0.5;
+    QTest::newRow("e^x cosh x at −800") << "y=e^x cosh(x)" << -800.0 << 0.5;
+    QTest::newRow("cosh x/cosh(x − 1) at −900") << "y=cosh(x)/cosh(x - 1)" << -900.0 << 0.36787944117144233;
+    QTest::newRow("x²e^(−x)cosh x at 900") << "y=x^2 e^(-x) cosh(x)" << 900.0 << 405000.0;
+    // e^(−760) is 0 and e^720 has no double.
+    QTest::newRow("e^(−x)e^(x − 40) at 760") << "y=e^(-x) e^(x - 40)" << 760.0 << 4.248354255291589e-18;
+    // A part that underflows read by a step that fails on its 0, or that
+    // keeps a few digits of it.
+    QTest::newRow("ln(e^x) at −740") << "y=ln(e^x)" << -740.0 << -740.0;
+    QTest::newRow("ln(e^x) at −746") << "y=ln(e^x)" << -746.0 << -746.0;
+    QTest::newRow("ln(e^x) at −1000") << "y=ln(e^x)" << -1000.0 << -1000.0;
+    QTest::newRow("ln(e^x) at 800") << "y=ln(e^x)" << 800.0 << 800.0;
+    QTest::newRow("e^x / e^x at −800") << "y=e^x / e^x" << -800.0 << 1.0;
+    QTest::newRow("e^x / e^x at 800") << "y=e^x / e^x" << 800.0 << 1.0;
+    // Where the value itself lies beyond the doubles: none; below them: 0.
+    QTest::newRow("e^(−x)cosh x at −800: 10^694") << "y=e^(-x) cosh(x)" << -800.0 << undefined;
+    QTest::newRow("e^(−x)cosh² x at 800: 10^346") << "y=e^(-x) cosh(x)^2" << 800.0 << undefined;
+    QTest::newRow("sinh x/cosh² x at 800: 10^-348") << "y=sinh(x)/cosh(x)^2" << 800.0 << 0.0;
+    QTest::newRow("e^x alone at 800") << "y=e^x" << 800.0 << undefined;
+    // clang-format on
+}
+
+void TestEvaluator::partsBeyondTheDoublesHaveTheirValues()
+{
+    QFETCH(QString, entry);
+    QFETCH(double, x);
+    QFETCH(double, expected);
+    const double value = pageValues(entry, x);
+    if (QTest::currentTestFailed())
+        return;
+    if (expected == UndefinedNumber || value == UndefinedNumber || expected == 0)
+        RY_COMPARE_VALUE(value, expected);
+    else
+        QVERIFY2(std::abs(value - expected) <= 1e-13 * std::abs(expected),
             qPrintable(QString::number(value, 'g', 17)));
 }
 
@@ -833,6 +931,43 @@ void TestEvaluator::numbersAreFoldedWhenPrepared()
         RyPi / 4 + 1);
     QCOMPARE(compiledExpression("2/0+X").Prepared(false).StepCount(), 0);
     RY_COMPARE_VALUE(EvaluatePostfix(compiledExpression("2/0+X"), 0, 0, Radians, nullptr), UndefinedNumber);
+}
+
+// The wide lane costs a look at some parts only where a later step may
+// bring such a part back: e^x past 709.78, 1/cosh x past 710 and x e^(−x)
+// (whose e^(−x) overflows only where x is large) never pay for it, and
+// their values past the doubles' range are as they were.
+void TestEvaluator::wideLaneOnlyWherePartsComeBack_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<bool>("mayHelp");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("expected");
+    const double undefined = UndefinedNumber;
+    QTest::newRow("x² − 4") << "X^2-4" << false << 1e160 << undefined;
+    QTest::newRow("e^x at 710") << "EXP(X)" << false << 710.0 << undefined;
+    QTest::newRow("1/cosh x at 720") << "1/COSH(X)" << false << 720.0 << 0.0;
+    QTest::newRow("x e^(−x) at −800") << "X*EXP(0-X)" << false << -800.0 << undefined;
+    QTest::newRow("x e^(−x) at 800") << "X*EXP(-X)" << false << 800.0 << 0.0;
+    QTest::newRow("e^(−x)cosh x at 800") << "EXP(0-X)*COSH(X)" << true << 800.0 << 0.5;
+    QTest::newRow("ln(e^x) at −800") << "LN(EXP(X))" << true << -800.0 << -800.0;
+    QTest::newRow("cosh x/sinh x at 1000") << "COSH(X)/SINH(X)" << true << 1000.0 << 1.0;
+}
+
+void TestEvaluator::wideLaneOnlyWherePartsComeBack()
+{
+    QFETCH(QString, expression);
+    QFETCH(bool, mayHelp);
+    QFETCH(double, x);
+    QFETCH(double, expected);
+    const RyExecArray array = compiledExpression(expression);
+    QCOMPARE(array.Prepared(false).WideMayHelp(), mayHelp);
+    const double value = EvaluatePostfix(array, x, SoftUndefinedNumber, Radians, nullptr);
+    QCOMPARE(bitsOf(value), bitsOf(expected));
+    double block[] = { x, -x, x };
+    array.Prepared(false).Run(block, 3, SoftUndefinedNumber, Radians, nullptr, block);
+    QCOMPARE(bitsOf(block[0]), bitsOf(value));
+    QCOMPARE(bitsOf(block[2]), bitsOf(value));
 }
 
 // A sine and a cosine of one value share one library call: each keeps the

@@ -22,8 +22,11 @@
 // with a plain stack machine that runs the same postfix array one instruction
 // at a time: that checks how the prepared form assigns stack places, folds
 // numbers, shares sines and cosines, treats empty pops, the end mark, the
-// stack bound and constants. A block run must give the same bits as runs of
-// one sample each.
+// stack bound and constants. Where a part was lost to the doubles' range,
+// the value is the wide lane's (whose values tst_evaluatorreference checks):
+// always where the steps gave no finite number and the wide lane has one,
+// so that no expression's steps are wrongly taken for ones that never need
+// it. A block run must give the same bits as runs of one sample each.
 
 namespace
 {
@@ -70,11 +73,13 @@ double single(RyOpCode op, double a, double b, double angleFactor, bool binary)
 // The postfix array run on a value stack of 199 places, one instruction at a
 // time: an empty stack pops as 0, a failed step marks the whole value
 // undefined, the first end mark stops, constants push nothing without a set,
-// and a result that is not a finite number is undefined. An argument or a
-// constant without a value (NaN or a mark of none) is NaN.
-double stackMachine(
-    const RyExecArray& array, double x, double y, double angleFactor, const RyConstantSet* set)
+// and a result that is not a finite number is undefined; `overflowed` tells
+// that last case. An argument or a constant without a value (NaN or a mark
+// of none) is NaN.
+double stackMachine(const RyExecArray& array, double x, double y, double angleFactor,
+    const RyConstantSet* set, bool& overflowed)
 {
+    overflowed = false;
     const auto noValue
         = [](double v) { return std::isnan(v) || v == UndefinedNumber || v == SoftUndefinedNumber; };
     const auto valueOf = [&](double v) { return noValue(v) ? std::numeric_limits<double>::quiet_NaN() : v; };
@@ -148,6 +153,7 @@ double stackMachine(
     if (failed)
         return UndefinedNumber;
     const double result = stack.isEmpty() ? 0.0 : stack.last();
+    overflowed = !std::isfinite(result);
     return std::isfinite(result) ? result : UndefinedNumber;
 }
 
@@ -273,17 +279,23 @@ void TestEvaluatorFuzz::checkAgainstStackMachine(const RyExecArray& array, const
         for (const RyConstantSet* set : { static_cast<const RyConstantSet*>(m_constants.get()),
                  static_cast<const RyConstantSet*>(nullptr) }) {
             for (double angleFactor : { 1.0, Degrees, Grads }) {
-                const double expected = stackMachine(array, point[0], point[1], angleFactor, set);
+                bool overflowed = false;
+                const double expected = stackMachine(array, point[0], point[1], angleFactor, set, overflowed);
                 const double value = EvaluatePostfix(array, point[0], point[1], angleFactor, set);
-                if (!same(value, expected))
-                    QFAIL(qPrintable(QString("%1 at x = %2, y = %3%4%5: %6, one step at a time %7")
+                const double wide = wideValueOf(array, point[0], point[1], angleFactor, set);
+                const bool widened
+                    = same(value, wide) && (overflowed || array.Prepared(set != nullptr).WideMayHelp());
+                const bool wideMissed = overflowed && wide != UndefinedNumber && !same(value, wide);
+                if ((!same(value, expected) && !widened) || wideMissed)
+                    QFAIL(qPrintable(QString("%1 at x = %2, y = %3%4%5: %6, one step at a time %7, wide %8")
                                          .arg(what)
                                          .arg(point[0])
                                          .arg(point[1])
                                          .arg(set ? " with constants" : "")
                                          .arg(inUnit(angleFactor))
                                          .arg(value, 0, 'g', 17)
-                                         .arg(expected, 0, 'g', 17)));
+                                         .arg(expected, 0, 'g', 17)
+                                         .arg(wide, 0, 'g', 17)));
             }
         }
     }

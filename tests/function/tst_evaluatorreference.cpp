@@ -365,115 +365,6 @@ double interpret(const RyExecArray& array, double x, double y, double d, const R
     return std::isfinite(result) ? result : UndefinedNumber;
 }
 
-// The value of the postfix array in extended precision, as interpret reads
-// it but with every operation on long doubles, whose range reaches about
-// 10^±4932: the library's extended functions where they have one (exp, the
-// hyperbolic functions, the logarithms, the root, |…|, ⌊…⌋, tan⁻¹, the
-// normal density), the double function of the value otherwise, and a power
-// of a positive base or to a whole exponent in extended precision. NaN
-// where a step has no value.
-long double interpretWide(
-    const RyExecArray& array, double x, double y, double d, const RyConstantSet* constants)
-{
-    using Wide = long double;
-    const Wide nan = std::numeric_limits<Wide>::quiet_NaN();
-    QVector<Wide> stack;
-    const auto pop = [&]() { return stack.isEmpty() ? Wide(0) : stack.takeLast(); };
-    for (const RyExec& exec : array.execs) {
-        const RyOpCode op = exec.op;
-        if (op == OP_END)
-            break;
-        Wide pushed = 0;
-        if (op == OP_X || op == OP_T || op == OP_THETA)
-            pushed = hasNoValue(x) ? nan : x;
-        else if (op == OP_Y || op == OP_PHI)
-            pushed = hasNoValue(y) ? nan : y;
-        else if (op == OP_NUMBER || op == OP_PI || op == OP_E)
-            pushed = op == OP_NUMBER ? exec.value : op == OP_PI ? RyPi : RyE;
-        else if (constantIndex(op) >= 0) {
-            if (!constants)
-                continue;
-            const double value = constants->constant(constantIndex(op))->value();
-            pushed = hasNoValue(value) ? nan : value;
-        } else if (isBinary(op)) {
-            const Wide b = pop();
-            const Wide a = pop();
-            if (op == OP_ADD)
-                pushed = a + b;
-            else if (op == OP_SUBTRACT)
-                pushed = a - b;
-            else if (op == OP_MULTIPLY)
-                pushed = a * b;
-            else if (op == OP_DIVIDE) {
-                if (!(std::fabs(b) > 0))
-                    return nan;
-                pushed = a / b;
-            } else if (a > 0 || (!std::isnan(b) && std::floor(b) == b && a != 0))
-                pushed = std::pow(a, b);
-            else {
-                double raised = 0;
-                if (!power(double(a), double(b), raised))
-                    return nan;
-                pushed = raised;
-            }
-        } else if (isFunction(op)) {
-            const Wide v = pop();
-            if (op == OP_LOGBASE)
-                pop();
-            switch (op) {
-            case OP_EXP:
-                pushed = std::exp(v);
-                break;
-            case OP_SINH:
-                pushed = std::sinh(v);
-                break;
-            case OP_COSH:
-                pushed = std::cosh(v);
-                break;
-            case OP_TANH:
-                pushed = std::tanh(v);
-                break;
-            case OP_LN:
-            case OP_LOG:
-            case OP_LOGBASE:
-                if (!(v > 0))
-                    return nan;
-                pushed = op == OP_LN ? std::log(v) : std::log10(v);
-                break;
-            case OP_SQRT:
-                if (!(v >= 0))
-                    return nan;
-                pushed = std::sqrt(v);
-                break;
-            case OP_ABS:
-                pushed = std::fabs(v);
-                break;
-            case OP_GINT:
-                pushed = std::floor(v);
-                break;
-            case OP_ATAN:
-                pushed = std::atan(v) / d;
-                break;
-            case OP_NORMAL:
-                pushed = std::exp(-0.5L * v * v) / SqrtTwoPi;
-                break;
-            default: {
-                double value = 0;
-                if (!function(op, double(v), d, value))
-                    return nan;
-                pushed = value;
-                break;
-            }
-            }
-        } else
-            continue;
-        if (stack.size() >= StackPlaces)
-            return nan;
-        stack.append(pushed);
-    }
-    return stack.isEmpty() ? 0 : stack.last();
-}
-
 // The samples: a ramp over [-12, 12] that meets the whole numbers, the
 // halves and zero, then numbers with a meaning for some operation, and
 // numbers that are none.
@@ -506,6 +397,8 @@ private slots:
     void init();
     void sameBitsAsTheInterpreter_data();
     void sameBitsAsTheInterpreter();
+    void extendedRangeAgainstMpmath_data();
+    void extendedRangeAgainstMpmath();
 
 private:
     std::unique_ptr<RyConstantSet> m_constants;
@@ -606,17 +499,13 @@ void TestEvaluatorReference::sameBitsAsTheInterpreter()
                     quint64 expected = bitsOf(interpreted);
                     const quint64 values[] = { bitsOf(EvaluatePostfix(array, x, y, d, constants)),
                         bitsOf(blockValues[i]), bitsOf(function.Fox(x, y).y), bitsOf(foxValues[i]) };
-                    // Where the doubles overflowed on the way, the value in
-                    // extended precision where it is a finite double, the
-                    // same bits every way.
-                    if (interpreted == UndefinedNumber && values[0] != expected) {
-                        const long double wide = interpretWide(array, x, y, d, constants);
-                        double value;
-                        std::memcpy(&value, &values[0], sizeof value);
-                        if (std::fabs(wide) <= std::numeric_limits<double>::max()
-                            && std::fabs(value - wide) <= 1e-12L * std::fabs(wide))
-                            expected = values[0];
-                    }
+                    // Where the doubles lost a part on the way, a value only
+                    // for steps that may bring such a part back, the same
+                    // bits every way (extendedRangeAgainstMpmath checks
+                    // such values).
+                    if (interpreted == UndefinedNumber && values[0] != expected
+                        && array.Prepared(constants != nullptr).WideMayHelp())
+                        expected = values[0];
                     for (int way = 0; way < 4; ++way) {
                         if (values[way] == expected)
                             continue;
@@ -641,6 +530,99 @@ void TestEvaluatorReference::sameBitsAsTheInterpreter()
             }
         }
     }
+}
+
+// Products and quotients of exponentials and hyperbolic functions whose
+// parts overflow or underflow a double where the whole is a number, or is
+// none, against their values to 40 digits (mpmath) rounded to a double:
+// within a unit of the last place, 0 where the value lies below the
+// doubles, undefined where it lies beyond them; the same bits alone, in a
+// block, and as a page's function through Fox.
+void TestEvaluatorReference::extendedRangeAgainstMpmath_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("postfix");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("expected");
+    const double undefined = UndefinedNumber;
+    QTest::newRow("e^(−x)cosh x at 720") << "x -1 * exp x cosh *" << 720.0 << 0.5;
+    QTest::newRow("e^(−x)cosh x at 745") << "x -1 * exp x cosh *" << 745.0 << 0.5;
+    QTest::newRow("e^(−x)cosh x at 746") << "x -1 * exp x cosh *" << 746.0 << 0.5;
+    QTest::newRow("e^(−x)cosh x at 1000") << "x -1 * exp x cosh *" << 1000.0 << 0.5;
+    QTest::newRow("e^(−x)cosh x at −800") << "x -1 * exp x cosh *" << -800.0 << undefined;
+    QTest::newRow("e^(−x)sinh x at 800") << "x -1 * exp x sinh *" << 800.0 << 0.5;
+    QTest::newRow("e^(−x)sinh x at −800") << "x -1 * exp x sinh *" << -800.0 << undefined;
+    QTest::newRow("(e^x + 1)e^(−x) at 746") << "x exp 1 + x -1 * exp *" << 746.0 << 1.0;
+    QTest::newRow("(e^x + 1)e^(−x) at 1000") << "x exp 1 + x -1 * exp *" << 1000.0 << 1.0;
+    QTest::newRow("e^x/e^x at −800") << "x exp x exp /" << -800.0 << 1.0;
+    QTest::newRow("e^x/e^x at 800") << "x exp x exp /" << 800.0 << 1.0;
+    QTest::newRow("ln(e^x) at −740") << "x exp ln" << -740.0 << -740.0;
+    QTest::newRow("ln(e^x) at −800") << "x exp ln" << -800.0 << -800.0;
+    QTest::newRow("ln(e^x) at 800") << "x exp ln" << 800.0 << 800.0;
+    QTest::newRow("e^(−2x)cosh² x at 373") << "x -2 * exp x cosh 2 ^ *" << 373.0 << 0.25;
+    QTest::newRow("e^(−2x)cosh² x at 800") << "x -2 * exp x cosh 2 ^ *" << 800.0 << 0.25;
+    QTest::newRow("cosh x/e^x at 1000") << "x cosh x exp /" << 1000.0 << 0.5;
+    QTest::newRow("cosh x/e^x at −800") << "x cosh x exp /" << -800.0 << undefined;
+    QTest::newRow("cosh x/cosh(x − 1) at 800") << "x cosh x 1 - cosh /" << 800.0 << 2.718281828459045;
+    QTest::newRow("cosh x/cosh(x − 1) at −900") << "x cosh x 1 - cosh /" << -900.0 << 0.36787944117144233;
+    QTest::newRow("e^(−x)e^(x − 40) at 760") << "x -1 * exp x 40 - exp *" << 760.0 << 4.248354255291589e-18;
+    QTest::newRow("e^(−x)cosh² x at 700") << "x -1 * exp x cosh 2 ^ *" << 700.0 << 2.5355801368375112e+303;
+    QTest::newRow("e^(−x)cosh² x at 800") << "x -1 * exp x cosh 2 ^ *" << 800.0 << undefined;
+    QTest::newRow("x²e^(−x)cosh x at 900") << "x 2 ^ x -1 * exp * x cosh *" << 900.0 << 405000.0;
+    QTest::newRow("sinh x/cosh² x at 800") << "x sinh x cosh 2 ^ /" << 800.0 << 0.0;
+    QTest::newRow("e^x/cosh x at −800") << "x exp x cosh /" << -800.0 << 0.0;
+    QTest::newRow("e^x/cosh x at 1000") << "x exp x cosh /" << 1000.0 << 2.0;
+    QTest::newRow("tanh x cosh x e^(−x) at 800") << "x tanh x cosh * x -1 * exp *" << 800.0 << 0.5;
+    QTest::newRow("cosh x e^(5 − x) at 800") << "x cosh 5 x - exp *" << 800.0 << 74.2065795512883;
+    QTest::newRow("sinh x/e^(x − 3) at 900") << "x sinh x 3 - exp /" << 900.0 << 10.042768461593834;
+    QTest::newRow("e^(−x)cosh(x + 2) at 800") << "x -1 * exp x 2 + cosh *" << 800.0 << 3.694528049465325;
+    QTest::newRow("(e^x − e^(x − 1))/e^x at 800") << "x exp x 1 - exp - x exp /" << 800.0 << 0.6321205588285577;
+    QTest::newRow("(e^x − e^(x − 1))/e^x at −800") << "x exp x 1 - exp - x exp /" << -800.0 << 0.6321205588285577;
+    QTest::newRow("x e^(−x)sinh x at 1000") << "x x -1 * exp * x sinh *" << 1000.0 << 500.0;
+    QTest::newRow("e^x cosh x at −800") << "x exp x cosh *" << -800.0 << 0.5;
+    QTest::newRow("e^x cosh x at 800") << "x exp x cosh *" << 800.0 << undefined;
+    QTest::newRow("sinh x e^x at −800") << "x sinh x exp *" << -800.0 << -0.5;
+    QTest::newRow("cosh² x/cosh 2x at 400") << "x cosh 2 ^ x 2 * cosh /" << 400.0 << 0.5;
+    QTest::newRow("cosh² x/cosh 2x at −600") << "x cosh 2 ^ x 2 * cosh /" << -600.0 << 0.5;
+    QTest::newRow("sinh 2x/(sinh x cosh x) at 400") << "x 2 * sinh x sinh x cosh * /" << 400.0 << 2.0;
+    QTest::newRow("sinh 2x/(sinh x cosh x) at 800") << "x 2 * sinh x sinh x cosh * /" << 800.0 << 2.0;
+    QTest::newRow("ln cosh x at 1000") << "x cosh ln" << 1000.0 << 999.3068528194401;
+    QTest::newRow("ln cosh x at −1000") << "x cosh ln" << -1000.0 << 999.3068528194401;
+    QTest::newRow("2^x 2^(−x) at 1100") << "2 x ^ 2 0 x - ^ *" << 1100.0 << 1.0;
+    QTest::newRow("2^x 2^(−x) at −1100") << "2 x ^ 2 0 x - ^ *" << -1100.0 << 1.0;
+    QTest::newRow("0.5^x 2^x at 1100") << "0.5 x ^ 2 x ^ *" << 1100.0 << 1.0;
+    QTest::newRow("e^(−x)cosh x, e a double at 746") << "e 0 x - ^ x cosh *" << 746.0 << 0.5000000000000199;
+    QTest::newRow("e^(−x)cosh x, e a double at 1000") << "e 0 x - ^ x cosh *" << 1000.0 << 0.5000000000000266;
+    // clang-format on
+}
+
+void TestEvaluatorReference::extendedRangeAgainstMpmath()
+{
+    QFETCH(QString, postfix);
+    QFETCH(double, x);
+    QFETCH(double, expected);
+    const RyExecArray array = ops(postfix);
+    RyPlane5 plane;
+    plane.options.AngleSystem = AS_RADIANS;
+    RyFunction5 function(&plane);
+    function.execArrays.append(array);
+    function.SetActiveExec(0, true);
+    const double value = EvaluatePostfix(array, x, SoftUndefinedNumber, 1, nullptr);
+    // Beside samples of their own, in the first block and the second.
+    QVector<double> block(RyPreparedExec::BlockLanes + 3, -x / 3);
+    block[1] = block[RyPreparedExec::BlockLanes + 1] = x;
+    QVector<double> values(block.size()), foxValues(block.size());
+    EvaluatePostfix(array, block.constData(), block.size(), SoftUndefinedNumber, 1, nullptr, values.data());
+    function.Fox(block.constData(), block.size(), SoftUndefinedNumber, foxValues.data());
+    for (const double other :
+        { values[1], values[RyPreparedExec::BlockLanes + 1], function.Fox(x, SoftUndefinedNumber).y,
+            foxValues[1], foxValues[RyPreparedExec::BlockLanes + 1] })
+        QCOMPARE(bitsOf(other), bitsOf(value));
+    if (expected == UndefinedNumber || expected == 0 || value == UndefinedNumber)
+        QCOMPARE(QString::number(value, 'g', 17), QString::number(expected, 'g', 17));
+    else
+        QVERIFY2(std::fabs(value - expected) <= std::fabs(std::nextafter(expected, 2 * expected) - expected),
+            qPrintable(QString::number(value, 'g', 17)));
 }
 
 QTEST_GUILESS_MAIN(TestEvaluatorReference)

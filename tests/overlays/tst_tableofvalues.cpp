@@ -35,6 +35,8 @@ private slots:
     void assignmentCopiesTheTableNotItsSelection();
     void filling_data();
     void filling();
+    void partsBeyondTheDoubles_data();
+    void partsBeyondTheDoubles();
     void automaticFollowsTheAxes();
     void automaticParametricTableEndsOnTheDomainEnd_data();
     void automaticParametricTableEndsOnTheDomainEnd();
@@ -375,6 +377,57 @@ void TestTableOfValues::filling()
     QCOMPARE(table.thirdValues, localised(third));
     QCOMPARE(table.count, count);
     QCOMPARE(table.start, ryLocalised(start));
+}
+
+// Far out, a value whose parts lie beyond the doubles (e^(-x) is 0 past
+// 745, cosh x and e^x have no double past 710) is listed where the whole is
+// a number, at any size of the page; one that lies beyond them itself is
+// undefined.
+void TestTableOfValues::partsBeyondTheDoubles_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("increment");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("e^(−x)cosh x") << "y=e^(-x)cosh(x)"
+                                  << "720"
+                                  << "40" << QStringList { "720", "760", "800" }
+                                  << QStringList { "0.5", "0.5", "0.5" };
+    QTest::newRow("(e^x + 1)e^(−x)") << "y=(e^x + 1)e^(-x)"
+                                     << "746"
+                                     << "127" << QStringList { "746", "873", "1000" }
+                                     << QStringList { "1", "1", "1" };
+    QTest::newRow("e^(−2x)cosh² x") << "y=e^(-2x)cosh(x)^2"
+                                    << "373"
+                                    << "27" << QStringList { "373", "400", "427" }
+                                    << QStringList { "0.25", "0.25", "0.25" };
+    QTest::newRow("ln(e^x)") << "y=ln(e^x)"
+                             << "-800"
+                             << "30" << QStringList { "-800", "-770", "-740" }
+                             << QStringList { "-800", "-770", "-740" };
+    QTest::newRow("e^x cosh x: beyond the doubles")
+        << "y=e^x cosh(x)"
+        << "-800"
+        << "800" << QStringList { "-800", "0", "800" } << QStringList { "0.5", "1", "Undefined" };
+}
+
+void TestTableOfValues::partsBeyondTheDoubles()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, start);
+    QFETCH(QString, increment);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, values);
+    for (QString& text : values)
+        text = ryLocalised(text);
+    for (const QSize size : { QSize(500, 400), QSize(1000, 800) }) {
+        TablePage fixture(entry, start, increment, arguments.size());
+        fixture.paint(size.width(), size.height());
+        QVERIFY(fixture.table->valid);
+        QCOMPARE(fixture.table->firstValues, arguments);
+        QCOMPARE(fixture.table->secondValues, values);
+    }
 }
 
 // A table stepped by "a" follows the constant, and names it, so that the
