@@ -1038,6 +1038,17 @@ void TestPageExtremesAndLimits::asymptoteAtEveryPole_data()
         { "y = x sin(1/x)", {} },
         { "y = sin(1/x)", {} },
         { "y = e^(−1/x²)", {} },
+        // A part that overflows or underflows beside the pole leaves a
+        // stretch without values about it, on one side or both: the one
+        // asymptote stands at the pole, not at the edges of that stretch.
+        { "y = e^(1/x)", { 0 } },
+        { "y = e^(−1/x)", { 0 } },
+        { "y = e^x / x^100", { 0 } },
+        { "y = 2/(x − 0.3)^100", { 0.3 } },
+        { "y = 1/(x − π)^100", { M_PI } },
+        // Typed without blanks the power runs on through the "/":
+        // e^(x/x^100), which runs off to the right of 0 only.
+        { "y = e^x/x^100", { 0 } },
     };
     for (const auto& r : running) {
         const QString entry = QString::fromUtf8(r.entry);
