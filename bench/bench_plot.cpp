@@ -6,7 +6,9 @@
 //
 // Rows: the whole page, and its parts one by one: the layout, the sampling
 // of each function, the drawing of the three. Counters: evaluations per
-// function per paint (every Fox point, block or single), and samples.
+// function per paint (every Fox point, block or single), and samples. The
+// far-line search of one function's two sides, from its values alone, with
+// its evaluations.
 //
 // Then a 3D page of the factory space (-10 to 10 on every axis) with one
 // surface, z = sin(x)cos(y) or z = ±sqrt(16 - x^2 - y^2), shaded or as a
@@ -18,11 +20,13 @@
 #include "QtBenchmarkMain.h"
 
 #include "canvas/RyCurveProximity.h"
+#include "core/NumberText.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "function/ExecuteTextTokenizer.h"
 #include "function/PostfixConversion.h"
 #include "function/RyFunction5.h"
+#include "plot/FarLines.h"
 #include "plot/RyDomainOverlay.h"
 #include "plot/RyOptionSpace3D.h"
 #include "plot/RyPlane5.h"
@@ -32,6 +36,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -212,6 +218,42 @@ static void BM_PlotInflectionSearch(benchmark::State& state)
     state.SetLabel(texts[which]);
 }
 BENCHMARK(BM_PlotInflectionSearch)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// The far-line search of both sides of one function, read from its values
+// alone: a rational function less its oblique part (0), whose far readings
+// carry the rounding of its parts; tan⁻¹ x (1); x² (2), which has none;
+// sin x / x (3), decided from the band it narrows into; x/3 + ln x / x (4),
+// an oblique line on one side; a logistic curve (5), whose exponential
+// overflows far out. Counter: evaluations per search of both sides.
+static void BM_PlotFarLines(benchmark::State& state)
+{
+    const std::function<double(double)> functions[] = {
+        [](double x) { return x * x / (x + 1) - x; },
+        [](double x) { return std::atan(x); },
+        [](double x) { return x * x; },
+        [](double x) { return std::sin(x) / x; },
+        [](double x) { return x > 0 ? x / 3 + std::log(x) / x : UndefinedNumber; },
+        [](double x) {
+            const double e = std::exp(0.03 * x);
+            return std::isfinite(e) ? 75 * e / (34 + 420 * e) : UndefinedNumber;
+        },
+    };
+    const std::function<double(double)>& g = functions[state.range(0)];
+    qint64 evaluations = 0;
+    const FarLines::Value f = [&](double x) {
+        ++evaluations;
+        return g(x);
+    };
+    int found = 0;
+    for (auto _ : state) {
+        found = 0;
+        for (const int side : { -1, 1 })
+            found += FarLines::OnSide(f, side, 10, 10).found;
+    }
+    state.counters["evaluations"] = double(evaluations) / double(state.iterations());
+    state.counters["lines"] = found;
+}
+BENCHMARK(BM_PlotFarLines)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 // Where a function's sampling time goes: 0 the discontinuity search alone
 // (the denominator sampled and its sign changes refined), 1 the samples of

@@ -393,6 +393,26 @@ void RyGraphWidget::RegenerateIntersections()
                 RegenerateIntersectionsHelper(a, b);
                 second.SetActiveExec(0, true);
             }
+            // Each link of a chain of inequalities is a curve of its own
+            // (1 ≤ x² + y² ≤ 4: two circles, each in two halves): the
+            // arrays beyond the first two are searched too, after them.
+            const int searchedA = firstBranches ? 2 : 1;
+            const int searchedB = secondBranches ? 2 : 1;
+            const int arraysA = first.relationLinks.isEmpty() ? searchedA : first.execArrays.size();
+            const int arraysB = second.relationLinks.isEmpty() ? searchedB : second.execArrays.size();
+            for (int i = 0; i < arraysA; ++i) {
+                for (int j = 0; j < arraysB; ++j) {
+                    if (i < searchedA && j < searchedB)
+                        continue;
+                    first.SetActiveExec(i, true);
+                    second.SetActiveExec(j, true);
+                    RegenerateIntersectionsHelper(a, b);
+                }
+            }
+            if (arraysA > searchedA || arraysB > searchedB) {
+                first.SetActiveExec(0, true);
+                second.SetActiveExec(0, true);
+            }
         }
     }
 }
@@ -431,7 +451,7 @@ void RyGraphWidget::RegenerateIntersectionsHelper(int a, int b)
     };
     // Stores a crossing found between sample k of a and sample l of b
     // unless it is known already; false once the page's list is full.
-    const auto store = [&](const RyPoint& crossing, int k, int l) {
+    const auto store = [&](const RyPoint& crossing, int k, int l, const RyPoint& knownTo = RyPoint()) {
         if (m_intersections.size() >= MaxIntersections)
             return false;
         const bool known = std::any_of(m_intersections.cbegin(), m_intersections.cend(),
@@ -451,6 +471,7 @@ void RyGraphWidget::RegenerateIntersectionsHelper(int a, int b)
         entry.id = qint16(m_intersections.size());
         entry.onEquation = onEquation;
         entry.boundaryCount = boundaryCount;
+        entry.knownTo = knownTo;
         m_intersections.append(entry);
         entry.segment = qint16(k);
         first.intersections.append(entry);
@@ -478,7 +499,7 @@ void RyGraphWidget::RegenerateIntersectionsHelper(int a, int b)
         const bool touchesCount = onEquation && boundaryCount == 0;
         for (const RyPlaneCurve::Meeting& meeting : firstCurve.MeetingsAlong(second)) {
             if ((!meeting.touch || touchesCount)
-                && !store(meeting.point, meeting.sample, meeting.otherSample))
+                && !store(meeting.point, meeting.sample, meeting.otherSample, meeting.knownTo))
                 return;
         }
     } else if (!crossingsOfChords(
@@ -542,15 +563,23 @@ bool RyGraphWidget::FindPOI(QPoint pixel)
 
 RyPointOfInterest RyGraphWidget::FindPointOfIntersection(RyAllFormatPoint pointer)
 {
+    // The nearest crossing within the pointer's reach (under 10 squared
+    // pixels), not the first: crossings a few pixels apart each name their
+    // own pixel.
     const QPoint pixel = pointer.pixelPosition;
+    const RyPointOfInterest* nearest = nullptr;
+    double nearestDistance = 10;
     for (const RyPointOfInterest& crossing : qAsConst(m_intersections)) {
         const RyPoint screen(crossing.screenPoint);
         const double dx = screen.x - pixel.x();
         const double dy = screen.y - pixel.y();
-        if (dx * dx + dy * dy < 10 && crossing.boundaryCount == 0)
-            return crossing;
+        const double distance = dx * dx + dy * dy;
+        if (distance < nearestDistance && crossing.boundaryCount == 0) {
+            nearest = &crossing;
+            nearestDistance = distance;
+        }
     }
-    return RyPointOfInterest();
+    return nearest ? *nearest : RyPointOfInterest();
 }
 
 void RyGraphWidget::DrawPOI(QPainter* painter, double)

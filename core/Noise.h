@@ -46,6 +46,14 @@ constexpr double Resolution = std::numeric_limits<double>::epsilon();
 // bend most, up to a few times more.
 constexpr double BendRoundings = 16;
 
+// The rounding that `roundings` roundings of a value of the size `size`
+// make: what a decision allows a value it reads, or a sum of a few values
+// weighed as `size` weighs them, to carry.
+inline double ofSize(double size, double roundings)
+{
+    return roundings * Resolution * std::abs(size);
+}
+
 // How far the value at x moves with the rounding of x itself, where f
 // moves by `slope` per unit of x (0 where the slope is none).
 inline double placeRounding(double x, double slope)
@@ -66,6 +74,31 @@ inline double ofDifference(double a, double b)
 inline double ofValues(double a, double b, double step)
 {
     return ValueRoundings * Resolution * (std::abs(a) + std::abs(b)) / std::abs(step);
+}
+
+// The rounding of the difference a - b of two values read at the same place
+// x, where they move by `aSlope` and `bSlope` per unit of x: their own
+// rounding, and what the rounding of x makes of each (two curves that meet
+// at x differ there by no more).
+inline double ofDifferenceAt(double x, double a, double b, double aSlope, double bSlope)
+{
+    return ofValues(a, b, 1) + placeRounding(x, aSlope) + placeRounding(x, bSlope);
+}
+
+// How far f moves from its value `value` at x within the rounding of the
+// place (PlaceRoundings roundings of x either way): the rounding a value
+// carries where its slope is no number, at the end of a square root's
+// domain; 0 where f has no value there.
+template <typename F> double spreadAt(const F& f, double x, double value)
+{
+    const double step = PlaceRoundings * Resolution * std::abs(x);
+    double spread = 0;
+    for (const double beside : { x - step, x + step }) {
+        const double v = f(beside);
+        if (HasValue(v) && HasValue(value))
+            spread = std::max(spread, std::abs(v - value));
+    }
+    return spread;
 }
 
 // The fourth difference of f over steps of `step` from x, where its value
@@ -95,12 +128,66 @@ template <typename F> double jitterAt(const F& f, double x, double value, double
     return std::max(fourthDifference(f, x, value, step), fourthDifference(f, x, value, Skew * step));
 }
 
+// The rounding of values of f read about x, where its value is `value`,
+// for a search over a stretch `distance` wide: its jitter over steps of a
+// part of the stretch and over steps Spread times shorter, the less of the
+// two. Each value rounds afresh over either, while the curve's own bend
+// shows only over the longer; the longer steps move the parts of a value
+// that cancel (2cos²x - cos x - 1 at 0, whose value and slope vanish) by
+// more than their rounding, so that it shows. NaN where f has no value at
+// one of the places.
+template <typename F> double roundingAbout(const F& f, double x, double value, double distance)
+{
+    const double wide = jitterAt(f, x, value, 1, distance);
+    const double narrow = jitterAt(f, x, value, 1, distance / Spread);
+    return std::min(wide, narrow);
+}
+
+// The rounding a value carries of its own size: that of its difference
+// from a value as large, as a reading's distance from a limit near it.
+inline double ofValue(double value)
+{
+    return ofValues(value, value, 1);
+}
+
+// The rounding the value `value` read at x carries: that of its own size,
+// or, where it is a small difference of far larger parts, the jitter its
+// values show about x, read further on toward `side` (+1 or -1) over steps
+// of a few roundings of x, over which the function's own change is far
+// below its rounding. x²/(x + 1) - x far out is -1 give or take the
+// rounding of its parts, about x: 0.008 at 5 x 10^13. That of its own
+// size where f has no value beside x.
+template <typename F> double carriedAt(const F& f, double x, double value, double side)
+{
+    const double jitter = jitterAt(f, x, value, side, 0);
+    return std::isnan(jitter) ? ofValue(value) : std::max(ofValue(value), jitter);
+}
+
 // Whether the value `value` read at x, `distance` from the place asked
 // about, carries no more than `share` of itself in rounding.
 template <typename F>
 bool cleanAt(const F& f, double x, double value, double side, double distance, double share)
 {
     return jitterAt(f, x, value, side, distance) <= share * std::abs(value);
+}
+
+// The side of 0 that f bends to at x over `step`, +1 or -1: the sign of
+// its second difference centred on x over the step, where that exceeds
+// BendRoundings times the jitter the values carry there (read toward both
+// sides, as one reading may fall on values that happen to round alike); 0
+// within it, or where f has no value at one of the places.
+template <typename F> int bendSide(const F& f, double x, double step)
+{
+    const double at = f(x);
+    const double below = f(x - step);
+    const double above = f(x + step);
+    if (!HasValue(at) || !HasValue(below) || !HasValue(above))
+        return 0;
+    const double second = (below - 2 * at) + above;
+    const double jitter = std::max(jitterAt(f, x, at, 1, step), jitterAt(f, x, at, -1, step));
+    if (!std::isfinite(second) || !(std::abs(second) > BendRoundings * jitter))
+        return 0;
+    return second > 0 ? 1 : -1;
 }
 
 } // namespace Noise

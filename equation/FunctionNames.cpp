@@ -13,7 +13,7 @@ constexpr bool factsInFunctionOrder()
     }
     return true;
 }
-static_assert(static_cast<int>(RyFunction::Acot) + 1 == RyFunctionCount, "one code letter per function");
+static_assert(static_cast<int>(RyFunction::Atanh) + 1 == RyFunctionCount, "one code character per function");
 static_assert(factsInFunctionOrder(), "the facts of a function stand at its number");
 
 } // namespace

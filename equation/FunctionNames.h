@@ -13,8 +13,8 @@
 #include <QStringView>
 
 // One function the evaluator runs. The numbers are fixed: the tokenizer
-// writes each function as the code letter 'a' plus its number, so there are
-// at most 26.
+// writes each function as the code character of its number
+// (function/TokenSets.h).
 enum class RyFunction : unsigned char {
     Normal, // the standard normal density
     Cosec,
@@ -42,8 +42,11 @@ enum class RyFunction : unsigned char {
     Atan,
     Acosec,
     Acot,
+    Asinh, // the inverse hyperbolic functions, arcsinh or sinh⁻¹ as books print them
+    Acosh,
+    Atanh,
 };
-constexpr int RyFunctionCount = 26;
+constexpr int RyFunctionCount = 29;
 
 // What is true of one function, whatever name it is called by.
 struct RyFunctionFacts {
@@ -68,9 +71,9 @@ inline constexpr RyFunctionFacts FunctionFacts[RyFunctionCount] = {
     { RyFunction::LogBase, false, false, nullptr },
     { RyFunction::Gint,   false, true,  nullptr },
     { RyFunction::Sqrt,   false, false, nullptr }, // a root sign: a power on it has no one reading
-    { RyFunction::Cosh,   true,  true,  nullptr },
-    { RyFunction::Sinh,   true,  true,  nullptr },
-    { RyFunction::Tanh,   true,  true,  nullptr },
+    { RyFunction::Cosh,   true,  true,  "arccosh" },
+    { RyFunction::Sinh,   true,  true,  "arcsinh" },
+    { RyFunction::Tanh,   true,  true,  "arctanh" },
     { RyFunction::Sin,    true,  true,  "arcsin" },
     { RyFunction::Cos,    true,  true,  "arccos" },
     { RyFunction::Tan,    true,  true,  "arctan" },
@@ -89,6 +92,10 @@ inline constexpr RyFunctionFacts FunctionFacts[RyFunctionCount] = {
     { RyFunction::Atan,   true,  true,  nullptr },
     { RyFunction::Acosec, true,  true,  nullptr },
     { RyFunction::Acot,   true,  true,  nullptr },
+    // Logarithms in all but name: no angle, whatever the page's unit.
+    { RyFunction::Asinh,  false, true,  nullptr },
+    { RyFunction::Acosh,  false, true,  nullptr },
+    { RyFunction::Atanh,  false, true,  nullptr },
 };
 // clang-format on
 
@@ -116,7 +123,9 @@ inline constexpr RyFunctionName FunctionNames[] = {
     { "sign4", RyFunction::Sign },    { "sign5", RyFunction::Sign },    { "sign6", RyFunction::Sign },
     { "sign7", RyFunction::Sign },    { "sign8", RyFunction::Sign },    { "sign9", RyFunction::Sign },
     { "log\\", RyFunction::LogBase }, { "gint", RyFunction::Gint },     { "sqrt", RyFunction::Sqrt },
-    { "sign", RyFunction::Sign },     { "cosh", RyFunction::Cosh },     { "sinh", RyFunction::Sinh },
+    { "sign", RyFunction::Sign },     { "arcsinh", RyFunction::Asinh }, { "arccosh", RyFunction::Acosh },
+    { "arctanh", RyFunction::Atanh }, { "asinh", RyFunction::Asinh },   { "acosh", RyFunction::Acosh },
+    { "atanh", RyFunction::Atanh },   { "cosh", RyFunction::Cosh },     { "sinh", RyFunction::Sinh },
     { "tanh", RyFunction::Tanh },     { "asin", RyFunction::Asin },     { "acos", RyFunction::Acos },
     { "atan", RyFunction::Atan },     { "arcsin", RyFunction::Asin },   { "arccos", RyFunction::Acos },
     { "arctan", RyFunction::Atan },   { "sin", RyFunction::Sin },       { "cos", RyFunction::Cos },

@@ -885,7 +885,7 @@ void LinearWriter::_writeName(const RyEToken& token)
         } else {
             // A function without an inverse keeps its raised minus one,
             // which no evaluator reads: "arc" before it would make a
-            // product of letters with the function ("arcsinh").
+            // product of letters with the function ("arcabs").
             m_out += name;
             m_out += QStringLiteral("\u207B\u00B9");
         }

@@ -113,7 +113,7 @@ const PresetStrings& presetStrings(int preset)
             QStringLiteral("cm,km,mm,L,mL,cL,kL,ML,mg,kg"),
             QStringLiteral("sin,cos,tan,asin,acos,atan,arcsin,arccos,arctan,sec,cosec,cot,cosh,sinh,tanh,ln,"
                            "log,abs,arg,cis,mod,csc,sech,coth,csch,sgn,gint,asec,acosec,acot,arcsec,arccosec,"
-                           "arccot"),
+                           "arccot,asinh,acosh,atanh,arcsinh,arccosh,arctanh"),
             QStringLiteral(INVERSE_NAMES), QStringLiteral(BASE_SHORTCUTS ",au,197"),
             QStringLiteral("int,sigma,sum,product,lim,box,so,@"), QStringLiteral(MODIFIERS),
             QStringLiteral("qf%x=(-b+-sr(b2-4ac))/2a%pv7%3.1415927%pv20%3.14159265358979323846%") },
@@ -151,9 +151,10 @@ const PresetStrings& presetStrings(int preset)
         // 5: typed function text
         { QStringLiteral(">=,8805,<=,8804,<>,8800,!=,8800,=/,8800"), QStringLiteral("tri,8710,+-,177"),
             QString(), QStringLiteral("pi,960,th,952,ph,966"), QString(),
-            QStringLiteral(
-                "sin,cos,tan,asin,acos,atan,arcsin,arccos,arctan,sec,cosec,cot,cosh,sinh,tanh,ln,"
-                "log,abs,arg,normal,exp,sgn,gint,cis,asec,acosec,acot,arcsec,arccosec,arccot,Re,Im"),
+            QStringLiteral("sin,cos,tan,asin,acos,atan,arcsin,arccos,arctan,sec,cosec,cot,cosh,sinh,tanh,ln,"
+                           "log,abs,arg,normal,exp,sgn,gint,cis,asec,acosec,acot,arcsec,arccosec,arccot,Re,"
+                           "Im,asinh,acosh,"
+                           "atanh,arcsinh,arccosh,arctanh"),
             QStringLiteral(INVERSE_NAMES), QStringLiteral(BASE_SHORTCUTS), QStringLiteral("int,@"), QString(),
             QString() },
         // 6 (the empty items and repeated names are as the preset has always had them)

@@ -515,9 +515,17 @@ void RyEquation6::FindLogSubscriptBases()
             continue;
         // U+2080 to U+2089: the digits 0 to 9 written as subscripts.
         QString& text = token->text;
-        for (int c = 0; c < text.size() && text.at(c).unicode() >= 0x2080 && text.at(c).unicode() <= 0x2089;
-             ++c)
+        int c = 0;
+        for (; c < text.size() && text.at(c).unicode() >= 0x2080 && text.at(c).unicode() <= 0x2089; ++c)
             text[c] = QLatin1Char(char('0' + text.at(c).unicode() - 0x2080));
+        // The base ends where its subscript digits do, as raised digits end
+        // their exponent: a number typed right after it is the argument
+        // ("log₉2" is log₉(2), not a base of 92), which a blank keeps apart
+        // as in "log_9 2".
+        const QChar decimalSign = RyLocaleInfo().decimalSign;
+        if (c > 0 && c < text.size()
+            && (isAsciiDigit(text.at(c)) || text.at(c) == QLatin1Char('.') || text.at(c) == decimalSign))
+            text.insert(c, QLatin1Char(' '));
     }
 }
 

@@ -6,7 +6,8 @@
 #include "equation/FunctionArguments.h"
 #include "equation/RyEToken.h"
 #include "equation/RyETokenList.h"
-#include "equation/TokenWalk.h"
+
+#include <QVarLengthArray>
 
 const RyEToken* writtenEnd(const RyETokenList& list, bool last)
 {
@@ -237,16 +238,28 @@ bool writtenBareArgument(const RyETokenList& list, int index)
 
 bool holdsLetter(const RyETokenList& list)
 {
-    bool found = false;
-    walkTokenTree(
-        const_cast<RyETokenList&>(list),
-        [&found](RyETokenList& within, int index) -> RyEToken* {
-            RyEToken* token = within.tokens.at(index);
-            found = found || isLetterOperand(token);
-            return found ? nullptr : token;
-        },
-        [](RyETokenList&) {});
-    return found;
+    // A stack of its own rather than recursion: deeply nested input cannot
+    // exhaust the call stack.
+    QVarLengthArray<const RyETokenList*, 32> lists;
+    lists.append(&list);
+    while (!lists.isEmpty()) {
+        const RyETokenList* within = lists.last();
+        lists.removeLast();
+        for (const RyEToken* token : within->tokens) {
+            if (!token)
+                continue;
+            if (isLetterOperand(token))
+                return true;
+            lists.append(&token->firstList);
+            // A column is written, and read, as its first row alone: the
+            // letters of its other rows are no part of its value.
+            if (token->type == TK_COLUMN)
+                continue;
+            lists.append(&token->secondList);
+            lists.append(&token->thirdList);
+        }
+    }
+    return false;
 }
 
 OperandEnd operandEnd(const RyEToken* token)

@@ -161,6 +161,9 @@ RyWrittenRole WrittenRole(RyOpCode op)
     case OP_ASEC:
     case OP_ACOSEC:
     case OP_ACOT:
+    case OP_ASINH:
+    case OP_ACOSH:
+    case OP_ATANH:
         return RyWrittenRole::Function;
     case OP_MULTIPLY:
     case OP_DIVIDE:
@@ -301,7 +304,7 @@ RyOpCode Translate(const QString& token, RyUseFlags& flags)
         return OP_END;
     const ushort c = token.at(0).unicode();
 
-    if (c >= 'a' && c <= 'z') {
+    if (isCodeLetter(c)) {
         RyOpCode op = OP_END;
         bool found = false;
         for (const RyTokenSet& set : TokenSets) {
@@ -381,8 +384,13 @@ RyRawReading readCharacters(QString text, RyExecArray& out)
     text.replace(locale.decimalSign, QLatin1Char('.'));
     text.replace(locale.argumentSeparator, QLatin1Char(','));
     text = text.toUpper();
-    for (const RyTokenSet& set : TokenSets)
-        text.replace(QLatin1String(set.name), QString(QLatin1Char(set.code)));
+    // Most names are in no text: looked for first, a replacement costs
+    // nothing where there is none.
+    for (const RyTokenSet& set : TokenSets) {
+        const QLatin1String name(set.name);
+        if (text.indexOf(name) >= 0)
+            text.replace(name, QString(QChar(set.code)));
+    }
 
     out.Reset();
     if (text.isEmpty())

@@ -46,7 +46,7 @@ namespace PreparedSteps
 #define RY_CALLING_CODES(X)                                                                                  \
     X(POWER_RR) X(POWER_RN) X(POWER_NR) X(WHOLE_POWER)                                                         \
     X(SIN) X(COS) X(SINCOS) X(TAN) X(SEC) X(COSEC) X(COT) X(ASIN) X(ACOS) X(ATAN) X(ASEC) X(ACOSEC) X(ACOT)    \
-    X(SINH) X(COSH) X(TANH) X(EXP) X(LN) X(LOG) X(LN_QUOTIENT) X(LOG_QUOTIENT)                                \
+    X(SINH) X(COSH) X(TANH) X(ASINH) X(ACOSH) X(ATANH) X(EXP) X(LN) X(LOG) X(LN_QUOTIENT) X(LOG_QUOTIENT)     \
     X(SQRT) X(ABS) X(GINT) X(SGN) X(NORMAL) X(FACTORIAL) X(FAIL)
 #define RY_CODE_ENUMERATOR(name) name,
 #define RY_PREVIOUS_ENUMERATOR(name, base, side) name,

@@ -16,7 +16,7 @@ static const char* const opTexts[RyOpCodeCount] = {
     "asin",  "acos", "atan", "abs",  "gint", "(",    ")",      "exp",  "ln",     "log", "log\\",  "sqrt",
     "cosh",  "sinh", "tanh", "sec",  "cosec", "cot", "cis",    "=",    "pi",     "e",   "i",      "f",
     "normal", ">",  ">=",   "<",    "<=",    ";",    nullptr,  "(",    ")",      nullptr, nullptr, "sign",
-    "sgn",   "!",   nullptr, "k",   "asec",  "acosec", "acot", "~",
+    "sgn",   "!",   nullptr, "k",   "asec",  "acosec", "acot", "~",      "asinh", "acosh", "atanh",
 };
 // clang-format on
 

@@ -77,9 +77,12 @@ enum RyOpCode : int {
     OP_ACOSEC = 65,
     OP_ACOT = 66,
     OP_TILDE = 67,
+    OP_ASINH = 68,
+    OP_ACOSH = 69,
+    OP_ATANH = 70,
 };
 
-constexpr int RyOpCodeCount = 68;
+constexpr int RyOpCodeCount = 71;
 
 class RyExec
 {

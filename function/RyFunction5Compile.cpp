@@ -395,18 +395,20 @@ bool productOfVector(const QVector<RyFunctionComponent>& parts)
 // in `parts`, whose zeros are candidate poles (and, for a divisor, holes),
 // each once: a divisor as it stands in the expression, whose zeros stay
 // where the library's denominator cancels them ((x + 1)((x - 1)/(x - 1))
-// has no value at 1). With `applied` the part is that function of the
-// range: the cosine of tan's argument.
+// has no value at 1). With `applied` the part is what those postfix
+// instructions make of the range: the cosine of tan's argument, or the
+// argument of arctanh less 1.
 void keepPartWithZeros(const RyExecArray& array, const QPair<int, int>& range, QVector<RyExecArray>& parts,
-    RyOpCode applied = OP_END)
+    std::initializer_list<RyExec> applied = {})
 {
     // A part in bars reaches 0 where what they hold does, whose changes of
     // sign its samples show: that is kept.
     const bool bars
-        = applied == OP_END && range.second > range.first && array.execs.at(range.second).op == OP_ABS;
+        = applied.size() == 0 && range.second > range.first && array.execs.at(range.second).op == OP_ABS;
     RyExecArray part = array.Mid(range.first, range.second - (bars ? 1 : 0));
-    if (applied != OP_END && part.count() > 0)
-        part.AddExec(applied);
+    if (part.count() > 0)
+        for (const RyExec& exec : applied)
+            part.AddExec(exec.op, exec.value);
     // A part of numbers alone (the ln 2 of a base the algebra wrote out, the
     // 2 of x/2) is the same at every x: it has no zero to find.
     const bool varies = std::any_of(part.execs.cbegin(), part.execs.cend(), [](const RyExec& exec) {
@@ -417,6 +419,55 @@ void keepPartWithZeros(const RyExecArray& array, const QPair<int, int>& range, Q
         [&part](const RyExecArray& other) { return other.execs == part.execs; });
     if (varies && !known)
         parts.append(part);
+}
+
+// Every modulus of a complex number in an execute text, |2 + 3i| written
+// abs(2+3*i), becomes its value in brackets: a real number, which every kind
+// of entry reads (|z| = |2 + 3i| is the circle of radius √13, as |z| = √13
+// is). A modulus that holds a variable, or no imaginary unit, stays.
+void replaceModuliOfNumbers(QString& text, const RyComplexScope& scope)
+{
+    const QLatin1String call("abs(");
+    for (int at = text.indexOf(call); at >= 0; at = text.indexOf(call, at + 1)) {
+        const int open = at + call.size() - 1;
+        int close = open;
+        for (int depth = 0; close < text.size(); ++close) {
+            depth += text.at(close) == QLatin1Char('(') ? 1 : text.at(close) == QLatin1Char(')') ? -1 : 0;
+            if (depth == 0)
+                break;
+        }
+        if (close >= text.size())
+            return;
+        RyExecArray raw;
+        const RyExecuteText content = RyExecuteText::written(text.mid(open + 1, close - open - 1));
+        if (!String2RawExec(content, raw).expression())
+            continue;
+        const bool complexNumber
+            = std::any_of(raw.execs.cbegin(), raw.execs.cend(), [](const RyExec& e) { return e.op == OP_I; })
+            && std::none_of(raw.execs.cbegin(), raw.execs.cend(),
+                [](const RyExec& e) { return isVariable(e) || e.op == OP_S || e.op == OP_F; });
+        RyComplex value;
+        if (!complexNumber || !EvaluateComplexInfix(raw.execs, RyComplex(0, 0), scope, value))
+            continue;
+        QString modulus(QLatin1Char('('));
+        appendNumber(modulus, std::abs(value));
+        modulus += QLatin1Char(')');
+        text.replace(at, close - at + 1, modulus);
+    }
+}
+
+// Whether an answer of the algebra library holds its imaginary unit, i# as
+// a name of its own (not the end of pi#): a root that is no real number.
+bool holdsLibraryImaginaryUnit(const QString& answer)
+{
+    const QLatin1String unit("i#");
+    for (int at = answer.indexOf(unit); at >= 0; at = answer.indexOf(unit, at + 1)) {
+        const int end = at + unit.size();
+        if ((at == 0 || !RyMathomaticSession::isIdentifierCharacter(answer.at(at - 1)))
+            && (end == answer.size() || !RyMathomaticSession::isIdentifierCharacter(answer.at(end))))
+            return true;
+    }
+    return false;
 }
 
 // The relation `text` solved for its leading variable (s, z, y, then x) by
@@ -433,6 +484,15 @@ bool solveForLeadingVariable(QString& text, const RyFunctionComponents& componen
         for (const char* variable : { "s", "z", "y", "x" }) {
             QString answer;
             solved = CAS.Solve(text, QLatin1String(variable), answer);
+            // An inequality whose sides are equal at no real place (the
+            // library's roots are complex: x² - 4x > -6, -2x² - 18 > 0) holds
+            // everywhere or nowhere on each side of the places where a side
+            // has no value: its sides are compared where they are drawn, as
+            // an unsolved relation's are, rather than along lines of no value.
+            if (solved && sideRelation != OP_EQUAL && holdsLibraryImaginaryUnit(answer)) {
+                solved = false;
+                break;
+            }
             if (solved) {
                 if (variable[0] != 's' && sideRelation == OP_EQUAL)
                     CAS.FactorDividedOut(text, QLatin1String(variable), answer, factorDividedOut);
@@ -456,7 +516,7 @@ bool solveForLeadingVariable(QString& text, const RyFunctionComponents& componen
 // The parts of every array of an explicit function whose zeros are its
 // candidate poles, each once: the arguments of its logarithms and its
 // divisors, among them the cosine or sine that tan, sec, cot and cosec
-// divide by.
+// divide by, and arctanh's argument less 1 and plus 1.
 void collectPartsWithZeros(const QVector<RyExecArray>& execArrays,
     QVector<RyExecArray>& logarithmArgumentExecs, QVector<RyExecArray>& divisorExecs)
 {
@@ -467,9 +527,14 @@ void collectPartsWithZeros(const QVector<RyExecArray>& execArrays,
         for (const auto& divisor : parts.divisors)
             keepPartWithZeros(array, divisor, divisorExecs);
         for (const auto& argument : parts.cosineDivisorArguments)
-            keepPartWithZeros(array, argument, divisorExecs, OP_COS);
+            keepPartWithZeros(array, argument, divisorExecs, { RyExec(OP_COS, 0) });
         for (const auto& argument : parts.sineDivisorArguments)
-            keepPartWithZeros(array, argument, divisorExecs, OP_SIN);
+            keepPartWithZeros(array, argument, divisorExecs, { RyExec(OP_SIN, 0) });
+        // arctanh u is half the logarithm of (1 + u)/(1 - u).
+        for (const auto& argument : parts.inverseTanhArguments)
+            for (const double end : { 1.0, -1.0 })
+                keepPartWithZeros(array, argument, logarithmArgumentExecs,
+                    { RyExec(OP_NUMBER, end), RyExec(OP_SUBTRACT, 0) });
     }
 }
 
@@ -847,6 +912,7 @@ bool RyFunction5::_compileFirstExpression(bool in3D, bool curveOfT, RyFunctionTy
         isValid = false;
         return false;
     }
+    replaceModuliOfNumbers(text.text, RyComplexScope { _angleFactor(), options.constantSet });
     zMagnitudeRewritten = RewriteModuliOfZ(CAS, text.text);
     principalArgument = NamesPrincipalArgument(first.text);
 

@@ -47,6 +47,12 @@ constexpr double PlaceReach = 1e-6;
 // and the rounding of seven values over the square of a quarter step.
 constexpr double InflectionStep = 1.0 / 32;
 constexpr double InflectionSpacings = 16;
+// Whether a curve jumps within a bracket is told by halving the bracket
+// this many times at most, toward its larger change: a curve that goes on
+// moves over the last bracket by no more than this part of what it moved
+// over the first.
+constexpr int JumpHalvings = 48;
+constexpr double JumpShrink = 4;
 // The search that places a root or an inflection stops within this part of
 // the last place a tip or label shows of it, so that the shown text is that
 // of the place to the last bit but where the place lies within this part of
@@ -230,6 +236,13 @@ bool RyNumericAnalysis::HasValueAtPlace(double x) const
     return std::isnan(place) || HasValueAt(place);
 }
 
+double RyNumericAnalysis::PlaceOf(double x) const
+{
+    const double reach = PlaceReach * std::abs(function.sampleStep);
+    const double place = SimplestBetween(x - reach, x + reach);
+    return std::isnan(place) ? x : place;
+}
+
 bool RyNumericAnalysis::HasValuesAround(double x) const
 {
     const double reach = PlaceReach * std::abs(function.sampleStep);
@@ -246,6 +259,47 @@ bool RyNumericAnalysis::BendsOnBothSides(double x) const
             return false;
     }
     return true;
+}
+
+bool RyNumericAnalysis::GoesOnThrough(double x) const
+{
+    // From the larger change of the two halves about x: at a turn the
+    // values either side may be alike.
+    const double reach = BendReach * std::abs(function.diffStep);
+    double low = x - reach;
+    double high = x + reach;
+    const double atX = _value(x);
+    double atLow = _value(low);
+    double atHigh = _value(high);
+    // Where the curve has no value beside x, other tests tell.
+    if (!HasValue(atLow) || !HasValue(atHigh) || !HasValue(atX))
+        return true;
+    // Keeps the half of the bracket over which the values change more, and
+    // gives that change.
+    const auto keepLargerHalf = [&](double middle, double atMiddle) {
+        if (std::abs(atMiddle - atLow) >= std::abs(atHigh - atMiddle)) {
+            high = middle;
+            atHigh = atMiddle;
+        } else {
+            low = middle;
+            atLow = atMiddle;
+        }
+        return std::abs(atHigh - atLow);
+    };
+    const double across = keepLargerHalf(x, atX);
+    double change = across;
+    for (int k = 0; k < JumpHalvings && change > across / JumpShrink; ++k) {
+        const double middle = low + (high - low) / 2;
+        if (middle == low || middle == high)
+            break;
+        // A place without a value parts the bracket: the change across it
+        // tells.
+        const double atMiddle = _value(middle);
+        if (!HasValue(atMiddle))
+            break;
+        change = keepLargerHalf(middle, atMiddle);
+    }
+    return !(change > across / JumpShrink && change > Noise::ofValues(atLow, atHigh, 1));
 }
 
 double RyNumericAnalysis::_shownWidth(double slope) const

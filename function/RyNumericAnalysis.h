@@ -146,6 +146,11 @@ public:
     // between the last place with a value and the first without, to the
     // resolution of doubles: the closed end of sqrt(x + 4) at -4 has one.
     bool HasValueAtPlace(double x) const;
+    // The place of a point a search found at x, which ends a rounding away
+    // from it: the simplest number within a millionth of a sample spacing
+    // of x (0, or the one of the fewest significant digits), as
+    // HasValueAtPlace reads it; x where only long numbers lie that near.
+    double PlaceOf(double x) const;
     // Whether the function has values on both sides of a point found at x,
     // as near as HasValueAtPlace looks for its place: a turning point or an
     // inflection needs the curve on both sides, which an end of the domain
@@ -170,6 +175,15 @@ public:
     // 3/(5 + 10^(1/x)) just right of 0 does, or the curve is a constant
     // piece, it does not bend).
     bool BendsOnBothSides(double x) const;
+    // Whether the curve goes on through a point found at x: no jump lies
+    // within the few difference steps either side over which the searches
+    // read its turn or bend (arctan(1/x) at 0, whose second difference
+    // changes sign across its jump, and whose slope read across it does).
+    // Told by halving a bracket about x toward its larger change: across a
+    // jump the change stays beyond the rounding of the values however
+    // narrow the bracket; a curve that goes on moves over it by ever less,
+    // also through a vertical tangent.
+    bool GoesOnThrough(double x) const;
     // The root for `target` near x, where a Newton search ended within the
     // value's tolerance, placed to a thousandth of the last place a tip
     // shows of it: by halving where the value changes sign within a few
@@ -317,10 +331,10 @@ private:
     void _refineFlatTurn(RyPointOfInterest& poi, double x0) const;
     // Where the slope changed sign between the samples at `from` and x0 and
     // the searches of the slope found no turn: a maximum or minimum where
-    // the values stay at the largest (smallest) of those there and either
-    // side, within rounding, out to where they lie told below (above) it on
-    // both sides, within a few sample spacings; `poi` placed at it
-    // (extremeBetween) with its kind, or left as it was.
+    // the values stay at the largest (smallest) of those read there and
+    // out either side, within rounding, out to where they lie told below
+    // (above) it on both sides, in steps that grow over a flat top; `poi`
+    // placed at it (extremeBetween) with its kind, or left as it was.
     void _flatTurnByValues(RyPointOfInterest& poi, double x0, double from) const;
     // The simplest number (the middle where none is short) of the stretch
     // about x, between low and high where the values are told apart from

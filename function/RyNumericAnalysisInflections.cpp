@@ -28,6 +28,10 @@ constexpr double WiderChangeShare = 0.25;
 // An inflection is looked at for a vertical tangent where its central
 // slope is this many times the slopes a little way off.
 constexpr double SteepInflection = 4;
+// The second difference over the difference step carries this many
+// roundings of the largest value about it: those of its three values and
+// the evaluator's own few, and of its place times the slope.
+constexpr double PlainSecondRoundings = 16;
 
 } // namespace
 
@@ -68,8 +72,7 @@ double RyNumericAnalysis::InflectionNear(double x) const
     const double truncation = step * step * d.fourth / 12;
     const double second
         = (_value(placed + step) - 2 * _value(placed) + _value(placed - step)) / (step * step);
-    const double rounding
-        = 16 * std::numeric_limits<double>::epsilon() * std::max(d.reach, d.size) / (step * step);
+    const double rounding = Noise::ofSize(std::max(d.reach, d.size), PlainSecondRoundings) / (step * step);
     const double slack = PlainBandMargin * rounding + std::abs(truncation) / 4
         + std::abs(d.third) * _placeSlack(x, _shownWidth(slope));
     return std::abs(second - truncation) <= slack ? placed : x;
@@ -197,8 +200,8 @@ public:
             function.Fox(at.data(), count, SoftUndefinedNumber, middle.data());
         }
         for (int i = 0; i < count; ++i) {
-            rounding[i] = SecondDifferenceRounding
-                * (std::abs(above[i]) + 2 * std::abs(middle[i]) + std::abs(below[i]))
+            rounding[i] = Noise::ofSize(std::abs(above[i]) + 2 * std::abs(middle[i]) + std::abs(below[i]),
+                              SecondDifferenceRoundings)
                 / function.diffStepSquared;
             second[i] = (above[i] - 2 * middle[i] + below[i]) / function.diffStepSquared;
         }
@@ -550,9 +553,8 @@ void RyNumericAnalysis::_markHorizontalInflections(
         const double above = ends.above[size_t(i)], below = ends.below[size_t(i)];
         const double x = ends.x[size_t(i)];
         const double slope = (above - below) / ((x + step) - (x - step));
-        const double slopeError = function.diffStepSquared * sizes.third / 6
-            + 4 * std::numeric_limits<double>::epsilon() * (std::abs(above) + std::abs(below))
-                / std::abs(2 * step);
+        const double slopeError
+            = function.diffStepSquared * sizes.third / 6 + Noise::ofValues(above, below, 2 * step);
         if (std::abs(slope) <= SlopeTolerance * sizes.slope + slopeError)
             live[size_t(i)].poi->type = POI_HORIZONTAL_INFLECTION;
     }

@@ -23,7 +23,7 @@ constexpr double SlopeTolerance = 1e-4;
 constexpr double SizeSteps = 16;
 // How many roundings of each value a second difference may carry: the
 // three values and the evaluator's own few.
-constexpr double SecondDifferenceRounding = 32 * std::numeric_limits<double>::epsilon();
+constexpr double SecondDifferenceRoundings = 32;
 // The search for the change of sign starts this part of the step either
 // side of the placed inflection and widens eightfold at a time.
 constexpr double InflectionReach = 1e-6;

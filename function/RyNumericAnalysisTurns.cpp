@@ -29,9 +29,11 @@ constexpr double PlainOffsetReach = 2;
 // Two values are told apart where they differ by more than this many
 // roundings of the larger.
 constexpr double ToldApartRoundings = 4;
-// A flat turn is looked for by its values out to this many sample spacings
-// either side of the two samples it was found between.
-constexpr int FlatTurnSpacings = 32;
+// A flat turn is looked for by its values in this many steps out either
+// side of the two samples it was found between, each a sample spacing and
+// up to this many.
+constexpr int FlatTurnSteps = 32;
+constexpr double FlatTurnSpacings = 32;
 // The edges of the stretch where a flat turn's values stay at its own are
 // halved this many times.
 constexpr int FlatEdgeHalvings = 60;
@@ -66,7 +68,7 @@ double RyNumericAnalysis::_placeSlack(double x, double width) const
 {
     // The search stops within `width` of the place, and a place is read to
     // a few roundings of x.
-    return std::abs(width) + PlacesOff * std::numeric_limits<double>::epsilon() * std::max(1.0, std::abs(x));
+    return std::abs(width) + Noise::ofSize(std::max(1.0, std::abs(x)), PlacesOff);
 }
 
 double RyNumericAnalysis::_turnToShownPlaces(double x, bool minimum) const
@@ -104,7 +106,7 @@ double RyNumericAnalysis::_turnToShownPlaces(double x, bool minimum) const
     // a polynomial, and the central slope's own place, moved by that
     // truncation over f'', stands.
     const double slope = (_value(placed + step) - _value(placed - step)) / (2 * step);
-    const double rounding = 4 * std::numeric_limits<double>::epsilon() * std::max(d.reach, d.size) / step;
+    const double rounding = Noise::ofValues(std::max(d.reach, d.size), 0, step);
     const double slack = PlainBandMargin * rounding + std::abs(truncation) / 4
         + std::abs(d.second) * _placeSlack(x, _shownWidth(0));
     if (std::abs(slope - truncation) <= slack)
@@ -137,7 +139,7 @@ int RyNumericAnalysis::_extrapolatedSlopeSide(double u, double h, bool beyondRou
         double size = 0;
         for (const double v : f)
             size = std::max(size, std::abs(v));
-        const double rounding = 2 * 297 * SlopeSideRoundings * std::numeric_limits<double>::epsilon() * size;
+        const double rounding = Noise::ofSize(size, 2 * 297 * SlopeSideRoundings);
         if (!(std::abs(slope) > rounding))
             return 0;
     }
@@ -158,8 +160,7 @@ double RyNumericAnalysis::_turnKnownTo(double x, bool minimum, double flat) cons
     const auto tells = [&](double u, int side) {
         return _extrapolatedSlopeSide(u, h / SlopeReachShortening, true) == side;
     };
-    for (double w = KnownSpacings * std::numeric_limits<double>::epsilon()
-             * std::max(std::abs(x), std::abs(function.diffStep));
+    for (double w = Noise::ofSize(std::max(std::abs(x), std::abs(function.diffStep)), KnownSpacings);
          w < flat; w *= KnownGrowth)
         if (tells(x - w, before) && tells(x + w, -before))
             return w;
@@ -226,8 +227,7 @@ double RyNumericAnalysis::_middleOfFlat(double x, double low, double high) const
         // values about it, not jumps or stops having one (3/(5 + 10^(1/x)),
         // 0 to its last bit just right of 0, has no minimum there).
         const double beyond = _value(outside);
-        const double rounding = FlatEdgeRoundings * std::numeric_limits<double>::epsilon()
-            * std::max(std::abs(top), std::abs(end));
+        const double rounding = Noise::ofSize(std::max(std::abs(top), std::abs(end)), FlatEdgeRoundings);
         if (!HasValue(beyond) || !(std::abs(beyond - _value(inside)) <= rounding))
             return nowhere;
         edges[side] = inside;
@@ -239,8 +239,7 @@ double RyNumericAnalysis::_middleOfFlat(double x, double low, double high) const
 
 bool RyNumericAnalysis::ValuesToldApart(double a, double b)
 {
-    return std::abs(a - b)
-        > ToldApartRoundings * std::numeric_limits<double>::epsilon() * std::max(std::abs(a), std::abs(b));
+    return std::abs(a - b) > Noise::ofSize(std::max(std::abs(a), std::abs(b)), ToldApartRoundings);
 }
 
 void RyNumericAnalysis::_flatTurnByValues(RyPointOfInterest& poi, double x0, double from) const
@@ -254,28 +253,42 @@ void RyNumericAnalysis::_flatTurnByValues(RyPointOfInterest& poi, double x0, dou
         if (!HasValue(v))
             return;
     const auto value = [this](double u) { return _value(u); };
+    const double jitter = Noise::jitterAt(value, middle, values[1], 1, spacing);
     for (const bool minimum : { false, true }) {
-        // The top (bottom) among the three, and how far out either side the
-        // values stay there within rounding and go on to lie told below
-        // (above) it, never beyond it.
-        const double top = minimum ? std::min({ values[0], values[1], values[2] })
-                                   : std::max({ values[0], values[1], values[2] });
-        const auto beyond
-            = [&](double v) { return ValuesToldApart(v, top) && (minimum ? v < top : v > top); };
-        const auto away = [&](double v) { return ValuesToldApart(v, top) && (minimum ? v > top : v < top); };
-        if (std::any_of(values, values + 3, beyond))
-            continue;
+        // The top (bottom) of the values read, from the three on, and how
+        // far out either side the values go on to lie told below (above)
+        // it. A top so flat that its values round to it over many sample
+        // spacings (1/(x^12 - 1) at 0) may lie some way off the two samples
+        // whose slope changed sign: where the walk out meets a value beyond
+        // the top, the top moves there, and where it meets one at the top,
+        // it goes on in steps twice as long, up to FlatTurnSpacings
+        // spacings at a time.
+        // Values are told apart from the top beyond their rounding and
+        // beyond the jitter they carry there (a quotient whose parts both
+        // vanish nearby, sin x/sin(x + π), is -1 to far more than its last
+        // bit).
+        double top = minimum ? std::min({ values[0], values[1], values[2] })
+                             : std::max({ values[0], values[1], values[2] });
+        const auto toldApart
+            = [&](double v) { return ValuesToldApart(v, top) && !(std::abs(v - top) <= jitter); };
+        const auto beyond = [&](double v) { return toldApart(v) && (minimum ? v < top : v > top); };
+        const auto away = [&](double v) { return toldApart(v) && (minimum ? v > top : v < top); };
         double ends[2] = { low, high };
         bool told[2] = { away(values[0]), away(values[2]) };
         bool turns = true;
         for (int side = 0; side < 2 && turns; ++side) {
-            for (int k = 0; k < FlatTurnSpacings && !told[side]; ++k) {
-                ends[side] += side == 0 ? -spacing : spacing;
+            double step = spacing;
+            for (int k = 0; k < FlatTurnSteps && !told[side]; ++k) {
+                ends[side] += side == 0 ? -step : step;
                 const double v = _value(ends[side]);
-                if (!HasValue(v) || beyond(v)) {
+                if (!HasValue(v)) {
                     turns = false;
                     break;
                 }
+                if (beyond(v))
+                    top = v;
+                else if (!away(v))
+                    step = std::min(2 * step, FlatTurnSpacings * spacing);
                 told[side] = away(v);
             }
             turns = turns && told[side];
@@ -320,8 +333,7 @@ void RyNumericAnalysis::_turnBetween(RyPointOfInterest& poi, double target, doub
     const auto slopeAt = [this, target](double u, double& rounding) {
         const double above = _value(u + function.diffStep);
         const double below = _value(u - function.diffStep);
-        rounding = 4 * std::numeric_limits<double>::epsilon() * (std::abs(above) + std::abs(below))
-            / std::abs(2 * function.diffStep);
+        rounding = Noise::ofValues(above, below, 2 * function.diffStep);
         return HasValue(above) && HasValue(below) ? (above - below) / (2 * function.diffStep) - target
                                                   : std::numeric_limits<double>::quiet_NaN();
     };
@@ -490,8 +502,7 @@ bool RyNumericAnalysis::_turnsAt(double x, bool minimum) const
         const double above = _value(u + step);
         const double below = _value(u - step);
         const double slope = (above - below) / (2 * step);
-        const double rounding
-            = 4 * std::numeric_limits<double>::epsilon() * (std::abs(above) + std::abs(below)) / (2 * step);
+        const double rounding = Noise::ofValues(above, below, 2 * step);
         return !HasValue(above) || !HasValue(below) || !(std::abs(slope) > rounding) ? 0 : slope > 0 ? 1 : -1;
     };
     int sides[2];
@@ -529,8 +540,10 @@ void RyNumericAnalysis::_bendsChangeAt(const std::vector<double>& ends, const st
             for (int k = 0; k < 2; ++k) {
                 const double* v = values.data() + 6 * j + 3 * size_t(k);
                 const double above = v[0], middle = v[1], below = v[2];
-                const double rounding = SecondDifferenceRounding
-                    * (std::abs(above) + 2 * std::abs(middle) + std::abs(below)) / (step * step);
+                const double rounding
+                    = Noise::ofSize(
+                          std::abs(above) + 2 * std::abs(middle) + std::abs(below), SecondDifferenceRoundings)
+                    / (step * step);
                 sides[k] = !HasValue(above) || !HasValue(middle) || !HasValue(below)
                     ? 0
                     : _bendSide((above - 2 * middle + below) / (step * step), target, rounding);

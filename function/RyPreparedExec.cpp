@@ -378,6 +378,9 @@ Code functionCode(RyOpCode op)
     case OP_SINH: return SINH;
     case OP_COSH: return COSH;
     case OP_TANH: return TANH;
+    case OP_ASINH: return ASINH;
+    case OP_ACOSH: return ACOSH;
+    case OP_ATANH: return ATANH;
     case OP_EXP: return EXP;
     case OP_LN: return LN;
     case OP_LOG: return LOG;
@@ -589,6 +592,21 @@ Q_ALWAYS_INLINE bool runStep(
         return true;
     case TANH:
         target = std::tanh(left);
+        return true;
+    // The inverse hyperbolic functions: arcsinh of every number, arccosh
+    // from 1 and arctanh strictly between -1 and 1 (at ±1 it runs off).
+    case ASINH:
+        target = std::asinh(left);
+        return true;
+    case ACOSH:
+        if (!(left >= 1))
+            return false;
+        target = std::acosh(left);
+        return true;
+    case ATANH:
+        if (!(std::fabs(left) < 1))
+            return false;
+        target = std::atanh(left);
         return true;
     case EXP:
         target = double(std::exp(static_cast<long double>(left)));
@@ -1050,6 +1068,8 @@ RyPreparedExec::OperandParts RyPreparedExec::PartsWithZeros(const QVector<RyExec
                 parts.cosineDivisorArguments.append({ argument, at - 1 });
             if (code == COT || code == COSEC)
                 parts.sineDivisorArguments.append({ argument, at - 1 });
+            if (code == ATANH)
+                parts.inverseTanhArguments.append({ argument, at - 1 });
             start = base ? *base : argument;
             return true;
         }

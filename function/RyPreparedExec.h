@@ -67,12 +67,15 @@ public:
     // leave the stack short. The arguments of tan and sec, which run off
     // where the cosine of their argument is 0, and of cot and cosec, which
     // run off where its sine is, are listed apart: their divisor is that
-    // cosine or sine, which the instructions do not hold.
+    // cosine or sine, which the instructions do not hold. So are the
+    // arguments of arctanh, which runs off as a logarithm does where its
+    // argument is 1 or -1.
     struct OperandParts {
         QVector<QPair<int, int>> logarithmArguments;
         QVector<QPair<int, int>> divisors;
         QVector<QPair<int, int>> cosineDivisorArguments;
         QVector<QPair<int, int>> sineDivisorArguments;
+        QVector<QPair<int, int>> inverseTanhArguments;
     };
     static OperandParts PartsWithZeros(const QVector<RyExec>& execs);
     // The complex lane: the value of postfix instructions in complex

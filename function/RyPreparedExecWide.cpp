@@ -54,6 +54,14 @@ bool wideFunction(Code code, Wide v, double d, Wide& value)
     case TANH:
         value = std::tanh(v);
         return true;
+    case ASINH:
+        value = std::asinh(v);
+        return true;
+    case ACOSH:
+        if (!(v >= 1))
+            return false;
+        value = std::acosh(v);
+        return true;
     case LN:
     case LOG:
         if (!(v > 0))

@@ -5,9 +5,9 @@
 // case, each with its code letter and instruction. Before the tokenizer scans
 // a text, it replaces every name by its code letter, row by row in table
 // order (so longer names that contain shorter ones come first); a code letter
-// then stands for its instruction. The code letters are lower case and the
-// text is upper-cased first, so a code letter never meets a letter of the
-// text.
+// then stands for its instruction. The code letters are lower case (a to z,
+// then the Greek alpha, beta, gamma) and the text is upper-cased first, so a
+// code letter never meets a letter of the text.
 
 #include "equation/FunctionNames.h"
 #include "function/RyExec.h"
@@ -70,18 +70,39 @@ constexpr RyOpCode opCodeOf(RyFunction function)
         return OP_ACOSEC;
     case RyFunction::Acot:
         return OP_ACOT;
+    case RyFunction::Asinh:
+        return OP_ASINH;
+    case RyFunction::Acosh:
+        return OP_ACOSH;
+    case RyFunction::Atanh:
+        return OP_ATANH;
     }
     return OP_END;
 }
 
 struct RyTokenSet {
     char name[12]; // as written in upper-cased execute text
-    char code; // the lower-case letter that replaces it
+    char16_t code; // the lower-case letter that replaces it (codeLetterOf)
     RyOpCode op;
     bool angle; // works with angles, or is hyperbolic or cis
 };
 
 constexpr int TokenSetCount = FunctionNameCount;
+
+// The code letter of a function: a lower-case letter that upper-casing
+// changes, so that none is left in an upper-cased text; not θ or φ, which a
+// token read alone names as a variable (Translate).
+constexpr char16_t codeLetterOf(RyFunction function)
+{
+    const int n = static_cast<int>(function);
+    return n < 26 ? char16_t(u'a' + n) : char16_t(u'\u03B1' + (n - 26));
+}
+static_assert(RyFunctionCount <= 26 + 7, "a code letter for each function, a to z and alpha to eta");
+
+constexpr bool isCodeLetter(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'\u03B1' && c < u'\u03B8');
+}
 
 constexpr bool namesFitTokenSets()
 {
@@ -106,7 +127,7 @@ constexpr std::array<RyTokenSet, TokenSetCount> makeTokenSets()
             const char letter = row.name[c];
             set.name[c] = letter >= 'a' && letter <= 'z' ? char(letter - 'a' + 'A') : letter;
         }
-        set.code = char('a' + static_cast<int>(row.function));
+        set.code = codeLetterOf(row.function);
         set.op = opCodeOf(row.function);
         set.angle = factsOf(row.function).angle;
     }

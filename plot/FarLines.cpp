@@ -1,5 +1,6 @@
 #include "plot/FarLines.h"
 
+#include "core/Noise.h"
 #include "core/NumberText.h"
 #include "core/RichardsonTableau.h"
 
@@ -30,11 +31,10 @@ constexpr double Beside = 0.2718281828459045;
 
 // A limit extrapolated as a series in 1/x: its last few readings, and each
 // read again beside, stay at the limit within this part of the function's
-// scale (or of the limit), and f(x) - slope x within this many roundings of
-// f(x) more.
+// scale (or of the limit), and f(x) - slope x within the rounding of f(x)
+// more.
 constexpr int Tail = 4;
 constexpr double Tolerance = 1e-6;
-constexpr double Rounding = 8;
 // The extrapolation stops where its error is this part of the limit (of 1
 // at least), or grows again once below the other; a limit is one where the
 // error is at most this part of the function's scale (or of the limit)
@@ -42,6 +42,9 @@ constexpr double Rounding = 8;
 constexpr double ClosedError = 1e-13;
 constexpr double StopError = 1e-11;
 constexpr double Settled = 1e-10;
+// An extrapolation is known within this many times its error estimate: the
+// band its neighbours in the tableau keep to (Ridders' stop).
+constexpr double ErrorBand = 2;
 // Readings that settle as a series only beyond a scale far from 1
 // (x/(x + 10^9), whose readings come to 1 only past 10^9): extrapolated from
 // the nearest reading out of which they do, at least Least of them. There
@@ -95,20 +98,38 @@ public:
     bool readTo(int reach)
     {
         const int before = last;
-        for (int j = read + 1; j <= reach; ++j) {
-            x[j] = direction * Start * std::ldexp(1.0, j);
-            values[j] = f(x[j]);
-            besideRead[j] = false;
-            if (HasValue(values[j]))
+        readOn(reach);
+        for (int j = reach; j > last; --j)
+            if (HasValue(values[j])) {
                 last = j;
-        }
-        read = std::max(read, reach);
+                break;
+            }
+        // A reading whose beside, a little further out, has no value lies at
+        // the edge of where f has values: the readings that decide stand
+        // before it. 75e^(x/37)/(34 + 420e^(x/37)) has none past about
+        // 420,000, where e^(x/37) overflows even extended values, and its
+        // reading at 370,728 is the last.
+        if (last > before && !HasValue(besideValue(last)))
+            last = last > 0 && HasValue(values[last - 1]) ? last - 1 : before;
         if (last < 0 || last == before)
             return false;
         first = last;
         while (first > 0 && HasValue(values[first - 1]))
             --first;
         return last - first + 1 >= Least;
+    }
+
+    // Reads on out to `reach` doublings, leaving the row that decides as it
+    // is.
+    void readOn(int reach)
+    {
+        for (int j = read + 1; j <= reach; ++j) {
+            x[j] = direction * Start * std::ldexp(1.0, j);
+            values[j] = f(x[j]);
+            besideRead[j] = false;
+            roundings[j] = besideRoundings[j] = std::numeric_limits<double>::quiet_NaN();
+        }
+        read = std::max(read, reach);
     }
 
     double at(int j) const { return x[j]; }
@@ -123,6 +144,21 @@ public:
         return besides[j];
     }
 
+    // The rounding the value `value` read at `xRead`, one of the readings or
+    // one beside them, carries (Noise::carriedAt), measured once at each.
+    double rounding(double xRead, double value)
+    {
+        const int j = std::ilogb(std::abs(xRead) / Start);
+        double* kept = nullptr;
+        if (j >= 0 && j <= read)
+            kept = xRead == at(j) ? &roundings[j] : xRead == besideAt(j) ? &besideRoundings[j] : nullptr;
+        if (!kept)
+            return Noise::carriedAt(f, xRead, value, direction);
+        if (std::isnan(*kept))
+            *kept = Noise::carriedAt(f, xRead, value, direction);
+        return *kept;
+    }
+
     // The readings in a row that reach out furthest.
     int first = -1;
     int last = -1;
@@ -135,6 +171,8 @@ private:
     std::array<double, FurthestReach + 1> values {};
     std::array<double, FurthestReach + 1> besides {};
     std::array<bool, FurthestReach + 1> besideRead {};
+    std::array<double, FurthestReach + 1> roundings {};
+    std::array<double, FurthestReach + 1> besideRoundings {};
 };
 
 // What the limits below read of the readings: u(x, f(x)) (f itself,
@@ -174,6 +212,10 @@ struct Limit {
     double value = 0;
     double knownTo = 0;
     bool banded = false;
+    // Where no limit was decided though the readings settled as a series
+    // from the nearest on: the furthest reading the extrapolation read, and
+    // the limit it gave (`value`); -1 otherwise.
+    int settledAt = -1;
 };
 
 // The limit of u as a series in 1/x: the readings Richardson extrapolated
@@ -193,10 +235,13 @@ Limit seriesLimit(Readings& r, const Reading& u, const Size& size, const Spread&
     const double unit = size(u(r.at(r.last), r.value(r.last)));
     if (!(unit > 0) || !std::isfinite(unit))
         return Limit();
+    int settledAt = from;
     const auto extrapolated = [&](bool beside, double& error) {
         RichardsonTableau tableau(2, StopError);
-        for (int j = from; j <= r.last && !tableau.settled(ClosedError); ++j)
+        for (int j = from; j <= r.last && !tableau.settled(ClosedError); ++j) {
             tableau.add(beside ? u(r.besideAt(j), r.besideValue(j)) / unit : u(r.at(j), r.value(j)) / unit);
+            settledAt = beside ? settledAt : j;
+        }
         error = tableau.error * unit;
         return tableau.best * unit;
     };
@@ -204,6 +249,9 @@ Limit seriesLimit(Readings& r, const Reading& u, const Size& size, const Spread&
     double limit = extrapolated(false, error);
     if (!std::isfinite(limit) || !(error <= Settled * size(limit)))
         return Limit();
+    Limit unsettled;
+    unsettled.value = limit;
+    unsettled.settledAt = settledAt;
     // Each reading from `start` on stands no farther from the limit than
     // the one before it, within `drift`: readings that move away from it as
     // they reach out (1/(1 + (x/10^13)^2), whose readings before 10^8 are 1
@@ -211,50 +259,62 @@ Limit seriesLimit(Readings& r, const Reading& u, const Size& size, const Spread&
     // Where `moved` is asked, one of them at least stands farther from it
     // than its drift: readings that all stay at one value to their rounding
     // (tan^-1(x/10^15) / x before 10^8) tell nothing of where they go.
+    // The drift, which measures the rounding a reading carries, is asked
+    // only where the reading stands farther than the one before, or where
+    // none has yet been seen to stand farther than its drift.
     const auto cameCloser = [&](int start, bool moved) {
         double before = std::numeric_limits<double>::infinity();
         bool away = false;
         for (int j = start; j <= r.last; ++j) {
             const double distance = std::abs(u(r.at(j), r.value(j)) - limit);
-            const double reach = drift(r.at(j), r.value(j), limit);
-            if (!(distance <= before + reach))
+            if (!(distance <= before) && !(distance <= before + drift(r.at(j), r.value(j), limit)))
                 return false;
-            away = away || distance > reach;
+            away = away || (moved && distance > drift(r.at(j), r.value(j), limit));
             before = distance;
         }
         return away || !moved;
     };
-    // How closely the extrapolation must fit: a small part of how far the
-    // last reading stands from the limit (of the readings beside, with
-    // `beside`), and that reading's rounding.
-    const auto fit = [&](bool beside) {
+    // Whether the extrapolation's error fits the readings: a small part of
+    // how far the last reading stands from the limit (of the readings
+    // beside, with `beside`), and that reading's rounding.
+    const auto fits = [&](bool beside, double error) {
         const double x = beside ? r.besideAt(r.last) : r.at(r.last);
         const double value = beside ? r.besideValue(r.last) : r.value(r.last);
-        return SeriesFit * std::abs(u(x, value) - limit) + rounding(x, value, limit);
+        const double part = SeriesFit * std::abs(u(x, value) - limit);
+        return error <= part || error <= part + rounding(x, value, limit);
     };
     if (settledThere) {
         if (!cameCloser(r.last - Tail + 1, false))
-            return Limit();
+            return unsettled;
         for (int j = r.last - Tail + 1; j <= r.last; ++j) {
             const double besideValue = r.besideValue(j);
             if (!HasValue(besideValue))
-                return Limit();
+                return unsettled;
             if (!(std::abs(u(r.at(j), r.value(j)) - limit) <= spread(r.at(j), r.value(j), limit))
                 || !(std::abs(u(r.besideAt(j), besideValue) - limit)
                     <= spread(r.besideAt(j), besideValue, limit)))
-                return Limit();
+                return unsettled;
         }
     } else {
-        if (!cameCloser(from, true) || !(error <= fit(false)))
-            return Limit();
+        if (!cameCloser(from, true) || !fits(false, error))
+            return unsettled;
         for (int j = from; j <= r.last; ++j)
             if (!HasValue(r.besideValue(j)))
-                return Limit();
+                return unsettled;
         double besideError = 0;
         const double besideLimit = extrapolated(true, besideError);
-        if (!(besideError <= fit(true)) || !(std::abs(besideLimit - limit) <= Settled * size(limit)))
-            return Limit();
+        if (!fits(true, besideError) || !(std::abs(besideLimit - limit) <= Settled * size(limit)))
+            return unsettled;
     }
+    // The extrapolation tells the limit no closer than its band: where the
+    // readings carry the rounding of larger parts (x(√(x² + 1) - x), whose
+    // parts are about x²), it is wide, and 1/2 lies 1.25 x 10^-11 from the
+    // extrapolation, which estimates its own error as 1.23 x 10^-11. The
+    // limit is the number of the fewest digits within the band.
+    const double within = ErrorBand * error;
+    const double simplest = SimplestBetween(limit - within, limit + within);
+    if (std::isfinite(simplest))
+        limit = simplest;
     const double lastReading = u(r.at(r.last), r.value(r.last));
     bool unchanged = true;
     for (int j = r.last - Tail + 1; j < r.last; ++j)
@@ -262,8 +322,41 @@ Limit seriesLimit(Readings& r, const Reading& u, const Size& size, const Spread&
     if (unchanged)
         limit = lastReading;
     if (!cameToLimit(r, u, spread, limit, r.last - Tail + 1))
-        return Limit();
-    return { true, limit, Settled * size(limit), false };
+        return unsettled;
+    return { true, limit, std::max(Settled * size(limit), within), false };
+}
+
+// The furthest of the readings from `from` on before the first whose
+// rounding is more than the tolerance about `limit` they are judged
+// within: beyond it the readings have lost the digits that tell the
+// limit. x(√(x² + 1) - x), whose parts are about x² and differ by 1/(2x),
+// reads 1/2 to its rounding out to about 2 x 10^4, and past 10^8, where
+// x² + 1 rounds to x², reads exactly 0 again: the readings are asked out
+// from `from` in steps that double, then halved back, so that none of
+// those beyond is taken for judged.
+int lastJudged(Readings& r, const Spread& spread, const Spread& rounding, double limit, int from)
+{
+    const auto judged
+        = [&](int j) { return rounding(r.at(j), r.value(j), limit) <= spread(r.at(j), r.value(j), limit); };
+    int good = from;
+    int bad = r.last + 1;
+    for (int step = 1; good + step <= r.last; step *= 2) {
+        if (!judged(good + step)) {
+            bad = good + step;
+            break;
+        }
+        good += step;
+    }
+    if (bad > r.last) {
+        if (good == r.last || judged(r.last))
+            return r.last;
+        bad = r.last;
+    }
+    while (bad - good > 1) {
+        const int middle = good + (bad - good) / 2;
+        (judged(middle) ? good : bad) = middle;
+    }
+    return good;
 }
 
 // The readings of u over one stretch of doublings, in ascending |x|: at
@@ -342,8 +435,7 @@ bool fromOneSide(const Stretches& stretches, double& low, double& high)
     };
     const double limit = extrapolated(BandStretches);
     const double error = std::abs(limit - extrapolated(BandStretches - 1))
-        + Rounding * std::numeric_limits<double>::epsilon()
-            * std::max(std::abs(limit), std::abs(ends.back()));
+        + Noise::ofValue(std::max(std::abs(limit), std::abs(ends.back())));
     low = limit - error;
     high = limit + error;
     return std::isfinite(low) && std::isfinite(high);
@@ -383,8 +475,9 @@ bool aboutTheLimit(const Stretches& stretches, double ratio, double& low, double
 // tan 40x), whatever its outliers, keeps about the same width, and a slower
 // one (1/ln x) narrows less. The readings at the powers of two show whether
 // they narrow; those beside them, at other places of an oscillation, must
-// agree.
-Limit bandLimit(Readings& r, const Reading& u, const Size& size, const Spread& spread)
+// agree. The band is known no closer than the furthest reading's `drift`:
+// f(x) - slope x moves by the slope's own rounding times x.
+Limit bandLimit(Readings& r, const Reading& u, const Size& size, const Spread& spread, const Spread& drift)
 {
     const int start = r.last - BandStretches * BandDoublings;
     if (start < r.first)
@@ -420,6 +513,9 @@ Limit bandLimit(Readings& r, const Reading& u, const Size& size, const Spread& s
     if (!narrows(std::pow(SlowestRatio, BandDoublings))
         || !(fromOneSide(stretches, low, high) || aboutTheLimit(stretches, ratio, low, high)))
         return Limit();
+    const double reach = drift(r.at(r.last), r.value(r.last), (low + high) / 2);
+    low -= reach;
+    high += reach;
     const double limit = SimplestBetween(low, high);
     if (!std::isfinite(limit) || !(high - low <= Narrow * size(limit))
         || !cameToLimit(r, u, spread, limit, r.last - BandDoublings))
@@ -435,11 +531,25 @@ Limit limitOf(Readings& r, const Reading& u, const Size& size, const Spread& spr
     const Spread& drift, bool near, bool settling)
 {
     if (near) {
-        const Limit limit = seriesLimit(r, u, size, spread, rounding, drift, r.first, true);
+        Limit limit = seriesLimit(r, u, size, spread, rounding, drift, r.first, true);
         if (limit.found)
             return limit;
+        // Readings that settled as a series and then lost their digits: the
+        // limit is decided from those before the first that has, where they
+        // are enough.
+        if (limit.settledAt >= 0) {
+            const int judged = lastJudged(r, spread, rounding, limit.value, limit.settledAt);
+            if (judged < r.last && judged - r.first + 1 >= Least) {
+                const int last = r.last;
+                r.last = judged;
+                limit = seriesLimit(r, u, size, spread, rounding, drift, r.first, true);
+                r.last = last;
+                if (limit.found)
+                    return limit;
+            }
+        }
     }
-    const Limit limit = bandLimit(r, u, size, spread);
+    const Limit limit = bandLimit(r, u, size, spread, drift);
     if (limit.found || !settling)
         return limit;
     // Out past its scale a series goes one way, each step (from a reading to
@@ -449,10 +559,12 @@ Limit limitOf(Readings& r, const Reading& u, const Size& size, const Spread& spr
     for (; start > r.first; --start) {
         const double before = u(r.at(start), r.value(start)) - u(r.at(start - 1), r.value(start - 1));
         const double after = u(r.at(start + 1), r.value(start + 1)) - u(r.at(start), r.value(start));
-        const double noise
-            = drift(r.at(start), r.value(start), 0) + drift(r.at(start + 1), r.value(start + 1), 0);
-        if (!(std::abs(after) <= noise
-                || (std::abs(after) <= Shrink * std::abs(before) + noise && after * before > 0)))
+        const auto goesOn = [&](double noise) {
+            return std::abs(after) <= noise
+                || (std::abs(after) <= Shrink * std::abs(before) + noise && after * before > 0);
+        };
+        if (!goesOn(0)
+            && !goesOn(drift(r.at(start), r.value(start), 0) + drift(r.at(start + 1), r.value(start + 1), 0)))
             break;
     }
     for (int from = start; from <= r.last - Least + 1; ++from) {
@@ -461,6 +573,26 @@ Limit limitOf(Readings& r, const Reading& u, const Size& size, const Spread& spr
             return settled;
     }
     return Limit();
+}
+
+// The slope the furthest readings settle on, known to their rounding,
+// where f(x)/x at the last few of them out to the furthest reach is one
+// value, as far as `slope` is known; else `slope` as it is. x/3 + ln x / x, whose f(x)/x comes to 1/3 as
+// ln x / x² does, which no series in 1/x extrapolates, reads 1/3 to its
+// rounding from 10^9 on: the slope the nearer readings extrapolate to is
+// 5 x 10^-15 off, which at 10^8 is as much as ln x / x, and f(x) - slope x
+// there would not come to 0.
+void toFurthestSlope(Readings& r, Limit& slope, const Spread& rounding)
+{
+    r.readOn(FurthestReach);
+    const double furthest = r.value(FurthestReach) / r.at(FurthestReach);
+    for (int j = FurthestReach - Tail + 1; j <= FurthestReach; ++j)
+        if (!HasValue(r.value(j)) || !(r.value(j) / r.at(j) == furthest))
+            return;
+    if (!(std::abs(furthest - slope.value) <= slope.knownTo))
+        return;
+    slope.value = furthest;
+    slope.knownTo = rounding(r.at(FurthestReach), r.value(FurthestReach), furthest);
 }
 
 // The line the readings decide, if any; with `near` and `settling` as
@@ -473,12 +605,10 @@ Line lineOf(Readings& r, double scale, double beyond, bool near, bool settling, 
     const Size functionSize = [scale](double limit) { return std::max(std::abs(scale), std::abs(limit)); };
     const Spread relative
         = [&functionSize](double, double, double limit) { return Tolerance * functionSize(limit); };
-    // The rounding of a reading of f (and of f - slope x), which is how far
-    // it may move from its limit from one reading to the next by rounding
-    // alone.
-    const Spread rounding = [](double, double v, double) {
-        return Rounding * std::numeric_limits<double>::epsilon() * std::abs(v);
-    };
+    // The rounding a reading of f (and of f - slope x) carries, which is how
+    // far it may move from its limit from one reading to the next by
+    // rounding alone: x²/(x + 1) - x far out carries that of its parts.
+    const Spread rounding = [&r](double x, double v, double) { return r.rounding(x, v); };
 
     // A horizontal asymptote where f tends to a limit.
     const Limit height = limitOf(
@@ -494,18 +624,18 @@ Line lineOf(Readings& r, double scale, double beyond, bool near, bool settling, 
     // slope x to a limit.
     const Size slopeSize = [](double limit) { return std::abs(limit); };
     const Spread slopeRounding
-        = [&rounding](double x, double v, double limit) { return rounding(x, v / x, limit); };
-    const Limit slope = limitOf(
+        = [&rounding](double x, double v, double limit) { return rounding(x, v, limit) / std::abs(x); };
+    Limit slope = limitOf(
         r, [](double x, double v) { return v / x; }, slopeSize,
         [](double, double, double limit) { return Tolerance * std::abs(limit); }, slopeRounding,
         slopeRounding, near, settling);
     if (!slope.found || !(slope.value != 0))
         return line;
+    toFurthestSlope(r, slope, slopeRounding);
     // f - slope x is read to the rounding of f too.
     const Reading intercept = [&slope](double x, double v) { return v - slope.value * x; };
-    const Spread interceptSpread = [&relative](double x, double v, double limit) {
-        return relative(x, v, limit) + Rounding * std::numeric_limits<double>::epsilon() * std::abs(v);
-    };
+    const Spread interceptSpread
+        = [&relative](double x, double v, double limit) { return relative(x, v, limit) + Noise::ofValue(v); };
     // It moves by the slope's own error times x as well.
     const Spread interceptDrift = [&rounding, &slope](double x, double v, double limit) {
         return rounding(x, v, limit) + slope.knownTo * std::abs(x);
@@ -524,31 +654,35 @@ Line lineOf(Readings& r, double scale, double beyond, bool near, bool settling, 
     line.onLine = true;
     for (int j = r.first; j <= r.last && line.onLine; ++j)
         if (std::abs(r.at(j)) > beyond)
-            line.onLine = std::abs(intercept(r.at(j), r.value(j)) - cut.value)
-                <= Rounding * std::numeric_limits<double>::epsilon() * std::abs(r.value(j));
+            line.onLine = std::abs(intercept(r.at(j), r.value(j)) - cut.value) <= Noise::ofValue(r.value(j));
     return line;
 }
 
 // Whether the readings from `from` on move away from the line as they
-// reach out: over the last AwayReadings of them at least, each stands off
-// it by more than its rounding and at least 1/Shrink times as far as the
-// one before. So do those of 1/(1 + (x/10^17)^2), which are 1 to their
+// reach out: the last AwayReadings of them at least each stand off it by
+// more than the rounding they carry and at least 1/Shrink times as far as
+// the one before. So do those of 1/(1 + (x/10^17)^2), which are 1 to their
 // rounding out to 10^8 and then fall away from it as x² does, and those of
 // tan^-1(x/10^20), which lie on y = x/10^20 out to 10^13 and then fall
 // below it as x³ does; those of √(x² + x) - x, which lose their digits far
-// out, scatter about their line instead.
-bool movesAway(const Readings& r, const Line& line, int from)
+// out, scatter about their line instead, and those of x²/(x + 1) - x stand
+// off y = -1 by the rounding of their parts, which doubles as x does.
+bool movesAway(Readings& r, const Line& line, int from)
 {
-    int growing = 0;
-    double before = 0;
-    for (int j = std::max(from, r.first); j <= r.last; ++j) {
-        const double value = r.value(j);
-        const double distance = std::abs(value - (line.oblique ? line.slope * r.at(j) : 0) - line.height);
-        const bool offLine = distance > Rounding * std::numeric_limits<double>::epsilon() * std::abs(value);
-        growing = offLine && Shrink * distance >= before ? growing + 1 : 0;
-        before = distance;
+    const int start = std::max(from, r.first);
+    if (r.last - start + 1 < AwayReadings)
+        return false;
+    const auto distance = [&r, &line](int j) {
+        return std::abs(r.value(j) - (line.oblique ? line.slope * r.at(j) : 0) - line.height);
+    };
+    for (int j = r.last; j > r.last - AwayReadings; --j) {
+        const double before = j > start ? distance(j - 1) : 0;
+        const double off = distance(j);
+        if (!(Shrink * off >= before) || !(off > Noise::ofValue(r.value(j)))
+            || !(off > r.rounding(r.at(j), r.value(j))))
+            return false;
     }
-    return growing >= AwayReadings;
+    return true;
 }
 
 Line OnSide(const Value& f, int side, double scale, double beyond)

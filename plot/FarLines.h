@@ -14,14 +14,19 @@
 // tan^-1(x/10^11)), or else the band the readings keep narrowing into, by
 // at least a power of x (x^(-1/5)), where they come to it slowly (1/√x,
 // 2 + x^(-1/4), ln x / x) or in an oscillation that dies away (sin x / x,
-// 2 + sin x / √x). Readings that move away from a limit as they reach out
-// have not come to it. Where the readings decide neither way there is no
-// line: a limit approached more slowly than x^(-1/5) (x^(-1/10), 1/ln x)
-// gets none, as does a function that settles only past about 10^11, where
-// too few readings lie beyond its scale (1/(1 + (x/10^13)^2)). A function
-// whose scale lies past about 10^16 keeps its value near 0, to its
-// rounding, at every reading out to 10^8 (1/(1 + (x/10^17)^2) reads 1
-// there); the further readings, which move away from that value, tell that
+// 2 + sin x / √x). Readings that move away from a limit as they reach out,
+// by more than the rounding they carry, have not come to it: those of a
+// difference that cancels far out (x²/(x + 1) - x) carry the rounding of
+// its parts. Where such readings lose the digits that tell the limit
+// (x(√(x² + 1) - x) past about 2 x 10^4), it is decided from those before;
+// where the function has values no further out (an exponential that
+// overflows), from those that have. Where the readings decide neither way
+// there is no line: a limit approached more slowly than x^(-1/5)
+// (x^(-1/10), 1/ln x) gets none, as does a function that settles only past
+// about 10^11, where too few readings lie beyond its scale
+// (1/(1 + (x/10^13)^2)). A function whose scale lies past about 10^16
+// keeps its value near 0, to its rounding, at every reading out to 10^8
+// (1/(1 + (x/10^17)^2) reads 1 there); the further readings, which move away from that value, tell that
 // it has not come to a line there: it gets none. Past a scale of about
 // 10^20 the function is its value near 0, to its rounding, at every
 // reading, and that value (or the line through it, e^(-x/10^21)) is taken

@@ -56,6 +56,10 @@ public:
         int sample = 0; // the index of this curve's sample before it
         int otherSample = 0; // and of the other curve's
         bool touch = false; // the curves meet there without crossing
+        // How far its coordinates are known: the place as far as the gap
+        // stays within its rounding, the height as far as the curve moves
+        // over that.
+        RyPoint knownTo;
     };
     // Every place where this curve and `other`, two curves y = f(x) or two
     // curves x = f(y) (with the arrays each has active), cross or touch

@@ -8,12 +8,17 @@
 #include "plot/RyPlaneCurve.h"
 
 #include "core/BracketedSearch.h"
+#include "core/DefinedEdge.h"
 #include "core/Noise.h"
+#include "core/Poles.h"
 #include "function/RyFunction5.h"
 #include "function/RyNumericAnalysis.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <limits>
 
 // Its own namespace: the sources of a folder are compiled in batches, where
@@ -21,17 +26,6 @@
 namespace GapSearching
 {
 
-// A change of sign of the gap is a crossing where the gap found there is
-// within this part of the curves' values: across a pole or a jump it stays
-// as large as they are.
-constexpr double CrossingTolerance = RyNumericAnalysis::ValueTolerance;
-// The gap is 0 where it turns within this part of the curves' values and of
-// the gap at the ends of the search: a touch. A gap that turns below 0 by
-// more crosses twice.
-constexpr double TouchingTolerance = 1e-10;
-// Gaps at both ends of a search within this part of the curves' values are
-// the rounding of curves that coincide there, whose signs tell nothing.
-constexpr double CoincidingPart = 1e-13;
 // Two meetings found within this part of the searched bracket of each
 // other are one (a touch on the end shared by two brackets).
 constexpr double SamePlacePart = 1e-4;
@@ -49,7 +43,6 @@ struct CurveValues {
     double g = 0;
     bool defined() const { return HasValue(f) && HasValue(g); }
     double gap() const { return defined() ? f - g : UndefinedNumber; }
-    double size() const { return std::max(std::abs(f), std::abs(g)); }
 };
 
 // A stretch of the walk, by the indices of its ends, where the gap is
@@ -82,6 +75,7 @@ public:
         const QVector<ChordGap> gaps = _chordGaps();
         for (const Bracket& bracket : _brackets(gaps))
             _search(gaps, bracket);
+        _searchEnds(gaps);
         std::sort(m_found.begin(), m_found.end(),
             [this](const RyPlaneCurve::Meeting& a, const RyPlaneCurve::Meeting& b) {
                 return _parameterOf(a.point) < _parameterOf(b.point);
@@ -128,7 +122,10 @@ private:
         while (i < n || j < m) {
             const bool fromMine = j >= m || (i < n && _parameter(m_mine.at(i)) <= _parameter(m_theirs.at(j)));
             const double u = fromMine ? _parameter(m_mine.at(i++)) : _parameter(m_theirs.at(j++));
-            if (!(u >= low && u <= high) || (!gaps.isEmpty() && u == gaps.last().parameter))
+            // Places within the rounding of each other are one (the ends of
+            // two lists that end together).
+            if (!(u >= low && u <= high)
+                || (!gaps.isEmpty() && u - gaps.last().parameter <= Noise::placeRounding(u, 1)))
                 continue;
             ChordGap place;
             place.parameter = u;
@@ -180,11 +177,48 @@ private:
         return deeperBeside;
     }
 
-    CurveValues _at(double u) const
-    {
-        return { m_f.Fox(u, SoftUndefinedNumber).y, m_g.Fox(u, SoftUndefinedNumber).y };
-    }
+    CurveValues _at(double u) const { return { _valueOf(m_f, u), _valueOf(m_g, u) }; }
     double _gap(double u) const { return _at(u).gap(); }
+    static double _valueOf(const RyFunction5& h, double u) { return h.Fox(u, SoftUndefinedNumber).y; }
+
+    // The rounding of the gap at u, where the curves' values are `values`,
+    // found by a search between places where the gap is `ga` and `gb`:
+    // their own rounding and what the rounding of the place makes of each
+    // (Noise::spreadAt, which a square root's end, where no slope is a
+    // number, moves by its root), or what the gap itself is seen to jitter
+    // by about it (Noise::roundingAbout, over the stretch `width` wide that
+    // is searched), whichever is more; and what the
+    // search's own steps, which end at the resolution of doubles across
+    // the stretch, leave of the gaps there (a crossing at 0, where the
+    // values and their rounding vanish). Two curves meet where the gap is 0
+    // within it.
+    double _gapRounding(double u, const CurveValues& values, double ga, double gb, double width) const
+    {
+        const auto f = [this](double v) { return _valueOf(m_f, v); };
+        const auto g = [this](double v) { return _valueOf(m_g, v); };
+        const double estimate = Noise::ofValues(values.f, values.g, 1) + Noise::spreadAt(f, u, values.f)
+            + Noise::spreadAt(g, u, values.g);
+        const double jitter
+            = Noise::roundingAbout([this](double v) { return _gap(v); }, u, values.gap(), width);
+        return (std::isfinite(jitter) ? std::max(estimate, jitter) : estimate) + Noise::ofValues(ga, gb, 1);
+    }
+
+    // Whether either curve runs off to infinity at u, where the gap between
+    // them may shrink to its rounding without their meeting (sec x and
+    // tan x at π/2): only where its value there is larger than at both
+    // `a` and `b`, the ends of the stretch searched, `spacing` apart.
+    bool _runsOffAt(double u, const CurveValues& there, double a, double b, double spacing) const
+    {
+        const CurveValues low = _at(a), high = _at(b);
+        const auto beyond = [](double here, double one, double other) {
+            return !(std::abs(here)
+                <= std::max(HasValue(one) ? std::abs(one) : 0.0, HasValue(other) ? std::abs(other) : 0.0));
+        };
+        const auto f = [this](double v) { return _valueOf(m_f, v); };
+        const auto g = [this](double v) { return _valueOf(m_g, v); };
+        return (beyond(there.f, low.f, high.f) && Poles::poleAt(f, u, spacing))
+            || (beyond(there.g, low.g, high.g) && Poles::poleAt(g, u, spacing));
+    }
 
     // The gap searched between the ends of a bracket of the walk: across a
     // change of sign, or down its valley. A change of sign of the chords
@@ -205,13 +239,53 @@ private:
             return;
         const double a = gaps.at(bracket.low).parameter, ga = low.gap();
         const double b = gaps.at(bracket.high).parameter, gb = high.gap();
-        const double ends = std::max(low.size(), high.size());
-        if (std::max(std::abs(ga), std::abs(gb)) <= CoincidingPart * ends)
+        if (_withinRounding(a, low, b, high) && _coincideAbout(gaps, bracket))
             return;
         if (signOf(ga) * signOf(gb) <= 0)
-            _addCrossing(a, ga, b, gb, ends, b - a);
-        else
-            _searchValley(a, ga, b, gb, ends, b - a);
+            _addCrossing(a, ga, b, gb, b - a, _changeAbout(gaps, bracket, ga, gb));
+        else if (!_searchValley(a, ga, b, gb, b - a) && !bracket.signChange)
+            _searchWidened(gaps, bracket);
+    }
+
+    // The valley searched again over the places either side of a bracket
+    // whose least gap lay at one of its ends: the chords' gaps, read on the
+    // chords of two lists, may be least a place away from where the
+    // curves' gap is.
+    void _searchWidened(const QVector<ChordGap>& gaps, Bracket bracket)
+    {
+        const Bracket wider = _widened(gaps, bracket);
+        if (wider.low == bracket.low && wider.high == bracket.high)
+            return;
+        const double a = gaps.at(wider.low).parameter, b = gaps.at(wider.high).parameter;
+        const CurveValues low = _at(a), high = _at(b);
+        const double ga = low.gap(), gb = high.gap();
+        if (low.defined() && high.defined() && signOf(ga) * signOf(gb) > 0)
+            _searchValley(a, ga, b, gb, b - a);
+    }
+
+    // Whether the gaps at a and b, where the curves' values are `low` and
+    // `high`, are both within their rounding (the slopes over the stretch
+    // standing for those at its ends).
+    static bool _withinRounding(double a, const CurveValues& low, double b, const CurveValues& high)
+    {
+        const double fSlope = (high.f - low.f) / (b - a), gSlope = (high.g - low.g) / (b - a);
+        return std::abs(low.gap()) <= Noise::ofDifferenceAt(a, low.f, low.g, fSlope, gSlope)
+            && std::abs(high.gap()) <= Noise::ofDifferenceAt(b, high.f, high.g, fSlope, gSlope);
+    }
+
+    // Whether the curves coincide about a bracket whose ends' gaps are
+    // their rounding: so do the gaps at the places either side, where
+    // there are any. A bracket a rounding wide about a crossing (both ends
+    // sampled at 45° on a page in degrees) has gaps beyond the rounding
+    // there.
+    bool _coincideAbout(const QVector<ChordGap>& gaps, const Bracket& bracket) const
+    {
+        const Bracket wider = _widened(gaps, bracket);
+        if (wider.low == bracket.low && wider.high == bracket.high)
+            return true;
+        const double a = gaps.at(wider.low).parameter, b = gaps.at(wider.high).parameter;
+        const CurveValues low = _at(a), high = _at(b);
+        return !low.defined() || !high.defined() || _withinRounding(a, low, b, high);
     }
 
     // The bracket and the places either side of it where the chords have a
@@ -226,9 +300,11 @@ private:
     }
 
     // The bottom of the gap's valley between a and b, whose gaps ga and gb
-    // have one sign: two crossings where it dips across 0, a touch where it
-    // reaches 0.
-    void _searchValley(double a, double ga, double b, double gb, double ends, double width)
+    // have one sign: two crossings where it dips across 0 by more than its
+    // rounding there, a touch where it reaches 0 within it.
+    // False where the least gap lies at an end of the bracket, beyond which
+    // the valley may go on.
+    bool _searchValley(double a, double ga, double b, double gb, double width)
     {
         const double sign = signOf(ga);
         const auto toward0 = [this, sign](double u) {
@@ -238,45 +314,166 @@ private:
         const double bottom = extremeBetween(toward0, a, b, true);
         const CurveValues there = _at(bottom);
         if (!there.defined())
-            return;
+            return true;
         const double gm = there.gap();
-        const double scale = std::max({ there.size(), std::abs(ga), std::abs(gb) });
-        if (sign * gm < -TouchingTolerance * scale) {
-            _addCrossing(a, ga, bottom, gm, ends, width);
-            _addCrossing(bottom, gm, b, gb, ends, width);
-        } else if (std::abs(gm) <= TouchingTolerance * scale) {
-            _add(bottom, there.f, true, width);
+        const double rounding = _gapRounding(bottom, there, ga, gb, b - a);
+        if (sign * gm < -rounding) {
+            _addCrossing(a, ga, bottom, gm, width, std::abs(gm - ga));
+            _addCrossing(bottom, gm, b, gb, width, std::abs(gb - gm));
+        } else if (std::abs(gm) <= rounding) {
+            if (!_runsOffAt(bottom, there, a, b, width))
+                _add(bottom, _touchKnownTo(a, ga, b, gb, bottom, rounding), true, width);
+        } else {
+            // The golden section ends within a few roundings of where it
+            // started when the least value is at an end.
+            const double reach = SamePlacePart * width;
+            return bottom - a > reach && b - bottom > reach;
         }
+        return true;
+    }
+
+    // How far the place of a touch at `bottom` is known, where the gap is 0
+    // within `rounding`: as far as the gap stays within it, read as a
+    // parabola through the bottom and the steeper of the bracket's ends.
+    static double _touchKnownTo(double a, double ga, double b, double gb, double bottom, double rounding)
+    {
+        double bend = 0;
+        for (const auto& [end, gap] : { std::pair(a, ga), std::pair(b, gb) }) {
+            if (end != bottom)
+                bend = std::max(bend, std::abs(gap) / ((end - bottom) * (end - bottom)));
+        }
+        return bend > 0 ? std::sqrt(rounding / bend) : 0;
+    }
+
+    // How much the gap changes across a bracket of the walk, where it is
+    // ga and gb, or across the places either side where that is more: a
+    // bracket a rounding wide about a crossing changes by its rounding.
+    double _changeAbout(const QVector<ChordGap>& gaps, const Bracket& bracket, double ga, double gb) const
+    {
+        const Bracket wider = _widened(gaps, bracket);
+        const double low = _gap(gaps.at(wider.low).parameter), high = _gap(gaps.at(wider.high).parameter);
+        const double across = HasValue(low) && HasValue(high) ? std::abs(high - low) : 0.0;
+        return std::max(std::abs(gb - ga), across);
     }
 
     // The change of sign of the gap between a and b: a crossing where the
-    // gap there is 0 within the rounding of the curves' values and of the
-    // place itself (far from 0 the nearest double to the crossing leaves a
-    // gap of its spacing times the gap's slope), not a pole or a jump.
-    void _addCrossing(double a, double ga, double b, double gb, double ends, double width)
+    // gap there is 0 within its rounding, with both curves' values there
+    // (not a pole or a jump, across which it stays as large as they are).
+    void _addCrossing(double a, double ga, double b, double gb, double width, double change)
     {
         const auto gap = [this](double u) { return _gap(u); };
         const double u = bracketedRoot(gap, a, ga, b, gb);
         const CurveValues there = _at(u);
-        const double rounding
-            = CrossingTolerance * std::max(there.size(), ends) + Noise::placeRounding(u, (gb - ga) / (b - a));
-        if (there.defined() && std::abs(there.gap()) <= rounding)
-            _add(u, there.f, false, width);
+        if (!there.defined())
+            return;
+        // Where the gap changes across the stretch (`change`) by no more than its
+        // rounding at the crossing, the curves do not tell where in the
+        // stretch they cross, if they do: two curves that run off together
+        // about a pole (sec x and tan x at π/2) change sign there through
+        // the rounding of their values.
+        const double rounding = _gapRounding(u, there, ga, gb, b - a);
+        if (std::abs(there.gap()) <= rounding && change > rounding && !_runsOffAt(u, there, a, b, width))
+            _add(u, rounding * std::abs((b - a) / (gb - ga)), false, width);
     }
 
-    // The meeting at parameter u, where this curve's value is `value`,
-    // unless found already, with the samples before it on each curve.
-    void _add(double u, double value, bool touch, double width)
+    // Where a curve's stretch with values ends inside the span both lists
+    // cover (the vertex of a conic solved for y, where its two halves end
+    // on each other; a square root's end on another curve), the curves may
+    // meet at that end alone, which no place of the walk need hold: the
+    // end's point lies on the other curve where the gap there is 0 within
+    // what the place's rounding makes of both values.
+    void _searchEnds(const QVector<ChordGap>& gaps)
+    {
+        if (gaps.isEmpty())
+            return;
+        const double low = gaps.first().parameter, high = gaps.last().parameter;
+        for (const bool mine : { true, false }) {
+            const QVector<RyDisplayEntry>& samples = mine ? m_mine : m_theirs;
+            for (int k = 0; k + 1 < samples.size(); ++k) {
+                const double u0 = _parameter(samples.at(k)), u1 = _parameter(samples.at(k + 1));
+                const bool has0 = HasValue(_value(samples.at(k))), has1 = HasValue(_value(samples.at(k + 1)));
+                if (has0 == has1 || !(u0 >= low && u1 <= high))
+                    continue;
+                _searchEnd(mine, has0 ? u0 : u1, has0 ? u1 : u0);
+            }
+        }
+    }
+
+    // The end of the stretch of values of one curve (this one's where
+    // `mine`) between `defined` and `undefined`, searched for a meeting.
+    void _searchEnd(bool mine, double defined, double undefined)
+    {
+        const RyFunction5& curve = mine ? m_f : m_g;
+        const RyFunction5& other = mine ? m_g : m_f;
+        const auto curveAt = [&curve](double v) { return _valueOf(curve, v); };
+        const auto otherAt = [&other](double v) { return _valueOf(other, v); };
+        const double end = DefinedEdge::lastDefined(curveAt, defined, undefined);
+        const double value = curveAt(end);
+        // The other curve where it has a value within the rounding of the
+        // place, its own end lying there too.
+        const double step = Noise::PlaceRoundings * Noise::Resolution * std::abs(end);
+        double otherValue = UndefinedNumber;
+        for (const double beside : { end, end - step, end + step }) {
+            otherValue = otherAt(beside);
+            if (HasValue(otherValue))
+                break;
+        }
+        if (!HasValue(value) || !HasValue(otherValue))
+            return;
+        const double spread = Noise::spreadAt(curveAt, end, value);
+        const double otherSpread = Noise::spreadAt(otherAt, end, otherValue);
+        if (!(std::abs(value - otherValue) <= Noise::ofValues(value, otherValue, 1) + spread + otherSpread))
+            return;
+        const CurveValues there
+            = mine ? CurveValues { value, otherValue } : CurveValues { otherValue, value };
+        if (_runsOffAt(end, there, defined, defined, std::abs(undefined - defined)))
+            return;
+        _add(end, Noise::PlaceRoundings * Noise::Resolution * std::abs(end), false,
+            std::abs(undefined - defined));
+    }
+
+    // The meeting at parameter u, whose place is known to `knownTo`, unless
+    // found already, with the samples before it on each curve: at the
+    // simplest number that near where the gap is no larger than at u (a
+    // touch is placed to about the root of the gap's rounding: y = 0
+    // touches 2cos²x - cos x - 1 at 0, not 10⁻⁶ from it), at the height of
+    // the curve whose value the place's rounding moves less (a line met at
+    // a conic's vertex: the line's).
+    void _add(double u, double knownTo, bool touch, double width)
     {
         for (const RyPlaneCurve::Meeting& known : qAsConst(m_found)) {
             if (std::abs(_parameterOf(known.point) - u) <= SamePlacePart * width)
                 return;
         }
+        double place = u;
+        CurveValues there = _at(u);
+        if (knownTo > 0) {
+            const double simplest = SimplestBetween(u - knownTo, u + knownTo);
+            const CurveValues atSimplest = _at(simplest);
+            if (simplest != u && atSimplest.defined()
+                && std::abs(atSimplest.gap()) <= std::abs(there.gap())) {
+                place = simplest;
+                there = atSimplest;
+            }
+        }
+        const auto f = [this](double v) { return _valueOf(m_f, v); };
+        const auto g = [this](double v) { return _valueOf(m_g, v); };
+        const bool byOther = Noise::spreadAt(g, place, there.g) < Noise::spreadAt(f, place, there.f);
+        const double value = byOther ? there.g : there.f;
         RyPlaneCurve::Meeting meeting;
-        meeting.point = m_inY ? RyPoint(value, u) : RyPoint(u, value);
-        meeting.sample = _sampleBefore(m_mine, u);
-        meeting.otherSample = _sampleBefore(m_theirs, u);
+        meeting.point = m_inY ? RyPoint(value, place) : RyPoint(place, value);
+        meeting.sample = _sampleBefore(m_mine, place);
+        meeting.otherSample = _sampleBefore(m_theirs, place);
         meeting.touch = touch;
+        // The height as far as the curve moves over the place's reach.
+        const auto height = byOther ? std::function<double(double)>(g) : std::function<double(double)>(f);
+        double heightKnownTo = 0;
+        for (const double beside : { place - knownTo, place + knownTo }) {
+            const double v = height(beside);
+            if (HasValue(v))
+                heightKnownTo = std::max(heightKnownTo, std::abs(v - value));
+        }
+        meeting.knownTo = m_inY ? RyPoint(heightKnownTo, knownTo) : RyPoint(knownTo, heightKnownTo);
         m_found.append(meeting);
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/AngleSystem.h"
 #include "core/LineText.h"
+#include "core/Noise.h"
 #include "core/NumberText.h"
 #include "core/RyAngleMeasure.h"
 #include "core/RyExactValue.h"
@@ -278,16 +279,17 @@ int RyPointOfInterest::PlacesKnown(double value, int places, double knownTo)
 
 double RyPointOfInterest::KnownTo(double value, double finest)
 {
-    return 0.5 * powerOfTen(-PlacesOnScale(MostShownPlaces, finest))
-        + KnownRoundings * std::numeric_limits<double>::epsilon() * std::abs(value);
+    return 0.5 * powerOfTen(-PlacesOnScale(MostShownPlaces, finest)) + Noise::ofSize(value, KnownRoundings);
 }
 
 QString RyPointOfInterest::PointString(
     RyOptionPOI*, RyAngleSystem system, bool exactValues, int places, RyPoint resolution) const
 {
-    // A crossing's coordinates as far as the curves' values agree there.
+    // A crossing's coordinates as far as its search knows them, or, where
+    // it did not say, as far as the curves' values agree there.
     const double crossing = CrossingKnownTo * std::max(std::abs(point.x), std::abs(point.y));
-    const RyPoint known = type == POI_INTERSECTION ? RyPoint(crossing, crossing) : knownTo;
+    const bool crossingUnknown = type == POI_INTERSECTION && !(knownTo.x > 0) && !(knownTo.y > 0);
+    const RyPoint known = crossingUnknown ? RyPoint(crossing, crossing) : knownTo;
     // A maximum's or minimum's place is known as far as its slope tells
     // the change of sign about it, an inflection's as far as its bend
     // tells that of the bend: no place is shown past that. The others'

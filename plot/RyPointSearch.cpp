@@ -181,7 +181,8 @@ void RyPointSearch::_dropPointsOfRounding(int first)
         const bool atHole = std::any_of(holes.cbegin(), holes.cend(), [&](const RyPoint& h) {
             return std::abs(x - h.x) <= holeReach || _turnOfHoleRounding(poi, h, spacing);
         });
-        if (atHole || !_bendsBeyondRounding(x, spacing))
+        const bool turn = poi.type == POI_LOCAL_MAXIMUM || poi.type == POI_LOCAL_MINIMUM;
+        if (atHole || !(turn ? _bendsBeyondRounding(x, spacing) : _bendChangesBeyondRounding(x, spacing)))
             poi.type = POI_NOT_FOUND;
     }
 }
@@ -240,6 +241,30 @@ bool RyPointSearch::_bendsBeyondRounding(double x, double spacing) const
         measured = true;
     }
     return !measured;
+}
+
+bool RyPointSearch::_bendChangesBeyondRounding(double x, double spacing) const
+{
+    // The second differences centred a step either side of x, over that
+    // step, each against the jitter of the values about its middle. A
+    // straight piece beside a corner (arcsin(sin x), about 3π/2) bends on
+    // the corner's side alone at every step; a curve bent one way (x(√(x²
+    // + 1) - x), whose far values carry the rounding of a difference that
+    // cancels) has both sides alike or neither told.
+    const auto value = [this](double u) { return _value(u); };
+    bool oneSideTold = false;
+    for (double step = spacing; step <= BendStepsOut * spacing; step *= 2) {
+        const int below = Noise::bendSide(value, x - step, step);
+        const int above = Noise::bendSide(value, x + step, step);
+        if (below != 0 && above != 0)
+            return below == -above;
+        if (below != 0 || above != 0) {
+            if (oneSideTold)
+                return false;
+            oneSideTold = true;
+        }
+    }
+    return false;
 }
 
 void RyPointSearch::_refine(int first)
@@ -364,19 +389,41 @@ void RyPointSearch::_addInflectionsTheSamplesShow(int first)
     const double spacing = std::abs(sampleStep);
     if (entries.size() < 4 || !(spacing > 0))
         return;
-    // The bend between three neighbouring samples of one drawn run, +1 or
+    // The samples, each with whether the curve is drawn to it from the one
+    // before, and before the first two readings a sample spacing apart
+    // where the curve goes on there: as the sampler's closing sample lies a
+    // spacing past the window's high edge, so that an inflection on either
+    // edge of the window is told alike.
+    struct Reading {
+        RyPoint point;
+        bool drawnTo;
+    };
+    std::vector<Reading> readings;
+    readings.reserve(size_t(entries.size()) + 2);
+    const RyDisplayEntry& opening = entries.at(0);
+    if (!opening.jump && !opening.penUp) {
+        const double before[2] = { opening.point.x - 2 * spacing, opening.point.x - spacing };
+        const Reading earlier[2] = { { RyPoint(before[0], _value(before[0])), true },
+            { RyPoint(before[1], _value(before[1])), true } };
+        if (HasValue(earlier[0].point.y) && HasValue(earlier[1].point.y))
+            readings.insert(readings.end(), earlier, earlier + 2);
+    }
+    for (const RyDisplayEntry& entry : entries)
+        readings.push_back({ entry.point, !entry.jump && !entry.penUp });
+    // The bend between three neighbouring readings of one drawn run, +1 or
     // -1, 0 where it is within the rounding of their values or one has
     // none.
-    const auto bend = [&entries](int i) {
-        const RyPoint& a = entries.at(i - 1).point;
-        const RyPoint& b = entries.at(i).point;
-        const RyPoint& c = entries.at(i + 1).point;
-        if (!HasValue(a.y) || !HasValue(b.y) || !HasValue(c.y) || entries.at(i).jump || entries.at(i + 1).jump
-            || entries.at(i).penUp || entries.at(i + 1).penUp || !(a.x < b.x && b.x < c.x))
+    const auto bend = [&readings](size_t i) {
+        const RyPoint& a = readings[i - 1].point;
+        const RyPoint& b = readings[i].point;
+        const RyPoint& c = readings[i + 1].point;
+        if (!HasValue(a.y) || !HasValue(b.y) || !HasValue(c.y) || !readings[i].drawnTo
+            || !readings[i + 1].drawnTo || !(a.x < b.x && b.x < c.x))
             return 0;
         const double rise = (c.y - b.y) * (b.x - a.x) - (b.y - a.y) * (c.x - b.x);
-        const double rounding = SampledBendRoundings * std::numeric_limits<double>::epsilon()
-            * (std::abs(a.y) + 2 * std::abs(b.y) + std::abs(c.y)) * (c.x - a.x);
+        const double rounding
+            = Noise::ofSize(std::abs(a.y) + 2 * std::abs(b.y) + std::abs(c.y), SampledBendRoundings)
+            * (c.x - a.x);
         return !(std::abs(rise) > rounding) ? 0 : rise > 0 ? 1 : -1;
     };
     QVector<double> inflections;
@@ -387,24 +434,34 @@ void RyPointSearch::_addInflectionsTheSamplesShow(int first)
     }
     const auto value = [this](double x) { return _value(x); };
     int previous = 0;
-    for (int i = 1; i + 1 < entries.size(); ++i) {
+    for (size_t i = 1; i + 1 < readings.size(); ++i) {
         const int side = bend(i);
         if (side == 0 || previous == 0 || side == previous) {
             previous = side == 0 ? previous : side;
-            if (side == 0 && !HasValue(entries.at(i).point.y))
+            if (side == 0 && !HasValue(readings[i].point.y))
                 previous = 0;
             continue;
         }
         previous = side;
-        // The curve bends the other way from about sample i - 1 on: an
-        // inflection lies within a sample spacing or two of sample i,
+        // The curve bends the other way from about reading i - 1 on: an
+        // inflection lies within a sample spacing or two of reading i,
         // unless one was found there.
-        const double at = entries.at(i - 1).point.x + (entries.at(i).point.x - entries.at(i - 1).point.x) / 2;
+        const double at = readings[i - 1].point.x + (readings[i].point.x - readings[i - 1].point.x) / 2;
         const auto near = [&](double x) { return std::abs(x - at) <= InflectionFromSamples * spacing; };
         if (std::any_of(inflections.cbegin(), inflections.cend(), near))
             continue;
-        const double place = analysis.InflectionNear(at);
-        if (place == at || !near(place) || Poles::poleAt(value, place, spacing))
+        // Where the difference that places an inflection reaches over
+        // another one beside it (two inflections a few sample spacings
+        // apart), the second differences over shorter steps about the
+        // samples place it.
+        double place = analysis.InflectionNear(at);
+        if (place == at) {
+            double known = std::numeric_limits<double>::infinity();
+            _inflectionByBends(at, spacing, RyPointOfInterest::KnownTo(at, 0), place, known);
+            if (!std::isfinite(known))
+                continue;
+        }
+        if (!near(place) || Poles::poleAt(value, place, spacing))
             continue;
         const double y = _value(place);
         if (HasValue(y) && _appendPointOfInterest(RyPoint(place, y), POI_INFLECTION))
@@ -443,7 +500,8 @@ bool RyPointSearch::_hasValueWhereFound(const RyPointOfInterest& poi, bool expli
     case POI_LOCAL_MAXIMUM:
     case POI_LOCAL_MINIMUM:
         return analysis.HasValueAtPlace(poi.point.x)
-            && (!explicitCurve || analysis.HasValuesAround(poi.point.x));
+            && (!explicitCurve
+                || (analysis.HasValuesAround(poi.point.x) && analysis.GoesOnThrough(poi.point.x)));
     default:
         return true;
     }
@@ -451,19 +509,31 @@ bool RyPointSearch::_hasValueWhereFound(const RyPointOfInterest& poi, bool expli
 
 void RyPointSearch::_dropPointsWithoutValue(int first, bool explicitCurve)
 {
-    // Where the function has no value there is no root, turning point or
-    // inflection: a search that ends a rounding beside a hole or an open end
-    // found none. On a curve y = f(x) or x = f(y), a turning point or an
+    // Where the function has no value there is no intercept, turning point
+    // or inflection: a search that ends a rounding beside a hole or an open
+    // end found none. On a curve y = f(x) or x = f(y), a turning point or an
     // inflection is one only where the curve goes on to both sides: at an
-    // end of its domain, or of its defined part, it has neither, whatever
-    // the function does beyond.
+    // end of its domain, or of its defined part, or at either open end of
+    // a jump, it has neither, whatever the function does beyond.
     QVector<double> holes;
-    for (const RyPointOfInterest& poi : qAsConst(pointsOfInterest))
+    bool breakAtZero = false;
+    for (const RyPointOfInterest& poi : qAsConst(pointsOfInterest)) {
         if (poi.type == POI_POINT_DISCONTINUITY)
             holes.append(poi.point.x);
+        if ((poi.type == POI_POINT_DISCONTINUITY || poi.type == POI_VERTICAL_ASYMPTOTE)
+            && analysis.PlaceOf(poi.point.x) == 0)
+            breakAtZero = true;
+    }
     for (int i = first; i < pointsOfInterest.size(); ++i) {
         RyPointOfInterest& poi = pointsOfInterest[i];
         switch (poi.type) {
+        case POI_Y_INTERCEPT:
+            // A hole or a pole at 0 is where the curve has no value, whatever
+            // the evaluator reads at 0 itself: sin x / sin(x + π) reads 0
+            // there and 1/sin(x + π) 8·10^15, as sin π rounds to 1.2·10^-16.
+            if (breakAtZero && explicitCurve)
+                poi.type = POI_NOT_FOUND;
+            break;
         case POI_X_INTERCEPT:
         case POI_HORIZONTAL_INFLECTION:
         case POI_VERTICAL_INFLECTION:
@@ -575,8 +645,7 @@ void RyPointSearch::_placeInflectionByBends(RyPointOfInterest& poi) const
         poi.knownTo = analysis.PlaceKnownTo(poi);
         return;
     }
-    const double rounding
-        = RyPointOfInterest::KnownRoundings * std::numeric_limits<double>::epsilon() * std::abs(at);
+    const double rounding = Noise::ofSize(at, RyPointOfInterest::KnownRoundings);
     const double moved = std::max(std::abs(_value(place + known) - at), std::abs(_value(place - known) - at));
     poi.point = RyPoint(place, at);
     poi.knownTo = RyPoint(known, moved + rounding);
@@ -597,8 +666,7 @@ void RyPointSearch::_inflectionByBends(
     const double here = _value(x);
     if (!HasValue(here))
         return;
-    const double rounding
-        = RyPointOfInterest::KnownRoundings * std::numeric_limits<double>::epsilon() * 4 * std::abs(here);
+    const double rounding = Noise::ofSize(here, 4 * RyPointOfInterest::KnownRoundings);
     const auto value = [this](double u) { return _value(u); };
     for (double step = spacing; step <= BendStepsOut * spacing && !(best <= enough); step *= BendStepRatio) {
         double zeros[BendLevels];
@@ -1216,14 +1284,15 @@ bool RyPointSearch::_endsOnLine(double slope, double intercept, bool high) const
     if (!currentPoints)
         return false;
     const QVector<RyDisplayEntry>& entries = currentPoints->entries;
-    const double size = _samplesSize();
     int onLine = 0;
     for (int k = 0; k < entries.size() && onLine < EdgeSamples; ++k) {
         const RyDisplayEntry& entry = entries.at(high ? entries.size() - 1 - k : k);
         if (!entry.inside || !HasValue(entry.point.y))
             continue;
+        // On it to the rounding of the values alone: x/3 + x²e^(-x) stands
+        // off y = x/3 by 8 x 10^-11 at x = 30, which is no line's rounding.
         const double line = slope * entry.point.x + intercept;
-        if (!(std::abs(entry.point.y - line) <= OnLineTolerance * std::max(size, std::abs(line))))
+        if (!(std::abs(entry.point.y - line) <= Noise::ofValues(entry.point.y, line, 1)))
             return false;
         ++onLine;
     }

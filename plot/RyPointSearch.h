@@ -94,11 +94,16 @@ private:
     // other way beyond the rounding of their values and none was found
     // within a sample spacing or two, placed where the extrapolated second
     // difference changes sign (InflectionNear): where the second difference
-    // over the difference step is all rounding (1000000 + 2 sin x about π).
+    // over the difference step is all rounding (1000000 + 2 sin x about π),
+    // or the search from the samples went past it to another inflection a
+    // few sample spacings off; where that difference reaches over both, by
+    // the second differences over shorter steps (_inflectionByBends).
     void _addInflectionsTheSamplesShow(int first);
     // Each root, turning point and inflection from index `first` on that
     // stands at a hole or where the curve has no value (or, on
-    // `explicitCurve`, does not go on to both sides) becomes none found.
+    // `explicitCurve`, does not go on to both sides) becomes none found;
+    // on `explicitCurve`, so does the y intercept where a hole or a pole
+    // stands at 0.
     void _dropPointsWithoutValue(int first, bool explicitCurve);
     bool _besideHole(const RyPointOfInterest& poi, const QVector<double>& holes) const;
     bool _hasValueWhereFound(const RyPointOfInterest& poi, bool explicitCurve) const;
@@ -180,7 +185,7 @@ private:
     // does not tend to it.
     bool _isLine(double slope, double intercept) const;
     // Whether the drawn samples nearest the plot's low edge (its high edge
-    // with `high`) lie on that line.
+    // with `high`) lie on that line, to the rounding of their values.
     bool _endsOnLine(double slope, double intercept, bool high) const;
     // The largest size of the samples' values: how near a line they must
     // come to lie on it, for a function and every multiple of it alike.
@@ -188,9 +193,12 @@ private:
 
     // Each turning point and inflection from index `first` on of y = f(x)
     // that is none: one at a hole (the function has no value there, and
-    // its search was led there by the rounding about it), or one where the
+    // its search was led there by the rounding about it), a turn where the
     // curve bends by no more than its own rounding (a line read through a
-    // quotient whose parts both vanish beside it) becomes none found.
+    // quotient whose parts both vanish beside it), or an inflection where
+    // its bend does not change sign beyond that rounding (a straight piece
+    // beside a corner, a curve whose far values carry the rounding of a
+    // difference that cancels) becomes none found.
     void _dropPointsOfRounding(int first);
     // Whether a turn within `spacing` (a sample spacing) of a hole lies
     // within the rounding that the place of the hole gives the values
@@ -199,6 +207,11 @@ private:
     // Whether the curve about x, its samples `spacing` apart, bends by more
     // than the rounding its values carry there.
     bool _bendsBeyondRounding(double x, double spacing) const;
+    // Whether the curve bends one way a little before x and the other way
+    // a little after it, each beyond the rounding its values carry there:
+    // read over steps from `spacing` (a sample spacing) up until one side
+    // is told, at which the other must be too, or at the next.
+    bool _bendChangesBeyondRounding(double x, double spacing) const;
 
     // The place of a pole found at `place`, the edge of a stretch where the
     // values ran off past the largest double: the zero that stretch reaches

@@ -63,6 +63,8 @@ private slots:
     void polarPageTips();
     void touchingPointTips_data();
     void touchingPointTips();
+    void crossingExactFormsOnlyOfTheirNumber();
+    void crossingTipNamesTheNearest();
 };
 
 namespace
@@ -1177,6 +1179,61 @@ void TestGraphTips::touchingPointTips()
         const int named = int(std::count_if(page.intersections().cbegin(), page.intersections().cend(),
             [&at](const RyPointOfInterest& p) { return std::abs(p.point.x - at.x) < 1; }));
         QCOMPARE(named, 1);
+    }
+}
+
+// A crossing's tip shows an exact form only where it is the crossing's own
+// number: sin 30x = 0.99 at x = 1007.0328071257641, which 5557e/15 =
+// 1007.0328080498 is not; 0.99 is 99/100. On a window where its neighbour
+// 0.0094 away has a pixel of its own, at two sizes of the page.
+void TestGraphTips::crossingExactFormsOnlyOfTheirNumber()
+{
+    for (const QSize size : { QSize(600, 400), QSize(1000, 760) }) {
+        const ShownTip tip = tipAt({ QStringLiteral("y=sin(30x)"), QStringLiteral("y=0.99") },
+            QStringLiteral("1006.9 1007.2 0.9 1.1"), size, RyPoint(1007.0328071257641, 0.99), true);
+        QVERIFY2(tip.found && tip.kind == POI_INTERSECTION, qPrintable(tip.where));
+        QCOMPARE(tip.text,
+            QStringLiteral("Point of Intersection\n") + localisedPoint("( 1007.032807 , (99)/100 )"));
+    }
+}
+
+// The tip on a crossing's own pixel names the crossing nearest to the
+// pointer: y = sin 9x and y = sin x cross 57 times on the default window,
+// some a few pixels apart at 800 x 600.
+void TestGraphTips::crossingTipNamesTheNearest()
+{
+    for (const QSize size : { QSize(800, 600), QSize(600, 400) }) {
+        RyGraphWidget page(nullptr, true, true, 1.0);
+        setUpDecimalPage(page, QString(), 6);
+        addEntries(page, { QStringLiteral("y=sin(9x)"), QStringLiteral("y=sin(x)") });
+        paintedPage(page, size.width(), size.height());
+        QVERIFY(page.intersections().size() > 50);
+        // Every pixel within the pointer's reach of a crossing.
+        for (const RyPointOfInterest& crossing : page.intersections()) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                for (int dy = -2; dy <= 2; ++dy) {
+                    const QPoint pixel = QPoint(int(std::lround(crossing.screenPoint.x())),
+                                             int(std::lround(crossing.screenPoint.y())))
+                        + QPoint(dx, dy);
+                    const auto distance = [&pixel](const RyPointOfInterest& p) {
+                        return std::hypot(p.screenPoint.x() - pixel.x(), p.screenPoint.y() - pixel.y());
+                    };
+                    const RyPointOfInterest named = page.FindPointOfIntersection(
+                        RyAllFormatPoint(pixel, pixel, page.plane().L(QPointF(pixel))));
+                    if (named.type != POI_INTERSECTION)
+                        continue;
+                    for (const RyPointOfInterest& other : page.intersections())
+                        QVERIFY2(distance(named) <= distance(other),
+                            qPrintable(QStringLiteral("%1 x %2: (%3, %4) named nearer (%5, %6)")
+                                           .arg(size.width())
+                                           .arg(size.height())
+                                           .arg(named.point.x)
+                                           .arg(named.point.y)
+                                           .arg(other.point.x)
+                                           .arg(other.point.y)));
+                }
+            }
+        }
     }
 }
 

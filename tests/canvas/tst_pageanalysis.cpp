@@ -46,6 +46,8 @@ private slots:
     void everyMeetingShown_data();
     void everyMeetingShown();
     void equationInXAloneBesidePoles();
+    void chainLinksMeetOtherEntries_data();
+    void chainLinksMeetOtherEntries();
 
     void halfPlaneSides_data();
     void halfPlaneSides();
@@ -608,6 +610,61 @@ void TestPageAnalysis::everyMeetingShown_data()
     QTest::newRow("sin(x − 10⁹) and 1/2, a billion from 0")
         << QStringList { "y=sin(x-1000000000)", "y=1/2" } << int(AS_RADIANS)
         << QStringLiteral("999999990 1000000010 -2 2") << far;
+    // Curves that run off together about a pole meet nowhere: sec x - tan x
+    // = cos x/(1 + sin x) changes sign at π/2 + 2kπ, where both have no
+    // value. A gap of 10⁻⁸ at height 1000 is 10⁵ times the rounding of the
+    // values there: no touch; the same parabola on the line touches it.
+    QTest::newRow("sec x and tan x, running off together")
+        << QStringList { "y=sec(x)", "y=tan(x)" } << int(AS_RADIANS)
+        << QStringLiteral("-10 10 -200000000 200000000") << QVector<RyPoint> {};
+    QTest::newRow("x² + 1000.00000001 and 1000, 10⁻⁸ apart")
+        << QStringList { "y=x^2+1000.00000001", "y=1000" } << int(AS_RADIANS)
+        << QStringLiteral("-10 10 990 1010") << QVector<RyPoint> {};
+    QTest::newRow("x² + 1000 and 1000, touching")
+        << QStringList { "y=x^2+1000", "y=1000" } << int(AS_RADIANS) << QStringLiteral("-10 10 990 1010")
+        << QVector<RyPoint> { RyPoint(0, 1000) };
+    // Relations solved for y as two halves, which end where the conic
+    // stands upright: meetings there lie at the ends of the halves alone.
+    // x² - y² = 1 and (x + 1)² + y² = 4 cross where 2x² + 2x - 4 = 0 and
+    // touch at (1, 0); the hyperbola touches the unit circle and the
+    // ellipse x² + 2y² = 1 at (±1, 0), and (x - 2)² + y² = 1 at (1, 0).
+    const double root3 = std::sqrt(3.0);
+    QTest::newRow("x² − y² = 1 and x² + 2x + y² = 3")
+        << QStringList { "x^2-y^2=1", "x^2+2x+y^2=3" } << int(AS_RADIANS) << QString()
+        << QVector<RyPoint> { RyPoint(-2, -root3), RyPoint(-2, root3), RyPoint(1, 0) };
+    QTest::newRow("x² − y² = 1 and x² + y² = 1, touching") << QStringList { "x^2-y^2=1",
+        "x^2+y^2=1" } << int(AS_RADIANS) << QString() << QVector<RyPoint> { RyPoint(-1, 0), RyPoint(1, 0) };
+    QTest::newRow("x² + 2y² = 1 and x² − y² = 1, touching") << QStringList { "x^2+2y^2=1",
+        "x^2-y^2=1" } << int(AS_RADIANS) << QString() << QVector<RyPoint> { RyPoint(-1, 0), RyPoint(1, 0) };
+    QTest::newRow("x² − y² = 1 and x² − 4x + y² = −3, touching") << QStringList { "x^2-y^2=1",
+        "x^2-4x+y^2=-3" } << int(AS_RADIANS) << QString() << QVector<RyPoint> { RyPoint(1, 0) };
+    // A line through the vertices of an upright conic: y = 1 ± √(x² + 4x +
+    // 1) meets y = 1 at -2 ± √3, and y = (-1 ± √(1 - 8x - 8x²))/4 meets
+    // y = -1/4 at (-1 ± √(3/2))/2; a turned ellipse, x² + xy + y² = 3,
+    // meets y = -1 at its vertex (2, -1) and at (-1, -1).
+    QTest::newRow("(x + y + 1)(x − y + 3) = 3 and y = 1")
+        << QStringList { "(x+y+1)(x-y+3)=3", "y=1" } << int(AS_RADIANS) << QString()
+        << QVector<RyPoint> { RyPoint(-2 - root3, 1), RyPoint(-2 + root3, 1) };
+    const double root32 = std::sqrt(1.5);
+    QTest::newRow("x² + x + 2y² + y = 0 and y = −1/4")
+        << QStringList { "x^2+x+2y^2+y=0", "y=-1/4" } << int(AS_RADIANS) << QString()
+        << QVector<RyPoint> { RyPoint((-1 - root32) / 2, -0.25), RyPoint((-1 + root32) / 2, -0.25) };
+    QTest::newRow("x² + xy + y² = 3 and y = −1") << QStringList { "x^2+xy+y^2=3",
+        "y=-1" } << int(AS_RADIANS) << QString() << QVector<RyPoint> { RyPoint(-1, -1), RyPoint(2, -1) };
+    // 2cos²x - cos x - 1 = (2cos x + 1)(cos x - 1): crossings at ±120° and
+    // 240°, touches at 0 and at 360°, the end of its domain.
+    QTest::newRow("2cos²x − cos x − 1 on −180..360 and 0, in degrees")
+        << QStringList { QString::fromUtf8("y=2cos(x)^2-cos(x)-1; -180≤x≤360"), "y=0" } << int(AS_DEGREES)
+        << QStringLiteral("-200 400 -3 3")
+        << QVector<RyPoint> { RyPoint(-120, 0), RyPoint(0, 0), RyPoint(120, 0), RyPoint(240, 0),
+               RyPoint(360, 0) };
+    // tan θ + 1/2 on 0° < θ < 90° meets y = 3/2 at 45°, on a window whose
+    // samples of both curves lie a rounding either side of it, and on one
+    // where they do not.
+    for (const char* ranges : { "-10 100 -1 4", "-100 100 -1 4" })
+        QTest::addRow("tan θ + 1/2 on 0..90 and 3/2, in degrees, window '%s'", ranges)
+            << QStringList { QString::fromUtf8("y=tan(θ)+0.5; 0<θ<90"), "y=1.5" } << int(AS_DEGREES)
+            << QString(ranges) << QVector<RyPoint> { RyPoint(45, 1.5) };
     // Controls: a valley that stays above the line, curves parted by a
     // pole, and a step function beside a line between its steps.
     QTest::newRow("a valley just above the line") << QStringList { "y=(x-1/50)^2", "y=-0.000001" }
@@ -645,9 +702,11 @@ void TestPageAnalysis::everyMeetingShown()
         QVector<RyPoint> found;
         for (const RyPointOfInterest& meeting : page->intersections())
             found << meeting.point;
-        // In the order of the curves' own coordinate.
+        // In the order of the curves' own coordinate, then of the other
+        // (the two halves of a relation meet a curve at one place).
         const auto byParameter = [kind](const RyPoint& a, const RyPoint& b) {
-            return kind == FT_INVERSE ? a.y < b.y : a.x < b.x;
+            return kind == FT_INVERSE ? std::pair(a.y, a.x) < std::pair(b.y, b.x)
+                                      : std::pair(a.x, a.y) < std::pair(b.x, b.y);
         };
         std::sort(shown.begin(), shown.end(), byParameter);
         shown.erase(std::unique(shown.begin(), shown.end(),
@@ -683,6 +742,49 @@ void TestPageAnalysis::everyMeetingShown()
         }
         QCOMPARE(page->functions().at(0).intersections.size(), shown.size());
         QCOMPARE(page->functions().at(1).intersections.size(), shown.size());
+    }
+}
+
+// Every link of a chain of inequalities meets the other entries of the page,
+// each half of a link solved in two: the crossings listed (not those with
+// the page's boundaries) are those of the same curves typed apart, at two
+// sizes of the page.
+void TestPageAnalysis::chainLinksMeetOtherEntries_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QVector<RyPoint>>("expected");
+    const double half = std::sqrt(0.5), whole = std::sqrt(2.0);
+    const QVector<RyPoint> corners { RyPoint(-whole, -whole), RyPoint(-half, -half), RyPoint(half, half),
+        RyPoint(whole, whole) };
+    QTest::newRow("1 ≤ x² + y² ≤ 4 and y ≤ x")
+        << QStringList { QString::fromUtf8("1≤x^2+y^2≤4"), QString::fromUtf8("y≤x") } << corners;
+    QTest::newRow("the same typed apart") << QStringList { QString::fromUtf8("x^2+y^2≥1"),
+        QString::fromUtf8("x^2+y^2≤4"), QString::fromUtf8("y≤x") }
+                                          << corners;
+}
+
+void TestPageAnalysis::chainLinksMeetOtherEntries()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QVector<RyPoint>, expected);
+    for (const QSize size : { QSize(600, 400), QSize(1000, 760) }) {
+        QScopedPointer<RyGraphWidget> page(newPage());
+        page->graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+        paintPage(*page, entries, size.width(), size.height());
+        QVector<RyPoint> found;
+        for (const RyPointOfInterest& crossing : page->intersections()) {
+            if (crossing.boundaryCount == 0)
+                found << crossing.point;
+        }
+        std::sort(found.begin(), found.end(),
+            [](const RyPoint& a, const RyPoint& b) { return std::pair(a.x, a.y) < std::pair(b.x, b.y); });
+        const QString listed
+            = QStringLiteral("%1 x %2: ").arg(size.width()).arg(size.height()) + pointsText(found);
+        QVERIFY2(found.size() == expected.size(), qPrintable(listed));
+        for (int i = 0; i < expected.size(); ++i)
+            QVERIFY2(std::abs(found.at(i).x - expected.at(i).x) < 1e-9
+                    && std::abs(found.at(i).y - expected.at(i).y) < 1e-9,
+                qPrintable(listed));
     }
 }
 

@@ -5,6 +5,8 @@
 #include "canvas/RyGraphWidget.h"
 #include "core/NumberText.h"
 #include "core/PlatformUtilities.h"
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
 #include "core/RyLocaleInfo.h"
 #include "function/RyFunction5.h"
 
@@ -51,9 +53,9 @@ bool operator<(const Line& a, const Line& b)
 const QSize Sizes[] = { QSize(400, 400), QSize(1000, 760) };
 
 // A page in radians (or `angles`) with the ranges "xMin xMax yMin yMax"
-// (the page's own for ""), every asymptote shown, painted at `size`.
-void paintPage(RyGraphWidget& page, const QStringList& entries, const QString& ranges, QSize size,
-    RyAngleSystem angles = AS_RADIANS)
+// (the page's own for ""), every asymptote shown, and the entries added.
+void preparePage(
+    RyGraphWidget& page, const QStringList& entries, const QString& ranges, RyAngleSystem angles = AS_RADIANS)
 {
     page.graphOptions().planeOptions.AngleSystem = angles;
     page.graphOptions().findExactValues = false;
@@ -63,6 +65,13 @@ void paintPage(RyGraphWidget& page, const QStringList& entries, const QString& r
         style.HAsym = true;
     }
     addEntries(page, entries);
+}
+
+// The same page painted at `size`.
+void paintPage(RyGraphWidget& page, const QStringList& entries, const QString& ranges, QSize size,
+    RyAngleSystem angles = AS_RADIANS)
+{
+    preparePage(page, entries, ranges, angles);
     paintedPage(page, size.width(), size.height());
 }
 
@@ -178,6 +187,8 @@ private slots:
     void samePointsAtEveryShift();
     void holesOnEveryWindow_data();
     void holesOnEveryWindow();
+    void pointsOnlyWhereTheCurveIs_data();
+    void pointsOnlyWhereTheCurveIs();
 };
 
 void TestPageExtremesAndLimits::initTestCase()
@@ -501,6 +512,10 @@ void TestPageExtremesAndLimits::asymptotesAreLimitsOnEachSide_data()
         << "-30000000000000000000 30000000000000000000 0.5 2.5" << QVector<double> {} << none;
     QTest::newRow("1/(1 + (x/10¹⁷)²) on x ±10: none") << "y = 1/(1 + (x/100000000000000000)²)"
                                                       << "" << QVector<double> {} << none;
+    // Past a scale of about 10²⁰ the curve on x ±10 is the line its value
+    // at 0 makes, to its rounding: a line is none of its own.
+    QTest::newRow("1/(1 + (x/10²¹)²) on x ±10: none") << "y = 1/(1 + (x/1000000000000000000000)²)"
+                                                      << "" << QVector<double> {} << none;
     // A limit approached as a slow power of x is its own.
     QTest::newRow("2 + x^(−0.25)") << "y = 2 + x^(−0.25)"
                                    << "" << QVector<double> { 2 } << none;
@@ -510,10 +525,64 @@ void TestPageExtremesAndLimits::asymptotesAreLimitsOnEachSide_data()
     QTest::newRow("√(x² + x) − x: 1/2 on the right, y = −2x − 1/2 on the left")
         << "y = √(x² + x) − x"
         << "" << QVector<double> { 0.5 } << QVector<Line> { { -2, -0.5 } };
-    QTest::newRow("x(√(x² + 1) − x)") << "y = x(√(x² + 1) − x)"
-                                      << "" << QVector<double> {} << none;
     QTest::newRow("x²(√(x⁴ + 1) − x²)") << "y = x²(√(x⁴ + 1) − x²)"
                                         << "" << QVector<double> {} << none;
+    // A rational or radical function less its oblique part, as a calculus
+    // book sets it: far out the difference cancels, and its readings carry
+    // the rounding of the parts (about 0.008 at 5·10¹³), which is no
+    // movement away from the line. Its line and no other, on the page's
+    // window and on one ten times as wide.
+    const struct {
+        const char* entry;
+        QVector<double> horizontal;
+        QVector<Line> oblique;
+    } cancelling[] = {
+        { "y = x²/(x + 1) − x", { -1 }, {} },
+        { "y = (2x² + 3)/(x − 1) − 2x", { 2 }, {} },
+        { "y = (x² + 1)/(x + 1) − x", { -1 }, {} },
+        { "y = x²/(x − 3) − x", { 3 }, {} },
+        { "y = (x² − 1)/(x + 2) − x", { -2 }, {} },
+        { "y = (3x³ − x² + 2)/(x² + 1) − 3x", { -1 }, {} },
+        { "y = (x³ + 1)/(x² + 1) − x", { 0 }, {} },
+        { "y = x(√(x² + 1) − x)", { 0.5 }, {} },
+        { "y = √(4x² + x) − 2x", { 0.25 }, { { -4, -0.25 } } },
+        { "y = √(x² + 6x) − x", { 3 }, { { -2, -3 } } },
+    };
+    for (const auto& form : cancelling)
+        for (const char* ranges : { "", "-100 100 -10 10" })
+            QTest::addRow("%s on %s", form.entry, *ranges ? ranges : "the page's window")
+                << form.entry << ranges << form.horizontal << form.oblique;
+    // Logistic curves: 0 on the left, and on the right the ratio of the
+    // coefficients of the exponential, at every rate. Far out the
+    // exponential overflows even extended values and the quotient has no
+    // value; the line is read before that.
+    for (const char* rate : { "(1/37)", "0.03", "0.1", "(1/100)", "0.02", "(1/2)", "5" })
+        for (const char* ranges : { "", "-400 300 -0.05 0.25" })
+            QTest::addRow(
+                "75e^(%sx) / (34 + 420e^(%sx)) on %s", rate, rate, *ranges ? ranges : "the page's window")
+                << QStringLiteral("p(x) = 75e^(%1x) / (34 + 420e^(%1x))").arg(rate) << ranges
+                << QVector<double> { 0, 75.0 / 420 } << none;
+    QTest::newRow("e^(x/2) / (1 + e^(x/2))") << "y = e^(x/2) / (1 + e^(x/2))"
+                                             << "" << QVector<double> { 0, 1 } << none;
+    // An oblique line on one side: where the function has no values on the
+    // other, or runs off there; on the page's window and on one that starts
+    // near 0, where the function already lies near its line at the edge.
+    const struct {
+        const char* entry;
+        QVector<Line> oblique;
+    } oneSided[] = {
+        { "y = x/3 + ln(x)/x", { { 1.0 / 3, 0 } } },
+        { "y = x/3 + 1/√x", { { 1.0 / 3, 0 } } },
+        { "y = x/3 + x²e^(−x)", { { 1.0 / 3, 0 } } },
+        { "y = (x² + 4x² ln x + x²e^x)/(x³ + x ln x + 3xe^x)", { { 1.0 / 3, 0 } } },
+        { "y = x/3 + 1/x", { { 1.0 / 3, 0 } } },
+        { "y = √(x² + x)", { { -1, -0.5 }, { 1, 0.5 } } },
+        { "y = 2x + 5 + e^(−x)", { { 2, 5 } } },
+    };
+    for (const auto& form : oneSided)
+        for (const char* ranges : { "", "-1 30 -10 20" })
+            QTest::addRow("%s on %s", form.entry, *ranges ? ranges : "the page's window")
+                << form.entry << ranges << QVector<double> {} << form.oblique;
     // Hyperbolic functions and their quotients: tanh x comes to 1 on the
     // right and to −1 on the left however it is typed.
     QTest::newRow("tanh x") << "y = tanh x"
@@ -1724,6 +1793,177 @@ void TestPageExtremesAndLimits::holesOnEveryWindow()
                               .arg(poi.Description(nullptr, false), number(poi.point.x), number(poi.point.y));
         }
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+}
+
+namespace
+{
+
+// What pointsOnlyWhereTheCurveIs compares.
+enum ComparedKinds { YIntercepts = 1, Turns = 2, Inflections = 4 };
+
+bool isInflection(int kind)
+{
+    return kind == POI_INFLECTION || kind == POI_HORIZONTAL_INFLECTION || kind == POI_VERTICAL_INFLECTION;
+}
+
+bool compared(int kind, int kinds)
+{
+    return ((kinds & YIntercepts) && kind == POI_Y_INTERCEPT)
+        || ((kinds & Turns) && (kind == POI_LOCAL_MAXIMUM || kind == POI_LOCAL_MINIMUM))
+        || ((kinds & Inflections) && isInflection(kind));
+}
+
+} // namespace
+
+void TestPageExtremesAndLimits::pointsOnlyWhereTheCurveIs_data()
+{
+    // The entry, its window, the value of the constant a in it (NaN for
+    // none), the kinds compared, whether only those on the window's x range
+    // are, and every one of them the function has there (an inflection of
+    // any kind as POI_INFLECTION), ascending in x.
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("ranges");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<int>("kinds");
+    QTest::addColumn<bool>("onWindow");
+    QTest::addColumn<QVector<Named>>("points");
+    const auto row = [](const QString& name, const QString& entry, const QString& ranges, int kinds,
+                         bool onWindow, const QVector<Named>& points, double a = qQNaN()) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, window '%2'").arg(name, ranges)))
+            << entry << ranges << a << kinds << onWindow << points;
+    };
+
+    // No y intercept where the function has no value at 0: a hole or a
+    // pole there, however the evaluator rounds its parts (sin(π) is
+    // 1.2·10⁻¹⁶, so that the quotient reads 0 at 0 and −1 a rounding away).
+    for (const char* ranges : { "-7 7 -3 3", "" }) {
+        row("sin x/sin(x + π)", "y = sin(x)/sin(x + π)", ranges, YIntercepts, false, {});
+        row("sin x/x", "y = sin(x)/x", ranges, YIntercepts, false, {});
+        row("1/sin(x + π)", "y = 1/sin(x + π)", ranges, YIntercepts, false, {});
+    }
+    for (const char* ranges : { "-3 3 -1 4", "-0.2 5 -1 6" })
+        row("(x² − 1)/(x − 1)", "y = (x² − 1)/(x − 1)", ranges, YIntercepts, false,
+            { { POI_Y_INTERCEPT, 0, 1 } });
+
+    // No turn or inflection at a jump: arctan(1/x) bends one way on each
+    // side and falls throughout.
+    for (const char* ranges : { "245 255 -2 2", "249.99 252 -2 2" })
+        row("arctan(1/(x − 250))", "y = arctan(1/(x − 250))", ranges, Turns | Inflections, false, {});
+    for (const char* ranges : { "", "-0.01 3 -2 2" })
+        row("arctan(1/x)", "y = arctan(1/x)", ranges, Turns | Inflections, false, {});
+
+    // A top so flat that values round to it over many sample spacings,
+    // near the window's middle and near its edge.
+    for (const char* ranges : { "-10 10 -3 3", "-0.9 0.5 -3 3", "-0.01 0.95 -3 3" }) {
+        row("1/(x¹⁰ − 1)", "f(x) = 1/(x¹⁰ − 1)", ranges, Turns, false, { { POI_LOCAL_MAXIMUM, 0, -1 } });
+        row("1/(x¹² − 1)", "f(x) = 1/(x¹² − 1)", ranges, Turns, false, { { POI_LOCAL_MAXIMUM, 0, -1 } });
+        row("1/(x² − 1)", "y = 1/(x² − 1)", ranges, Turns, false, { { POI_LOCAL_MAXIMUM, 0, -1 } });
+    }
+
+    // Inflections at the window's ends and on a window a millionth wide.
+    row("sin(ax) + 1000, a = π/4", "y = sin(ax) + 1000", "100 110 998 1002", Inflections, true,
+        { { POI_INFLECTION, 100, 1000 }, { POI_INFLECTION, 104, 1000 }, { POI_INFLECTION, 108, 1000 } },
+        M_PI / 4);
+    row("sin(ax) + 1000, a = π/4", "y = sin(ax) + 1000", "96 104 998 1002", Inflections, true,
+        { { POI_INFLECTION, 96, 1000 }, { POI_INFLECTION, 100, 1000 }, { POI_INFLECTION, 104, 1000 } },
+        M_PI / 4);
+    for (const char* ranges :
+        { "3.1415921 3.1415931 -0.000001 0.000001", "3.1415924 3.1415934 -0.000001 0.000001" })
+        row("sin x", "y = sin x", ranges, Inflections, true, { { POI_INFLECTION, M_PI, 0 } });
+
+    // A zigzag is straight between its corners: it turns at each corner
+    // and has no inflection.
+    QVector<Named> corners;
+    for (int k = -4; k <= 3; ++k)
+        corners.append({ k % 2 == 0 ? POI_LOCAL_MAXIMUM : POI_LOCAL_MINIMUM, M_PI / 2 + k * M_PI,
+            k % 2 == 0 ? M_PI / 2 : -M_PI / 2 });
+    for (const char* entry : { "f(x) = arcsin(sin x)", "f(x) = sin⁻¹(sin x)" }) {
+        row(entry, entry, "", Turns | Inflections, true, corners);
+        row(entry, entry, "4.3 5.1 -2 2", Turns | Inflections, true,
+            { { POI_LOCAL_MINIMUM, 3 * M_PI / 2, -M_PI / 2 } });
+    }
+    for (const char* ranges : { "", "0.9 5 -1 4" }) {
+        row("|x − 1|", "y = |x − 1|", ranges, Turns | Inflections, true, { { POI_LOCAL_MINIMUM, 1, 0 } });
+        row("x", "y = x", ranges, Turns | Inflections, true, {});
+    }
+
+    // Two inflections two sample spacings apart (worked out as the zeros of
+    // the second derivative's numerator, to 20 places); a hole at 0.
+    const QVector<Named> close { { POI_INFLECTION, -0.80704461620158597, -0.44299689589401245 },
+        { POI_INFLECTION, -0.75590975610524852, -0.48390630477945221 } };
+    QVector<Named> all = close;
+    all << Named { POI_INFLECTION, 0.48534317359884175, 0.81904424802840470 }
+        << Named { POI_INFLECTION, 1.0305407208148098, 1.1406365186366229 }
+        << Named { POI_INFLECTION, 2.0130536145840270, 1.1631708789420413 };
+    const QString quotient = "y = (x²(3x⁴ + 2x⁵) + x(x⁷ + 4x²))/(x²(4x² + 1) + x³(x⁶ + 3x))";
+    row("two close inflections", quotient, "-4 4 -4 4", Inflections, true, all);
+    row("two close inflections", quotient, "-1.5 0 -4 4", Inflections, true, close);
+
+    // x(√(x² + 1) − x) bends down everywhere; its values far out carry the
+    // rounding of a difference that cancels.
+    for (const char* ranges : { "", "0 1000 0 1" })
+        row("x(√(x² + 1) − x)", "y = x(√(x² + 1) − x)", ranges, Inflections, false, {});
+}
+
+// Each point of the kinds compared is one the function has, at its place
+// and value, and none is missing: none where the function has no value or
+// no turn or bend, every one a window shows, at two sizes of the page.
+void TestPageExtremesAndLimits::pointsOnlyWhereTheCurveIs()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, ranges);
+    QFETCH(double, a);
+    QFETCH(int, kinds);
+    QFETCH(bool, onWindow);
+    QFETCH(QVector<Named>, points);
+    QStringList faults;
+    for (const QSize size : Sizes) {
+        RyGraphWidget page(nullptr, true, true, 1.0);
+        preparePage(page, { entry }, ranges);
+        if (!std::isnan(a))
+            page.constants()->constant(QStringLiteral("a"))->setValue(a);
+        paintedPage(page, size.width(), size.height());
+        const double xLow = page.plane().xMin();
+        const double xHigh = page.plane().xAxis->drawMax();
+        const double edge = 1e-9 * (xHigh - xLow);
+        QVector<RyPointOfInterest> found;
+        for (const RyPointOfInterest& poi : page.functions().at(0).pointsOfInterest)
+            if (compared(poi.type, kinds)
+                && (!onWindow || (poi.point.x >= xLow - edge && poi.point.x <= xHigh + edge)))
+                found << poi;
+        std::sort(found.begin(), found.end(),
+            [](const RyPointOfInterest& p, const RyPointOfInterest& q) { return p.point.x < q.point.x; });
+        QVector<Named> shownHere;
+        for (const Named& point : qAsConst(points))
+            if (!onWindow || (point.x >= xLow - edge && point.x <= xHigh + edge))
+                shownHere << point;
+        bool same = found.size() == shownHere.size();
+        for (int i = 0; same && i < found.size(); ++i) {
+            const Named& expected = shownHere.at(i);
+            const RyPointOfInterest& poi = found.at(i);
+            same = (isInflection(expected.kind) ? isInflection(poi.type) : poi.type == expected.kind)
+                && near(poi.point.x, expected.x, 1e-6) && near(poi.point.y, expected.y, 1e-6);
+        }
+        if (same)
+            continue;
+        QStringList shown;
+        for (const RyPointOfInterest& poi : qAsConst(found))
+            shown << QStringLiteral("%1 (%2, %3)")
+                         .arg(poi.Description(nullptr, false), number(poi.point.x), number(poi.point.y));
+        faults << QStringLiteral("%1 x %2: found %3")
+                      .arg(size.width())
+                      .arg(size.height())
+                      .arg(shown.isEmpty() ? QStringLiteral("none") : shown.join(", "));
+    }
+    // Over a window a millionth wide about π the bend of sin x between
+    // samples is a millionth of the rounding of their places (4·10⁻¹⁶ at
+    // π, times the slope): second differences read at rounded places cannot
+    // tell it, nor place it.
+    for (const char* narrow : { "sin x, window '3.1415921 3.1415931 -0.000001 0.000001'",
+             "sin x, window '3.1415924 3.1415934 -0.000001 0.000001'" })
+        QEXPECT_FAIL(
+            narrow, "bends read at rounded places: sin x's inflection on a window 10^-6 wide", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
 }
 

@@ -155,9 +155,10 @@ void TestLinearForms::flatForm_data()
     same("function", R"(FUNCTION"sin")", "sin");
     same("inverse function", R"(ARCSINCOSTAN"sin-1")", "arcsin");
     same("inverse function, cosecant", R"(ARCSINCOSTAN"cosec⁻¹")", "arccosec");
+    same("inverse function, hyperbolic", R"(ARCSINCOSTAN"sinh⁻¹")", "arcsinh");
     // A name without an inverse keeps its minus one, which no evaluator
-    // reads: "arcsinh" would be the product a·r·c·sinh.
-    same("inverse of a function without one", R"(ARCSINCOSTAN"sinh-1")", "sinh⁻¹");
+    // reads: "arcln" would be the product a·r·c·ln.
+    same("inverse of a function without one", R"(ARCSINCOSTAN"ln-1")", "ln⁻¹");
     same("inverse function, short text", R"(ARCSINCOSTAN"ta")", "ta⁻¹");
     same("square root", R"(SQRT[BRACKETS","[VARIABLE"x"]])", "sqrt(x)");
     same("root", R"(ROOT[BRACKETS","[VARIABLE"x"]][BRACKETS","[NUMBER"3"]])", "(x)^((1)/(3))");

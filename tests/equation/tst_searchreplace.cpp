@@ -251,7 +251,7 @@ void TestSearchReplace::presetZeroVocabulary()
     RyESearchReplaceTables tables;
     tables.LoadSearchReplace(RyEOptions(0));
     QVERIFY(tables.loaded);
-    QCOMPARE(tables.mainTable.count(), 156);
+    QCOMPARE(tables.mainTable.count(), 162);
     QVERIFY(longestFirst(tables.mainTable));
     QCOMPARE(tables.mainTable.at(0).search, QStringLiteral("propersubset"));
 
@@ -338,7 +338,7 @@ void TestSearchReplace::reducedLoadAddsToLoadedTables()
     options.NumbersOnly = true;
     options.GreekLetters = QStringLiteral("xi,958,zz,1");
     tables.LoadSearchReplace(options);
-    QCOMPARE(tables.mainTable.count(), 158);
+    QCOMPARE(tables.mainTable.count(), 164);
     QVERIFY(longestFirst(tables.mainTable));
     QCOMPARE(tables.mainTable.Replace(u"zz").replacement, character(1));
     QCOMPARE(tables.macroTable.count(), 3);
@@ -346,7 +346,7 @@ void TestSearchReplace::reducedLoadAddsToLoadedTables()
 
     // The same again adds the names once more; the sort puts the later copy first.
     tables.LoadSearchReplace(options);
-    QCOMPARE(tables.mainTable.count(), 160);
+    QCOMPARE(tables.mainTable.count(), 166);
 }
 
 void TestSearchReplace::tablesAreLoadedOnceUnlessReloadIsOn()
@@ -364,7 +364,7 @@ void TestSearchReplace::tablesAreLoadedOnceUnlessReloadIsOn()
 
     text.ReloadTables = true;
     tables.LoadSearchReplace(text);
-    QCOMPARE(tables.mainTable.count(), 156);
+    QCOMPARE(tables.mainTable.count(), 162);
     QVERIFY(tables.mainTable.Find(u"kg"));
 }
 
@@ -376,7 +376,7 @@ void TestSearchReplace::switchesAddWords()
     options.PlusMinus = false;
     RyESearchReplaceTables tables;
     tables.LoadSearchReplace(options);
-    QCOMPARE(tables.mainTable.count(), 153);
+    QCOMPARE(tables.mainTable.count(), 159);
     QVERIFY(!tables.mainTable.Find(u"arc"));
     QVERIFY(!tables.mainTable.Find(u"div"));
     QVERIFY(!tables.mainTable.Find(u"+-"));
@@ -406,14 +406,14 @@ void TestSearchReplace::sharedTablesStayIndependent()
 
     first.mainTable.Add(QStringLiteral("extra"), TK_UNIT, false);
     first.macroTable.Set(QString(), TK_RAW, true);
-    QCOMPARE(first.mainTable.count(), 157);
-    QCOMPARE(second.mainTable.count(), 156);
+    QCOMPARE(first.mainTable.count(), 163);
+    QCOMPARE(second.mainTable.count(), 162);
     QCOMPARE(first.macroTable.count(), 0);
     QCOMPARE(second.macroTable.count(), 3);
 
     RyESearchReplaceTables third;
     third.LoadSearchReplace(RyEOptions(0));
-    QCOMPARE(third.mainTable.count(), 156);
+    QCOMPARE(third.mainTable.count(), 162);
     QVERIFY(!third.mainTable.Find(u"extra"));
 }
 
@@ -437,7 +437,7 @@ void TestSearchReplace::otherVocabularyIsNotTakenFromTheCache()
         RyESearchReplaceTables tables;
         tables.LoadSearchReplace(options);
         QVERIFY(tables.mainTable.Find(options.UnitsList));
-        QCOMPARE(tables.mainTable.count(), 147);
+        QCOMPARE(tables.mainTable.count(), 153);
     }
 }
 

@@ -78,6 +78,9 @@ inline bool isFunction(RyOpCode op)
     case OP_SINH:
     case OP_COSH:
     case OP_TANH:
+    case OP_ASINH:
+    case OP_ACOSH:
+    case OP_ATANH:
     case OP_EXP:
     case OP_LN:
     case OP_LOG:

@@ -162,6 +162,10 @@ private slots:
     void relationWithAFunctionIsSolved_data();
     void relationWithAFunctionIsSolved();
     void inequalityWithAFunctionIsSolved();
+    void inequalitiesInOneVariable_data();
+    void inequalitiesInOneVariable();
+    void equationsInSpace_data();
+    void equationsInSpace();
     void relationWithItsVariableInAFunctionIsTraced_data();
     void relationWithItsVariableInAFunctionIsTraced();
     void raisedDigitsOverNumbersInRelations();
@@ -181,6 +185,8 @@ private slots:
     void constantsInModuliOfZ();
     void regionsOfZ_data();
     void regionsOfZ();
+    void moduliOfNumbers_data();
+    void moduliOfNumbers();
     void polarComplexLocus();
     void magnitudeOfZ();
     void withoutAlgebraProgram();
@@ -617,6 +623,10 @@ void TestCompile::notDrawn_data()
     QTest::newRow("a base never closed holding a factorial") << "y=log_(3(4)!";
     QTest::newRow("a base never closed holding a decimal sign") << "y=log_(0.(x)";
     QTest::newRow("a base closed alone") << "y = log_(2)";
+    // A semicolon parts an entry where the decimal sign is a point: the
+    // point is typed with a comma (with ":" for the parts where the
+    // decimal sign is a comma, which this row then types).
+    QTest::newRow("a point with a semicolon") << "(1;4)";
     // Printed forms the program does not read (the README says what to
     // type): the dot of a derivative in time, a path of z in t.
     QTest::newRow("ẏ = y") << QStringLiteral("ẏ = y");
@@ -1287,6 +1297,73 @@ void TestCompile::inequalityWithAFunctionIsSolved()
     QVERIFY(!m_f.SatisfiesRelationNoEqual(RyPoint(0, 0), true));
 }
 
+// An inequality in one variable is shaded where it holds, also where its
+// sides are equal nowhere (the library's roots are complex): then it holds
+// everywhere, nowhere, or changes only where a side has no value, at the
+// pole of (x² + 3)/(3x − 2). Points on either side of where it changes, and
+// far out.
+void TestCompile::inequalitiesInOneVariable_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<QPointF>>("inside");
+    QTest::addColumn<QList<QPointF>>("outside");
+    using Points = QList<QPointF>;
+    const Points everywhere = { { 0, 0 }, { 2, -3 }, { -1e6, 7 }, { 1e6, 1e6 } };
+    QTest::newRow("every x") << "x² − 4x > −6" << everywhere << Points {};
+    QTest::newRow("every x, typed the other way round") << "−6 < x² − 4x" << everywhere << Points {};
+    QTest::newRow("no x") << "−2x² − 18 > 0" << Points {} << everywhere;
+    QTest::newRow("no x, not strict") << "2x² + x + 6 ≤ 0" << Points {} << everywhere;
+    QTest::newRow("no y") << "y² + 1 < 0" << Points {} << everywhere;
+    QTest::newRow("left of a pole") << "(x² + 3)/(3x − 2) ≤ 0"
+                                    << Points { { 0, 0 }, { 0.66, 5 }, { -1e6, -2 } }
+                                    << Points { { 0.67, 0 }, { 2, -5 }, { 1e6, 3 } };
+    // Sides that meet: shaded between the lines of the roots, as before.
+    QTest::newRow("roots") << "x² − 4 > 0" << Points { { 3, 0 }, { -2.1, 5 } }
+                           << Points { { 0, 0 }, { 1.9, -1 } };
+}
+
+void TestCompile::inequalitiesInOneVariable()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QFETCH(QString, typed);
+    QFETCH(QList<QPointF>, inside);
+    QFETCH(QList<QPointF>, outside);
+    compile(typed);
+    QVERIFY(m_f.isValid);
+    QVERIFY(m_f.relation != OP_EQUAL);
+    for (const QPointF& p : inside) {
+        QVERIFY2(m_f.SatisfiesRelationNoEqual(RyPoint(p.x(), p.y()), true), qPrintable(pointText(p)));
+        QVERIFY2(!m_f.SatisfiesRelationNoEqual(RyPoint(p.x(), p.y()), false), qPrintable(pointText(p)));
+    }
+    for (const QPointF& p : outside) {
+        QVERIFY2(!m_f.SatisfiesRelationNoEqual(RyPoint(p.x(), p.y()), true), qPrintable(pointText(p)));
+        QVERIFY2(m_f.SatisfiesRelationNoEqual(RyPoint(p.x(), p.y()), false), qPrintable(pointText(p)));
+    }
+}
+
+// On a 3D page an equation is drawn where it is solved for one coordinate;
+// no surface is traced from the sides of one that is not (z in an
+// exponent, which the library does not take out).
+void TestCompile::equationsInSpace_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("z in an exponent") << "cos(xy) = e^z − 2" << false;
+    QTest::newRow("solved") << "z = ln(cos(xy) + 2)" << true;
+    QTest::newRow("z outside its function") << "cos(xy) = z − 2" << true;
+}
+
+void TestCompile::equationsInSpace()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QFETCH(QString, typed);
+    QFETCH(bool, drawn);
+    compile(typed, true);
+    QCOMPARE(m_f.isValid, drawn);
+    if (drawn)
+        QCOMPARE(m_f.components.GetType(), FT_SURFACE);
+}
+
 // Where the variable solved for stays inside a function, the library has
 // nothing to solve: a relation in x and y is traced where its two sides are
 // equal, a polar one is not drawn.
@@ -1388,6 +1465,9 @@ void TestCompile::logarithmArguments_data()
     QTest::newRow("each once, in a product") << "y = ln(x) + log(x + 1)·ln(x)" << QStringList { "x", "x+1" };
     QTest::newRow("nested, inner first") << "y = ln(ln(x))" << QStringList { "x", "ln(x)" };
     QTest::newRow("none") << "y = x^2 + e^x" << QStringList {};
+    // arctanh runs off as a logarithm where its argument is 1 or −1.
+    QTest::newRow("arctanh") << "y = arctanh(x/2)" << QStringList { "x/2-1", "x/2-(-1)" };
+    QTest::newRow("tanh⁻¹") << "y = tanh⁻¹x + ln x" << QStringList { "x", "x-1", "x-(-1)" };
 }
 
 // The argument of every logarithm of y = f(x) is compiled on its own: where
@@ -1598,6 +1678,49 @@ void TestCompile::complexEquations()
 // Loci whose moduli hold more than z plus a constant, as the relation in x
 // and y that z = x + iy makes of them: three points of the book's curve lie
 // on the compiled one, and a fourth point, off the book's curve, does not.
+// A modulus of a complex number is its size, a real number: the locus is
+// the one typed with that number.
+void TestCompile::moduliOfNumbers_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("same");
+    QTest::newRow("|z| = |2 + 3i|") << "|z| = |2 + 3i|"
+                                    << "|z| = √13";
+    QTest::newRow("|z − 1| = |3 − 4i|") << "|z − 1| = |3 − 4i|"
+                                        << "|z − 1| = 5";
+    QTest::newRow("|i|") << "|z + i| ≤ 2|i|"
+                         << "|z + i| ≤ 2";
+    QTest::newRow("of a quotient") << "|z| = |(1 + i)/(1 − i)| + 1"
+                                   << "|z| = 2";
+}
+
+void TestCompile::moduliOfNumbers()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QFETCH(QString, typed);
+    QFETCH(QString, same);
+    compile(same);
+    QVERIFY(m_f.isValid);
+    const RyFunctionType kind = m_f.components.GetType();
+    const RyOpCode relation = m_f.relation;
+    QVector<double> values;
+    for (int i = 0; i < m_f.execArrays.size(); ++i)
+        for (const double x : { 0.0, 30.0, 200.0 })
+            values << valueOf(m_f, i, x);
+    compile(typed);
+    QVERIFY(m_f.isValid);
+    QCOMPARE(m_f.components.GetType(), kind);
+    QCOMPARE(m_f.relation, relation);
+    QVector<double> typedValues;
+    for (int i = 0; i < m_f.execArrays.size(); ++i)
+        for (const double x : { 0.0, 30.0, 200.0 })
+            typedValues << valueOf(m_f, i, x);
+    QCOMPARE(typedValues.size(), values.size());
+    for (int i = 0; i < values.size(); ++i)
+        QVERIFY2(
+            near(typedValues.at(i), values.at(i), 1e-12), qPrintable(QString::number(typedValues.at(i))));
+}
+
 void TestCompile::lociOfModuli_data()
 {
     QTest::addColumn<QString>("typed");

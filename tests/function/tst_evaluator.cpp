@@ -134,6 +134,18 @@ void TestEvaluator::values_data()
     QTest::newRow("cosh ignores degrees") << "COSH(1)" << 0.0 << Degrees << std::cosh(1.0);
     QTest::newRow("tanh") << "TANH(0.5)" << 0.0 << Radians << std::tanh(0.5);
     QTest::newRow("tanh of -201") << "TANH(-201)" << 0.0 << Radians << -1.0;
+    // The inverse hyperbolic functions, each on its domain alone: arctanh
+    // runs off at ±1 and has no value there.
+    QTest::newRow("arsinh of a negative number") << "ASINH(-2)" << 0.0 << Radians << std::asinh(-2.0);
+    QTest::newRow("arsinh far out") << "ASINH(X)" << -1e300 << Radians << std::asinh(-1e300);
+    QTest::newRow("arsinh ignores degrees") << "ASINH(1)" << 0.0 << Degrees << std::asinh(1.0);
+    QTest::newRow("arcosh of 1") << "ACOSH(1)" << 0.0 << Radians << 0.0;
+    QTest::newRow("arcosh below 1") << "ACOSH(X)" << 0.9999999 << Radians << undefined;
+    QTest::newRow("arcosh") << "ACOSH(3)" << 0.0 << Radians << std::acosh(3.0);
+    QTest::newRow("artanh") << "ATANH(-0.5)" << 0.0 << Radians << std::atanh(-0.5);
+    QTest::newRow("artanh of 1") << "ATANH(1)" << 0.0 << Radians << undefined;
+    QTest::newRow("artanh of -1") << "ATANH(-1)" << 0.0 << Radians << undefined;
+    QTest::newRow("artanh past 1") << "ATANH(X)" << 1.5 << Radians << undefined;
     QTest::newRow("division by zero") << "1/0" << 0.0 << Radians << undefined;
     QTest::newRow("division by a number past 1e12") << "1/X" << 1e13 << Radians << 1e-13;
     QTest::newRow("large reciprocal power") << "0.5^(-30)+X" << 1.0 << Radians << 1073741825.0;
@@ -390,7 +402,7 @@ void TestEvaluator::noValueStaysNoValue_data()
         "0^v", "1^v", "v^2", "v^3", "v^5", "v^-1", "v^0.5", "v^(1/3)", "2^v", "v^v", "ABS(v)", "LN(v)",
         "LOG(v)", "SQRT(v)", "EXP(v)", "SIN(v)", "COS(v)", "SIN(v)+COS(v)", "TAN(v)", "SEC(v)", "COSEC(v)",
         "COT(v)", "ASIN(v)", "ACOS(v)", "ATAN(v)", "ASEC(v)", "ACOSEC(v)", "ACOT(v)", "SINH(v)", "COSH(v)",
-        "TANH(v)", "GINT(v)", "SGN(v)", "NORMAL(v)", "(v)!" };
+        "TANH(v)", "ASINH(v)", "ACOSH(v)", "ATANH(v)", "GINT(v)", "SGN(v)", "NORMAL(v)", "(v)!" };
     for (const Operand& operand : operands) {
         for (const char* operation : operations) {
             QString text = QString::fromLatin1(operation);

@@ -188,7 +188,7 @@ RyExec randomInstruction(Random& random)
         OP_X, OP_X, OP_Y, OP_T, OP_THETA, OP_PHI, OP_A, OP_B, OP_K, OP_PI, OP_E,
         OP_ADD, OP_SUBTRACT, OP_MULTIPLY, OP_DIVIDE, OP_POWER, OP_POWER,
         OP_SIN, OP_COS, OP_TAN, OP_SEC, OP_COSEC, OP_COT, OP_ASIN, OP_ACOS, OP_ATAN, OP_ASEC, OP_ACOSEC,
-        OP_ACOT, OP_SINH, OP_COSH, OP_TANH, OP_EXP, OP_LN, OP_LOG, OP_LOGBASE, OP_SQRT, OP_ABS, OP_GINT,
+        OP_ACOT, OP_SINH, OP_COSH, OP_TANH, OP_ASINH, OP_ACOSH, OP_ATANH, OP_EXP, OP_LN, OP_LOG, OP_LOGBASE, OP_SQRT, OP_ABS, OP_GINT,
         OP_SGN, OP_NORMAL, OP_FACTORIAL, OP_OPEN, OP_CLOSE, OP_EQUAL, OP_Z, OP_I, OP_F, OP_CIS, OP_DELETED,
         OP_END,
     };
@@ -208,7 +208,8 @@ const char* const textPieces[] = {
     "X", "Y", "T", "A", "B", "C", "D", "M", "K", "E", "P", "I", "Z", "S", "R", "F", "Q", "H",
     "0", "1", "2", "3", ".", "5", "9", "+", "-", "-", "*", "/", "^", "!", "~", "(", "(", ")", ")", ",",
     ";", ":", "=", "<", ">", " ", "SIN", "COS", "TAN", "ARCSIN", "ASEC", "COSEC", "SINH", "LOG\\",
-    "LOG", "LN", "SQRT", "SR", "ABS", "SGN", "GINT", "EXP", "NORMAL", "SIGN", "SIGN3", "CIS", "ACOT",
+    "LOG", "LN", "SQRT", "SR", "ABS", "SGN", "GINT", "EXP", "NORMAL", "SIGN", "SIGN3", "CIS", "ACOT", "ARCSINH",
+    "ATANH",
     "sin", "x", "\xCF\x80", "\xCE\xB8", "\xCF\x86", "\xC3\x97", "\xC2\xB1", "\xE2\x89\xA5", "\xE2\x89\xA4",
     "\xE2\x89\xA0",
 };

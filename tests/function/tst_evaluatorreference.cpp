@@ -234,6 +234,15 @@ bool function(RyOpCode op, double v, double d, double& result)
     case OP_TANH:
         result = std::tanh(v);
         return true;
+    case OP_ASINH:
+        result = std::asinh(v);
+        return true;
+    case OP_ACOSH:
+        result = std::acosh(v);
+        return v >= 1;
+    case OP_ATANH:
+        result = std::atanh(v);
+        return std::fabs(v) < 1;
     case OP_EXP:
         result = double(std::exp(static_cast<long double>(v)));
         return true;

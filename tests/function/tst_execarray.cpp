@@ -48,7 +48,7 @@ void TestExecArray::reportOp_data()
     QTest::newRow("not equal") << int(OP_NOTEQUAL) << 0.0 << "";
     QTest::newRow("comma") << int(OP_COMMA) << 0.0 << "";
     QTest::newRow("swap") << int(OP_SWAP) << 0.0 << "";
-    QTest::newRow("past the last code") << 68 << 0.0 << "";
+    QTest::newRow("past the last code") << int(RyOpCodeCount) << 0.0 << "";
     QTest::newRow("negative code") << -3 << 0.0 << "";
     // clang-format on
 }
@@ -71,6 +71,7 @@ void TestExecArray::everyCodeHasItsText()
         "sin", "cos", "tan", "asin", "acos", "atan", "abs", "gint", "(", ")", "exp", "ln", "log", "log\\",
         "sqrt", "cosh", "sinh", "tanh", "sec", "cosec", "cot", "cis", "=", "pi", "e", "i", "f", "normal", ">",
         ">=", "<", "<=", ";", "", "(", ")", "", "", "sign", "sgn", "!", "", "k", "asec", "acosec", "acot", "~",
+        "asinh", "acosh", "atanh",
     };
     // clang-format on
     QCOMPARE(expected.size(), RyOpCodeCount);

@@ -133,7 +133,8 @@ void TestTokenizer::functionNames_data()
         { "ARCCOT", "acot" },   { "ABS", "abs" },          { "SGN", "sgn" },       { "EXP", "exp" },
         { "LN", "ln" },         { "LOG", "log" },          { "SQRT", "sqrt" },     { "SR", "sqrt" },
         { "GINT", "gint" },     { "NORMAL", "normal" },    { "CIS", "cis" },       { "SIGN", "sign" },
-        { "SIGN7", "sign" },
+        { "SIGN7", "sign" },    { "ASINH", "asinh" },      { "ARCSINH", "asinh" }, { "ACOSH", "acosh" },
+        { "ARCCOSH", "acosh" }, { "ATANH", "atanh" },      { "ARCTANH", "atanh" },
     };
     // clang-format on
     for (const auto& row : names)
@@ -269,9 +270,10 @@ void TestTokenizer::tableOrder()
     for (const RyTokenSet& row : TokenSets) {
         QString text = QString::fromLatin1(row.name);
         for (const RyTokenSet& set : TokenSets)
-            text.replace(QLatin1String(set.name), QString(QLatin1Char(set.code)));
-        QCOMPARE(text, QString(QLatin1Char(row.code)));
-        QVERIFY2(row.code >= 'a' && row.code <= 'z', row.name);
+            text.replace(QLatin1String(set.name), QString(QChar(set.code)));
+        QCOMPARE(text, QString(QChar(row.code)));
+        // Upper-casing leaves no code letter in a text.
+        QVERIFY2(QChar(row.code).toUpper() != QChar(row.code) && isCodeLetter(row.code), row.name);
     }
 }
 

@@ -368,6 +368,25 @@ void TestTypedEntries::entriesReadWholeOrNotDrawn_data()
     row("1/cosh(x)", [](double x) { return 1 / std::cosh(x); });
     row("1/sinh(x)", [](double x) { return 1 / std::sinh(x); });
     row("½ln((x + 1)/(x − 1))", [](double x) { return x > 1 ? std::atanh(1 / x) : NAN; });
+    // The inverse hyperbolic functions as calculus books print them, by the
+    // name or by a raised minus one, each on its own domain; a typed power
+    // stays a power of the value, and names of functions the program does
+    // not have stay unread with their inverses.
+    for (const char* typed : { "arcsinh x", "sinh⁻¹x", "sinh⁻¹ x", "asinh(x)" })
+        row(typed, [](double x) { return std::asinh(x); });
+    for (const char* typed : { "arccosh x", "cosh⁻¹x", "acosh(x)" })
+        row(typed, [](double x) { return x >= 1 ? std::acosh(x) : NAN; });
+    for (const char* typed : { "arctanh x", "tanh⁻¹x", "atanh(x)" })
+        row(typed, [](double x) { return std::abs(x) < 1 ? std::atanh(x) : NAN; });
+    row("arcsinh 2x", [](double x) { return std::asinh(2 * x); });
+    row("arcsinh²x", [](double x) { return std::asinh(x) * std::asinh(x); });
+    row("2tanh⁻¹(x/2) + 1", [](double x) { return std::abs(x) < 2 ? 2 * std::atanh(x / 2) + 1 : NAN; });
+    row("sinh^-1 x", [](double x) { return 1 / std::sinh(x); });
+    row("coth⁻¹x", notDrawn);
+    row("arccoth x", notDrawn);
+    row("arcsech x", notDrawn);
+    row("arccsch x", notDrawn);
+    row("sech⁻¹x", notDrawn);
     // Numbers side by side: no product a textbook writes.
     row("2 3", notDrawn);
     row("2 3x", notDrawn);
@@ -772,6 +791,16 @@ void TestTypedEntries::printedRootsAndBases_data()
         { std::log(0.005) / std::log(0.5), std::log(0.01) / std::log(0.5), std::log(0.02) / std::log(0.5) });
     row("2 log_2 x", { -2, 0, 2 });
     row("log₂(x + 1)", { std::log2(1.5), 1, std::log2(3.0) });
+    // Subscript digits end the base where they end: a number right after
+    // them begins the argument, as after a blank.
+    row("log₂2x", { 0, 1, 2 });
+    row("log₂ 8x", { 2, 3, 4 });
+    row("log₉2 + x",
+        { std::log(2.0) / std::log(9.0) + 0.5, std::log(2.0) / std::log(9.0) + 1,
+            std::log(2.0) / std::log(9.0) + 2 });
+    row("log₁₀100x", { std::log10(50.0), 2, std::log10(200.0) });
+    row("log₂.5x", { -2, -1, 0 });
+    row("log₈2 + log₈(4x²)", { std::log(2.0) / std::log(8.0), 1, std::log(32.0) / std::log(8.0) });
 }
 
 void TestTypedEntries::printedRootsAndBases()
@@ -1330,7 +1359,7 @@ void TestTypedEntries::unreadSignsRefused_data()
     row("x÷÷2", "÷");
     row("x²2", "²");
     row("sin⁻²(x)", "⁻²");
-    row("sinh⁻¹(x)", "⁻¹");
+    row("ln⁻¹(x)", "⁻¹");
     row("sqrt^2(x)", "√");
     row("sqrt^2 x", "√");
     row("x**2", "**");

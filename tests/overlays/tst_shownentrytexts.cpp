@@ -622,6 +622,26 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     // called.
     row("y = x*x&2 + b");
     row("y*x&2+b+b*x+c");
+    // A column as a function's argument is its first row alone: a letter in
+    // a later row leaves the argument a number, which the variable after
+    // the call would join (cos(2)x is cos(2x)).
+    row("y=cos(2&x)x");
+    row("y=cos(2&x)*x");
+    row("y=cos(2&x) x");
+    row("y=cos(2&)x");
+    row("y=ln(2&x)x");
+    row("y=cos(π/3&x)x");
+    row("y=sqrt(2&x)x");
+    row("y=cos(((2)))x");
+    // Subscript digits end a logarithm's base where they end: a number
+    // after them is its argument.
+    row("y = log₉2 + x");
+    row("y = log₉2x");
+    row("y = log₁₀100x");
+    // The inverse hyperbolic functions by either name.
+    row("y = sinh⁻¹x");
+    row("y = arctanh(x/3)");
+    row("y = cosh⁻¹(x + 1)");
 }
 
 void TestShownEntryTexts::shownTextsReadBack()
@@ -733,6 +753,7 @@ void TestShownEntryTexts::typedConstantsReadBack_data()
     // A value left out, "≠" typed as "=/" too: read in a domain part alone.
     row("y = a3 x {part} x ≠ 4a");
     row("y = a3 x if x =/ 4a");
+    row("y = cos(a&x)x");
 }
 
 void TestShownEntryTexts::typedConstantsReadBack()
@@ -811,6 +832,8 @@ void TestShownEntryTexts::examplesOfTheGuide_data()
     row("y = x{part} x ∈ (0{sep} 4]", false, 3, "y = x{part} 0 < x ≤ 4");
     row("ℓ(x) = 1/(3 + 2x + x²)", false, 3, "l(x) = (1)/(3 + 2x + x^(2))");
     row("√3y − 3x = 3", false, 3, "sqrt(3y) - 3x = 3");
+    row("y = log₂(x + 2)", false, 3, "y = log2(x + 2)");
+    row("y = log₉2", false, 3, "y = log9 2");
 }
 
 void TestShownEntryTexts::examplesOfTheGuide()

@@ -1012,16 +1012,22 @@ void TestCurvePOI::wholeSearchUnchanged_data()
     // were the values at ±100000 and ±500 before: 1/(x - 3) tends to 0
     // (within 2e-16, for 3e-10), x + 1/x to the line of slope 1
     // (0.9999999999999999 for 0.999996). Only those points digests move.
+    // A limit extrapolated as a series is the number of the fewest digits
+    // within its band: 1/(x - 3) tends to 0 itself, where it tended to
+    // -1.2e-16; only its points digest moves.
     row("tangent: asymptotes at breaks", "TAN(X)", false, 514, 21, "c6b325ebc73a64a2", "7fad9a8bbd3615db",
         "3abb7d49d30da486");
-    row("reciprocal: pole, horizontal asymptote", "1/(X-3)", false, 502, 3, "3bbdcf621161f959", none,
+    row("reciprocal: pole, horizontal asymptote", "1/(X-3)", false, 502, 3, "a0f3012aed183bfd", none,
         "bdf0c7145862273d");
     // With its vertical asymptote at 0, where the curve runs off between
     // two drawn samples. Its turns at ±1 are placed by the shortest reach of
     // the extrapolated slope that tells its sign, where the pole beside them
     // made the longest one's truncation count: they move in their last
     // bits, within a thousandth of the last place a tip shows.
-    row("oblique asymptote", "X+1/X", false, 226, 4, "206dd2e117d59ba3", none, "c9247987e52b822d");
+    // Its slope is 1, which f(x)/x reads from about 10^8 on, where it was
+    // 0.9999999999999999 as extrapolated from the nearer readings: only its
+    // points digest moves.
+    row("oblique asymptote", "X+1/X", false, 226, 4, "f1c97699b59c18a2", none, "c9247987e52b822d");
     row("logarithm: walked asymptote", "LN(X)", false, 254, 2, "c21f56ce8b01a456", none, "c02fec48b8ce62db");
     row("quartic with a bump", "X^4/20-X^2+X/3", true, 504, 10, "eb218e3b0f9e3950", "4f592e390d0c885d",
         "f32b1a6210559a3e");
