@@ -61,19 +61,13 @@ inline double placeRounding(double x, double slope)
     return std::isfinite(slope) ? PlaceRoundings * Resolution * std::abs(x * slope) : 0;
 }
 
-// The rounding of a difference of values of the sizes `a` and `b`, each
-// read afresh: below it the two are one value. Each is scaled before the
-// sum, which two values near the largest double would overflow.
-inline double ofDifference(double a, double b)
-{
-    return ValueRoundings * Resolution * std::abs(a) + ValueRoundings * Resolution * std::abs(b);
-}
-
 // The rounding of values of the sizes `a` and `b` read apart by `step`:
-// what a difference of them over the step carries of it.
+// what a difference of them over the step carries of it. Each is scaled
+// before the sum, which two values near the largest double would overflow.
 inline double ofValues(double a, double b, double step)
 {
-    return ValueRoundings * Resolution * (std::abs(a) + std::abs(b)) / std::abs(step);
+    return (ValueRoundings * Resolution * std::abs(a) + ValueRoundings * Resolution * std::abs(b))
+        / std::abs(step);
 }
 
 // The rounding of the difference a - b of two values read at the same place

@@ -125,7 +125,7 @@ bool steadyBetween(
     const bool rising = to > from;
     const auto farther = [rising](double a, double b) { return !HasValue(b) || (rising ? a > b : a < b); };
     const auto beyond = [rising](double v, double before) {
-        return !HasValue(before) || (rising ? v - before : before - v) > Noise::ofDifference(v, before);
+        return !HasValue(before) || (rising ? v - before : before - v) > Noise::ofValues(v, before, 1);
     };
     // The least far along of the values over the halving from `d` out to
     // twice it, `first` (read there already) among them.
@@ -192,7 +192,7 @@ template <int N> bool sameWay(const double (&places)[N], const double (&values)[
         if (places[j] == places[before])
             continue;
         const double step = values[j] - values[before];
-        if (!HasValue(values[j]) || !(std::abs(step) > Noise::ofDifference(values[j], values[before]))
+        if (!HasValue(values[j]) || !(std::abs(step) > Noise::ofValues(values[j], values[before], 1))
             || (way != 0 && (step > 0) != (way > 0)))
             return false;
         way = step > 0 ? 1 : -1;
@@ -699,8 +699,7 @@ double twoSidedLimit(const F& f, double at, double near, double sidesMean, doubl
 
 template <typename F> Meeting meetingAt(const F& f, double at, double spacing)
 {
-    const double near
-        = std::max(std::abs(spacing) * Approach, Noise::PlaceRoundings * Noise::Resolution * std::abs(at));
+    const double near = std::max(std::abs(spacing) * Approach, Noise::placeRounding(at, 1));
     const bool leftValue = HasValue(f(at - near));
     const bool rightValue = HasValue(f(at + near));
     Meeting meeting;
