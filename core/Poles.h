@@ -182,13 +182,13 @@ template <typename F> bool runsOffBeforeStretch(const F& f, double at, double st
 
 // Whether the values read at shrinking distances from a place, `values[0]`
 // at `places[0]` farthest, move the same way from each to the next by more
-// than their rounding; a place that rounds to the one before (nearer a
-// place far from 0 than its rounding) reads nothing new.
-template <int N> bool sameWay(const double (&places)[N], const double (&values)[N])
+// than their rounding, from `first` on; a place that rounds to the one
+// before (nearer a place far from 0 than its rounding) reads nothing new.
+template <int N> bool sameWay(const double (&places)[N], const double (&values)[N], int first = 0)
 {
-    int before = 0;
+    int before = first;
     int way = 0;
-    for (int j = 1; j < N; ++j) {
+    for (int j = first + 1; j < N; ++j) {
         if (places[j] == places[before])
             continue;
         const double step = values[j] - values[before];
@@ -230,11 +230,12 @@ template <int N> bool runsOffSlowly(const double (&values)[N])
 // some poles: tan within 1e-8 of its angle's), the three are read as far
 // from the last place with a value toward `at`. With `steadily` (a pole of
 // the curve) the values must also move the same way at SlowLevel of each
-// of those distances (a tall peak between them does not), and may run off
-// more slowly than runsOff reads there (runsOffSlowly); they must move by
-// more than the rounding of the place makes of them, and the same way at
-// every halving between the two nearer distances (steadyBetween) by more
-// than their own jitter there: rounding is no pole. Where single values
+// of those distances (a tall peak between them does not), or, where the
+// three run off, from the second in where those run off as well, and may
+// run off more slowly than runsOff reads there (runsOffSlowly); they must
+// move by more than the rounding of the place makes of them, and the same
+// way at every halving between the two nearer distances (steadyBetween) by
+// more than their own jitter there: rounding is no pole. Where single values
 // move back, or jitter as much as they moved (a bounded factor that
 // oscillates: (2 + sin(1/x))/x at 0), the least values over each halving
 // must move the same way instead. Without `steadily` (an integrand's size,
@@ -263,7 +264,17 @@ bool unboundedToward(const F& f, double at, double side, double spacing, bool st
     const double places[5] = { at + step, at + step * SlowLevel, at + step * Approach,
         at + step * Approach * SlowLevel, at + step * Approach * Approach };
     const double values[5] = { far, f(places[1]), middle, f(places[3]), nearest };
-    if (!sameWay(places, values) || (!fast && !runsOffSlowly(values)))
+    // Where the three readings run off, the farthest may still stand where
+    // other parts lead (8x - ln x - 3x^4 read a unit from 0 falls before it
+    // rises): then the readings from SlowLevel of the distance in must move
+    // the same way, and the three of them SlowLevel in of those run off
+    // too (a tall peak beside the place, x/(x² + 10^-6) read 0.02 from 0,
+    // moves past its far side as a pole would, and then comes to its value
+    // there as a smooth curve does).
+    const bool steady = sameWay(places, values)
+        || (fast && sameWay(places, values, 1)
+            && runsOff(values[1], values[3], f(at + step * Approach * Approach * SlowLevel)));
+    if (!steady || (!fast && !runsOffSlowly(values)))
         return false;
     // A place read a rounding off, in a quotient that cancels there (sin x /
     // sin(x + π) at -π, where the two parts vanish a rounding of π apart),

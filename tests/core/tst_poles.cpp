@@ -49,6 +49,12 @@ void TestPoles::poleAt_data()
         << Curve([none](double x) { return x > 0 ? std::log(x) : none; }) << 0.0 << true;
     QTest::newRow("ln|x| + 100x: a slope beside the logarithm")
         << Curve([](double x) { return std::log(std::abs(x)) + 100 * x; }) << 0.0 << true;
+    // The other parts lead between the farthest readings, where the values
+    // fall before the logarithm carries them up (the slope field of
+    // y' = 8x - ln x - 3x^4 at 0, read a unit away, here at a 25th of it).
+    QTest::newRow("8u - ln u - 3u^4, u = 25x: other parts lead far out") << Curve([none](double x) {
+        return x > 0 ? 8 * (25 * x) - std::log(25 * x) - 3 * std::pow(25 * x, 4) : none;
+    }) << 0.0 << true;
     QTest::newRow("tan(-2x - π) at π/4")
         << Curve([](double x) { return std::tan(-2 * x - pi); }) << pi / 4 << true;
     QTest::newRow("sec(3x) at π/6") << Curve([](double x) { return 1 / std::cos(3 * x); }) << pi / 6 << true;
