@@ -62,10 +62,12 @@ inline double placeRounding(double x, double slope)
 }
 
 // The rounding of values of the sizes `a` and `b` read apart by `step`:
-// what a difference of them over the step carries of it.
+// what a difference of them over the step carries of it. Each is scaled
+// before the sum, which two values near the largest double would overflow.
 inline double ofValues(double a, double b, double step)
 {
-    return ValueRoundings * Resolution * (std::abs(a) + std::abs(b)) / std::abs(step);
+    return (ValueRoundings * Resolution * std::abs(a) + ValueRoundings * Resolution * std::abs(b))
+        / std::abs(step);
 }
 
 // The rounding of the second difference (a - 2b + c) / step² of values

@@ -48,6 +48,18 @@ constexpr double Approach = 1e-3;
 // farther step (a square-root end or a cusp by about 3 hundredths), a
 // smooth curve by less still, and a jump not at all.
 constexpr double Growth = 0.9;
+// A pole that runs off more slowly than Growth reads is read at this part
+// of each distance too; 1/(1 - r) of the ratios r of its steps grows by at
+// least this much from each to the next (by 1 for ln(-ln|x|), whose steps
+// shrink as those of a harmonic series; by a half for 1/ln|x|, which comes
+// to 0).
+constexpr double SlowLevel = 0.031622776601683794;
+constexpr double HarmonicGrowth = 0.75;
+// Places read over each halving of the distance where single values move
+// back: enough that a bounded factor oscillating over it shows its least
+// at every halving.
+constexpr int HalvingReadings = 8;
+constexpr int HalvingsApart = 3;
 // Values apart by no more than this part of the larger of them are one
 // value: the rounding of a quotient whose parts both vanish there.
 constexpr double Rounding = 1e-9;
@@ -92,24 +104,68 @@ inline bool runsOff(double far, double middle, double near)
 
 // Whether f, read `step` from `at` as `from` and Approach of that as `to`,
 // moves from the one to the other the same way at every halving of the
-// distance between: toward a pole it does (a power pole ever faster, a
-// logarithm's by the same step each time); a quotient whose parts both
-// vanish at `at`, read through their rounding, moves by its rounding there,
-// one way or the other at each halving. Places where f has no value (it
+// distance between, by more than the rounding of the values compared:
+// toward a pole it does (a power pole ever faster, a logarithm's by the
+// same step each time); a quotient whose parts both vanish at `at`, read
+// through their rounding, moves by its rounding there, one way or the other
+// at each halving. With `readings` above 1, what moves is the least far
+// along that way of the values at that many places spread over each
+// halving, from its distance out to the next, and each such least need only
+// lie beyond those `apart` or more halvings farther out: a factor that
+// oscillates while it stays bounded ((2 + sin(1/x))/x at 0) moves single
+// values back, and the least of a halving's values too where it swings
+// slowly or far, but not past those a few halvings out, which the growing
+// part has left behind; rounding moves those back as well, as it grows
+// toward the place one way or the other. Places where f has no value (it
 // overflows) say nothing.
-template <typename F> bool steadyBetween(const F& f, double at, double step, double from, double to)
+template <typename F>
+bool steadyBetween(
+    const F& f, double at, double step, double from, double to, int readings = 1, int apart = 1)
 {
     const bool rising = to > from;
-    double before = from;
+    const auto farther = [rising](double a, double b) { return !HasValue(b) || (rising ? a > b : a < b); };
+    const auto beyond = [rising](double v, double before) {
+        return !HasValue(before) || (rising ? v - before : before - v) > Noise::ofValues(v, before, 1);
+    };
+    // The least far along of the values over the halving from `d` out to
+    // twice it, `first` (read there already) among them.
+    const auto leastOver = [&](double d, double first) {
+        double least = first;
+        for (int k = 1; k < readings; ++k) {
+            const double v = f(at + d * (1 + double(k) / readings));
+            if (HasValue(v) && (!HasValue(least) || farther(least, v)))
+                least = v;
+        }
+        return least;
+    };
+    // The leasts read so far, from the farthest in, and the farthest along
+    // of those `apart` or more halvings out from the next one.
+    constexpr int MostHalvings = 16;
+    double leasts[MostHalvings];
+    int count = 0;
+    double passed = std::numeric_limits<double>::quiet_NaN();
+    const auto beyondPassed = [&](double least) {
+        if (count >= apart && farther(leasts[count - apart], passed))
+            passed = leasts[count - apart];
+        return beyond(least, passed);
+    };
+    leasts[count++] = leastOver(step, from);
+    // A halving whose place rounds to the last one read (nearer a place far
+    // from 0 than its rounding) reads nothing new.
+    double last = at + step;
     for (double d = step / 2; std::abs(d) > std::abs(step) * Approach; d /= 2) {
-        const double v = f(at + d);
-        if (!HasValue(v))
+        if (at + d == last)
             continue;
-        if (rising ? v < before : v > before)
+        last = at + d;
+        const double least = leastOver(d, f(last));
+        if (!HasValue(least))
+            continue;
+        if (!beyondPassed(least))
             return false;
-        before = v;
+        if (count < MostHalvings)
+            leasts[count++] = least;
     }
-    return rising ? to >= before : to <= before;
+    return at + step * Approach == last || beyondPassed(to);
 }
 
 // Whether f, with a value `step` from `at` but none from a part of that
@@ -124,17 +180,67 @@ template <typename F> bool runsOffBeforeStretch(const F& f, double at, double st
     return runsOff(f(edge + out), f(edge + out * Approach), f(edge + out * Approach * Approach));
 }
 
+// Whether the values read at shrinking distances from a place, `values[0]`
+// at `places[0]` farthest, move the same way from each to the next by more
+// than their rounding, from `first` on; a place that rounds to the one
+// before (nearer a place far from 0 than its rounding) reads nothing new.
+template <int N> bool sameWay(const double (&places)[N], const double (&values)[N], int first = 0)
+{
+    int before = first;
+    int way = 0;
+    for (int j = first + 1; j < N; ++j) {
+        if (places[j] == places[before])
+            continue;
+        const double step = values[j] - values[before];
+        if (!HasValue(values[j]) || !(std::abs(step) > Noise::ofValues(values[j], values[before], 1))
+            || (way != 0 && (step > 0) != (way > 0)))
+            return false;
+        way = step > 0 ? 1 : -1;
+        before = j;
+    }
+    return true;
+}
+
+// Whether values read at shrinking distances from a place, each SlowLevel
+// of the one before, that move the same way (sameWay) run off more slowly
+// than runsOff reads (ln(-ln|x|) at 0, whose steps shrink ever more slowly,
+// but shrink): 1/(1 - r), r the ratio of a step to the one before, grows by
+// at least HarmonicGrowth from each ratio to the next, as the steps of a
+// sum without bound do. A power of the distance (x^p, a cusp) keeps r, and
+// 1/ln|x|, which comes to 0, grows it by a half.
+template <int N> bool runsOffSlowly(const double (&values)[N])
+{
+    double before = 0;
+    for (int j = 0; j + 2 < N; ++j) {
+        const double ratio = (values[j + 2] - values[j + 1]) / (values[j + 1] - values[j]);
+        if (!(ratio < 1))
+            return false;
+        const double growth = 1 / (1 - ratio);
+        if (j > 0 && !(growth - before >= HarmonicGrowth))
+            return false;
+        before = growth;
+    }
+    return true;
+}
+
 // Whether f grows without bound as x approaches `at` from the side `side`
 // (+1 above, -1 below), read `spacing` (the sample spacing there) from it
 // and Approach and Approach² of that. Where f has no value at the nearest
 // of these but has one at the middle (the evaluator gives none that near
 // some poles: tan within 1e-8 of its angle's), the three are read as far
 // from the last place with a value toward `at`. With `steadily` (a pole of
-// the curve) the values must also move the same way at every halving
-// between the two nearer distances (steadyBetween), by more than the
-// rounding of the place makes of them and more than their own jitter
-// there: rounding is no pole. Without it (an integrand's size, which may
-// run off as it swings: |sin(1/x)/√x| about 0) the three readings decide.
+// the curve) the values must also move the same way at SlowLevel of each
+// of those distances (a tall peak between them does not), or, where the
+// three run off, from the second in where those run off as well, and may
+// run off more slowly than runsOff reads there (runsOffSlowly); they must
+// move by more than the rounding of the place makes of them, and the same
+// way at every halving between the two nearer distances (steadyBetween) by
+// more than their own jitter there: rounding is no pole. Where single values
+// move back, or jitter as much as they moved (a bounded factor that
+// oscillates: (2 + sin(1/x))/x at 0), the least values over each halving
+// must move the same way instead. Without `steadily` (an integrand's size,
+// which may run off as it swings: |sin(1/x)/√x| about 0) the three
+// readings decide.
 template <typename F>
 bool unboundedToward(const F& f, double at, double side, double spacing, bool steadily = false)
 {
@@ -148,11 +254,27 @@ bool unboundedToward(const F& f, double at, double side, double spacing, bool st
     }
     const double far = f(at + step);
     const double middle = f(at + step * Approach);
-    if (!runsOff(far, middle, nearest))
-        return false;
+    const bool fast = runsOff(far, middle, nearest);
     if (!steadily)
-        return true;
-    if (!steadyBetween(f, at, step * Approach, middle, nearest))
+        return fast;
+    // Steps that shrink by SlowLevel or more over Approach (a smooth curve's
+    // by Approach, a square root's end by SlowLevel) run off at no speed.
+    if (!fast && !((nearest - middle) / (middle - far) > SlowLevel))
+        return false;
+    const double places[5] = { at + step, at + step * SlowLevel, at + step * Approach,
+        at + step * Approach * SlowLevel, at + step * Approach * Approach };
+    const double values[5] = { far, f(places[1]), middle, f(places[3]), nearest };
+    // Where the three readings run off, the farthest may still stand where
+    // other parts lead (8x - ln x - 3x^4 read a unit from 0 falls before it
+    // rises): then the readings from SlowLevel of the distance in must move
+    // the same way, and the three of them SlowLevel in of those run off
+    // too (a tall peak beside the place, x/(x² + 10^-6) read 0.02 from 0,
+    // moves past its far side as a pole would, and then comes to its value
+    // there as a smooth curve does).
+    const bool steady = sameWay(places, values)
+        || (fast && sameWay(places, values, 1)
+            && runsOff(values[1], values[3], f(at + step * Approach * Approach * SlowLevel)));
+    if (!steady || (!fast && !runsOffSlowly(values)))
         return false;
     // A place read a rounding off, in a quotient that cancels there (sin x /
     // sin(x + π) at -π, where the two parts vanish a rounding of π apart),
@@ -163,9 +285,13 @@ bool unboundedToward(const F& f, double at, double side, double spacing, bool st
         return false;
     // Rounding read as running off: a quotient whose parts both vanish at
     // `at` jitters there by as much as it moved.
-    const double jitter
-        = Noise::jitterAt(f, at + step * Approach * Approach, nearest, side, step * Approach * Approach);
-    return !(jitter >= std::abs(nearest - middle));
+    if (steadyBetween(f, at, step * Approach, middle, nearest)) {
+        const double jitter
+            = Noise::jitterAt(f, at + step * Approach * Approach, nearest, side, nearestDistance);
+        if (!(jitter >= std::abs(nearest - middle)))
+            return true;
+    }
+    return steadyBetween(f, at, step * Approach, middle, nearest, HalvingReadings, HalvingsApart);
 }
 
 // Whether f has a pole at `at`: it grows without bound toward it from
@@ -424,13 +550,35 @@ template <typename F> Places placesBetween(const F& f, double a, double b, doubl
 }
 
 // The places between a and b where f has a pole (placesBetween, each asked
-// poleAt at `spacing`, the sample spacing there).
+// poleAt at `spacing`, the sample spacing there). Places within Approach of
+// the spacing of each other, which the test reads as one pole from at least
+// one side, are one: the one where f is largest Approach² of the spacing
+// either side, nearest the pole (a factor that oscillates makes peaks that
+// the halving follows toward its pole, short of it: (2 + sin(1/x))/x² at
+// 1.5·10^-6 and 0).
 template <typename F> Places polesBetween(const F& f, double a, double b, double spacing, int halvings)
 {
     Places poles(spacing);
-    for (const double x : placesBetween(f, a, b, spacing, halvings))
-        if (poleAt(f, x, spacing))
+    double sizes[MostPlaces];
+    const double near = std::abs(spacing) * Approach * Approach;
+    for (const double x : placesBetween(f, a, b, spacing, halvings)) {
+        if (!poleAt(f, x, spacing))
+            continue;
+        double size = -1;
+        for (const double v : { f(x - near), f(x + near) })
+            if (HasValue(v))
+                size = std::max(size, std::abs(v));
+        int same = 0;
+        while (same < poles.count && !(std::abs(poles.at[same] - x) <= std::abs(spacing) * Approach))
+            ++same;
+        if (same == poles.count) {
             poles.add(x);
+            sizes[same] = size;
+        } else if (size > sizes[same]) {
+            poles.at[same] = x;
+            sizes[same] = size;
+        }
+    }
     return poles;
 }
 
@@ -562,8 +710,7 @@ double twoSidedLimit(const F& f, double at, double near, double sidesMean, doubl
 
 template <typename F> Meeting meetingAt(const F& f, double at, double spacing)
 {
-    const double near
-        = std::max(std::abs(spacing) * Approach, Noise::PlaceRoundings * Noise::Resolution * std::abs(at));
+    const double near = std::max(std::abs(spacing) * Approach, Noise::placeRounding(at, 1));
     const bool leftValue = HasValue(f(at - near));
     const bool rightValue = HasValue(f(at + near));
     Meeting meeting;

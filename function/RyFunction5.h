@@ -1156,6 +1156,11 @@ private:
         const QVector<RyExecArray>& parts, bool inverse, bool onlyZeros, QVector<double>& zeros) const;
     QVector<double> m_logarithmZeros;
     QVector<double> m_divisorZeros;
+    // Where `part` reaches 0 across the stretch about `inside` where it
+    // underflowed (x^100 about 0), between `low` and `high` where it did
+    // not; NaN where it did not underflow at `inside`, or there are values
+    // beside the stretch that did not come down to it.
+    double _zeroAcrossUnderflow(const RyExecArray& part, double inside, double low, double high) const;
     // Whether `part` reaches 0 at x, a place its samples `spacing` apart
     // bracket: not only comes near it.
     bool _reachesZero(const RyExecArray& part, double x, double spacing) const;

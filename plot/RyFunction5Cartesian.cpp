@@ -4,6 +4,8 @@
 
 #include "function/RyFunction5.h"
 
+#include "core/DefinedEdge.h"
+#include "core/Noise.h"
 #include "core/NumberText.h"
 #include "core/Poles.h"
 #include "core/RyVariable.h"
@@ -39,6 +41,13 @@ constexpr int StretchHalvings = 40;
 // Steps of the search for a part's change of sign between two samples: far
 // more than regula falsi needs to reach neighbouring doubles.
 constexpr int SignChangeSteps = 100;
+
+// A part's value below the smallest normal double: it underflowed, losing
+// its digits down to 0 (x^100 within 0.00084 of 0). No value is none.
+bool underflowed(double v)
+{
+    return std::abs(v) < std::numeric_limits<double>::min();
+}
 
 // Inside the closed range, for a value that may not be a number.
 bool within(double v, double low, double high)
@@ -207,6 +216,21 @@ void RyFunction5::_findZeros(
             const double v = _valueOf(part, x);
             return HasValue(v) ? 1 / v : qQNaN();
         };
+        // Samples where the part underflowed: its zero lies in that stretch,
+        // between the samples beside them where it did not.
+        for (int i = 1; i + 1 < n; ++i) {
+            if (!underflowed(values[i]))
+                continue;
+            int j = i;
+            while (j + 1 < n && underflowed(values[j + 1]))
+                ++j;
+            if (j + 1 < n) {
+                const double zero = _zeroAcrossUnderflow(part, at(i), at(i - 1), at(j + 1));
+                if (std::isfinite(zero))
+                    zeros.append(zero);
+            }
+            i = j;
+        }
         Poles::forEachBracket(sampled, n, true, true, [&](int first, int last, bool jump) {
             // Where the part's own samples change sign its zero lies between
             // them; elsewhere (a part that only comes near 0 between them,
@@ -225,14 +249,25 @@ void RyFunction5::_findZeros(
             else
                 places = Poles::placesBetween(
                     reciprocal, at(first), at(last), spacing, CurveBreaks::CrossingHalvings);
+            const double reach = std::abs(spacing) * Poles::Approach;
             for (const double x : places) {
+                // Where it underflowed within the nearest distance read
+                // about the place (between samples that did not): across
+                // that stretch.
+                double underflow = qQNaN();
+                for (const double p : { x, x - reach, x + reach })
+                    if (!std::isfinite(underflow) && p > at(first) && p < at(last))
+                        underflow = _zeroAcrossUnderflow(part, p, at(first), at(last));
+                if (std::isfinite(underflow)) {
+                    zeros.append(underflow);
+                    continue;
+                }
                 // A part that is 0 to its rounding over a stretch (e^x - x
                 // - 1 about 0) is placed anywhere in it: it reaches 0 at the
                 // simplest number within the nearest distance its quotient
                 // is read from, where it does there, and so does one that
                 // is no larger there than where it was placed (x at 0,
                 // placed a rounding off).
-                const double reach = std::abs(spacing) * Poles::Approach;
                 const double simplest = SimplestBetween(x - reach, x + reach);
                 const bool atSimplest = std::isfinite(simplest) && simplest != x
                     && std::abs(_valueOf(part, simplest)) <= std::abs(_valueOf(part, x))
@@ -246,6 +281,34 @@ void RyFunction5::_findZeros(
     }
     std::sort(zeros.begin(), zeros.end());
     zeros.erase(std::unique(zeros.begin(), zeros.end()), zeros.end());
+}
+
+double RyFunction5::_zeroAcrossUnderflow(
+    const RyExecArray& part, double inside, double low, double high) const
+{
+    const auto underflowsAt = [&](double u) { return underflowed(_valueOf(part, u)); };
+    if (!underflowsAt(inside) || underflowsAt(low) || underflowsAt(high))
+        return qQNaN();
+    // The ends of the stretch, each between its last place below the
+    // smallest normal double and the first value beside it, which must lie
+    // within the resolution of doubles of it: the part underflowed there. A
+    // part that cancels to its rounding (e^x - x - 1 about 0) is 0 at places
+    // among values of that rounding, far larger.
+    double inLow = inside, beyondLow = low;
+    double inHigh = inside, beyondHigh = high;
+    DefinedEdge::halve(underflowsAt, inLow, beyondLow, Poles::EdgeHalvings);
+    DefinedEdge::halve(underflowsAt, inHigh, beyondHigh, Poles::EdgeHalvings);
+    const double digitsLost = std::numeric_limits<double>::min() / Noise::Resolution;
+    if (!(std::abs(_valueOf(part, beyondLow)) < digitsLost
+            && std::abs(_valueOf(part, beyondHigh)) < digitsLost))
+        return qQNaN();
+    // Its zero stands in the middle (a power's stretch lies evenly about
+    // it), at the simplest number the ends, as far as they are known,
+    // leave there: 0 for x^100.
+    const double middle = inLow + (inHigh - inLow) / 2;
+    const double known = std::max(inLow - beyondLow, beyondHigh - inHigh);
+    const double simplest = SimplestBetween(middle - known, middle + known);
+    return std::isfinite(simplest) ? simplest : middle;
 }
 
 bool RyFunction5::_reachesZero(const RyExecArray& part, double x, double spacing) const
@@ -304,6 +367,13 @@ double RyFunction5::_signChangeOf(const RyExecArray& part, double a, double fa, 
 
 double RyFunction5::PoleAcrossOverflow(double edge, double side, double spacing) const
 {
+    // From the last place with a value: a search that found the edge to
+    // within its own halvings (the largest value it read) may stop short of
+    // it, where the values still stand in its way.
+    const auto value = [this](double x) { return _value(x); };
+    const double within = edge + side * std::abs(spacing) * Poles::Approach;
+    if (!HasValue(_value(within)))
+        edge = DefinedEdge::halvedToEdge(value, edge, within, Poles::EdgeHalvings);
     // The values grow toward the edge and stand at the largest double's
     // size there.
     const double atEdge = std::abs(_value(edge));

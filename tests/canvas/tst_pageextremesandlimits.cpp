@@ -1164,6 +1164,41 @@ void TestPageExtremesAndLimits::asymptoteAtEveryPole_data()
                                       << "" << QVector<double> { -10.9956 };
     QTest::newRow("1/(x − 10.9956)²") << "y = 1/(x − 10.9956)²"
                                       << "" << QVector<double> { 10.9956 };
+
+    // Poles that swing or grow slowly while they run off, on the page's own
+    // window and a narrower one: a bounded factor that oscillates does not
+    // hide the pole, nor does growth slower than a logarithm's; beside them
+    // powers that run off, and curves that do not (their size shrinks, or
+    // swings without growing, or comes to 0 on both sides).
+    const struct {
+        const char* entry;
+        QVector<double> poles;
+    } running[] = {
+        { "y = (2 + sin(1/x))/x", { 0 } },
+        { "y = (2 + sin(1/x))/x²", { 0 } },
+        { "y = ln(−ln|x|)", { -1, 0, 1 } },
+        { "y = 1/x", { 0 } },
+        { "y = 1/|x|^0.1", { 0 } },
+        { "y = x sin(1/x)", {} },
+        { "y = sin(1/x)", {} },
+        { "y = e^(−1/x²)", {} },
+        // A part that overflows or underflows beside the pole leaves a
+        // stretch without values about it, on one side or both: the one
+        // asymptote stands at the pole, not at the edges of that stretch.
+        { "y = e^(1/x)", { 0 } },
+        { "y = e^(−1/x)", { 0 } },
+        { "y = e^x / x^100", { 0 } },
+        { "y = 2/(x − 0.3)^100", { 0.3 } },
+        { "y = 1/(x − π)^100", { M_PI } },
+        // Typed without blanks the power runs on through the "/":
+        // e^(x/x^100), which runs off to the right of 0 only.
+        { "y = e^x/x^100", { 0 } },
+    };
+    for (const auto& r : running) {
+        const QString entry = QString::fromUtf8(r.entry);
+        QTest::newRow(qPrintable(entry + ", the page's window")) << entry << "" << r.poles;
+        QTest::newRow(qPrintable(entry + ", x −1..3")) << entry << "-1 3 -10 10" << r.poles;
+    }
 }
 
 // A vertical asymptote stands at every pole on the plot, however near the

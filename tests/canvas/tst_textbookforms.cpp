@@ -531,11 +531,7 @@ void TestTextbookForms::asTheBookHasIt_data()
         Book().hole({ { 1, 0.5 } }).pole({ -1 }).line({ { 0, 0 } }));
     row("x/(x² − 4)", { "y = x/(x² − 4)" }, "-10 10 -3 3",
         Book().pole({ -2, 2 }).line({ { 0, 0 } }).inflection({ { 0, 0 } }).maximum({}).minimum({}));
-    row("e^(1/x)", { "y = e^(1/x)" }, "-5 5 -1 5",
-        Book()
-            .pole({ 0 })
-            .line({ { 0, 1 } })
-            .knownFault("a second vertical record at x = 0.0014 beside the pole"));
+    row("e^(1/x)", { "y = e^(1/x)" }, "-5 5 -1 5", Book().pole({ 0 }).line({ { 0, 1 } }));
     row("(x² − 10¹²)/(x − 10⁶): a hole far out", { "y = (x² − 1000000000000)/(x − 1000000)" },
         "999990 1000010 1999990 2000010",
         Book().hole({ { 1e6, 2e6 } }).pole({}).maximum({}).minimum({}).inflection({}));
@@ -579,18 +575,11 @@ void TestTextbookForms::asTheBookHasIt_data()
     row("the book's quotient with y = x/3", { "y = (x² + 4x² ln x + x²e^x)/(x³ + x ln x + 3xe^x)" },
         "-1 30 -5 15", Book().line({ { 1.0 / 3, 0 } }));
     row("(2 + sin(1/x))/x: a pole that oscillates", { "y = (2 + sin(1/x))/x" }, "-1 1 -100 100",
-        Book().pole({ 0 }).knownFault("a pole whose values oscillate as they run off"));
-    row("(2 + sin(1/x))/x²", { "y = (2 + sin(1/x))/x²" }, "-1 1 -100 100",
-        Book().pole({ 0 }).knownFault("a pole whose values oscillate as they run off"));
-    row("ln(−ln|x|): three poles", { "y = ln(−ln|x|)" }, "-1.5 1.5 -5 5",
-        Book().pole({ -1, 0, 1 }).knownFault("the slow pole at 0 missed"));
-    row("e^(−1/x): one pole", { "y = e^(−1/x)" }, "-5 5 -1 5",
-        Book()
-            .pole({ 0 })
-            .line({ { 0, 1 } })
-            .knownFault("vertical records beside the pole where a part underflows"));
-    row("e^x/x¹⁰⁰: the pole at 0", { "y = e^x / x^100" }, "-1 3 -10 10",
-        Book().pole({ 0 }).knownFault("the pole placed where the power underflows"));
+        Book().pole({ 0 }));
+    row("(2 + sin(1/x))/x²", { "y = (2 + sin(1/x))/x²" }, "-1 1 -100 100", Book().pole({ 0 }));
+    row("ln(−ln|x|): three poles", { "y = ln(−ln|x|)" }, "-1.5 1.5 -5 5", Book().pole({ -1, 0, 1 }));
+    row("e^(−1/x): one pole", { "y = e^(−1/x)" }, "-5 5 -1 5", Book().pole({ 0 }).line({ { 0, 1 } }));
+    row("e^x/x¹⁰⁰: the pole at 0", { "y = e^x / x^100" }, "-1 3 -10 10", Book().pole({ 0 }));
     row("values where one part underflows and another overflows", { "y = e^(−x)cosh(x)" }, "-5 5 -1 2",
         Book().value(720, 0.5).value(744, 0.5).value(745, 0.5).value(800, 0.5).value(1000, 0.5));
     row("(e^x + 1)e^(−x) far out", { "y = (e^x + 1)e^(−x)" }, "-5 5 -1 3",

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace
 {
@@ -24,6 +25,8 @@ class TestPoles : public QObject
 private slots:
     void poleAt_data();
     void poleAt();
+    void poleAtEverySpacing_data();
+    void poleAtEverySpacing();
     void polesBetweenFindsEvery_data();
     void polesBetweenFindsEvery();
     void meetingAt_data();
@@ -46,6 +49,12 @@ void TestPoles::poleAt_data()
         << Curve([none](double x) { return x > 0 ? std::log(x) : none; }) << 0.0 << true;
     QTest::newRow("ln|x| + 100x: a slope beside the logarithm")
         << Curve([](double x) { return std::log(std::abs(x)) + 100 * x; }) << 0.0 << true;
+    // The other parts lead between the farthest readings, where the values
+    // fall before the logarithm carries them up (the slope field of
+    // y' = 8x - ln x - 3x^4 at 0, read a unit away, here at a 25th of it).
+    QTest::newRow("8u - ln u - 3u^4, u = 25x: other parts lead far out") << Curve([none](double x) {
+        return x > 0 ? 8 * (25 * x) - std::log(25 * x) - 3 * std::pow(25 * x, 4) : none;
+    }) << 0.0 << true;
     QTest::newRow("tan(-2x - π) at π/4")
         << Curve([](double x) { return std::tan(-2 * x - pi); }) << pi / 4 << true;
     QTest::newRow("sec(3x) at π/6") << Curve([](double x) { return 1 / std::cos(3 * x); }) << pi / 6 << true;
@@ -84,6 +93,13 @@ void TestPoles::poleAt_data()
     // size a millionth of a spacing off.
     QTest::newRow("sin x/sin(x + π) at -π: a hole")
         << Curve([](double x) { return std::sin(x) / std::sin(x + M_PI); }) << -M_PI << false;
+    // Values that reach the largest double toward the edge of the stretch
+    // where they overflow: their differences are no rounding.
+    double overflowEdge = 1 / std::log(std::numeric_limits<double>::max());
+    while (!std::isfinite(std::exp(1 / overflowEdge)))
+        overflowEdge = std::nextafter(overflowEdge, 1.0);
+    QTest::newRow("e^(1/x) at the edge of its overflow")
+        << Curve([](double x) { return std::exp(1 / x); }) << overflowEdge << true;
     QTest::newRow("e^(-1/x): overflowing toward its pole")
         << Curve([](double x) { return std::exp(-1 / x); }) << 0.0 << true;
     QTest::newRow("no value on either side") << Curve([none](double) { return none; }) << 0.0 << false;
@@ -98,6 +114,66 @@ void TestPoles::poleAt()
     for (const double spacing : { 0.04, 0.005 })
         QVERIFY2(
             Poles::poleAt(f, at, spacing) == pole, qPrintable(QStringLiteral("spacing %1").arg(spacing)));
+}
+
+void TestPoles::poleAtEverySpacing_data()
+{
+    QTest::addColumn<Curve>("f");
+    QTest::addColumn<double>("at");
+    QTest::addColumn<bool>("pole");
+    const auto row
+        = [](const char* name, double at, bool pole, Curve f) { QTest::newRow(name) << f << at << pole; };
+    // Poles whose values swing while they run off: a factor that stays
+    // between bounds away from 0 and oscillates, fast or slowly.
+    row("(2 + sin(1/x))/x", 0, true, [](double x) { return (2 + std::sin(1 / x)) / x; });
+    row("(2 + sin(1/x))/x²", 0, true, [](double x) { return (2 + std::sin(1 / x)) / (x * x); });
+    row("(1.1 + sin(1/x))/x", 0, true, [](double x) { return (1.1 + std::sin(1 / x)) / x; });
+    row("(2 + cos(1/x²))/x", 0, true, [](double x) { return (2 + std::cos(1 / (x * x))) / x; });
+    row("(2 + sin(5 ln|x|))/x", 0, true,
+        [](double x) { return (2 + std::sin(5 * std::log(std::abs(x)))) / x; });
+    // Poles that run off more slowly than a logarithm, here and far out.
+    row("ln(-ln|x|)", 0, true, [](double x) { return std::log(-std::log(std::abs(x))); });
+    row("ln(-ln|x - 5|)", 5, true, [](double x) { return std::log(-std::log(std::abs(x - 5))); });
+    // Poles of powers and logarithms.
+    row("1/x", 0, true, [](double x) { return 1 / x; });
+    row("1/|x|^0.1", 0, true, [](double x) { return 1 / std::pow(std::abs(x), 0.1); });
+    row("ln|x| + 20", 0, true, [](double x) { return std::log(std::abs(x)) + 20; });
+    // No poles: sizes that shrink or swing without growing, slowly or
+    // steeply, and a tall peak between the places read.
+    row("x sin(1/x)", 0, false, [](double x) { return x * std::sin(1 / x); });
+    row("sin(1/x)", 0, false, [](double x) { return std::sin(1 / x); });
+    row("sin(1/x)/x", 0, false, [](double x) { return std::sin(1 / x) / x; });
+    row("e^(-1/x²)", 0, false, [](double x) { return std::exp(-1 / (x * x)); });
+    row("1/ln|x|, which comes to 0", 0, false, [](double x) { return 1 / std::log(std::abs(x)); });
+    row("|x|^0.05", 0, false, [](double x) { return std::pow(std::abs(x), 0.05); });
+    row("x/(x² + 10^-6): a peak at 0.001", 0, false, [](double x) { return x / (x * x + 1e-6); });
+    // Quotients whose parts both vanish, read through their rounding, which
+    // grows toward the place as a pole's values would.
+    row("x²/(e^x - x - 1)", 0, false, [](double x) { return x * x / (std::exp(x) - x - 1); });
+    row("(1 - cos x)/x²", 0, false, [](double x) { return (1 - std::cos(x)) / (x * x); });
+    row("(cosh x - 1)/x²", 0, false, [](double x) { return (std::cosh(x) - 1) / (x * x); });
+    row("(x - sin x)/x³", 0, false, [](double x) { return (x - std::sin(x)) / (x * x * x); });
+    row("(tan x - x)/x³", 0, false, [](double x) { return (std::tan(x) - x) / (x * x * x); });
+    row("(e^(x²) - 1)/x²", 0, false, [](double x) { return (std::exp(x * x) - 1) / (x * x); });
+    row("|x|/√(1 - cos x)", 0, false, [](double x) { return std::abs(x) / std::sqrt(1 - std::cos(x)); });
+}
+
+// The pole test decides alike at every sample spacing from 10^-4 to 10^-1
+// and for every multiple of the function.
+void TestPoles::poleAtEverySpacing()
+{
+    QFETCH(Curve, f);
+    QFETCH(double, at);
+    QFETCH(bool, pole);
+    QStringList wrong;
+    for (int k = 0; k <= 150; ++k) {
+        const double spacing = std::pow(10.0, -4 + 3.0 * k / 150);
+        for (const double scale : { 1e-12, 1.0, 1e12 })
+            if (Poles::poleAt([&](double x) { return scale * f(x); }, at, spacing) != pole)
+                wrong << QStringLiteral("%1 at %2").arg(scale).arg(spacing);
+    }
+    QVERIFY2(wrong.isEmpty(),
+        qPrintable(QStringLiteral("%1 wrong: ").arg(wrong.size()) + wrong.mid(0, 6).join(", ")));
 }
 
 void TestPoles::polesBetweenFindsEvery_data()
@@ -161,6 +237,11 @@ void TestPoles::polesBetweenFindsEvery_data()
     QTest::newRow("1/√|x| + 1/√|x − 1| + 1/√|x − 2|: its low place") << Curve([](double x) {
         return 1 / std::sqrt(std::abs(x)) + 1 / std::sqrt(std::abs(x - 1)) + 1 / std::sqrt(std::abs(x - 2));
     }) << 1.5 << 1.55 << 0.05 << QList<double>();
+    // The peaks of an oscillating factor lead the halving toward the pole,
+    // short of it: one pole, at 0.
+    QTest::newRow("(2 + sin(1/x))/x²: one pole among its peaks")
+        << Curve([](double x) { return (2 + std::sin(1 / x)) / (x * x); }) << -0.045 << 0.0495 << 0.04725
+        << QList<double> { 0 };
     // No poles.
     QTest::newRow("atan(1000x)") << Curve([](double x) { return std::atan(1000 * x); }) << -0.04 << 0.044
                                  << 0.04 << QList<double>();
