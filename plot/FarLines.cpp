@@ -631,7 +631,7 @@ Line lineOf(Readings& r, double scale, double beyond, bool near, bool settling, 
     // far it may move from its limit from one reading to the next by
     // rounding alone: x²/(x + 1) - x far out carries that of its parts.
     const Spread rounding = [&r](double x, double v, double) { return r.rounding(x, v); };
-    const Spread own = [](double, double v, double) { return Noise::ofValue(v); };
+    const Spread own = [](double, double v, double) { return Noise::ofValues(v, v, 1); };
 
     // A horizontal asymptote where f tends to a limit.
     const Limit height = limitOf(
