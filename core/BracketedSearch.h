@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/Noise.h"
 #include "core/Poles.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -24,7 +24,7 @@ template <typename F> double bracketedRoot(const F& f, double a, double fa, doub
         return a;
     if (fb == 0)
         return b;
-    const double least = DBL_EPSILON * std::abs(b - a) + DBL_MIN;
+    const double least = Noise::ofBracket(b - a);
     double c = a;
     double fc = fa;
     double d = b - a;
@@ -46,7 +46,7 @@ template <typename F> double bracketedRoot(const F& f, double a, double fa, doub
             fb = fc;
             fc = fa;
         }
-        const double tolerance = 2 * DBL_EPSILON * std::abs(b) + least;
+        const double tolerance = Noise::ofBracketEnd(b, least);
         const double half = 0.5 * (c - b);
         if (std::abs(half) <= tolerance || fb == 0)
             return b;
@@ -110,7 +110,6 @@ BracketedMinimum bracketedMinimum(const F& f, double a, double b, double x, doub
     if (!std::isfinite(fx))
         fx = infinity;
     const double golden = 0.5 * (3 - std::sqrt(5.0));
-    const double relative = std::sqrt(DBL_EPSILON);
     double v = x;
     double w = x;
     double fv = fx;
@@ -119,7 +118,7 @@ BracketedMinimum bracketedMinimum(const F& f, double a, double b, double x, doub
     double e = 0;
     for (int pass = 0; pass < 100; ++pass) {
         const double middle = 0.5 * (a + b);
-        const double tolerance1 = relative * std::abs(x) + tolerance / 3;
+        const double tolerance1 = Noise::ofExtremePlace(x) + tolerance / 3;
         const double tolerance2 = 2 * tolerance1;
         // The search ends with a bracket about 4 tolerance1 wide.
         if (std::abs(x - middle) <= tolerance2 - 0.5 * (b - a))
@@ -291,7 +290,6 @@ template <typename F, typename Values>
 SampledLeast leastNearSamples(const F& f, const double* x, const Values& sampleValue, int n, double tolerance)
 {
     const double infinity = std::numeric_limits<double>::infinity();
-    const double relative = std::sqrt(DBL_EPSILON);
     const auto valueAt = [&](int j) {
         const double v = sampleValue(j);
         return std::isfinite(v) ? v : infinity;
@@ -337,7 +335,7 @@ SampledLeast leastNearSamples(const F& f, const double* x, const Values& sampleV
     // and falls below -20 only within 2e-9 of 0.
     const auto searchBesideGap = [&](int j, double v, int k) {
         const double gap = std::abs(x[j] - x[k]);
-        searchWhereFalling(j, v, k, k, std::min(0.5 * gap, relative * std::abs(x[k]) + tolerance));
+        searchWhereFalling(j, v, k, k, std::min(0.5 * gap, Noise::ofExtremePlace(x[k]) + tolerance));
     };
     // The values of the samples before j, at j and after it, each read once;
     // a missing neighbour at an end counts as level with the sample.

@@ -9,7 +9,7 @@
 // - the jitter its values carry, measured (jitterAt): a quotient whose
 //   parts both vanish at a place ((x² - 10^12)/(x - 10^6) at 10^6, x² /
 //   (e^x - x - 1) at 0) is read there from the roundings of its parts, and
-//   rounds to far more than its own values do. It is read as a second
+//   rounds to far more than its own values do. It is read as a fourth
 //   difference over a small part of the distance from the place, over
 //   which the curve's own bend is far smaller.
 // The function is called as f(x) and answers a double, which may be the
@@ -54,11 +54,69 @@ inline double ofSize(double size, double roundings)
     return roundings * Resolution * std::abs(size);
 }
 
+// A value read once carries this part of its own size in rounding: the few
+// roundings of its evaluation and of the values it is read from (those of
+// a difference of it from a value as large, ofValues(v, v, 1)).
+constexpr double ValueRounding = 2 * ValueRoundings * Resolution;
+
+// A sum of a few values rounds to at most this many roundings of the sum
+// of their sizes.
+constexpr double SumRoundings = 4;
+
+// The rounding of a sum of a few values whose sizes add up to `sizes`.
+inline double ofSum(double sizes)
+{
+    return ofSize(sizes, SumRoundings);
+}
+
+// Each term of a long sum adds up to this many roundings of the sum; the
+// terms' roundings fall either way, so that n of them add up to about the
+// square root of n times that.
+constexpr double TermRoundings = 8;
+
+// The rounding of a sum of `terms` values (at least one) that adds up to
+// `size`.
+inline double ofLongSum(double size, int terms)
+{
+    return ofSize(size, TermRoundings * std::sqrt(double(std::max(terms, 1))));
+}
+
+// Where a bracketed search for a change of sign stops: a bracket ending at
+// `end` narrows to BracketRoundings roundings of that end, and to no less
+// than `least` (ofBracket of its first width).
+constexpr double BracketRoundings = 2;
+inline double ofBracketEnd(double end, double least)
+{
+    return ofSize(end, BracketRoundings) + least;
+}
+
+// The least width of a bracket first `width` wide: a rounding of that
+// width, and the least normal double where the width is 0 (a root at 0).
+inline double ofBracket(double width)
+{
+    return ofSize(width, 1) + std::numeric_limits<double>::min();
+}
+
+// A least or greatest value is placed to this part of its place (2^-26,
+// the square root of Resolution): values move by the square of the
+// distance from a smooth extreme, so that nearer places read values that
+// differ by their rounding alone.
+constexpr double ExtremePlaceShare = 0x1p-26;
+static_assert(ExtremePlaceShare * ExtremePlaceShare == Resolution);
+
+// The rounding of the place x of an extreme.
+inline double ofExtremePlace(double x)
+{
+    return ExtremePlaceShare * std::abs(x);
+}
+
 // How far the value at x moves with the rounding of x itself, where f
-// moves by `slope` per unit of x (0 where the slope is none).
+// moves by `slope` per unit of x (0 where the slope is none); with a slope
+// of 1, the rounding of the place x: the least distance at which values
+// read beside x tell it apart.
 inline double placeRounding(double x, double slope)
 {
-    return std::isfinite(slope) ? PlaceRoundings * Resolution * std::abs(x * slope) : 0;
+    return std::isfinite(slope) ? ofSize(x * slope, PlaceRoundings) : 0;
 }
 
 // The rounding of values of the sizes `a` and `b` read apart by `step`:
@@ -66,15 +124,14 @@ inline double placeRounding(double x, double slope)
 // before the sum, which two values near the largest double would overflow.
 inline double ofValues(double a, double b, double step)
 {
-    return (ValueRoundings * Resolution * std::abs(a) + ValueRoundings * Resolution * std::abs(b))
-        / std::abs(step);
+    return (ofSize(a, ValueRoundings) + ofSize(b, ValueRoundings)) / std::abs(step);
 }
 
 // The rounding of the second difference (a - 2b + c) / step² of values
 // read `step` apart: what the second derivative it estimates carries of it.
 inline double ofSecondDifference(double a, double b, double c, double step)
 {
-    return ValueRoundings * Resolution * (std::abs(a) + 2 * std::abs(b) + std::abs(c)) / (step * step);
+    return ofSize(std::abs(a) + 2 * std::abs(b) + std::abs(c), ValueRoundings) / (step * step);
 }
 
 // The rounding of the difference a - b of two values read at the same place
@@ -92,7 +149,7 @@ inline double ofDifferenceAt(double x, double a, double b, double aSlope, double
 // domain; 0 where f has no value there.
 template <typename F> double spreadAt(const F& f, double x, double value)
 {
-    const double step = PlaceRoundings * Resolution * std::abs(x);
+    const double step = placeRounding(x, 1);
     double spread = 0;
     for (const double beside : { x - step, x + step }) {
         const double v = f(beside);
@@ -124,8 +181,7 @@ template <typename F> double fourthDifference(const F& f, double x, double value
 // one of them.
 template <typename F> double jitterAt(const F& f, double x, double value, double side, double distance)
 {
-    const double step
-        = side * std::max(std::abs(distance) / Spread, PlaceRoundings * Resolution * std::abs(x));
+    const double step = side * std::max(std::abs(distance) / Spread, placeRounding(x, 1));
     return std::max(fourthDifference(f, x, value, step), fourthDifference(f, x, value, Skew * step));
 }
 
@@ -144,13 +200,6 @@ template <typename F> double roundingAbout(const F& f, double x, double value, d
     return std::min(wide, narrow);
 }
 
-// The rounding a value carries of its own size: that of its difference
-// from a value as large, as a reading's distance from a limit near it.
-inline double ofValue(double value)
-{
-    return ofValues(value, value, 1);
-}
-
 // The rounding the value `value` read at x carries: that of its own size,
 // or, where it is a small difference of far larger parts, the jitter its
 // values show about x, read further on toward `side` (+1 or -1) over steps
@@ -161,7 +210,8 @@ inline double ofValue(double value)
 template <typename F> double carriedAt(const F& f, double x, double value, double side)
 {
     const double jitter = jitterAt(f, x, value, side, 0);
-    return std::isnan(jitter) ? ofValue(value) : std::max(ofValue(value), jitter);
+    const double own = ofValues(value, value, 1);
+    return std::isnan(jitter) ? own : std::max(own, jitter);
 }
 
 // Whether the value `value` read at x, `distance` from the place asked

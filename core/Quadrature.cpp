@@ -74,7 +74,7 @@ PartOfModel powerTail(double rate, double power, bool slopes)
         double size = 0;
         const double value
             = integrator.integrate(integrand, 0.0, infinity, ModelQuadratureTolerance, &error, &size);
-        error += PieceRounding * size;
+        error += Noise::ofSum(size);
         return value;
     };
     const auto weight = [rate, power](double s) { return std::exp(power * std::log1p(s) - rate * s); };

@@ -2,6 +2,7 @@
 
 #include "core/BracketedSearch.h"
 #include "core/DefinedEdge.h"
+#include "core/Noise.h"
 #include "core/Poles.h"
 
 #include <algorithm>
@@ -54,8 +55,6 @@ struct Total {
 // the most pieces one regular part is cut into.
 constexpr double RelativeTolerance = 2e-15;
 constexpr int MostPieces = 1000;
-// The rounding of one piece's sum, in parts of its magnitude.
-constexpr double PieceRounding = 4 * std::numeric_limits<double>::epsilon();
 // Halves of a piece whose errors add up to this part of its error or more,
 // yet lie within NoiseLevel of their size, and whose values add up to its
 // value within NoiseAgreement, are known as well as the rounding of f's
@@ -113,7 +112,7 @@ template <typename F> Piece kronrodPiece(const F& f, double a, double b)
     // The 7-point rule is the cruder one: the two differ by about its error,
     // which is far more than the 15-point rule's. Not finite where f had a
     // value that is no number.
-    piece.error = std::max(std::abs(kronrod - gauss) * std::abs(half), PieceRounding * piece.magnitude);
+    piece.error = std::max(std::abs(kronrod - gauss) * std::abs(half), Noise::ofSum(piece.magnitude));
     if (!std::isfinite(piece.value) || !std::isfinite(piece.magnitude))
         piece.error = std::numeric_limits<double>::infinity();
     return piece;
@@ -263,7 +262,7 @@ constexpr double FlatRate = 1e-6, FlatPower = 1e-6;
 constexpr double ModelTolerance = 1e-12;
 
 // The relative rounding of a reading of f t: f's own, and the log of it.
-constexpr double ReadingRounding = 8 * std::numeric_limits<double>::epsilon();
+constexpr double ReadingRounding = Noise::ValueRounding;
 
 // A model decides only where its integral over the deepest block lies
 // within this part of the integral of f t there.
@@ -489,8 +488,7 @@ private:
             m_diverges = true;
             return false;
         }
-        const double error
-            = m_blocks.error + judgement.error + m_offPlaces + PieceRounding * std::abs(judgement.tail);
+        const double error = m_blocks.error + judgement.error + m_offPlaces + Noise::ofSum(judgement.tail);
         if (error < m_best.error) {
             m_best.value = m_toward.side * (m_sum + judgement.tail);
             m_best.error = error;
@@ -888,8 +886,7 @@ private:
             m_diverges = true;
             return false;
         }
-        const double error
-            = m_total.error + judgement.error + PieceRounding * std::abs(judgement.tail) + swing;
+        const double error = m_total.error + judgement.error + Noise::ofSum(judgement.tail) + swing;
         // Deeper, the places read are known less well: once that outweighs
         // what the model gains, the cycles stop.
         if (!(error < m_best.error))

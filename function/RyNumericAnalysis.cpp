@@ -136,20 +136,17 @@ double RyNumericAnalysis::SlopeStepAt(double x) const
     const double spacing = function.components.GetType() == FT_PARAMETRIC
         ? (function.domain.high - function.domain.low) / RyFunction5::ParametricSteps
         : function.sampleStep;
-    return std::max(SlopeStepShare * std::abs(spacing),
-        SlopeStepRoundings * std::numeric_limits<double>::epsilon() * std::abs(x));
+    return std::max(SlopeStepShare * std::abs(spacing), Noise::ofSize(x, SlopeStepRoundings));
 }
 
 double RyNumericAnalysis::FirstSlopeStepAt(double x) const
 {
-    return std::max(FirstSlopeSamples * std::abs(function.sampleStep),
-        FirstSlopeRoundings * std::numeric_limits<double>::epsilon() * std::abs(x));
+    return std::max(FirstSlopeSamples * std::abs(function.sampleStep), Noise::ofSize(x, FirstSlopeRoundings));
 }
 
 double RyNumericAnalysis::_changeStep(double x, double share) const
 {
-    return std::max(share * std::abs(function.sampleStep),
-        SlopeStepRoundings * std::numeric_limits<double>::epsilon() * std::abs(x));
+    return std::max(share * std::abs(function.sampleStep), Noise::ofSize(x, SlopeStepRoundings));
 }
 
 double RyNumericAnalysis::SlopeFrom(double x, double valueAtX) const
@@ -373,7 +370,7 @@ namespace
 // -1, 1 + cos x where cos x is -1), which the size of its values hides.
 template <typename Value> double roundingNoise(const Value& value, double x, double least, double atX)
 {
-    const double h = KnownSpacings * std::numeric_limits<double>::epsilon() * std::max(std::abs(x), least);
+    const double h = Noise::ofSize(std::max(std::abs(x), least), KnownSpacings);
     return std::abs(value(x - 2 * h) - 4 * value(x - h) + 6 * atX - 4 * value(x + h) + value(x + 2 * h));
 }
 
@@ -385,7 +382,7 @@ template <typename Departs> double flatReach(const Departs& departs, double x, d
 {
     double widest = 0;
     for (const double side : { -1.0, 1.0 }) {
-        double w = KnownSpacings * std::numeric_limits<double>::epsilon() * std::max(std::abs(x), least);
+        double w = Noise::ofSize(std::max(std::abs(x), least), KnownSpacings);
         while (w < reach && !departs(x + side * w))
             w *= KnownGrowth;
         widest = std::max(widest, std::min(w, reach));
@@ -430,8 +427,8 @@ RyPoint RyNumericAnalysis::PlaceKnownTo(const RyPointOfInterest& poi) const
     const double here = _value(x);
     if (!HasValue(here))
         return RyPoint(0, 0);
-    const double rounding = RyPointOfInterest::KnownRoundings * std::numeric_limits<double>::epsilon()
-            * std::max(std::abs(here), std::abs(x) * std::abs(_centralSlope(x)))
+    const double rounding = Noise::ofSize(std::max(std::abs(here), std::abs(x) * std::abs(_centralSlope(x))),
+                                RyPointOfInterest::KnownRoundings)
         + roundingNoise(value, x, least, here);
     const auto undefinedOr = [](double v, double bound) { return !HasValue(v) || std::abs(v) > bound; };
     switch (poi.type) {

@@ -26,11 +26,16 @@ constexpr double LargestMove = 0.005;
 constexpr double UndefinedProbe = 2.5;
 // A root is taken to be of higher order where the next Newton step is more
 // than this part of the last (a half for x^2, near 0 at a simple root) and
-// larger than this part of the root (or of a sample spacing); the root is then
-// looked for within this many of those steps (an order of up to about 10).
+// larger than this many roundings of the root (or of a sample spacing),
+// 10^-12 of it, beyond the rounding a step read from values at the root
+// carries; the root is then looked for within this many of those steps (an
+// order of up to about 10).
 constexpr double HigherOrderStep = 0.25;
-constexpr double RootResolution = 1e-12;
+constexpr double HigherOrderStepRoundings = 1e-12 / Noise::Resolution;
 constexpr double HigherOrderReach = 12;
+// A refined root is told apart from the end of the last Newton step no
+// nearer than this many roundings of its place.
+constexpr double NewtonEndRoundings = 4;
 // The search for a change of sign around a refined root widens this many
 // times at a time, from the width of a thousandth of the last place shown.
 constexpr double RootWidening = 16;
@@ -178,7 +183,7 @@ double RyNumericAnalysis::_rootToShownPlaces(double x, double target, double tol
     // and odd order within a few of those steps, where the value changes
     // sign; a root of even order, where the curve touches the target, at the
     // least distance from it within those steps.
-    const double least = std::max(width, 4 * std::numeric_limits<double>::epsilon() * std::abs(x));
+    const double least = std::max(width, Noise::ofSize(x, NewtonEndRoundings));
     const double reach = HigherOrderReach * std::abs(step);
     const double next = x - step;
     double near = next - least;
@@ -229,7 +234,8 @@ double RyNumericAnalysis::_rootOfHigherOrder(
         return x;
     const double next = (y - target) / SlopeFrom(x, y);
     if (!(std::abs(next) > HigherOrderStep * std::abs(step))
-        || !(std::abs(next) > RootResolution * std::max(std::abs(x), std::abs(function.sampleStep))))
+        || !(std::abs(next)
+            > Noise::ofSize(std::max(std::abs(x), std::abs(function.sampleStep)), HigherOrderStepRoundings)))
         return x;
     double near = x;
     double far = x - HigherOrderReach * next;

@@ -88,8 +88,7 @@ void RyIntegralFunction::_exactTotals()
         if (againstYAxis) {
             const double ends = end.x * end.value - start->x * start->value;
             value = ends - value;
-            error += 4 * std::numeric_limits<double>::epsilon()
-                * (std::abs(end.x * end.value) + std::abs(start->x * start->value));
+            error += Noise::ofSum(std::abs(end.x * end.value) + std::abs(start->x * start->value));
         }
         sum += value;
         sizes += std::abs(value);
@@ -128,9 +127,8 @@ void RyIntegralFunction::_exactTotals()
         }
     }
     area = !sized ? UndefinedNumber : !againstYAxis && toValue < fromValue ? -sizes : sizes;
-    const double rounding = 4 * std::numeric_limits<double>::epsilon();
-    valueError = error + rounding * (sized && !aliased ? sizes : std::abs(sum));
-    areaError = valueError + (aliased ? sizeError + rounding * sizes : 0.0);
+    valueError = error + Noise::ofSum(sized && !aliased ? sizes : sum);
+    areaError = valueError + (aliased ? sizeError + Noise::ofSum(sizes) : 0.0);
 }
 
 Quadrature::Total RyIntegralFunction::_sizeByHumps(double a, double b) const

@@ -7,6 +7,7 @@
 
 #include "canvas/RyGraphWidget.h"
 #include "core/DebugLog.h"
+#include "core/Noise.h"
 #include "core/PlatformUtilities.h"
 #include "core/RyConstantSet.h"
 #include "function/RyFunction5.h"
@@ -31,6 +32,12 @@ namespace
 // the curve's variable, as a tangent line is within DerivSensitivity on
 // either side.
 constexpr double NarrowestReach = 6.4;
+
+// Gaps of two branches of a solved curve to the other curve that differ by
+// no more than this many roundings of their sizes are one gap: a branch's
+// values, solved for from the relation, round to far more than the values
+// they are solved from.
+constexpr double BranchGapRoundings = 64;
 
 // Whether (px, py) lies inside the polygon under the odd-even rule: a ray
 // to the left crosses its edges an odd number of times.
@@ -271,8 +278,7 @@ void RyIntegralFunction::_finishSum(bool defined)
 {
     // A sum is its strips' to the rounding of adding them up.
     const int strips = m_polygonCount;
-    valueError = 8 * std::numeric_limits<double>::epsilon() * std::sqrt(double(std::max(strips, 1)))
-        * std::abs(area);
+    valueError = Noise::ofLongSum(area, strips);
     areaError = valueError;
     if (!defined)
         _setUndefined();
@@ -411,7 +417,7 @@ void RyIntegralFunction::_chooseBranch()
             continue;
         // Two branches as near to the other curve's rounding share it.
         const bool same = nearest >= 0
-            && std::abs(gap - nearestGap) <= 64 * std::numeric_limits<double>::epsilon() * (gap + nearestGap);
+            && std::abs(gap - nearestGap) <= Noise::ofSize(gap + nearestGap, BranchGapRoundings);
         if (nearest < 0 || (!same && gap < nearestGap)) {
             nearest = k;
             nearestGap = gap;

@@ -6,6 +6,7 @@
 
 #include "canvas/RyGraphWidget.h"
 #include "core/DebugLog.h"
+#include "core/Noise.h"
 #include "plot/Ry3DPolygon.h"
 #include "plot/SurfaceCells.h"
 
@@ -124,7 +125,7 @@ Quadrature::Total RyIntegralFunction::_volumeOfSolid()
             if (!part.known())
                 return part;
             total.value += std::abs(ends - part.value);
-            total.error += part.error + 4 * std::numeric_limits<double>::epsilon() * std::abs(ends);
+            total.error += part.error + Noise::ofSum(ends);
             total.magnitude += part.magnitude + std::abs(ends);
             start = end;
         }

@@ -791,7 +791,7 @@ double RyTangentLine::_heightKnownTo(double at, double value) const
     // A value read from the curve's expression carries the jitter its
     // neighbours show; one found by a search of a relation or of x = f(y)
     // the rounding of the few values it was read from.
-    const double rounding = Noise::ofValue(value);
+    const double rounding = Noise::ofValues(value, value, 1);
     if (_curveForm() != ExplicitCurve || !HasValue(at))
         return rounding;
     const double jitter = Noise::jitterAt([this](double t) { return _branchValue(t); }, at, value, 1, 0);
@@ -1030,7 +1030,8 @@ RyTangentLine::Texts RyTangentLine::textsAt(int places) const
     };
     const double normalKnownTo = _horizontal() ? 0 : m_slopeKnownTo / (slope * slope);
     const auto interceptKnownTo = [this, x](double lineSlope, double lineSlopeKnownTo) {
-        return m_heightKnownTo + std::abs(x) * lineSlopeKnownTo + Noise::ofValue(lineSlope * x);
+        return m_heightKnownTo + std::abs(x) * lineSlopeKnownTo
+            + Noise::ofValues(lineSlope * x, lineSlope * x, 1);
     };
     const auto line = [&](double lineSlope, double lineIntercept, double lineSlopeKnownTo) {
         return lineText(known(lineSlope, lineSlopeKnownTo),

@@ -456,8 +456,8 @@ bool fromOneSide(const Stretches& stretches, double& low, double& high)
                                        : ends[std::size_t(k)];
     };
     const double limit = extrapolated(BandStretches);
-    const double error = std::abs(limit - extrapolated(BandStretches - 1))
-        + Noise::ofValue(std::max(std::abs(limit), std::abs(ends.back())));
+    const double size = std::max(std::abs(limit), std::abs(ends.back()));
+    const double error = std::abs(limit - extrapolated(BandStretches - 1)) + Noise::ofValues(size, size, 1);
     low = limit - error;
     high = limit + error;
     return std::isfinite(low) && std::isfinite(high);
@@ -631,7 +631,7 @@ Line lineOf(Readings& r, double scale, double beyond, bool near, bool settling, 
     // far it may move from its limit from one reading to the next by
     // rounding alone: x²/(x + 1) - x far out carries that of its parts.
     const Spread rounding = [&r](double x, double v, double) { return r.rounding(x, v); };
-    const Spread own = [](double, double v, double) { return Noise::ofValue(v); };
+    const Spread own = [](double, double v, double) { return Noise::ofValues(v, v, 1); };
 
     // A horizontal asymptote where f tends to a limit.
     const Limit height = limitOf(
@@ -660,8 +660,9 @@ Line lineOf(Readings& r, double scale, double beyond, bool near, bool settling, 
     toFurthestSlope(r, slope, slopeRounding);
     // f - slope x is read to the rounding of f too.
     const Reading intercept = [&slope](double x, double v) { return v - slope.value * x; };
-    const Spread interceptSpread
-        = [&relative](double x, double v, double limit) { return relative(x, v, limit) + Noise::ofValue(v); };
+    const Spread interceptSpread = [&relative](double x, double v, double limit) {
+        return relative(x, v, limit) + Noise::ofValues(v, v, 1);
+    };
     // It moves by the slope's own error times x as well.
     const Spread interceptDrift = [&rounding, &slope](double x, double v, double limit) {
         return rounding(x, v, limit) + slope.knownTo * std::abs(x);
@@ -680,7 +681,8 @@ Line lineOf(Readings& r, double scale, double beyond, bool near, bool settling, 
     line.onLine = true;
     for (int j = r.first; j <= r.last && line.onLine; ++j)
         if (std::abs(r.at(j)) > beyond)
-            line.onLine = std::abs(intercept(r.at(j), r.value(j)) - cut.value) <= Noise::ofValue(r.value(j));
+            line.onLine = std::abs(intercept(r.at(j), r.value(j)) - cut.value)
+                <= Noise::ofValues(r.value(j), r.value(j), 1);
     return line;
 }
 
@@ -704,7 +706,7 @@ bool movesAway(Readings& r, const Line& line, int from)
     for (int j = r.last; j > r.last - AwayReadings; --j) {
         const double before = j > start ? distance(j - 1) : 0;
         const double off = distance(j);
-        if (!(Shrink * off >= before) || !(off > Noise::ofValue(r.value(j)))
+        if (!(Shrink * off >= before) || !(off > Noise::ofValues(r.value(j), r.value(j), 1))
             || !(off > r.rounding(r.at(j), r.value(j))))
             return false;
     }

@@ -436,7 +436,7 @@ private:
         const double value = curveAt(end);
         // The other curve where it has a value within the rounding of the
         // place, its own end lying there too.
-        const double step = Noise::PlaceRoundings * Noise::Resolution * std::abs(end);
+        const double step = Noise::placeRounding(end, 1);
         double otherValue = UndefinedNumber;
         for (const double beside : { end, end - step, end + step }) {
             otherValue = otherAt(beside);
@@ -453,8 +453,7 @@ private:
             = mine ? CurveValues { value, otherValue } : CurveValues { otherValue, value };
         if (_runsOffAt(end, there, defined, defined, std::abs(undefined - defined)))
             return;
-        _add(end, Noise::PlaceRoundings * Noise::Resolution * std::abs(end), false,
-            std::abs(undefined - defined));
+        _add(end, Noise::placeRounding(end, 1), false, std::abs(undefined - defined));
     }
 
     // The meeting at parameter u, whose place is known to `knownTo`, unless

@@ -656,7 +656,7 @@ bool RyPointSearch::_zeroOfBend(double x, double step, double slopeGuess, double
         if (!(std::abs(c - x) <= step))
             return false;
         // Settled to the rounding of the place.
-        if (std::abs(c - b) <= Noise::Resolution * std::abs(b))
+        if (std::abs(c - b) <= Noise::ofSize(b, 1))
             break;
         a = b;
         fa = fb;
