@@ -161,15 +161,27 @@ template <typename F> double spreadAt(const F& f, double x, double value)
 
 // The fourth difference of f over steps of `step` from x, where its value
 // is `value`; NaN where f has no value at one of the places.
+// The fourth difference of the values `value`, v[0] .. v[3] read a step
+// apart; NaN where one has no value.
+inline double fourthDifferenceOf(double value, const double* v)
+{
+    const bool values
+        = HasValue(value) && HasValue(v[0]) && HasValue(v[1]) && HasValue(v[2]) && HasValue(v[3]);
+    return values ? std::abs(value - 4 * v[0] + 6 * v[1] - 4 * v[2] + v[3])
+                  : std::numeric_limits<double>::quiet_NaN();
+}
+
 template <typename F> double fourthDifference(const F& f, double x, double value, double step)
 {
-    const double v1 = f(x + step);
-    const double v2 = f(x + 2 * step);
-    const double v3 = f(x + 3 * step);
-    const double v4 = f(x + 4 * step);
-    const bool values = HasValue(value) && HasValue(v1) && HasValue(v2) && HasValue(v3) && HasValue(v4);
-    return values ? std::abs(value - 4 * v1 + 6 * v2 - 4 * v3 + v4)
-                  : std::numeric_limits<double>::quiet_NaN();
+    const double v[4] = { f(x + step), f(x + 2 * step), f(x + 3 * step), f(x + 4 * step) };
+    return fourthDifferenceOf(value, v);
+}
+
+// The steps jitterAt reads over, `distance` from the place x, toward
+// `side`.
+inline double jitterStep(double x, double side, double distance)
+{
+    return side * std::max(std::abs(distance) / Spread, placeRounding(x, 1));
 }
 
 // The jitter of f at x, `distance` from the place it is asked about, read
@@ -181,7 +193,7 @@ template <typename F> double fourthDifference(const F& f, double x, double value
 // one of them.
 template <typename F> double jitterAt(const F& f, double x, double value, double side, double distance)
 {
-    const double step = side * std::max(std::abs(distance) / Spread, placeRounding(x, 1));
+    const double step = jitterStep(x, side, distance);
     return std::max(fourthDifference(f, x, value, step), fourthDifference(f, x, value, Skew * step));
 }
 
@@ -197,6 +209,29 @@ template <typename F> double roundingAbout(const F& f, double x, double value, d
 {
     const double wide = jitterAt(f, x, value, 1, distance);
     const double narrow = jitterAt(f, x, value, 1, distance / Spread);
+    return std::min(wide, narrow);
+}
+
+// roundingAbout with the values read over one block: `values(places,
+// count, out)` writes f at the `count` places into `out`, each exactly as
+// f reads it alone. The same places and the same answer, bit for bit.
+template <typename Block>
+double roundingAboutInBlock(const Block& values, double x, double value, double distance)
+{
+    constexpr int Count = 16;
+    double places[Count];
+    double read[Count];
+    const double distances[2] = { distance, distance / Spread };
+    for (int d = 0; d < 2; ++d) {
+        const double step = jitterStep(x, 1, distances[d]);
+        const double steps[2] = { step, Skew * step };
+        for (int s = 0; s < 2; ++s)
+            for (int k = 0; k < 4; ++k)
+                places[8 * d + 4 * s + k] = x + (k + 1) * steps[s];
+    }
+    values(places, Count, read);
+    const double wide = std::max(fourthDifferenceOf(value, read), fourthDifferenceOf(value, read + 4));
+    const double narrow = std::max(fourthDifferenceOf(value, read + 8), fourthDifferenceOf(value, read + 12));
     return std::min(wide, narrow);
 }
 

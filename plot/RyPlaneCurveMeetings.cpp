@@ -194,6 +194,16 @@ private:
         return values;
     }
     double _gap(double u) const { return CurveValues { _valueOf(m_f, u), _valueOf(m_g, u) }.gap(); }
+    // The gaps at `count` places (at most 16), read over one block each,
+    // the same bits as _gap at each.
+    void _gaps(const double* places, int count, double* gaps) const
+    {
+        double g[16];
+        m_f.Fox(places, count, SoftUndefinedNumber, gaps);
+        m_g.Fox(places, count, SoftUndefinedNumber, g);
+        for (int i = 0; i < count; ++i)
+            gaps[i] = CurveValues { gaps[i], g[i] }.gap();
+    }
     // The same double, -0 told from 0 (1/x has a value at each).
     static bool _samePlace(double u, double v) { return u == v && std::signbit(u) == std::signbit(v); }
     static double _valueOf(const RyFunction5& h, double u) { return h.Fox(u, SoftUndefinedNumber).y; }
@@ -215,8 +225,9 @@ private:
         const auto g = [this](double v) { return _valueOf(m_g, v); };
         m_spreads = { u, Noise::spreadAt(f, u, values.f), Noise::spreadAt(g, u, values.g) };
         const double estimate = Noise::ofValues(values.f, values.g, 1) + m_spreads.f + m_spreads.g;
-        const double jitter
-            = Noise::roundingAbout([this](double v) { return _gap(v); }, u, values.gap(), width);
+        const double jitter = Noise::roundingAboutInBlock(
+            [this](const double* places, int count, double* gaps) { _gaps(places, count, gaps); }, u,
+            values.gap(), width);
         return (std::isfinite(jitter) ? std::max(estimate, jitter) : estimate) + Noise::ofValues(ga, gb, 1);
     }
 
