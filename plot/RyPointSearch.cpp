@@ -9,6 +9,7 @@
 #include "core/Noise.h"
 #include "core/NumberText.h"
 #include "core/Poles.h"
+#include "core/RefinedDerivative.h"
 #include "core/RyVariable.h"
 #include "plot/FarLines.h"
 
@@ -187,7 +188,15 @@ void RyPointSearch::_dropPointsOfRounding(int first)
             return std::abs(x - h.x) <= holeReach || _turnOfHoleRounding(poi, h, spacing);
         });
         const bool turn = poi.type == POI_LOCAL_MAXIMUM || poi.type == POI_LOCAL_MINIMUM;
-        if (atHole || !(turn ? _bendsBeyondRounding(x, spacing) : _bendChangesBeyondRounding(x, spacing)))
+        // Where the samples told no bend, nor do differences over their
+        // spacing: the second derivative either side, halfway to the
+        // window's nearer end, tells the change.
+        const auto stands = [&] {
+            return turn                ? _bendsBeyondRounding(x, spacing)
+                : bendsUntoldBySamples ? _bendChangesAcrossWindow(x)
+                                       : _bendChangesBeyondRounding(x, spacing);
+        };
+        if (atHole || !stands())
             poi.type = POI_NOT_FOUND;
     }
 }
@@ -288,6 +297,18 @@ bool RyPointSearch::_bendChangesBeyondRounding(double x, double spacing) const
         }
     }
     return false;
+}
+
+bool RyPointSearch::_bendChangesAcrossWindow(double x) const
+{
+    // Read halfway from x to each end of the window, as far as the nearer
+    // end: where the bend changes at x, that far on either side it is told
+    // as at the ends.
+    const double reach = std::min(x - drawLow, drawHigh - x) / 2;
+    if (!(reach > 0))
+        return false;
+    const int below = _bendSign(x - reach);
+    return below != 0 && _bendSign(x + reach) == -below;
 }
 
 void RyPointSearch::_refine(int first)
@@ -459,8 +480,10 @@ void RyPointSearch::_addInflectionsTheSamplesShow(int first)
     int previous = 0;
     // The reading the last bend told was read about.
     size_t previousAt = 0;
+    bool anyBendTold = false;
     for (size_t i = 1; i + 1 < readings.size(); ++i) {
         const int side = bend(i);
+        anyBendTold = anyBendTold || side != 0;
         if (side == 0 || previous == 0 || side == previous) {
             if (side != 0) {
                 previous = side;
@@ -510,6 +533,69 @@ void RyPointSearch::_addInflectionsTheSamplesShow(int first)
         if (HasValue(y) && _appendPointOfInterest(RyPoint(place, y), POI_INFLECTION))
             inflections.append(place);
     }
+    // A window too narrow for the curve's bends between its samples to
+    // exceed the rounding of their values (sin x over 10^-6 about π, where
+    // the bend over a spacing is 10^-24 beside values rounded to 10^-22)
+    // shows no change of bend from them: the second derivative, read at the
+    // window's ends over steps from a part of the place, tells it.
+    bendsUntoldBySamples = !anyBendTold;
+    if (bendsUntoldBySamples)
+        _addInflectionAcrossWindow(inflections);
+}
+
+int RyPointSearch::_bendSign(double x) const
+{
+    // Over RefinedDerivative's own steps, from a part of the place down:
+    // not the window's width, on which the rounding of the values leaves
+    // the bend about an inflection untold far wider than the window.
+    const auto value = [this](double u) { return _value(u); };
+    const auto defined = [](double v) { return HasValue(v) && std::isfinite(v); };
+    double slope = 0;
+    double slopeError = 0;
+    RefinedDerivative::Bend bend;
+    if (RefinedDerivative::fromScale(value, defined, x, slope, 0, &slopeError, &bend)
+            != RefinedDerivative::Slope
+        || !(std::abs(bend.value) > bend.error))
+        return 0;
+    return bend.value > 0 ? 1 : -1;
+}
+
+void RyPointSearch::_addInflectionAcrossWindow(const QVector<double>& inflections)
+{
+    double low = drawLow;
+    double high = drawHigh;
+    const double width = high - low;
+    if (!(width > 0) || !std::isfinite(width))
+        return;
+    // One inflection found on the window already is the change there.
+    if (std::any_of(
+            inflections.cbegin(), inflections.cend(), [&](double x) { return x >= low && x <= high; }))
+        return;
+    const int lowSide = _bendSign(low);
+    if (lowSide == 0 || _bendSign(high) != -lowSide)
+        return;
+    // Halved while the bend at the middle is told beyond its error: the
+    // change lies where it is not, or within the rounding of the places.
+    const double least = Noise::ofBracket(width);
+    while (high - low > Noise::ofBracketEnd(low + (high - low) / 2, least)) {
+        const double middle = low + (high - low) / 2;
+        if (!(middle > low && middle < high))
+            break;
+        const int side = _bendSign(middle);
+        if (side == 0)
+            break;
+        (side == lowSide ? low : high) = middle;
+    }
+    // The bend is not told about the middle of what is left: the place is
+    // known no closer than that.
+    const double place = low + (high - low) / 2;
+    const double spacing = std::abs(sampleStep);
+    const auto value = [this](double x) { return _value(x); };
+    if (Poles::poleAt(value, place, spacing > 0 ? spacing : high - low))
+        return;
+    const double y = _value(place);
+    if (HasValue(y))
+        _appendPointOfInterest(RyPoint(place, y), POI_INFLECTION);
 }
 
 bool RyPointSearch::_besideHole(const RyPointOfInterest& poi, const QVector<double>& holes) const

@@ -102,6 +102,17 @@ private:
     // reaches over both, or not as far as the readings, by the second
     // differences over steps from their spacing (_inflectionByBends).
     void _addInflectionsTheSamplesShow(int first);
+    // Where no bend between the samples is told beyond their rounding: an
+    // inflection where the second derivative is told beyond its error to change sign
+    // between the window's ends, placed by halving on that sign, unless one
+    // of `inflections` lies on the window.
+    void _addInflectionAcrossWindow(const QVector<double>& inflections);
+    // The sign of the second derivative at x (RefinedDerivative), +1 or
+    // -1; 0 where it is within its error or none is read.
+    int _bendSign(double x) const;
+    // Whether the second derivative is told to change sign at x, read
+    // halfway from x to the window's nearer end on either side.
+    bool _bendChangesAcrossWindow(double x) const;
     // Each root, turning point and inflection from index `first` on that
     // stands at a hole or where the curve has no value (or, on
     // `explicitCurve`, does not go on to both sides) becomes none found;
@@ -255,4 +266,7 @@ private:
     // in the list, and the value the search read at the sample it was found
     // at (Fox's, bit for bit).
     std::vector<std::pair<int, double>> valueAtSample;
+    // Set where the samples' bends all lie within the rounding their values
+    // carry: the window shows too little of the curve for them.
+    bool bendsUntoldBySamples = false;
 };

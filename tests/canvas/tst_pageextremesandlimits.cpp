@@ -932,6 +932,14 @@ void TestPageExtremesAndLimits::inflectionShownAlikeOnEveryWindow_data()
     QTest::newRow("sin x + 1000 at 32π, narrow")
         << "y = sin x + 1000" << QString() << 32 * M_PI << 1000.0
         << QStringList { "100 110 998 1002", "100.4 100.6 998 1002" };
+    // Windows a millionth wide, on which the bends between samples all lie
+    // within the rounding of their values.
+    QTest::newRow("sin x at π, narrow")
+        << "y = sin x" << QString() << M_PI << 0.0
+        << QStringList { "3.1415921 3.1415931 -0.000001 0.000001", "3.1415924 3.1415934 -0.000001 0.000001" };
+    QTest::newRow("10¹² sin x at π, narrow")
+        << "y = 10¹² sin x" << QString() << M_PI << 0.0
+        << QStringList { "3.1415921 3.1415931 -1000000 1000000", "3.1415924 3.1415934 -1000000 1000000" };
 }
 
 // An inflection's place is shown to the same places on every window that
@@ -1946,6 +1954,14 @@ void TestPageExtremesAndLimits::pointsOnlyWhereTheCurveIs_data()
     for (const char* ranges :
         { "3.1415921 3.1415931 -0.000001 0.000001", "3.1415924 3.1415934 -0.000001 0.000001" })
         row("sin x", "y = sin x", ranges, Inflections, true, { { POI_INFLECTION, M_PI, 0 } });
+    // The same bend shifted, and curves with no change of bend on a window
+    // as narrow.
+    for (const char* ranges :
+        { "103.1415921 103.1415931 -0.000001 0.000001", "103.1415924 103.1415934 -0.000001 0.000001" })
+        row("sin(x − 10²)", "y = sin(x − 10²)", ranges, Inflections, true,
+            { { POI_INFLECTION, 100 + M_PI, 0 } });
+    for (const char* entry : { "y = x", "y = x²", "y = |x − 1|", "y = e^x", "y = x³ + 1000" })
+        row(entry, entry, "2.0000001 2.0000011 -2000 2000", Inflections, true, {});
 
     // A zigzag is straight between its corners: it turns at each corner
     // and has no inflection.
@@ -2036,14 +2052,6 @@ void TestPageExtremesAndLimits::pointsOnlyWhereTheCurveIs()
                       .arg(size.height())
                       .arg(shown.isEmpty() ? QStringLiteral("none") : shown.join(", "));
     }
-    // Over a window a millionth wide about π the bend of sin x between
-    // samples is a millionth of the rounding of their places (4·10⁻¹⁶ at
-    // π, times the slope): second differences read at rounded places cannot
-    // tell it, nor place it.
-    for (const char* narrow : { "sin x, window '3.1415921 3.1415931 -0.000001 0.000001'",
-             "sin x, window '3.1415924 3.1415934 -0.000001 0.000001'" })
-        QEXPECT_FAIL(
-            narrow, "bends read at rounded places: sin x's inflection on a window 10^-6 wide", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
 }
 

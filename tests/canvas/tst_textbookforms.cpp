@@ -606,11 +606,14 @@ void TestTextbookForms::asTheBookHasIt_data()
             .inflection(every(0, 4, 2000, [](int) { return 1000; }))
             .maximum(every(2, 8, 2000, [](int) { return 1001; }))
             .minimum(every(6, 8, 2000, [](int) { return 999; })));
+    // sin x about π and a multiple, whose bends between samples all lie
+    // within the rounding of their values.
+    const QVector<RyPoint> atPi = every(0, pi, 40, [](int) { return 0; });
+    const Book inflectionAtPi = Book().inflection(atPi).root(placesOf(atPi));
     row("sin x on a ten-millionth about π", { "y = sin x" }, "3.1415921 3.1415931 -0.000001 0.000001",
-        Book()
-            .inflection(every(0, pi, 40, [](int) { return 0; }))
-            .root(placesOf(every(0, pi, 40, [](int) { return 0; })))
-            .knownFault("the inflection at π missed on a narrow window"));
+        inflectionAtPi);
+    row("10⁻¹² sin x on a ten-millionth about π", { "y = 10⁻¹² sin x" },
+        "3.1415921 3.1415931 -0.000000000000000001 0.000000000000000001", inflectionAtPi);
     row("arcsin(sin x): a zigzag with no inflection", { "f(x) = arcsin(sin x)" }, "4.3 5.1 -2 2",
         Book()
             .inflection({})
