@@ -32,7 +32,7 @@ QComboBox* makeFunctionChoice(QWidget* parent, const char* name)
     // Characters of a function the closed box has room for at the least.
     constexpr int ShownCharacters = 10;
     auto* choice = makeNamed<QComboBox>(parent, name);
-    choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLength);
+    choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     choice->setMinimumContentsLength(ShownCharacters);
     choice->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     choice->view()->setTextElideMode(Qt::ElideNone);
