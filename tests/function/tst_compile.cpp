@@ -54,6 +54,20 @@ QString pointText(const QPointF& p)
     return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
 }
 
+// A relation holds at each point `inside` and fails at each `outside`, and
+// its other sense the other way round.
+void checkSides(RyFunction5& f, const QList<QPointF>& inside, const QList<QPointF>& outside)
+{
+    for (const QPointF& p : inside) {
+        QVERIFY2(f.SatisfiesRelationNoEqual(RyPoint(p.x(), p.y()), true), qPrintable(pointText(p)));
+        QVERIFY2(!f.SatisfiesRelationNoEqual(RyPoint(p.x(), p.y()), false), qPrintable(pointText(p)));
+    }
+    for (const QPointF& p : outside) {
+        QVERIFY2(!f.SatisfiesRelationNoEqual(RyPoint(p.x(), p.y()), true), qPrintable(pointText(p)));
+        QVERIFY2(f.SatisfiesRelationNoEqual(RyPoint(p.x(), p.y()), false), qPrintable(pointText(p)));
+    }
+}
+
 // Texts of pieces that entries are made of, in any order, and whether the
 // page shows its 3D view; always the same ones.
 struct RandomEntry {
@@ -550,14 +564,7 @@ void TestCompile::chainOfInequalities()
     QCOMPARE(m_f.execArrays.size(), bounds.size());
     for (int i = 0; i < bounds.size(); ++i)
         QVERIFY2(near(valueOf(m_f, i, 2), bounds.at(i)), qPrintable(QString::number(valueOf(m_f, i, 2))));
-    for (const QPointF& p : inside) {
-        QVERIFY2(m_f.SatisfiesRelationNoEqual(RyPoint(p.x(), p.y()), true), qPrintable(pointText(p)));
-        QVERIFY2(!m_f.SatisfiesRelationNoEqual(RyPoint(p.x(), p.y()), false), qPrintable(pointText(p)));
-    }
-    for (const QPointF& p : outside) {
-        QVERIFY2(!m_f.SatisfiesRelationNoEqual(RyPoint(p.x(), p.y()), true), qPrintable(pointText(p)));
-        QVERIFY2(m_f.SatisfiesRelationNoEqual(RyPoint(p.x(), p.y()), false), qPrintable(pointText(p)));
-    }
+    checkSides(m_f, inside, outside);
 
     compile(typed, true);
     QCOMPARE(m_f.isValid, kindIn3D >= 0);
@@ -1331,14 +1338,7 @@ void TestCompile::inequalitiesInOneVariable()
     compile(typed);
     QVERIFY(m_f.isValid);
     QVERIFY(m_f.relation != OP_EQUAL);
-    for (const QPointF& p : inside) {
-        QVERIFY2(m_f.SatisfiesRelationNoEqual(RyPoint(p.x(), p.y()), true), qPrintable(pointText(p)));
-        QVERIFY2(!m_f.SatisfiesRelationNoEqual(RyPoint(p.x(), p.y()), false), qPrintable(pointText(p)));
-    }
-    for (const QPointF& p : outside) {
-        QVERIFY2(!m_f.SatisfiesRelationNoEqual(RyPoint(p.x(), p.y()), true), qPrintable(pointText(p)));
-        QVERIFY2(m_f.SatisfiesRelationNoEqual(RyPoint(p.x(), p.y()), false), qPrintable(pointText(p)));
-    }
+    checkSides(m_f, inside, outside);
 }
 
 // On a 3D page an equation is drawn where it is solved for one coordinate;
