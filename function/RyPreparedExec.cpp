@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <utility>
@@ -389,6 +390,38 @@ inline bool allFinite(const double* values, int count)
                 sums[k] += values[i + k] * 0.0;
     }
     return (sums[0] + sums[1]) + (sums[2] + sums[3]) == 0;
+}
+
+// Two lanes, in the vector extension that GCC and Clang both read.
+using LanePair = double __attribute__((vector_size(2 * sizeof(double))));
+
+// Writes the values of a full block as Run gives them (blockValue,
+// finalValue) and tells whether a lane has none. Most blocks have a value
+// in every lane: the results are copied as they are while, in the same
+// pass, each lane's failure mark plus its result times 0 is summed, in two
+// pairs of chains, which vector operations run as two. That sum is 0 only
+// where every lane has its value (a result that is no finite number makes
+// it NaN, a failed step 1 or more); otherwise the lanes are selected one by
+// one.
+template <bool CanFail> inline bool writeFullBlock(const double* result, const LaneMark* failed, double* out)
+{
+    static_assert(Lanes % 4 == 0, "a block is read four lanes at a time");
+    LanePair sums[2] = {};
+    for (int i = 0; i < Lanes; i += 4)
+        for (int k = 0; k < 2; ++k) {
+            LanePair v, marks = {};
+            std::memcpy(&v, result + i + 2 * k, sizeof v);
+            if (CanFail)
+                std::memcpy(&marks, failed + i + 2 * k, sizeof marks);
+            std::memcpy(out + i + 2 * k, &v, sizeof v);
+            sums[k] += marks + v * 0.0;
+        }
+    const LanePair sum = sums[0] + sums[1];
+    if (sum[0] + sum[1] == 0)
+        return false;
+    for (int i = 0; i < Lanes; ++i)
+        out[i] = CanFail ? blockValue(failed[i], result[i]) : finalValue(result[i]);
+    return true;
 }
 
 // The step for a function instruction, NoCode for every other instruction.
@@ -1501,42 +1534,32 @@ void RyPreparedExec::Run(const double* x, int count, double y, double angleFacto
         runBlock(m_steps.constData(), bank, n, angleFactor, failed, lost);
         // As Run gives it for one sample.
         double* out = values + start;
-        if (n < Lanes) {
+        bool someNone = false;
+        if (n == Lanes) {
+            someNone = m_canFail ? writeFullBlock<true>(result, failed, out)
+                                 : writeFullBlock<false>(result, failed, out);
+        } else {
             for (int i = 0; i < n; ++i)
                 out[i] = m_canFail ? blockValue(failed[i], result[i]) : finalValue(result[i]);
-        } else if (m_canFail) {
-            RY_LANE_LOOP
-            for (int i = 0; i < Lanes; ++i)
-                out[i] = blockValue(failed[i], result[i]);
-        } else {
-            RY_LANE_LOOP
-            for (int i = 0; i < Lanes; ++i)
-                out[i] = finalValue(result[i]);
+            // Read only where the wide lane may be asked.
+            someNone = m_wideMayHelp && ((m_canFail && anyMarked(failed, n)) || !allFinite(result, n));
         }
         // As Run gives it where a step looked at a part and found it lost,
         // and where the steps have others that look at every part that may
         // be lost, for the lanes without a value. Only steps that may bring
         // back a lost part look at one, and most of their blocks lose none,
-        // which a vector test of the block tells. Without steps that can
-        // fail, a lane without a value is one whose result is no finite
-        // number.
+        // which a vector test of the block tells.
         if (Q_UNLIKELY(m_wideMayHelp))
-            _widenBlock(bank, failed, lost, n, y, angleFactor, constants, out);
+            _widenBlock(bank, someNone, lost, n, y, angleFactor, constants, out);
     }
 }
 
 // Out of line, so that the block loop of the steps that never need the wide
 // lane stays as it was without it.
-Q_NEVER_INLINE void RyPreparedExec::_widenBlock(const double* bank, const LaneMark* failed,
-    const LaneMark* lost, int n, double y, double angleFactor, const RyConstantSet* constants,
-    double* out) const
+Q_NEVER_INLINE void RyPreparedExec::_widenBlock(const double* bank, bool someNone, const LaneMark* lost,
+    int n, double y, double angleFactor, const RyConstantSet* constants, double* out) const
 {
-    const double* result = bank + m_blockResult * Lanes;
-    const bool looksAgain = !m_lookingSteps.isEmpty();
-    // A lane has no value where a step failed or the result is no finite
-    // number: two vector sums of the block.
-    const bool someNone = looksAgain && ((m_canFail && anyMarked(failed, n)) || !allFinite(result, n));
-    if (someNone || (m_looksAtOnce && anyMarked(lost, n))) {
+    if ((someNone && !m_lookingSteps.isEmpty()) || (m_looksAtOnce && anyMarked(lost, n))) {
         const double* blockX = m_blockX != NoBlockPlace ? bank + m_blockX * Lanes : nullptr;
         _valuesWhereLost(blockX, lost, n, y, angleFactor, constants, out);
     }

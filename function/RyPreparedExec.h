@@ -183,9 +183,9 @@ private:
     }
     // For a block whose steps may need the wide lane: the values of its
     // first `n` lanes in `out` as Run gives them (see _valuesWhereLost),
-    // from the bank and the lanes marked `failed` and `lost` as the block
-    // run left them.
-    void _widenBlock(const double* bank, const double* failed, const double* lost, int n, double y,
+    // from the bank, the lanes marked `lost` as the block run left them,
+    // and whether some lane has no value in `out` (`someNone`).
+    void _widenBlock(const double* bank, bool someNone, const double* lost, int n, double y,
         double angleFactor, const RyConstantSet* constants, double* out) const;
     // The values of a block's lanes (of `count`) as Run gives them where a
     // step looked at a part and found it lost (marked in `lost`), or where
