@@ -2,7 +2,8 @@
 // prepared form of an array, run again and after a constant changed, must
 // give exactly what a freshly prepared copy gives, and every result is a
 // finite number (the undefined number where there is no real value); so is
-// every value of the complex lane, at z = x + iy.
+// every value of the complex lane, at z = x + iy. Every lane of a block run
+// gives exactly what one evaluation at its place gives.
 //
 // Input: one byte of switches (1: a second expression as the first, 2: a
 // constant set bound, 4 and 8: the angle unit), the doubles x and y as their
@@ -46,6 +47,34 @@ double evaluateBoth(const RyExecArray& array, double x, double y, double angleFa
     return prepared;
 }
 
+// A full block and a shorter one over places about x, across its sign and
+// its scale, each lane against one evaluation at its place.
+void checkBlock(const RyExecArray& array, double x, double y, double angleFactor,
+    const RyConstantSet* constants, const QString& text)
+{
+    constexpr int Count = RyPreparedExec::BlockLanes + 37;
+    double xs[Count], values[Count];
+    for (int i = 0; i < Count; ++i) {
+        switch (i % 4) {
+        case 0:
+            xs[i] = x;
+            break;
+        case 1:
+            xs[i] = -x;
+            break;
+        case 2:
+            xs[i] = std::ldexp(x, i / 4 - 12);
+            break;
+        default:
+            xs[i] = x + (i - Count / 2);
+            break;
+        }
+    }
+    EvaluatePostfix(array, xs, Count, y, angleFactor, constants, values);
+    for (int i = 0; i < Count; ++i)
+        RY_FUZZ_CHECK(same(values[i], EvaluatePostfix(array, xs[i], y, angleFactor, constants)), text);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -73,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // A new value of a must be seen by the kept form.
     constantSet->constant(0)->adjustValue(QStringLiteral("-1/3"));
     evaluateBoth(array, x, y, angleFactor, constants, text);
+    checkBlock(array, x, y, angleFactor, constants, text);
     RyComplex value;
     if (RyPreparedExec::RunComplex(array.execs, RyComplex(x, y), angleFactor, constants, value))
         RY_FUZZ_CHECK(std::isfinite(value.real()) && std::isfinite(value.imag()), text);
