@@ -146,37 +146,41 @@ private:
     {
         QVector<Bracket> brackets;
         const int n = gaps.size();
-        const auto defined = [&gaps, n](int i) { return i >= 0 && i < n && HasValue(gaps.at(i).gap); };
+        const ChordGap* place = gaps.constData();
+        // Whether the places before, at and after i have a gap, each read
+        // once as the walk moves on.
+        bool before = false;
+        bool here = n > 0 && HasValue(place[0].gap);
         for (int i = 0; i < n; ++i) {
-            if (!defined(i))
-                continue;
-            if (defined(i + 1) && signOf(gaps.at(i).gap) * signOf(gaps.at(i + 1).gap) < 0)
-                brackets.append({ i, i + 1, true });
-            const int low = defined(i - 1) ? i - 1 : i;
-            const int high = defined(i + 1) ? i + 1 : i;
-            if (low < high && _valleyAt(gaps, i, low, high))
-                brackets.append({ low, high, false });
+            const bool after = i + 1 < n && HasValue(place[i + 1].gap);
+            if (here) {
+                const double gap = place[i].gap;
+                if (after && _opposite(gap, place[i + 1].gap))
+                    brackets.append({ i, i + 1, true });
+                if ((before || after) && (!before || _besideValley(gap, place[i - 1].gap))
+                    && (!after || _besideValley(gap, place[i + 1].gap))
+                    && ((before && _deeper(place[i - 1].gap, gap))
+                        || (after && _deeper(place[i + 1].gap, gap))))
+                    brackets.append({ before ? i - 1 : i, after ? i + 1 : i, false });
+            }
+            before = here;
+            here = after;
         }
         return brackets;
     }
 
-    // Whether the chords' gap at place i is 0 or nearer 0 than at the places
-    // low and high beside it (one of them may be i itself), with their
-    // sign, and nearer than at one of them.
-    static bool _valleyAt(const QVector<ChordGap>& gaps, int i, int low, int high)
+    // Whether two gaps lie on opposite sides of 0.
+    static bool _opposite(double a, double b) { return (a < 0 && b > 0) || (a > 0 && b < 0); }
+    // Whether the chords' gap `beside` a place where it is `here` leaves
+    // `here` the bottom of a valley on that side: not across 0 from it, not
+    // 0, and no nearer 0. A valley is 0 or nearer 0 than the places either
+    // side that have a gap, with their sign, and nearer than at one of
+    // them (_deeper).
+    static bool _besideValley(double here, double beside)
     {
-        const double here = gaps.at(i).gap;
-        bool deeperBeside = false;
-        for (const int side : { low, high }) {
-            if (side == i)
-                continue;
-            const double beside = gaps.at(side).gap;
-            if (signOf(beside) * signOf(here) < 0 || beside == 0 || std::abs(beside) < std::abs(here))
-                return false;
-            deeperBeside = deeperBeside || std::abs(beside) > std::abs(here);
-        }
-        return deeperBeside;
+        return !_opposite(beside, here) && beside != 0 && !(std::abs(beside) < std::abs(here));
     }
+    static bool _deeper(double beside, double here) { return std::abs(beside) > std::abs(here); }
 
     // The curves' values at a place the searches name (an end of a bracket,
     // a meeting's place): kept for the last few such places, which the
@@ -425,12 +429,19 @@ private:
         const double low = gaps.first().parameter, high = gaps.last().parameter;
         for (const bool mine : { true, false }) {
             const QVector<RyDisplayEntry>& samples = mine ? m_mine : m_theirs;
-            for (int k = 0; k + 1 < samples.size(); ++k) {
-                const double u0 = _parameter(samples.at(k)), u1 = _parameter(samples.at(k + 1));
-                const bool has0 = HasValue(_value(samples.at(k))), has1 = HasValue(_value(samples.at(k + 1)));
-                if (has0 == has1 || !(u0 >= low && u1 <= high))
+            const RyDisplayEntry* sample = samples.constData();
+            const int n = samples.size();
+            // Each sample's value is read once, as the end of one pair and
+            // the start of the next.
+            bool has1 = n > 0 && HasValue(_value(sample[0]));
+            for (int k = 0; k + 1 < n; ++k) {
+                const bool has0 = has1;
+                has1 = HasValue(_value(sample[k + 1]));
+                if (has0 == has1)
                     continue;
-                _searchEnd(mine, has0 ? u0 : u1, has0 ? u1 : u0);
+                const double u0 = _parameter(sample[k]), u1 = _parameter(sample[k + 1]);
+                if (u0 >= low && u1 <= high)
+                    _searchEnd(mine, has0 ? u0 : u1, has0 ? u1 : u0);
             }
         }
     }
