@@ -93,12 +93,12 @@ private:
     // The value of the chord of `samples` at u, from sample k on (k moves
     // on to the chord that holds u); UndefinedNumber where an end it needs
     // has none.
-    double _chordAt(const QVector<RyDisplayEntry>& samples, double u, int& k) const
+    double _chordAt(const RyDisplayEntry* samples, int count, double u, int& k) const
     {
-        while (k + 2 < samples.size() && _parameter(samples.at(k + 1)) <= u)
+        while (k + 2 < count && _parameter(samples[k + 1]) <= u)
             ++k;
-        const double u0 = _parameter(samples.at(k)), u1 = _parameter(samples.at(k + 1));
-        const double v0 = _value(samples.at(k)), v1 = _value(samples.at(k + 1));
+        const double u0 = _parameter(samples[k]), u1 = _parameter(samples[k + 1]);
+        const double v0 = _value(samples[k]), v1 = _value(samples[k + 1]);
         if (u == u0)
             return v0;
         if (u == u1)
@@ -116,24 +116,27 @@ private:
         const int n = m_mine.size(), m = m_theirs.size();
         if (n < 2 || m < 2)
             return gaps;
-        const double low = std::max(_parameter(m_mine.first()), _parameter(m_theirs.first()));
-        const double high = std::min(_parameter(m_mine.last()), _parameter(m_theirs.last()));
+        const RyDisplayEntry* mine = m_mine.constData();
+        const RyDisplayEntry* theirs = m_theirs.constData();
+        const double low = std::max(_parameter(mine[0]), _parameter(theirs[0]));
+        const double high = std::min(_parameter(mine[n - 1]), _parameter(theirs[m - 1]));
         gaps.reserve(n + m);
+        // The parameter of the last place kept, none before the first.
+        bool kept = false;
+        double last = 0;
         int i = 0, j = 0, k = 0, l = 0;
         while (i < n || j < m) {
-            const bool fromMine = j >= m || (i < n && _parameter(m_mine.at(i)) <= _parameter(m_theirs.at(j)));
-            const double u = fromMine ? _parameter(m_mine.at(i++)) : _parameter(m_theirs.at(j++));
+            const bool fromMine = j >= m || (i < n && _parameter(mine[i]) <= _parameter(theirs[j]));
+            const double u = fromMine ? _parameter(mine[i++]) : _parameter(theirs[j++]);
             // Places within the rounding of each other are one (the ends of
             // two lists that end together).
-            if (!(u >= low && u <= high)
-                || (!gaps.isEmpty() && u - gaps.last().parameter <= Noise::placeRounding(u, 1)))
+            if (!(u >= low && u <= high) || (kept && u - last <= Noise::placeRounding(u, 1)))
                 continue;
-            ChordGap place;
-            place.parameter = u;
-            const double a = _chordAt(m_mine, u, k);
-            const double b = _chordAt(m_theirs, u, l);
-            place.gap = HasValue(a) && HasValue(b) ? a - b : UndefinedNumber;
-            gaps.append(place);
+            const double a = _chordAt(mine, n, u, k);
+            const double b = _chordAt(theirs, m, u, l);
+            gaps.append({ u, HasValue(a) && HasValue(b) ? a - b : UndefinedNumber });
+            kept = true;
+            last = u;
         }
         return gaps;
     }
@@ -394,7 +397,7 @@ private:
     // The change across the stretch is the gaps' at its ends, or, where
     // they are a bracket of the walk (`gaps` and `bracket`), across the
     // places either side where that is more (_changeAbout), read only
-    // where the ends' change alone is within the rounding.
+    // where the ends' change alone does not decide.
     void _addCrossing(double a, double ga, double b, double gb, double width,
         const QVector<ChordGap>* gaps = nullptr, const Bracket& bracket = Bracket())
     {
@@ -403,16 +406,32 @@ private:
         const CurveValues there = _at(u);
         if (!there.defined())
             return;
-        // Where the gap changes across the stretch (`change`) by no more than its
+        // Where the gap changes across the stretch by no more than its
         // rounding at the crossing, the curves do not tell where in the
         // stretch they cross, if they do: two curves that run off together
         // about a pole (sec x and tan x at π/2) change sign there through
-        // the rounding of their values.
-        const double rounding = _gapRounding(u, there, ga, gb, b - a);
-        const auto changes = [&] {
-            return std::abs(gb - ga) > rounding || (gaps && _changeAbout(*gaps, bracket, ga, gb) > rounding);
+        // the rounding of their values. The change is the gaps' at the
+        // stretch's ends, or, where they are a bracket of the walk, across
+        // the places either side where that is more (read once, and only
+        // where that at the ends does not decide).
+        const double gapThere = std::abs(there.gap());
+        const double change = std::abs(gb - ga);
+        double changeAbout = 0;
+        bool changeAboutKnown = false;
+        const auto changeAboutRead = [&] {
+            if (!changeAboutKnown)
+                changeAbout = _changeAbout(*gaps, bracket, ga, gb);
+            changeAboutKnown = true;
+            return changeAbout;
         };
-        if (std::abs(there.gap()) <= rounding && changes() && !_runsOffAt(u, there, a, b, width))
+        // A meeting has the gap within a rounding that the change exceeds:
+        // where the gap is no less than the change, no rounding is both,
+        // and the rounding, read over many places, need not be.
+        if (!(gapThere < change) && !(gaps && gapThere < changeAboutRead()))
+            return;
+        const double rounding = _gapRounding(u, there, ga, gb, b - a);
+        const auto changes = [&] { return change > rounding || (gaps && changeAboutRead() > rounding); };
+        if (gapThere <= rounding && changes() && !_runsOffAt(u, there, a, b, width))
             _add(u, rounding * std::abs((b - a) / (gb - ga)), false, width);
     }
 
