@@ -90,15 +90,26 @@ private:
     double _value(const RyDisplayEntry& e) const { return m_inY ? e.point.x : e.point.y; }
     double _parameterOf(const RyPoint& p) const { return m_inY ? p.y : p.x; }
 
-    // The value of the chord of `samples` at u, from sample k on (k moves
-    // on to the chord that holds u); UndefinedNumber where an end it needs
-    // has none.
-    double _chordAt(const RyDisplayEntry* samples, int count, double u, int& k) const
+    // A sample's parameter and value, where the lists hold plane points of
+    // curves written in y (`InY`) or in x.
+    template <bool InY> static double _sampleParameter(const RyDisplayEntry& e)
     {
-        while (k + 2 < count && _parameter(samples[k + 1]) <= u)
+        return InY ? e.point.y : e.point.x;
+    }
+    template <bool InY> static double _sampleValue(const RyDisplayEntry& e)
+    {
+        return InY ? e.point.x : e.point.y;
+    }
+
+    // The value of the chord of the `count` samples at u, from sample k on
+    // (k moves on to the chord that holds u); UndefinedNumber where an end
+    // it needs has none.
+    template <bool InY> static double _chordAt(const RyDisplayEntry* samples, int count, double u, int& k)
+    {
+        while (k + 2 < count && _sampleParameter<InY>(samples[k + 1]) <= u)
             ++k;
-        const double u0 = _parameter(samples[k]), u1 = _parameter(samples[k + 1]);
-        const double v0 = _value(samples[k]), v1 = _value(samples[k + 1]);
+        const double u0 = _sampleParameter<InY>(samples[k]), u1 = _sampleParameter<InY>(samples[k + 1]);
+        const double v0 = _sampleValue<InY>(samples[k]), v1 = _sampleValue<InY>(samples[k + 1]);
         if (u == u0)
             return v0;
         if (u == u1)
@@ -112,32 +123,41 @@ private:
     // lists have chords, in parameter order.
     QVector<ChordGap> _chordGaps() const
     {
+        return m_inY ? _chordGapsAlong<true>(m_mine, m_theirs) : _chordGapsAlong<false>(m_mine, m_theirs);
+    }
+    template <bool InY>
+    static QVector<ChordGap> _chordGapsAlong(
+        const QVector<RyDisplayEntry>& mineList, const QVector<RyDisplayEntry>& theirList)
+    {
         QVector<ChordGap> gaps;
-        const int n = m_mine.size(), m = m_theirs.size();
+        const int n = mineList.size(), m = theirList.size();
         if (n < 2 || m < 2)
             return gaps;
-        const RyDisplayEntry* mine = m_mine.constData();
-        const RyDisplayEntry* theirs = m_theirs.constData();
-        const double low = std::max(_parameter(mine[0]), _parameter(theirs[0]));
-        const double high = std::min(_parameter(mine[n - 1]), _parameter(theirs[m - 1]));
-        gaps.reserve(n + m);
-        // The parameter of the last place kept, none before the first.
-        bool kept = false;
-        double last = 0;
+        const RyDisplayEntry* mine = mineList.constData();
+        const RyDisplayEntry* theirs = theirList.constData();
+        const double low = std::max(_sampleParameter<InY>(mine[0]), _sampleParameter<InY>(theirs[0]));
+        const double high
+            = std::min(_sampleParameter<InY>(mine[n - 1]), _sampleParameter<InY>(theirs[m - 1]));
+        // Written in place, at most one for each sample, and cut to those
+        // kept at the end.
+        gaps.resize(n + m);
+        ChordGap* place = gaps.data();
+        int kept = 0;
         int i = 0, j = 0, k = 0, l = 0;
         while (i < n || j < m) {
-            const bool fromMine = j >= m || (i < n && _parameter(mine[i]) <= _parameter(theirs[j]));
-            const double u = fromMine ? _parameter(mine[i++]) : _parameter(theirs[j++]);
+            const bool fromMine
+                = j >= m || (i < n && _sampleParameter<InY>(mine[i]) <= _sampleParameter<InY>(theirs[j]));
+            const double u = fromMine ? _sampleParameter<InY>(mine[i++]) : _sampleParameter<InY>(theirs[j++]);
             // Places within the rounding of each other are one (the ends of
             // two lists that end together).
-            if (!(u >= low && u <= high) || (kept && u - last <= Noise::placeRounding(u, 1)))
+            if (!(u >= low && u <= high)
+                || (kept > 0 && u - place[kept - 1].parameter <= Noise::placeRounding(u, 1)))
                 continue;
-            const double a = _chordAt(mine, n, u, k);
-            const double b = _chordAt(theirs, m, u, l);
-            gaps.append({ u, HasValue(a) && HasValue(b) ? a - b : UndefinedNumber });
-            kept = true;
-            last = u;
+            const double a = _chordAt<InY>(mine, n, u, k);
+            const double b = _chordAt<InY>(theirs, m, u, l);
+            place[kept++] = { u, HasValue(a) && HasValue(b) ? a - b : UndefinedNumber };
         }
+        gaps.resize(kept);
         return gaps;
     }
 
