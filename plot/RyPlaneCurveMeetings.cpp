@@ -149,7 +149,11 @@ private:
                 = j >= m || (i < n && _sampleParameter<InY>(mine[i]) <= _sampleParameter<InY>(theirs[j]));
             const double u = fromMine ? _sampleParameter<InY>(mine[i++]) : _sampleParameter<InY>(theirs[j++]);
             // Places within the rounding of each other are one (the ends of
-            // two lists that end together).
+            // two lists that end together), and so a sample of the other
+            // list at the same place, as most are where both curves are
+            // sampled alike, is passed at once.
+            if (fromMine && j < m && _sampleParameter<InY>(theirs[j]) == u)
+                ++j;
             if (!(u >= low && u <= high)
                 || (kept > 0 && u - place[kept - 1].parameter <= Noise::placeRounding(u, 1)))
                 continue;
