@@ -90,15 +90,26 @@ private:
     double _value(const RyDisplayEntry& e) const { return m_inY ? e.point.x : e.point.y; }
     double _parameterOf(const RyPoint& p) const { return m_inY ? p.y : p.x; }
 
-    // The value of the chord of `samples` at u, from sample k on (k moves
-    // on to the chord that holds u); UndefinedNumber where an end it needs
-    // has none.
-    double _chordAt(const QVector<RyDisplayEntry>& samples, double u, int& k) const
+    // A sample's parameter and value, where the lists hold plane points of
+    // curves written in y (`InY`) or in x.
+    template <bool InY> static double _sampleParameter(const RyDisplayEntry& e)
     {
-        while (k + 2 < samples.size() && _parameter(samples.at(k + 1)) <= u)
+        return InY ? e.point.y : e.point.x;
+    }
+    template <bool InY> static double _sampleValue(const RyDisplayEntry& e)
+    {
+        return InY ? e.point.x : e.point.y;
+    }
+
+    // The value of the chord of the `count` samples at u, from sample k on
+    // (k moves on to the chord that holds u); UndefinedNumber where an end
+    // it needs has none.
+    template <bool InY> static double _chordAt(const RyDisplayEntry* samples, int count, double u, int& k)
+    {
+        while (k + 2 < count && _sampleParameter<InY>(samples[k + 1]) <= u)
             ++k;
-        const double u0 = _parameter(samples.at(k)), u1 = _parameter(samples.at(k + 1));
-        const double v0 = _value(samples.at(k)), v1 = _value(samples.at(k + 1));
+        const double u0 = _sampleParameter<InY>(samples[k]), u1 = _sampleParameter<InY>(samples[k + 1]);
+        const double v0 = _sampleValue<InY>(samples[k]), v1 = _sampleValue<InY>(samples[k + 1]);
         if (u == u0)
             return v0;
         if (u == u1)
@@ -112,29 +123,45 @@ private:
     // lists have chords, in parameter order.
     QVector<ChordGap> _chordGaps() const
     {
+        return m_inY ? _chordGapsAlong<true>(m_mine, m_theirs) : _chordGapsAlong<false>(m_mine, m_theirs);
+    }
+    template <bool InY>
+    static QVector<ChordGap> _chordGapsAlong(
+        const QVector<RyDisplayEntry>& mineList, const QVector<RyDisplayEntry>& theirList)
+    {
         QVector<ChordGap> gaps;
-        const int n = m_mine.size(), m = m_theirs.size();
+        const int n = mineList.size(), m = theirList.size();
         if (n < 2 || m < 2)
             return gaps;
-        const double low = std::max(_parameter(m_mine.first()), _parameter(m_theirs.first()));
-        const double high = std::min(_parameter(m_mine.last()), _parameter(m_theirs.last()));
-        gaps.reserve(n + m);
+        const RyDisplayEntry* mine = mineList.constData();
+        const RyDisplayEntry* theirs = theirList.constData();
+        const double low = std::max(_sampleParameter<InY>(mine[0]), _sampleParameter<InY>(theirs[0]));
+        const double high
+            = std::min(_sampleParameter<InY>(mine[n - 1]), _sampleParameter<InY>(theirs[m - 1]));
+        // Written in place, at most one for each sample, and cut to those
+        // kept at the end.
+        gaps.resize(n + m);
+        ChordGap* place = gaps.data();
+        int kept = 0;
         int i = 0, j = 0, k = 0, l = 0;
         while (i < n || j < m) {
-            const bool fromMine = j >= m || (i < n && _parameter(m_mine.at(i)) <= _parameter(m_theirs.at(j)));
-            const double u = fromMine ? _parameter(m_mine.at(i++)) : _parameter(m_theirs.at(j++));
+            const bool fromMine
+                = j >= m || (i < n && _sampleParameter<InY>(mine[i]) <= _sampleParameter<InY>(theirs[j]));
+            const double u = fromMine ? _sampleParameter<InY>(mine[i++]) : _sampleParameter<InY>(theirs[j++]);
             // Places within the rounding of each other are one (the ends of
-            // two lists that end together).
+            // two lists that end together), and so a sample of the other
+            // list at the same place, as most are where both curves are
+            // sampled alike, is passed at once.
+            if (fromMine && j < m && _sampleParameter<InY>(theirs[j]) == u)
+                ++j;
             if (!(u >= low && u <= high)
-                || (!gaps.isEmpty() && u - gaps.last().parameter <= Noise::placeRounding(u, 1)))
+                || (kept > 0 && u - place[kept - 1].parameter <= Noise::placeRounding(u, 1)))
                 continue;
-            ChordGap place;
-            place.parameter = u;
-            const double a = _chordAt(m_mine, u, k);
-            const double b = _chordAt(m_theirs, u, l);
-            place.gap = HasValue(a) && HasValue(b) ? a - b : UndefinedNumber;
-            gaps.append(place);
+            const double a = _chordAt<InY>(mine, n, u, k);
+            const double b = _chordAt<InY>(theirs, m, u, l);
+            place[kept++] = { u, HasValue(a) && HasValue(b) ? a - b : UndefinedNumber };
         }
+        gaps.resize(kept);
         return gaps;
     }
 
@@ -146,37 +173,41 @@ private:
     {
         QVector<Bracket> brackets;
         const int n = gaps.size();
-        const auto defined = [&gaps, n](int i) { return i >= 0 && i < n && HasValue(gaps.at(i).gap); };
+        const ChordGap* place = gaps.constData();
+        // Whether the places before, at and after i have a gap, each read
+        // once as the walk moves on.
+        bool before = false;
+        bool here = n > 0 && HasValue(place[0].gap);
         for (int i = 0; i < n; ++i) {
-            if (!defined(i))
-                continue;
-            if (defined(i + 1) && signOf(gaps.at(i).gap) * signOf(gaps.at(i + 1).gap) < 0)
-                brackets.append({ i, i + 1, true });
-            const int low = defined(i - 1) ? i - 1 : i;
-            const int high = defined(i + 1) ? i + 1 : i;
-            if (low < high && _valleyAt(gaps, i, low, high))
-                brackets.append({ low, high, false });
+            const bool after = i + 1 < n && HasValue(place[i + 1].gap);
+            if (here) {
+                const double gap = place[i].gap;
+                if (after && _opposite(gap, place[i + 1].gap))
+                    brackets.append({ i, i + 1, true });
+                if ((before || after) && (!before || _besideValley(gap, place[i - 1].gap))
+                    && (!after || _besideValley(gap, place[i + 1].gap))
+                    && ((before && _deeper(place[i - 1].gap, gap))
+                        || (after && _deeper(place[i + 1].gap, gap))))
+                    brackets.append({ before ? i - 1 : i, after ? i + 1 : i, false });
+            }
+            before = here;
+            here = after;
         }
         return brackets;
     }
 
-    // Whether the chords' gap at place i is 0 or nearer 0 than at the places
-    // low and high beside it (one of them may be i itself), with their
-    // sign, and nearer than at one of them.
-    static bool _valleyAt(const QVector<ChordGap>& gaps, int i, int low, int high)
+    // Whether two gaps lie on opposite sides of 0.
+    static bool _opposite(double a, double b) { return (a < 0 && b > 0) || (a > 0 && b < 0); }
+    // Whether the chords' gap `beside` a place where it is `here` leaves
+    // `here` the bottom of a valley on that side: not across 0 from it, not
+    // 0, and no nearer 0. A valley is 0 or nearer 0 than the places either
+    // side that have a gap, with their sign, and nearer than at one of
+    // them (_deeper).
+    static bool _besideValley(double here, double beside)
     {
-        const double here = gaps.at(i).gap;
-        bool deeperBeside = false;
-        for (const int side : { low, high }) {
-            if (side == i)
-                continue;
-            const double beside = gaps.at(side).gap;
-            if (signOf(beside) * signOf(here) < 0 || beside == 0 || std::abs(beside) < std::abs(here))
-                return false;
-            deeperBeside = deeperBeside || std::abs(beside) > std::abs(here);
-        }
-        return deeperBeside;
+        return !_opposite(beside, here) && beside != 0 && !(std::abs(beside) < std::abs(here));
     }
+    static bool _deeper(double beside, double here) { return std::abs(beside) > std::abs(here); }
 
     // The curves' values at a place the searches name (an end of a bracket,
     // a meeting's place): kept for the last few such places, which the
@@ -390,7 +421,7 @@ private:
     // The change across the stretch is the gaps' at its ends, or, where
     // they are a bracket of the walk (`gaps` and `bracket`), across the
     // places either side where that is more (_changeAbout), read only
-    // where the ends' change alone is within the rounding.
+    // where the ends' change alone does not decide.
     void _addCrossing(double a, double ga, double b, double gb, double width,
         const QVector<ChordGap>* gaps = nullptr, const Bracket& bracket = Bracket())
     {
@@ -399,16 +430,32 @@ private:
         const CurveValues there = _at(u);
         if (!there.defined())
             return;
-        // Where the gap changes across the stretch (`change`) by no more than its
+        // Where the gap changes across the stretch by no more than its
         // rounding at the crossing, the curves do not tell where in the
         // stretch they cross, if they do: two curves that run off together
         // about a pole (sec x and tan x at π/2) change sign there through
-        // the rounding of their values.
-        const double rounding = _gapRounding(u, there, ga, gb, b - a);
-        const auto changes = [&] {
-            return std::abs(gb - ga) > rounding || (gaps && _changeAbout(*gaps, bracket, ga, gb) > rounding);
+        // the rounding of their values. The change is the gaps' at the
+        // stretch's ends, or, where they are a bracket of the walk, across
+        // the places either side where that is more (read once, and only
+        // where that at the ends does not decide).
+        const double gapThere = std::abs(there.gap());
+        const double change = std::abs(gb - ga);
+        double changeAbout = 0;
+        bool changeAboutKnown = false;
+        const auto changeAboutRead = [&] {
+            if (!changeAboutKnown)
+                changeAbout = _changeAbout(*gaps, bracket, ga, gb);
+            changeAboutKnown = true;
+            return changeAbout;
         };
-        if (std::abs(there.gap()) <= rounding && changes() && !_runsOffAt(u, there, a, b, width))
+        // A meeting has the gap within a rounding that the change exceeds:
+        // where the gap is no less than the change, no rounding is both,
+        // and the rounding, read over many places, need not be.
+        if (!(gapThere < change) && !(gaps && gapThere < changeAboutRead()))
+            return;
+        const double rounding = _gapRounding(u, there, ga, gb, b - a);
+        const auto changes = [&] { return change > rounding || (gaps && changeAboutRead() > rounding); };
+        if (gapThere <= rounding && changes() && !_runsOffAt(u, there, a, b, width))
             _add(u, rounding * std::abs((b - a) / (gb - ga)), false, width);
     }
 
@@ -425,12 +472,19 @@ private:
         const double low = gaps.first().parameter, high = gaps.last().parameter;
         for (const bool mine : { true, false }) {
             const QVector<RyDisplayEntry>& samples = mine ? m_mine : m_theirs;
-            for (int k = 0; k + 1 < samples.size(); ++k) {
-                const double u0 = _parameter(samples.at(k)), u1 = _parameter(samples.at(k + 1));
-                const bool has0 = HasValue(_value(samples.at(k))), has1 = HasValue(_value(samples.at(k + 1)));
-                if (has0 == has1 || !(u0 >= low && u1 <= high))
+            const RyDisplayEntry* sample = samples.constData();
+            const int n = samples.size();
+            // Each sample's value is read once, as the end of one pair and
+            // the start of the next.
+            bool has1 = n > 0 && HasValue(_value(sample[0]));
+            for (int k = 0; k + 1 < n; ++k) {
+                const bool has0 = has1;
+                has1 = HasValue(_value(sample[k + 1]));
+                if (has0 == has1)
                     continue;
-                _searchEnd(mine, has0 ? u0 : u1, has0 ? u1 : u0);
+                const double u0 = _parameter(sample[k]), u1 = _parameter(sample[k + 1]);
+                if (u0 >= low && u1 <= high)
+                    _searchEnd(mine, has0 ? u0 : u1, has0 ? u1 : u0);
             }
         }
     }
