@@ -76,11 +76,23 @@ QString decimalStepText(int place)
     return powerOfTenText(step.exponent, step.mantissa);
 }
 
-// Read from the short form "5e-7" of the number rather than from its text,
-// which far from 1 has hundreds of digits: the same double.
+// The powers of ten that are doubles exactly: 1e0 .. 1e22.
+constexpr int MostExactPowerOfTen = 22;
+constexpr double ExactPowersOfTen[MostExactPowerOfTen + 1] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+    1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
+
+// Within 1e-22 .. 1e22 the mantissa and the power of ten are both exact, so
+// one product or quotient rounds the step once: the double nearest its text,
+// without reading a text. A layout asks for a few steps at each pass of its
+// step widening. Farther out the short form "5e-7" of the number is read
+// rather than its text, which there has hundreds of digits: the same double.
 double decimalStepValue(int place)
 {
     const DecimalStep step = decimalStep(place);
+    if (std::abs(step.exponent) <= MostExactPowerOfTen) {
+        return step.exponent >= 0 ? step.mantissa * ExactPowersOfTen[step.exponent]
+                                  : step.mantissa / ExactPowersOfTen[-step.exponent];
+    }
     return (QByteArray::number(step.mantissa) + 'e' + QByteArray::number(step.exponent)).toDouble();
 }
 

@@ -3,6 +3,7 @@
 #include "plot/RyAxis5.h"
 #include "plot/RyOptionAxis5.h"
 #include "plot/RyPlaneMouseRects.h"
+#include "plot/ScaleSteps.h"
 
 #include "AxisTestPage.h"
 #include "RyTestSupport.h"
@@ -30,6 +31,14 @@ QString decimalPowerOfTen(int exponent)
     return QStringLiteral("0.") + QString(-exponent - 1, QLatin1Char('0')) + QLatin1Char('1');
 }
 
+// mantissa x 10^exponent in plain decimals: "5000", "0.02".
+QString decimalStep(int mantissa, int exponent)
+{
+    QString text = decimalPowerOfTen(exponent);
+    text.replace(exponent >= 0 ? 0 : text.size() - 1, 1, QString::number(mantissa));
+    return text;
+}
+
 } // namespace
 
 class TestAxisScale : public QObject
@@ -42,6 +51,8 @@ private slots:
 
     void stepChoice_data();
     void stepChoice();
+    void decimalStepAtItsOwnValue_data();
+    void decimalStepAtItsOwnValue();
     void userStepsWithoutUsableMinorStep_data();
     void userStepsWithoutUsableMinorStep();
     void gridIndicesInsideTheIntRange();
@@ -155,6 +166,43 @@ void TestAxisScale::stepChoice()
     QCOMPARE(axis.majorText, major);
     QCOMPARE(axis.minorText, minor);
     QCOMPARE(axis.minorStep, double(RyC(minor, true)));
+}
+
+void TestAxisScale::decimalStepAtItsOwnValue_data()
+{
+    QTest::addColumn<int>("mantissa");
+    QTest::addColumn<int>("exponent");
+    // From the lowest step a major step can be (5e-10) to well past the
+    // powers of ten that are doubles exactly (1e22).
+    for (int exponent = -10; exponent <= 40; ++exponent)
+        for (int mantissa : { 1, 2, 5 })
+            if (exponent > -10 || mantissa == 5)
+                QTest::newRow(qPrintable(QStringLiteral("%1e%2").arg(mantissa).arg(exponent)))
+                    << mantissa << exponent;
+}
+
+void TestAxisScale::decimalStepAtItsOwnValue()
+{
+    // An eighth of the range that is the step itself, read from its short
+    // form as the nearest double, is not above it: the next step is taken.
+    // The double just below takes the step. A step value off by one unit in
+    // the last place shifts one of the two.
+    QFETCH(int, mantissa);
+    QFETCH(int, exponent);
+    const double value = QStringLiteral("%1e%2").arg(mantissa).arg(exponent).toDouble();
+    const int next = mantissa == 1 ? 2 : mantissa == 2 ? 5 : 1;
+    const int previous = mantissa == 1 ? 5 : mantissa == 2 ? 1 : 2;
+    const int nextExponent = mantissa == 5 ? exponent + 1 : exponent;
+    const int belowExponent = mantissa == 1 ? exponent - 1 : exponent;
+
+    const RyScaleSteps at = scaleStepsFor(SK_DECIMAL, value);
+    QCOMPARE(at.majorText, decimalStep(next, nextExponent));
+    QCOMPARE(at.minorText, decimalStep(previous, belowExponent));
+
+    const RyScaleSteps below = scaleStepsFor(SK_DECIMAL, std::nextafter(value, 0.0));
+    QCOMPARE(below.majorText, decimalStep(mantissa, exponent));
+    const int minorMantissa = mantissa == 1 ? 2 : mantissa == 2 ? 5 : 1;
+    QCOMPARE(below.minorText, decimalStep(minorMantissa, mantissa == 5 ? exponent : exponent - 1));
 }
 
 void TestAxisScale::userStepsWithoutUsableMinorStep_data()
