@@ -53,6 +53,12 @@ QPen solidColourPen(const QColor& colour)
     return pen.qPen();
 }
 
+// A number's anchor is kept within this many pixels of the origin: far
+// beyond any page, and far enough inside the int range that its box's edges,
+// a number's size from it, are ints too (a stored tick of 2·10⁹ pixels puts
+// the numbers about that far off).
+constexpr double FarthestAnchor = 1 << 30;
+
 constexpr int AlignLeft = Qt::AlignLeft;
 constexpr int AlignRight = Qt::AlignRight;
 constexpr int AlignHCentre = Qt::AlignHCenter;
@@ -306,8 +312,8 @@ QVector<RyAxis5::ScaleNumber> RyAxis5::scaleNumbers(QPainter* painter)
         const QSize size = _numberExtent(painter, scaleKind == SK_DEGREES ? text + QLatin1Char('`') : text);
         // Placed as Draw aligns the numbers at their anchors: a horizontal
         // axis' centred below, a vertical axis' centred beside.
-        const int x = RyPixel(p.x + offset.dx);
-        const int y = RyPixel(p.y + offset.dy);
+        const int x = RyPixel(std::clamp(p.x + offset.dx, -FarthestAnchor, FarthestAnchor));
+        const int y = RyPixel(std::clamp(p.y + offset.dy, -FarthestAnchor, FarthestAnchor));
         QRect box(QPoint(x - size.width() / 2, y), size);
         if (options.Vertical)
             box.moveTo(options.ScaleSide ? x : x - size.width(), y - size.height() / 2);
