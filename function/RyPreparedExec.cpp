@@ -395,33 +395,76 @@ inline bool allFinite(const double* values, int count)
 // Two lanes, in the vector extension that GCC and Clang both read.
 using LanePair = double __attribute__((vector_size(2 * sizeof(double))));
 
-// Writes the values of a full block as Run gives them (blockValue,
-// finalValue) and tells whether a lane has none. Most blocks have a value
-// in every lane: the results are copied as they are while, in the same
-// pass, each lane's failure mark plus its result times 0 is summed, in two
-// pairs of chains, which vector operations run as two. That sum is 0 only
-// where every lane has its value (a result that is no finite number makes
-// it NaN, a failed step 1 or more); otherwise the lanes are selected one by
-// one.
-template <bool CanFail> inline bool writeFullBlock(const double* result, const LaneMark* failed, double* out)
+// Whether the lanes of a pair have no value as Run gives it (blockValue,
+// finalValue): 0 where a lane has one; NaN where the result is no finite
+// number, 1 or NaN where a step failed.
+template <bool CanFail> inline LanePair noValue(const double* result, const LaneMark* failed)
 {
-    static_assert(Lanes % 4 == 0, "a block is read four lanes at a time");
+    LanePair v;
+    std::memcpy(&v, result, sizeof v);
+    if (!CanFail)
+        return v * 0.0;
+    LanePair marks;
+    std::memcpy(&marks, failed, sizeof marks);
+    return marks + v * 0.0;
+}
+
+// Writes each lane's value of a full block as Run gives it, selected by
+// its noValue (all bits set where that is 0, clear where not), and, with
+// `Summed`, tells whether a lane has none (summed as in writeFullBlock).
+template <bool CanFail, bool Summed>
+inline bool selectFullBlock(const double* result, const LaneMark* failed, double* out)
+{
+    const LanePair undefined = { UndefinedNumber, UndefinedNumber };
     LanePair sums[2] = {};
     for (int i = 0; i < Lanes; i += 4)
         for (int k = 0; k < 2; ++k) {
-            LanePair v, marks = {};
+            LanePair v;
             std::memcpy(&v, result + i + 2 * k, sizeof v);
-            if (CanFail)
-                std::memcpy(&marks, failed + i + 2 * k, sizeof marks);
-            std::memcpy(out + i + 2 * k, &v, sizeof v);
-            sums[k] += marks + v * 0.0;
+            const LanePair none = noValue<CanFail>(result + i + 2 * k, failed + i + 2 * k);
+            const auto has = none == 0.0;
+            using Bits = decltype(has);
+            const Bits picked = (has & Bits(v)) | (~has & Bits(undefined));
+            std::memcpy(out + i + 2 * k, &picked, sizeof picked);
+            if (Summed)
+                sums[k] += none;
         }
     const LanePair sum = sums[0] + sums[1];
-    if (sum[0] + sum[1] == 0)
-        return false;
-    for (int i = 0; i < Lanes; ++i)
-        out[i] = CanFail ? blockValue(failed[i], result[i]) : finalValue(result[i]);
-    return true;
+    return sum[0] + sum[1] != 0;
+}
+
+// Writes the values of a full block as Run gives them and tells whether a
+// lane has none: surely where `exactly`, otherwise perhaps only whether the
+// last lane has none, where the block before had a lane without a value
+// (`expectNone`). Most blocks have a value in every lane: unless
+// `expectNone`, the results are first copied as they are while, in the same
+// pass, noValue is summed over the lanes, in two pairs of chains, which
+// vector operations run as two; that sum is 0 only where every lane has
+// its value. Otherwise, and after a block with a lane without a value (such
+// lanes come in stretches, past an overflow or outside a domain), each
+// lane's value is selected.
+template <bool CanFail>
+inline bool writeFullBlock(
+    const double* result, const LaneMark* failed, double* out, bool expectNone, bool exactly)
+{
+    static_assert(Lanes % 4 == 0, "a block is read four lanes at a time");
+    if (!expectNone) {
+        LanePair sums[2] = {};
+        for (int i = 0; i < Lanes; i += 4)
+            for (int k = 0; k < 2; ++k) {
+                std::memcpy(out + i + 2 * k, result + i + 2 * k, sizeof(LanePair));
+                sums[k] += noValue<CanFail>(result + i + 2 * k, failed + i + 2 * k);
+            }
+        const LanePair sum = sums[0] + sums[1];
+        if (sum[0] + sum[1] == 0)
+            return false;
+        selectFullBlock<CanFail, false>(result, failed, out);
+        return true;
+    }
+    if (exactly)
+        return selectFullBlock<CanFail, true>(result, failed, out);
+    selectFullBlock<CanFail, false>(result, failed, out);
+    return !(noValue<CanFail>(result + Lanes - 2, failed + Lanes - 2)[1] == 0);
 }
 
 // The step for a function instruction, NoCode for every other instruction.
@@ -1508,6 +1551,8 @@ void RyPreparedExec::Run(const double* x, int count, double y, double angleFacto
     }
 
     const double* result = bank + m_blockResult * Lanes;
+    // Whether the last block had a lane without a value (see writeFullBlock).
+    bool someNone = false;
     for (int start = 0; start < count; start += Lanes) {
         const int n = std::min(Lanes, count - start);
         // x, where a step reads it, copied to its place as a run holds it
@@ -1534,10 +1579,9 @@ void RyPreparedExec::Run(const double* x, int count, double y, double angleFacto
         runBlock(m_steps.constData(), bank, n, angleFactor, failed, lost);
         // As Run gives it for one sample.
         double* out = values + start;
-        bool someNone = false;
         if (n == Lanes) {
-            someNone = m_canFail ? writeFullBlock<true>(result, failed, out)
-                                 : writeFullBlock<false>(result, failed, out);
+            someNone = m_canFail ? writeFullBlock<true>(result, failed, out, someNone, m_wideMayHelp)
+                                 : writeFullBlock<false>(result, failed, out, someNone, m_wideMayHelp);
         } else {
             for (int i = 0; i < n; ++i)
                 out[i] = m_canFail ? blockValue(failed[i], result[i]) : finalValue(result[i]);

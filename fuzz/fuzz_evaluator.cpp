@@ -2,8 +2,8 @@
 // prepared form of an array, run again and after a constant changed, must
 // give exactly what a freshly prepared copy gives, and every result is a
 // finite number (the undefined number where there is no real value); so is
-// every value of the complex lane, at z = x + iy. Every lane of a block run
-// gives exactly what one evaluation at its place gives.
+// every value of the complex lane, at z = x + iy. Every lane of a run of
+// blocks gives exactly what one evaluation at its place gives.
 //
 // Input: one byte of switches (1: a second expression as the first, 2: a
 // constant set bound, 4 and 8: the angle unit), the doubles x and y as their
@@ -47,12 +47,13 @@ double evaluateBoth(const RyExecArray& array, double x, double y, double angleFa
     return prepared;
 }
 
-// A full block and a shorter one over places about x, across its sign and
-// its scale, each lane against one evaluation at its place.
+// Three full blocks and a shorter one over places about x, across its sign
+// and its scale, each lane against one evaluation at its place (a block
+// after one with a lane without a value is written another way).
 void checkBlock(const RyExecArray& array, double x, double y, double angleFactor,
     const RyConstantSet* constants, const QString& text)
 {
-    constexpr int Count = RyPreparedExec::BlockLanes + 37;
+    constexpr int Count = 3 * RyPreparedExec::BlockLanes + 37;
     double xs[Count], values[Count];
     for (int i = 0; i < Count; ++i) {
         switch (i % 4) {
