@@ -76,10 +76,8 @@ QString decimalStepText(int place)
     return powerOfTenText(step.exponent, step.mantissa);
 }
 
-// The powers of ten that are doubles exactly: 1e0 .. 1e22.
+// The largest power of ten that a double holds exactly (powerOfTen).
 constexpr int MostExactPowerOfTen = 22;
-constexpr double ExactPowersOfTen[MostExactPowerOfTen + 1] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
-    1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
 
 // Within 1e-22 .. 1e22 the mantissa and the power of ten are both exact, so
 // one product or quotient rounds the step once: the double nearest its text,
@@ -90,8 +88,8 @@ double decimalStepValue(int place)
 {
     const DecimalStep step = decimalStep(place);
     if (std::abs(step.exponent) <= MostExactPowerOfTen) {
-        return step.exponent >= 0 ? step.mantissa * ExactPowersOfTen[step.exponent]
-                                  : step.mantissa / ExactPowersOfTen[-step.exponent];
+        return step.exponent >= 0 ? step.mantissa * powerOfTen(step.exponent)
+                                  : step.mantissa / powerOfTen(-step.exponent);
     }
     return (QByteArray::number(step.mantissa) + 'e' + QByteArray::number(step.exponent)).toDouble();
 }
