@@ -187,12 +187,13 @@ void RyGraphWidget::_searchCrossings(RyFunction5& first, int a, RyFunction5& sec
     const RyLocus firstLocus(first);
     const RyLocus secondLocus(second);
     // Stores a meeting unless it is known already; false once the page's
-    // list is full. Curves that touch are met too, but not where two
-    // inequalities or the page's boundary relations touch: their crossings
-    // are the corners of the shaded regions, which a touch is not.
-    const bool touchesCount = onEquation && boundaryCount == 0;
+    // list is full. Curves that touch are listed too, but not where they
+    // touch the page's boundary relations. Where two inequalities'
+    // boundaries touch, the page lists the point, and their regions take it
+    // for no corner: the functions' lists, which the regions walk, keep the
+    // crossings alone.
     const auto store = [&](const RyLocus::Meeting& meeting) {
-        if (meeting.touch && !touchesCount)
+        if (meeting.touch && boundaryCount != 0)
             return true;
         if (m_intersections.size() >= MaxIntersections)
             return false;
@@ -216,6 +217,8 @@ void RyGraphWidget::_searchCrossings(RyFunction5& first, int a, RyFunction5& sec
         entry.boundaryCount = boundaryCount;
         entry.knownTo = meeting.knownTo;
         m_intersections.append(entry);
+        if (meeting.touch && !onEquation)
+            return true;
         entry.segment = qint16(meeting.sample);
         first.intersections.append(entry);
         // Two links of one chain meet: the entry's list holds the corner

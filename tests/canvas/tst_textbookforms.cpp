@@ -747,6 +747,21 @@ void TestTextbookForms::asTheBookHasIt_data()
         QTest::addRow("the disc %s with y = 3", disc)
             << QStringList { disc, "y = 3" } << QStringLiteral("-6 6 -6 6") << int(AS_RADIANS)
             << Book().corner({ { -4, 3 }, { 4, 3 } });
+
+    // Regions whose boundaries touch list the touching point, the system's
+    // only point where the regions meet there alone; boundaries that cross
+    // are the controls.
+    row("touching discs", { "x² + y² − 2x − 4y − 20 ≤ 0", "(x − 9)² + (y − 8)² ≤ 25" }, "-6 15 -4 14",
+        Book().corner({ { 5, 5 } }));
+    row("y ≥ x² with y ≤ 0", { "y ≥ x²", "y ≤ 0" }, "-3 3 -3 3", Book().corner({ { 0, 0 } }));
+    row("y ≥ x² + 1 with y ≤ 2x", { "y ≥ x² + 1", "y ≤ 2x" }, "-2 4 -2 6", Book().corner({ { 1, 2 } }));
+    row("discs touching inside", { "x² + y² ≤ 25", "(x − 2)² + y² ≤ 9" }, "-6 6 -6 6",
+        Book().corner({ { 5, 0 } }));
+    row("a disc typed as a distance on its tangent", { "√(x² + y²) ≤ 5", "y ≥ 5" }, "-6 6 -6 6",
+        Book().corner({ { 0, 5 } }));
+    row("crossing discs", { "x² + y² ≤ 25", "(x − 6)² + y² ≤ 25" }, "-6 12 -6 6",
+        Book().corner({ { 3, -4 }, { 3, 4 } }));
+    row("y ≥ x² with y ≤ 1", { "y ≥ x²", "y ≤ 1" }, "-3 3 -3 3", Book().corner({ { -1, 1 }, { 1, 1 } }));
 }
 
 void TestTextbookForms::asTheBookHasIt()
