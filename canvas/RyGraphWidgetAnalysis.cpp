@@ -42,9 +42,11 @@ RyPen markerPen(const QColor& colour)
     return pen;
 }
 
+// A parametric curve is the pair of its first two arrays, one curve.
 bool hasSecondBranch(const RyFunction5& function)
 {
-    return function.hasPlusMinus || function.relationLinks.size() > 1;
+    return (function.hasPlusMinus || function.relationLinks.size() > 1)
+        && function.components.GetType() != FT_PARAMETRIC;
 }
 
 } // namespace

@@ -16,6 +16,7 @@ RyLocus::Reading readingOf(const RyFunction5& function)
     case FT_INVERSE:
     case FT_POLAR:
     case FT_INVERSEPOLAR:
+    case FT_PARAMETRIC:
         return RyLocus::AlongParameter;
     case FT_POLARSURFACE:
         // A polar surface holds a curve r = f(θ) where the page draws it in

@@ -3,9 +3,9 @@
 // The set of points one entry of a page names in the plane, read the way the
 // page draws it, and the questions the page asks of it. An entry is drawn
 // in one of two ways:
-// - along a parameter (AlongParameter): y = f(x), x = f(y) and the polar
-//   kinds, among them every relation the algebra program solved for y or
-//   x, each branch a curve of its own (the active array);
+// - along a parameter (AlongParameter): y = f(x), x = f(y), the polar kinds
+//   and parametric curves, among them every relation the algebra program
+//   solved for y or x, each branch a curve of its own (the active array);
 // - traced (Traced): the zero set of g(x, y) = left side - right side over
 //   the window, for a relation the algebra program leaves unsolved and for
 //   an equation in x alone or y alone.
@@ -31,7 +31,7 @@ class RyLocus
 {
 public:
     enum Reading {
-        Unread, // parametric curves, point sets, complex loci, slope fields, surfaces, unclassified entries
+        Unread, // point sets, complex loci, slope fields, surfaces, unclassified entries
         AlongParameter,
         Traced,
     };

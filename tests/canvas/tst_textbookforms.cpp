@@ -762,6 +762,21 @@ void TestTextbookForms::asTheBookHasIt_data()
     row("crossing discs", { "x² + y² ≤ 25", "(x − 6)² + y² ≤ 25" }, "-6 12 -6 6",
         Book().corner({ { 3, -4 }, { 3, 4 } }));
     row("y ≥ x² with y ≤ 1", { "y ≥ x²", "y ≤ 1" }, "-3 3 -3 3", Book().corner({ { -1, 1 }, { 1, 1 } }));
+
+    // Parametric curves cross the other curves, within the range of t
+    // drawn (0 to 20 where none is typed).
+    row("two vector lines", { "r(t) = ⟨1 + t, 3 + t⟩; −5 ≤ t ≤ 5", "r(t) = ⟨1 + t, 1 + 3t⟩; −5 ≤ t ≤ 5" },
+        "-3 6 -3 8", Book().crossing({ { 2, 4 } }));
+    row("x = t, y = t² from −3 to 3 with y = 2", { "x = t; y = t²; −3 ≤ t ≤ 3", "y = 2" }, "-3 3 -1 5",
+        Book().crossing({ { -root2, 2 }, { root2, 2 } }));
+    row("x = t, y = t² with y = 2", { "x = t; y = t²", "y = 2" }, "-3 3 -1 5",
+        Book().crossing({ { root2, 2 } }));
+    row("x = t, y = t² from −3 to 3 with the diamond", { "x = t; y = t²; −3 ≤ t ≤ 3", "|x| + |y| = 4" },
+        "-5 5 -5 5", Book().crossing({ { -shoulder, 4 - shoulder }, { shoulder, 4 - shoulder } }));
+    row("the circle x = 3cos t, y = 3sin t with y = x", { "x = 3cos t; y = 3sin t", "y = x" }, "-4 4 -4 4",
+        Book().crossing({ { -3 / root2, -3 / root2 }, { 3 / root2, 3 / root2 } }));
+    row("the circle x = 3cos t, y = 3sin t with r = 6cos θ", { "x = 3cos t; y = 3sin t", "r = 6cos θ" },
+        "-4 7 -4 4", Book().crossing({ { 1.5, -1.5 * root3 }, { 1.5, 1.5 * root3 } }));
 }
 
 void TestTextbookForms::asTheBookHasIt()
