@@ -12,6 +12,8 @@
 #include "core/RefinedDerivative.h"
 #include "core/RyVariable.h"
 #include "plot/FarLines.h"
+#include "plot/RyAxis5.h"
+#include "plot/RyPlane5.h"
 
 #include <QVarLengthArray>
 
@@ -89,6 +91,23 @@ constexpr double BendConvergence = 4;
 bool positive(double v)
 {
     return v >= 0;
+}
+
+// The kinds of the points the search places on the curve: its roots, turns
+// and inflections.
+bool placedOnCurve(int kind)
+{
+    switch (kind) {
+    case POI_X_INTERCEPT:
+    case POI_HORIZONTAL_INFLECTION:
+    case POI_VERTICAL_INFLECTION:
+    case POI_INFLECTION:
+    case POI_LOCAL_MAXIMUM:
+    case POI_LOCAL_MINIMUM:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Whether the value v of f at a turning point x is 0: within the rounding
@@ -330,8 +349,35 @@ void RyPointSearch::_refine(int first)
     _dropPointsWithoutValue(first, explicitCurve);
     if (explicitCurve && !options.PlotAsPoints)
         _drawToTurns(first);
-    if (explicitCurve)
+    if (explicitCurve) {
         _recordPlacesKnown(first);
+        _dropPointsOffWindow(first);
+    }
+}
+
+void RyPointSearch::_dropPointsOffWindow(int first)
+{
+    if (!plane || !plane->xAxis || !plane->yAxis)
+        return;
+    // The window in the curve's own coordinates: its variable along, its
+    // value across (x = f(y) reads y along).
+    const bool inverse = function.components.GetType() == FT_INVERSE;
+    const RyAxis5& along = inverse ? *plane->yAxis : *plane->xAxis;
+    const RyAxis5& across = inverse ? *plane->xAxis : *plane->yAxis;
+    // A point known no closer than an edge's rounding, or than its own
+    // place, from outside the edge is on it (an inflection at the window's
+    // low end placed a rounding before it).
+    const auto within = [](double v, double low, double high, double known) {
+        return v >= low - std::max(known, Noise::placeRounding(low, 1))
+            && v <= high + std::max(known, Noise::placeRounding(high, 1));
+    };
+    for (int i = first; i < pointsOfInterest.size(); ++i) {
+        RyPointOfInterest& poi = pointsOfInterest[i];
+        if ((poi.type == POI_Y_INTERCEPT || placedOnCurve(poi.type))
+            && !(within(poi.point.x, along.drawMin(), along.drawMax(), poi.knownTo.x)
+                && within(poi.point.y, across.drawMin(), across.drawMax(), poi.knownTo.y)))
+            poi.type = POI_NOT_FOUND;
+    }
 }
 
 QVector<int> RyPointSearch::_refineCandidates(int first)
@@ -655,26 +701,14 @@ void RyPointSearch::_dropPointsWithoutValue(int first, bool explicitCurve)
     }
     for (int i = first; i < pointsOfInterest.size(); ++i) {
         RyPointOfInterest& poi = pointsOfInterest[i];
-        switch (poi.type) {
-        case POI_Y_INTERCEPT:
-            // A hole or a pole at 0 is where the curve has no value, whatever
-            // the evaluator reads at 0 itself: sin x / sin(x + π) reads 0
-            // there and 1/sin(x + π) 8·10^15, as sin π rounds to 1.2·10^-16.
-            if (breakAtZero && explicitCurve)
-                poi.type = POI_NOT_FOUND;
-            break;
-        case POI_X_INTERCEPT:
-        case POI_HORIZONTAL_INFLECTION:
-        case POI_VERTICAL_INFLECTION:
-        case POI_INFLECTION:
-        case POI_LOCAL_MAXIMUM:
-        case POI_LOCAL_MINIMUM:
-            if (_besideHole(poi, holes) || !_hasValueWhereFound(poi, explicitCurve))
-                poi.type = POI_NOT_FOUND;
-            break;
-        default:
-            break;
-        }
+        // A hole or a pole at 0 is where the curve has no value, whatever
+        // the evaluator reads at 0 itself: sin x / sin(x + π) reads 0 there
+        // and 1/sin(x + π) 8·10^15, as sin π rounds to 1.2·10^-16.
+        if (poi.type == POI_Y_INTERCEPT && breakAtZero && explicitCurve)
+            poi.type = POI_NOT_FOUND;
+        else if (placedOnCurve(poi.type)
+            && (_besideHole(poi, holes) || !_hasValueWhereFound(poi, explicitCurve)))
+            poi.type = POI_NOT_FOUND;
     }
 }
 

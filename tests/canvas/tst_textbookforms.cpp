@@ -173,6 +173,16 @@ QVector<RyPoint> pointsOfKinds(const RyFunction5& f, std::initializer_list<int> 
     return found;
 }
 
+// Whether a point of this kind lies on a curve (its intercepts, turns and
+// inflections), where the page lists it only on the window.
+bool onCurve(int kind)
+{
+    static const int kinds[]
+        = { POI_Y_INTERCEPT, POI_X_INTERCEPT, POI_HORIZONTAL_INFLECTION, POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM,
+              POI_TURNING_POINT, POI_VERTICAL_INFLECTION, POI_X_INTERCEPT_OF_X_CURVE, POI_INFLECTION };
+    return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
+}
+
 // The places in x as points on the x axis, so that they compare as points
 // whose height the window always shows.
 QVector<RyPoint> onAxis(const QVector<double>& places, const Window& window)
@@ -678,6 +688,16 @@ void TestTextbookForms::asTheBookHasIt_data()
         Book().integral({ "0", "4", true, 0, false, 16.0 / 3, 16.0 / 3 }));
     row("a signed area: x from −1 to 2", { "y = x" }, "-3 3 -3 3",
         Book().integral({ "-1", "2", false, 0, false, 1.5, 2.5 }));
+
+    // The page's lists: the points of the window alone.
+    row("cos x on −3..3: its points on the window alone", { "y = cos x" }, "-3 3 -2 2",
+        Book()
+            .inflection(every(pi / 2, pi, 2000, [](int) { return 0; }))
+            .maximum(every(0, 2 * pi, 2000, [](int) { return 1; }))
+            .minimum(every(pi, 2 * pi, 2000, [](int) { return -1; })));
+    row("1 − x²/2 then cos x: no inflection off the window",
+        { "f(x) = 1 − x²/2 if x < 0", "f(x) = cos(x) if x ≥ 0" }, "-3 3 -2 2",
+        Book().root({ -root2 }).inflection({}).maximum({}).minimum({}));
 }
 
 void TestTextbookForms::asTheBookHasIt()
@@ -771,6 +791,18 @@ void TestTextbookForms::asTheBookHasIt()
                 for (const RyPointOfInterest& meeting : page.intersections())
                     found << meeting.point;
                 check("corners", pointsDiffer(found, *book.corners, inside));
+            }
+            // Nothing is listed off the window, of any entry: no curve
+            // there draws it and no tip reaches it.
+            for (const RyFunction5& g : page.functions()) {
+                // Polar curves keep some points as (angle, radius).
+                const RyFunctionType kind = g.components.GetType();
+                if (kind != FT_CARTESIAN && kind != FT_INVERSE)
+                    continue;
+                for (const RyPointOfInterest& poi : g.pointsOfInterest)
+                    if (onCurve(poi.type) && !shown.shows(poi.point))
+                        check("listed off the window",
+                            QStringLiteral("kind %1 at %2").arg(poi.type).arg(pointsText({ poi.point })));
             }
             for (const RyPoint& v : book.values)
                 check(qPrintable(QStringLiteral("f(%1)").arg(number(v.x))),

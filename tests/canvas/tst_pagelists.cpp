@@ -1,0 +1,200 @@
+#include "RyTestSupport.h"
+
+#include "GraphPageSupport.h"
+
+#include "canvas/RyGraphWidget.h"
+#include "function/RyFunction5.h"
+#include "plot/RyAxis5.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+
+// The page's lists as a teacher reads them off the window, at two page
+// sizes, on the window a book names, the page's own and one more: every
+// point listed lies on the window.
+
+namespace
+{
+
+const QSize Sizes[] = { QSize(600, 400), QSize(1000, 760) };
+
+// The kinds of the points on a curve the page lists.
+const int CurvePointKinds[]
+    = { POI_Y_INTERCEPT, POI_X_INTERCEPT, POI_HORIZONTAL_INFLECTION, POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM,
+          POI_TURNING_POINT, POI_VERTICAL_INFLECTION, POI_X_INTERCEPT_OF_X_CURVE, POI_INFLECTION };
+
+bool isCurvePoint(int kind)
+{
+    return std::find(std::begin(CurvePointKinds), std::end(CurvePointKinds), kind)
+        != std::end(CurvePointKinds);
+}
+
+// The window a page draws after a paint.
+struct Window {
+    double xMin, xMax, yMin, yMax;
+
+    explicit Window(RyGraphWidget& page)
+        : xMin(page.plane().xAxis->drawMin())
+        , xMax(page.plane().xAxis->drawMax())
+        , yMin(page.plane().yAxis->drawMin())
+        , yMax(page.plane().yAxis->drawMax())
+    {
+    }
+    // The least a tip shows, a millionth of the window each way: a point
+    // within it of an edge is on the edge.
+    double xTolerance() const { return 1e-6 * (xMax - xMin); }
+    double yTolerance() const { return 1e-6 * (yMax - yMin); }
+    bool showsX(double x) const { return x >= xMin - xTolerance() && x <= xMax + xTolerance(); }
+    bool showsY(double y) const { return y >= yMin - yTolerance() && y <= yMax + yTolerance(); }
+    bool shows(const RyPoint& p) const { return showsX(p.x) && showsY(p.y); }
+    QString text() const
+    {
+        return QStringLiteral("x %1..%2, y %3..%4").arg(xMin).arg(xMax).arg(yMin).arg(yMax);
+    }
+};
+
+// The page with the entries on "xMin xMax yMin yMax" (its own window for
+// ""), every asymptote shown, painted at `size`.
+void paintPage(RyGraphWidget& page, const QStringList& entries, const QString& ranges, QSize size,
+    RyAngleSystem angles = AS_RADIANS)
+{
+    page.graphOptions().planeOptions.AngleSystem = angles;
+    if (!ranges.isEmpty())
+        setPlaneRanges(page.graphOptions().planeOptions, ranges);
+    for (RyOptionFunction4& style : page.graphOptions().functionStyles) {
+        style.VAsym = true;
+        style.HAsym = true;
+    }
+    addEntries(page, entries);
+    paintedPage(page, size.width(), size.height());
+}
+
+// Where on the page each window is read: "" for the page's own.
+QString where(const QString& ranges, QSize size)
+{
+    return QStringLiteral("%1 at %2 x %3: ")
+        .arg(ranges.isEmpty() ? QStringLiteral("the page's window") : ranges)
+        .arg(size.width())
+        .arg(size.height());
+}
+
+// The places x0 + k step for every whole k with |x| <= reach.
+QVector<double> every(double x0, double step, double reach)
+{
+    QVector<double> places;
+    for (int k = int(std::ceil((-reach - x0) / step)); x0 + k * step <= reach; ++k)
+        places << x0 + k * step;
+    return places;
+}
+
+// "" where `found` and those of `expected` within [low, high] are the
+// same places one for one, within `tolerance`; otherwise both.
+QString placesDiffer(
+    QVector<double> found, const QVector<double>& expected, double low, double high, double tolerance)
+{
+    QVector<double> shown;
+    for (const double x : expected)
+        if (x >= low - tolerance && x <= high + tolerance)
+            shown << x;
+    std::sort(found.begin(), found.end());
+    std::sort(shown.begin(), shown.end());
+    bool same = found.size() == shown.size();
+    for (int i = 0; same && i < found.size(); ++i)
+        same = std::abs(found.at(i) - shown.at(i)) <= tolerance;
+    if (same)
+        return QString();
+    const auto text = [](const QVector<double>& places) {
+        QStringList numbers;
+        for (const double x : places)
+            numbers << QString::number(x, 'g', 15);
+        return numbers.isEmpty() ? QStringLiteral("none") : numbers.join(QStringLiteral(", "));
+    };
+    return QStringLiteral("found %1, expected %2").arg(text(found), text(shown));
+}
+
+} // namespace
+
+class TestPageLists : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void pointsOnTheWindow_data();
+    void pointsOnTheWindow();
+};
+
+void TestPageLists::initTestCase()
+{
+    QVERIFY(ryUseProgramSettings());
+}
+
+void TestPageLists::pointsOnTheWindow_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("windows");
+    // The inflections of all the entries together, as the book has them.
+    QTest::addColumn<QVector<double>>("inflections");
+    const double pi = M_PI;
+    QVector<double> cosine = every(pi / 2, pi, 2000);
+    QTest::newRow("cos x: its inflections on −3..3 alone")
+        << QStringList { "y = cos x" } << QStringList { "-3 3 -2 2", "", "-20 20 -2 2" } << cosine;
+    // The book's piecewise definition: a parabola left of 0, cos x right of
+    // it, which bends the same way through 0.
+    QVector<double> rightOfZero;
+    for (const double x : cosine)
+        if (x > 0)
+            rightOfZero << x;
+    QTest::newRow("1 − x²/2 then cos x")
+        << QStringList { "f(x) = 1 − x²/2 if x < 0", "f(x) = cos(x) if x ≥ 0" }
+        << QStringList { "-3 3 -2 2", "", "-1 8 -2 2" } << rightOfZero;
+    QTest::newRow("sin x") << QStringList { "y = sin x" } << QStringList { "-4 4 -2 2", "", "-30 30 -2 2" }
+                           << every(0, pi, 2000);
+    // Its one inflection, at x = 2, off the last window.
+    QTest::newRow("x e^(−x)") << QStringList { "y = x e^(−x)" }
+                              << QStringList { "-1 6 -1 1", "", "-1 1.5 -1 1" } << QVector<double> { 2 };
+    QTest::newRow("x³ − 3x: its intercept and inflection at 0 off 0.5..3")
+        << QStringList { "y = x³ − 3x" } << QStringList { "-3 3 -5 5", "", "0.5 3 -5 5" }
+        << QVector<double> { 0 };
+}
+
+void TestPageLists::pointsOnTheWindow()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, windows);
+    QFETCH(QVector<double>, inflections);
+    QStringList wrong;
+    for (const QString& ranges : windows) {
+        for (const QSize size : Sizes) {
+            RyGraphWidget page(nullptr, true, true, 1.0);
+            paintPage(page, entries, ranges, size);
+            const Window window(page);
+            QVector<double> found;
+            for (const RyFunction5& f : page.functions()) {
+                for (const RyPointOfInterest& poi : f.pointsOfInterest) {
+                    if (isCurvePoint(poi.type) && !window.shows(poi.point))
+                        wrong << where(ranges, size)
+                                + QStringLiteral("kind %1 at (%2, %3) listed off %4")
+                                      .arg(poi.type)
+                                      .arg(poi.point.x, 0, 'g', 15)
+                                      .arg(poi.point.y, 0, 'g', 15)
+                                      .arg(window.text());
+                    if (poi.type == POI_INFLECTION || poi.type == POI_HORIZONTAL_INFLECTION)
+                        found << poi.point.x;
+                }
+            }
+            // Those the window shows are still listed, each once.
+            const QString differs
+                = placesDiffer(found, inflections, window.xMin, window.xMax, window.xTolerance());
+            if (!differs.isEmpty())
+                wrong << where(ranges, size) + QStringLiteral("inflections: ") + differs;
+        }
+    }
+    RY_VERIFY2(wrong.isEmpty(), wrong.join(QStringLiteral("\n")));
+}
+
+QTEST_MAIN(TestPageLists)
+#include "tst_pagelists.moc"
