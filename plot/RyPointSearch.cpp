@@ -1417,8 +1417,16 @@ void RyPointSearch::_searchFarAsymptotes()
     };
     if (sides[0].found && sides[1].found && sides[0].oblique == sides[1].oblique
         && same(sides[0].height, sides[1].height) && same(sides[0].slope, sides[1].slope)) {
-        sides[0].height = (sides[0].height + sides[1].height) / 2;
-        sides[0].slope = (sides[0].slope + sides[1].slope) / 2;
+        // Each side read it to within its own readings: it stands at the
+        // simplest number between the two (y = 0 of (x - 1)/(x² + 2), read
+        // as 0 on one side and -10^-11 on the other), or halfway where every
+        // number between them has more digits than are shown.
+        const auto between = [](double a, double b) {
+            const double simplest = SimplestBetween(a, b);
+            return std::isfinite(simplest) ? simplest : (a + b) / 2;
+        };
+        sides[0].height = between(sides[0].height, sides[1].height);
+        sides[0].slope = between(sides[0].slope, sides[1].slope);
         sides[0].heightKnownTo = std::max(sides[0].heightKnownTo, sides[1].heightKnownTo);
         sides[0].slopeKnownTo = std::max(sides[0].slopeKnownTo, sides[1].slopeKnownTo);
         sides[1].found = false;

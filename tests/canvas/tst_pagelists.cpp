@@ -13,7 +13,8 @@
 
 // The page's lists as a teacher reads them off the window, at two page
 // sizes, on the window a book names, the page's own and one more: every
-// point listed lies on the window.
+// point listed lies on the window, and each line is listed once and at its
+// own height.
 
 namespace
 {
@@ -125,6 +126,8 @@ private slots:
 
     void pointsOnTheWindow_data();
     void pointsOnTheWindow();
+    void linesOnceAtTheirHeights_data();
+    void linesOnceAtTheirHeights();
 };
 
 void TestPageLists::initTestCase()
@@ -191,6 +194,60 @@ void TestPageLists::pointsOnTheWindow()
                 = placesDiffer(found, inflections, window.xMin, window.xMax, window.xTolerance());
             if (!differs.isEmpty())
                 wrong << where(ranges, size) + QStringLiteral("inflections: ") + differs;
+        }
+    }
+    RY_VERIFY2(wrong.isEmpty(), wrong.join(QStringLiteral("\n")));
+}
+
+void TestPageLists::linesOnceAtTheirHeights_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("windows");
+    QTest::addColumn<QVector<double>>("poles");
+    // The heights of the horizontal lines, exactly as the book writes them.
+    QTest::addColumn<QVector<double>>("heights");
+    const QStringList windows { "", "-50 50 -5 5", "-10 30 -2 2" };
+    const auto row = [&](const char* entry, QVector<double> poles, QVector<double> heights) {
+        QTest::newRow(entry) << QString::fromUtf8(entry) << windows << poles << heights;
+    };
+    // A pole where both the logarithm's argument and the divisor vanish.
+    row("y = ln(x + 3)/(x + 3)", { -3 }, { 0 });
+    row("y = ln(x)/x", { 0 }, { 0 });
+    row("y = ln(2x + 1)/(2x + 1)", { -0.5 }, { 0 });
+    row("y = (x − 1)/(x² + 2)", {}, { 0 });
+    row("y = (5x − 1)/(x² + 3)", {}, { 0 });
+    // Controls: a pole found once by the divisor alone; lines away from 0,
+    // and one on each side.
+    row("y = 1/(x − 3)", { 3 }, { 0 });
+    row("y = (2x + 1)/(x − 3)", { 3 }, { 2 });
+    row("y = tanh x", {}, { -1, 1 });
+}
+
+void TestPageLists::linesOnceAtTheirHeights()
+{
+    QFETCH(QString, entry);
+    QFETCH(QStringList, windows);
+    QFETCH(QVector<double>, poles);
+    QFETCH(QVector<double>, heights);
+    QStringList wrong;
+    for (const QString& ranges : windows) {
+        for (const QSize size : Sizes) {
+            RyGraphWidget page(nullptr, true, true, 1.0);
+            paintPage(page, { entry }, ranges, size);
+            const Window window(page);
+            QVector<double> polesFound, heightsFound;
+            for (const RyPointOfInterest& poi : page.functions().at(0).pointsOfInterest) {
+                if (poi.type == POI_VERTICAL_ASYMPTOTE)
+                    polesFound << poi.point.x;
+                else if (poi.type == POI_HORIZONTAL_ASYMPTOTE)
+                    heightsFound << poi.point.y;
+            }
+            const QString differs = placesDiffer(polesFound, poles, window.xMin, window.xMax, 0);
+            if (!differs.isEmpty())
+                wrong << where(ranges, size) + QStringLiteral("poles: ") + differs;
+            const QString lines = placesDiffer(heightsFound, heights, window.yMin, window.yMax, 0);
+            if (!lines.isEmpty())
+                wrong << where(ranges, size) + QStringLiteral("lines: ") + lines;
         }
     }
     RY_VERIFY2(wrong.isEmpty(), wrong.join(QStringLiteral("\n")));

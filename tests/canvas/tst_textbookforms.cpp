@@ -689,7 +689,8 @@ void TestTextbookForms::asTheBookHasIt_data()
     row("a signed area: x from −1 to 2", { "y = x" }, "-3 3 -3 3",
         Book().integral({ "-1", "2", false, 0, false, 1.5, 2.5 }));
 
-    // The page's lists: the points of the window alone.
+    // The page's lists: the points of the window alone, each line once at
+    // its height.
     row("cos x on −3..3: its points on the window alone", { "y = cos x" }, "-3 3 -2 2",
         Book()
             .inflection(every(pi / 2, pi, 2000, [](int) { return 0; }))
@@ -698,6 +699,28 @@ void TestTextbookForms::asTheBookHasIt_data()
     row("1 − x²/2 then cos x: no inflection off the window",
         { "f(x) = 1 − x²/2 if x < 0", "f(x) = cos(x) if x ≥ 0" }, "-3 3 -2 2",
         Book().root({ -root2 }).inflection({}).maximum({}).minimum({}));
+    const double uAtInflection = std::exp(1.5);
+    row("ln(x + 3)/(x + 3): one pole", { "y = ln(x + 3)/(x + 3)" }, "-4 20 -2 1",
+        Book()
+            .pole({ -3 })
+            .line({ { 0, 0 } })
+            .root({ -2 })
+            .maximum({ { e - 3, 1 / e } })
+            .inflection({ { uAtInflection - 3, 1.5 / uAtInflection } }));
+    row("ln(x)/x: one pole", { "y = ln(x)/x" }, "-1 20 -2 1",
+        Book()
+            .pole({ 0 })
+            .line({ { 0, 0 } })
+            .root({ 1 })
+            .maximum({ { e, 1 / e } })
+            .inflection({ { uAtInflection, 1.5 / uAtInflection } }));
+    row("(x − 1)/(x² + 2): y = 0", { "y = (x − 1)/(x² + 2)" }, "-10 10 -1 1",
+        Book()
+            .pole({})
+            .line({ { 0, 0 } })
+            .root({ 1 })
+            .maximum({ { 1 + root3, root3 / (6 + 2 * root3) } })
+            .minimum({ { 1 - root3, -root3 / (6 - 2 * root3) } }));
 }
 
 void TestTextbookForms::asTheBookHasIt()
