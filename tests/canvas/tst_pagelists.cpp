@@ -13,8 +13,9 @@
 
 // The page's lists as a teacher reads them off the window, at two page
 // sizes, on the window a book names, the page's own and one more: every
-// point listed lies on the window, and each line is listed once and at its
-// own height.
+// point listed lies on the window, each line is listed once and at its
+// own height, and the intercepts of a curve x = f(y) are named on a page
+// in degrees as in radians.
 
 namespace
 {
@@ -115,6 +116,31 @@ QString placesDiffer(
     return QStringLiteral("found %1, expected %2").arg(text(found), text(shown));
 }
 
+// Adds `differs` to the problems, after `what`, unless it is "".
+void note(QStringList& problems, const char* what, const QString& differs)
+{
+    if (!differs.isEmpty())
+        problems << QString::fromUtf8(what) + differs;
+}
+
+// What `read(page, window)` finds wrong with the page of the entries, on
+// each of the windows at each size, each problem after where it was read.
+template <typename Read>
+QStringList readPages(
+    const QStringList& entries, const QStringList& windows, RyAngleSystem angles, const Read& read)
+{
+    QStringList wrong;
+    for (const QString& ranges : windows) {
+        for (const QSize size : Sizes) {
+            RyGraphWidget page(nullptr, true, true, 1.0);
+            paintPage(page, entries, ranges, size, angles);
+            for (const QString& problem : read(page, Window(page)))
+                wrong << where(ranges, size) + problem;
+        }
+    }
+    return wrong;
+}
+
 } // namespace
 
 class TestPageLists : public QObject
@@ -128,6 +154,8 @@ private slots:
     void pointsOnTheWindow();
     void linesOnceAtTheirHeights_data();
     void linesOnceAtTheirHeights();
+    void interceptsOfCurvesInY_data();
+    void interceptsOfCurvesInY();
 };
 
 void TestPageLists::initTestCase()
@@ -169,33 +197,27 @@ void TestPageLists::pointsOnTheWindow()
     QFETCH(QStringList, entries);
     QFETCH(QStringList, windows);
     QFETCH(QVector<double>, inflections);
-    QStringList wrong;
-    for (const QString& ranges : windows) {
-        for (const QSize size : Sizes) {
-            RyGraphWidget page(nullptr, true, true, 1.0);
-            paintPage(page, entries, ranges, size);
-            const Window window(page);
-            QVector<double> found;
-            for (const RyFunction5& f : page.functions()) {
-                for (const RyPointOfInterest& poi : f.pointsOfInterest) {
-                    if (isCurvePoint(poi.type) && !window.shows(poi.point))
-                        wrong << where(ranges, size)
-                                + QStringLiteral("kind %1 at (%2, %3) listed off %4")
-                                      .arg(poi.type)
-                                      .arg(poi.point.x, 0, 'g', 15)
-                                      .arg(poi.point.y, 0, 'g', 15)
-                                      .arg(window.text());
-                    if (poi.type == POI_INFLECTION || poi.type == POI_HORIZONTAL_INFLECTION)
-                        found << poi.point.x;
-                }
-            }
-            // Those the window shows are still listed, each once.
-            const QString differs
-                = placesDiffer(found, inflections, window.xMin, window.xMax, window.xTolerance());
-            if (!differs.isEmpty())
-                wrong << where(ranges, size) + QStringLiteral("inflections: ") + differs;
-        }
-    }
+    const QStringList wrong
+        = readPages(entries, windows, AS_RADIANS, [&](RyGraphWidget& page, const Window& window) {
+              QStringList problems;
+              QVector<double> found;
+              for (const RyFunction5& f : page.functions()) {
+                  for (const RyPointOfInterest& poi : f.pointsOfInterest) {
+                      if (isCurvePoint(poi.type) && !window.shows(poi.point))
+                          problems << QStringLiteral("kind %1 at (%2, %3) listed off %4")
+                                          .arg(poi.type)
+                                          .arg(poi.point.x, 0, 'g', 15)
+                                          .arg(poi.point.y, 0, 'g', 15)
+                                          .arg(window.text());
+                      if (poi.type == POI_INFLECTION || poi.type == POI_HORIZONTAL_INFLECTION)
+                          found << poi.point.x;
+                  }
+              }
+              // Those the window shows are still listed, each once.
+              note(problems, "inflections: ",
+                  placesDiffer(found, inflections, window.xMin, window.xMax, window.xTolerance()));
+              return problems;
+          });
     RY_VERIFY2(wrong.isEmpty(), wrong.join(QStringLiteral("\n")));
 }
 
@@ -229,27 +251,68 @@ void TestPageLists::linesOnceAtTheirHeights()
     QFETCH(QStringList, windows);
     QFETCH(QVector<double>, poles);
     QFETCH(QVector<double>, heights);
-    QStringList wrong;
-    for (const QString& ranges : windows) {
-        for (const QSize size : Sizes) {
-            RyGraphWidget page(nullptr, true, true, 1.0);
-            paintPage(page, { entry }, ranges, size);
-            const Window window(page);
-            QVector<double> polesFound, heightsFound;
+    const QStringList wrong
+        = readPages({ entry }, windows, AS_RADIANS, [&](RyGraphWidget& page, const Window& window) {
+              QVector<double> polesFound, heightsFound;
+              for (const RyPointOfInterest& poi : page.functions().at(0).pointsOfInterest) {
+                  if (poi.type == POI_VERTICAL_ASYMPTOTE)
+                      polesFound << poi.point.x;
+                  else if (poi.type == POI_HORIZONTAL_ASYMPTOTE)
+                      heightsFound << poi.point.y;
+              }
+              QStringList problems;
+              note(problems, "poles: ", placesDiffer(polesFound, poles, window.xMin, window.xMax, 0));
+              note(problems, "lines: ", placesDiffer(heightsFound, heights, window.yMin, window.yMax, 0));
+              return problems;
+          });
+    RY_VERIFY2(wrong.isEmpty(), wrong.join(QStringLiteral("\n")));
+}
+
+void TestPageLists::interceptsOfCurvesInY_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QStringList>("windows");
+    // The places in y where the curve x = f(y) meets the y axis.
+    QTest::addColumn<QVector<double>>("zeros");
+    const QStringList degrees { "-3 3 360 720", "", "-3 3 -360 360" };
+    const auto row = [&](const char* entry, QVector<double> zeros) {
+        QTest::newRow(entry) << QString::fromUtf8(entry) << int(AS_DEGREES) << degrees << zeros;
+    };
+    row("x = 2cos y", every(90, 180, 4000));
+    row("x = 2sin y", every(0, 180, 4000));
+    row("x = cos y", every(90, 180, 4000));
+    row("x = tan y", every(0, 180, 4000));
+    row("x = sin(y − 30)", every(30, 180, 4000));
+    // Controls: a line, which the sampling meets on a sample, and the same
+    // curve in radians.
+    row("x = y − 450", { 450 });
+    QTest::newRow("x = 2cos y in radians")
+        << QStringLiteral("x = 2cos y") << int(AS_RADIANS)
+        << QStringList { "-3 3 6.2831853 12.566371", "", "-3 3 -20 20" } << every(M_PI / 2, M_PI, 100);
+}
+
+void TestPageLists::interceptsOfCurvesInY()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, angles);
+    QFETCH(QStringList, windows);
+    QFETCH(QVector<double>, zeros);
+    const QStringList wrong = readPages(
+        { entry }, windows, RyAngleSystem(angles), [&](RyGraphWidget& page, const Window& window) {
+            QStringList problems;
+            QVector<double> found;
             for (const RyPointOfInterest& poi : page.functions().at(0).pointsOfInterest) {
-                if (poi.type == POI_VERTICAL_ASYMPTOTE)
-                    polesFound << poi.point.x;
-                else if (poi.type == POI_HORIZONTAL_ASYMPTOTE)
-                    heightsFound << poi.point.y;
+                if (poi.type != POI_Y_INTERCEPT)
+                    continue;
+                found << poi.point.y;
+                if (!(std::abs(poi.point.x) <= window.xTolerance()))
+                    problems << QStringLiteral("y intercept at x = %1").arg(poi.point.x);
             }
-            const QString differs = placesDiffer(polesFound, poles, window.xMin, window.xMax, 0);
-            if (!differs.isEmpty())
-                wrong << where(ranges, size) + QStringLiteral("poles: ") + differs;
-            const QString lines = placesDiffer(heightsFound, heights, window.yMin, window.yMax, 0);
-            if (!lines.isEmpty())
-                wrong << where(ranges, size) + QStringLiteral("lines: ") + lines;
-        }
-    }
+            note(problems,
+                "y intercepts: ", placesDiffer(found, zeros, window.yMin, window.yMax, window.yTolerance()));
+            return problems;
+        });
     RY_VERIFY2(wrong.isEmpty(), wrong.join(QStringLiteral("\n")));
 }
 

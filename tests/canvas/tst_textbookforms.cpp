@@ -156,10 +156,20 @@ QString pointsDiffer(QVector<RyPoint> found, const QVector<RyPoint>& expected, c
         = [](const RyPoint& a, const RyPoint& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); };
     std::sort(shown.begin(), shown.end(), byX);
     std::sort(found.begin(), found.end(), byX);
+    // Matched one for one, each to the first one left within the
+    // tolerance: points on one upright line (of a curve x = f(y)) stand a
+    // rounding apart in x, in either order.
     bool same = found.size() == shown.size();
-    for (int i = 0; same && i < found.size(); ++i)
-        same = std::abs(found.at(i).x - shown.at(i).x) <= window.xTolerance()
-            && std::abs(found.at(i).y - shown.at(i).y) <= window.yTolerance();
+    QVector<bool> matched(found.size(), false);
+    for (int i = 0; same && i < shown.size(); ++i) {
+        same = false;
+        for (int k = 0; !same && k < found.size(); ++k) {
+            same = !matched.at(k) && std::abs(found.at(k).x - shown.at(i).x) <= window.xTolerance()
+                && std::abs(found.at(k).y - shown.at(i).y) <= window.yTolerance();
+            if (same)
+                matched[k] = true;
+        }
+    }
     return same ? QString()
                 : QStringLiteral("found %1, expected %2").arg(pointsText(found), pointsText(shown));
 }
@@ -690,7 +700,7 @@ void TestTextbookForms::asTheBookHasIt_data()
         Book().integral({ "-1", "2", false, 0, false, 1.5, 2.5 }));
 
     // The page's lists: the points of the window alone, each line once at
-    // its height.
+    // its height, and the y intercepts of x = f(y) in degrees.
     row("cos x on −3..3: its points on the window alone", { "y = cos x" }, "-3 3 -2 2",
         Book()
             .inflection(every(pi / 2, pi, 2000, [](int) { return 0; }))
@@ -721,6 +731,11 @@ void TestTextbookForms::asTheBookHasIt_data()
             .root({ 1 })
             .maximum({ { 1 + root3, root3 / (6 + 2 * root3) } })
             .minimum({ { 1 - root3, -root3 / (6 - 2 * root3) } }));
+    QVector<RyPoint> onYAxis;
+    for (const double y : placesOf(every(90, 180, 4000, [](int) { return 0; })))
+        onYAxis << RyPoint(0, y);
+    row("x = 2cos y in degrees: its y intercepts", { "x = 2cos y" }, "-3 3 360 720",
+        Book().yIntercept(onYAxis).inflection(onYAxis), AS_DEGREES);
 }
 
 void TestTextbookForms::asTheBookHasIt()
