@@ -5,6 +5,7 @@
 
 #include "function/RyFunction5.h"
 
+#include "core/BracketedSearch.h"
 #include "core/DefinedEdge.h"
 #include "core/Noise.h"
 #include "core/NumberText.h"
@@ -52,10 +53,8 @@ constexpr double RepeatFraction = 0.25;
 // Room kept for the points found after the samples: asymptotes and the
 // like.
 constexpr int ReserveBeyondSamples = 16;
-// A turning point whose value is no more than this part of the values a
-// sample spacing away lies on the axis.
-constexpr double TouchTolerance = 1e-10;
-// Halvings of the sample spacing tried for values beside such a turn.
+// Halvings of the sample spacing tried for values beside a turning point
+// on the axis.
 constexpr int MeetHalvings = 40;
 // A turn whose slope over a thousandth of a sample spacing is at least half
 // the slope over the spacing has none: a corner or a cusp.
@@ -110,19 +109,42 @@ bool placedOnCurve(int kind)
     }
 }
 
-// Whether the value v of f at a turning point x is 0: within the rounding
-// of the values a sample spacing either side, or, where f has none there
-// (asin²x on a page a thousand wide), as far either side as it has. A
-// curve that only comes near the axis (x^2 + 0.001, and every multiple of
-// it) keeps far more.
-template <typename Value> bool meetsZero(const Value& f, double x, double v, double spacing)
+// Whether the curve touches the axis at a turning point x, where its value
+// is v, as the crossing search decides that it meets y = 0: the bottom of
+// its valley toward 0, between places a sample spacing either side (or as
+// far either side as it has values: asin²x on a page a thousand wide), is
+// 0 within the rounding the values carry there (Noise::ofValleyBottom). A
+// curve that only comes near the axis (x² + 10^-14, and every multiple of
+// it) stays off it by more. A turn away from the axis (a maximum above it)
+// touches it nowhere near.
+template <typename Value> bool meetsZero(const Value& f, double x, double v, bool minimum, double spacing)
 {
-    double scale = 0;
-    for (int halving = 0; halving < MeetHalvings && scale == 0; ++halving, spacing /= 2)
-        for (const double beside : { f(x - spacing), f(x + spacing) })
-            if (HasValue(beside))
-                scale = std::max(scale, std::abs(beside));
-    return std::abs(v) <= TouchTolerance * scale;
+    if (v == 0)
+        return true;
+    if (!HasValue(v) || (v > 0) != minimum)
+        return false;
+    double a = x, b = x, fa = UndefinedNumber, fb = UndefinedNumber;
+    for (int halving = 0; halving < MeetHalvings && !(HasValue(fa) && HasValue(fb));
+         ++halving, spacing /= 2) {
+        a = x - spacing;
+        b = x + spacing;
+        fa = f(a);
+        fb = f(b);
+    }
+    if (!HasValue(fa) || !HasValue(fb))
+        return false;
+    const double sign = v > 0 ? 1 : -1;
+    const auto toward0 = [&f, sign](double u) {
+        const double value = f(u);
+        return HasValue(value) ? sign * value : std::numeric_limits<double>::infinity();
+    };
+    const double bottom = extremeBetween(toward0, a, b, true);
+    const double there = f(bottom);
+    if (!HasValue(there))
+        return false;
+    const double own = Noise::ofValues(there, 0, 1) + Noise::spreadAt(f, bottom, there);
+    const double jitter = Noise::roundingAbout(f, bottom, there, b - a);
+    return std::abs(there) <= Noise::ofValleyBottom(own, jitter, fa, fb);
 }
 
 // Whether a curve that ends with the value `end` goes down to 0 there:
@@ -998,7 +1020,7 @@ void RyPointSearch::_addRootsWithoutSignChange(int first)
     for (int i = first; i < found; ++i) {
         const RyPointOfInterest& poi = pointsOfInterest.at(i);
         if ((poi.type == POI_LOCAL_MINIMUM || poi.type == POI_LOCAL_MAXIMUM)
-            && meetsZero(value, poi.point.x, poi.point.y, spacing))
+            && meetsZero(value, poi.point.x, poi.point.y, poi.type == POI_LOCAL_MINIMUM, spacing))
             add(analysis.RootToShownPlaces(poi.point.x, 0));
     }
 }

@@ -14,8 +14,9 @@
 // The page's lists as a teacher reads them off the window, at two page
 // sizes, on the window a book names, the page's own and one more: every
 // point listed lies on the window, each line is listed once and at its
-// own height, and the intercepts of a curve x = f(y) are named on a page
-// in degrees as in radians.
+// own height, the intercepts of a curve x = f(y) are named on a page in
+// degrees as in radians, and the x intercepts are where the curve meets
+// y = 0.
 
 namespace
 {
@@ -156,6 +157,8 @@ private slots:
     void linesOnceAtTheirHeights();
     void interceptsOfCurvesInY_data();
     void interceptsOfCurvesInY();
+    void axisTouchedByTheCurveAlone_data();
+    void axisTouchedByTheCurveAlone();
 };
 
 void TestPageLists::initTestCase()
@@ -313,6 +316,53 @@ void TestPageLists::interceptsOfCurvesInY()
                 "y intercepts: ", placesDiffer(found, zeros, window.yMin, window.yMax, window.yTolerance()));
             return problems;
         });
+    RY_VERIFY2(wrong.isEmpty(), wrong.join(QStringLiteral("\n")));
+}
+
+void TestPageLists::axisTouchedByTheCurveAlone_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("windows");
+    QTest::addColumn<QVector<double>>("roots");
+    const QStringList windows { "", "-3 3 -1 4", "-0.5 0.5 -0.000001 0.000001" };
+    const auto row = [&](const char* entry, QVector<double> roots, QStringList on = {}) {
+        QTest::newRow(entry) << QString::fromUtf8(entry) << (on.isEmpty() ? windows : on) << roots;
+    };
+    // Above the axis by 10^-14, which no rounding of its values reaches.
+    row("y = x² + 0.00000000000001", {});
+    row("y = x² + 0.001", {});
+    row("y = 10⁻¹²(x² + 0.00000000000001)", {});
+    // Touches: on the axis, off the origin, far out, of every size.
+    row("y = x²", { 0 });
+    row("y = (x − 1)²", { 1 });
+    row("y = −(x + 2)²", { -2 }, { "", "-3 3 -4 1", "-2.5 -1.5 -0.01 0.01" });
+    row("y = 10⁻¹²(x − 0.25)²", { 0.25 });
+    row("y = cos x + 1", every(M_PI, 2 * M_PI, 100), { "", "-4 4 -1 3", "-20 20 -1 3" });
+    row("y = (x − 1000000)²", { 1000000 }, { "999999 1000001 -1 1", "999990 1000010 -10 100" });
+}
+
+void TestPageLists::axisTouchedByTheCurveAlone()
+{
+    QFETCH(QString, entry);
+    QFETCH(QStringList, windows);
+    QFETCH(QVector<double>, roots);
+    const QStringList wrong
+        = readPages({ entry, "y = 0" }, windows, AS_RADIANS, [&](RyGraphWidget& page, const Window& window) {
+              QVector<double> intercepts, crossings;
+              for (const RyPointOfInterest& poi : page.functions().at(0).pointsOfInterest)
+                  if (poi.type == POI_X_INTERCEPT)
+                      intercepts << poi.point.x;
+              for (const RyPointOfInterest& meeting : page.intersections())
+                  crossings << meeting.point.x;
+              // The x intercepts are the meetings with y = 0, and the book's.
+              const double tolerance = window.xTolerance();
+              QStringList problems;
+              note(problems,
+                  "x intercepts: ", placesDiffer(intercepts, roots, window.xMin, window.xMax, tolerance));
+              note(problems, "crossings with y = 0 against x intercepts: ",
+                  placesDiffer(crossings, intercepts, window.xMin, window.xMax, tolerance));
+              return problems;
+          });
     RY_VERIFY2(wrong.isEmpty(), wrong.join(QStringLiteral("\n")));
 }
 

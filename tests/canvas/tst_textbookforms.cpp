@@ -700,7 +700,8 @@ void TestTextbookForms::asTheBookHasIt_data()
         Book().integral({ "-1", "2", false, 0, false, 1.5, 2.5 }));
 
     // The page's lists: the points of the window alone, each line once at
-    // its height, and the y intercepts of x = f(y) in degrees.
+    // its height, the y intercepts of x = f(y) in degrees, and the axis
+    // touched only where the curve reaches it.
     row("cos x on −3..3: its points on the window alone", { "y = cos x" }, "-3 3 -2 2",
         Book()
             .inflection(every(pi / 2, pi, 2000, [](int) { return 0; }))
@@ -736,6 +737,8 @@ void TestTextbookForms::asTheBookHasIt_data()
         onYAxis << RyPoint(0, y);
     row("x = 2cos y in degrees: its y intercepts", { "x = 2cos y" }, "-3 3 360 720",
         Book().yIntercept(onYAxis).inflection(onYAxis), AS_DEGREES);
+    row("x² + 10⁻¹⁴ with y = 0: no touch", { "y = x² + 0.00000000000001", "y = 0" }, "-3 3 -1 4",
+        Book().root({}).crossing({}).minimum({ { 0, 1e-14 } }));
 }
 
 void TestTextbookForms::asTheBookHasIt()
