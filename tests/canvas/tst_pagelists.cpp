@@ -15,8 +15,8 @@
 // sizes, on the window a book names, the page's own and one more: every
 // point listed lies on the window, each line is listed once and at its
 // own height, the intercepts of a curve x = f(y) are named on a page in
-// degrees as in radians, and the x intercepts are where the curve meets
-// y = 0.
+// degrees as in radians, the x intercepts are where the curve meets
+// y = 0, and a closed curve has no end for an arrowhead to show.
 
 namespace
 {
@@ -59,9 +59,10 @@ struct Window {
 };
 
 // The page with the entries on "xMin xMax yMin yMax" (its own window for
-// ""), every asymptote shown, painted at `size`.
+// ""), every asymptote shown, arrows where curves leave the window as
+// `arrows` says, painted at `size`.
 void paintPage(RyGraphWidget& page, const QStringList& entries, const QString& ranges, QSize size,
-    RyAngleSystem angles = AS_RADIANS)
+    RyAngleSystem angles = AS_RADIANS, bool arrows = true)
 {
     page.graphOptions().planeOptions.AngleSystem = angles;
     if (!ranges.isEmpty())
@@ -69,6 +70,7 @@ void paintPage(RyGraphWidget& page, const QStringList& entries, const QString& r
     for (RyOptionFunction4& style : page.graphOptions().functionStyles) {
         style.VAsym = true;
         style.HAsym = true;
+        style.ShowFunctionArrows = arrows;
     }
     addEntries(page, entries);
     paintedPage(page, size.width(), size.height());
@@ -159,6 +161,8 @@ private slots:
     void interceptsOfCurvesInY();
     void axisTouchedByTheCurveAlone_data();
     void axisTouchedByTheCurveAlone();
+    void noArrowheadsOnAClosedCurve_data();
+    void noArrowheadsOnAClosedCurve();
 };
 
 void TestPageLists::initTestCase()
@@ -364,6 +368,55 @@ void TestPageLists::axisTouchedByTheCurveAlone()
               return problems;
           });
     RY_VERIFY2(wrong.isEmpty(), wrong.join(QStringLiteral("\n")));
+}
+
+void TestPageLists::noArrowheadsOnAClosedCurve_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("window");
+    // Whether the curve leaves the window, where an arrowhead shows that it
+    // goes on.
+    QTest::addColumn<bool>("leaves");
+    const auto row = [](const char* name, const char* entry, const char* window, bool leaves) {
+        QTest::newRow(name) << QString::fromUtf8(entry) << QString::fromUtf8(window) << leaves;
+    };
+    // Solved as two halves, each of which ends where the root has no value.
+    const char* circle = "(x − 4)² + (y − 3)² = 9";
+    const char* general = "x² + y² − 2x − 4y − 20 = 0";
+    row("circle on the book's window", circle, "0 11 -1 10", false);
+    row("circle on the page's window", circle, "", false);
+    row("circle with its left end near the edge", circle, "0.5 12 -1 8", false);
+    row("general form on the book's window", general, "-5 15 -4 14", false);
+    row("general form on the page's window", general, "", false);
+    row("general form near two edges", general, "-4.5 8 -3.5 9", false);
+    // Traced whole, a path that ends on its first point near the window's
+    // bottom edge.
+    row("traced loop", "x² + y² + sin(x y) = 4", "-2.5 8 -2.5 8", false);
+    // Controls: curves that leave the window, a circle among them.
+    row("circle cut by the window", circle, "5 11 -1 5", true);
+    row("parabola leaving the top", "y = x²", "-3 3 -1 4", true);
+    row("traced loop cut by the window", "x² + y² + sin(x y) = 4", "-1 3 -1 3", true);
+}
+
+void TestPageLists::noArrowheadsOnAClosedCurve()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, window);
+    QFETCH(bool, leaves);
+    for (const QSize size : Sizes) {
+        RyGraphWidget withArrows(nullptr, true, true, 1.0);
+        paintPage(withArrows, { entry }, window, size);
+        RyGraphWidget without(nullptr, true, true, 1.0);
+        paintPage(without, { entry }, window, size, AS_RADIANS, false);
+        const QImage arrowed = paintedPage(withArrows, size.width(), size.height());
+        const QImage plain = paintedPage(without, size.width(), size.height());
+        arrowed.save(
+            QStringLiteral("pagelists-arrows-%1-%2.png").arg(QTest::currentDataTag()).arg(size.width()));
+        RY_VERIFY2((arrowed != plain) == leaves,
+            qPrintable(where(window, size)
+                + (leaves ? QStringLiteral("no arrowhead where the curve leaves the window")
+                          : QStringLiteral("an arrowhead on a curve that does not leave the window"))));
+    }
 }
 
 QTEST_MAIN(TestPageLists)
