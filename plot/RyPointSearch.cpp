@@ -381,11 +381,11 @@ void RyPointSearch::_dropPointsOffWindow(int first)
 {
     if (!plane || !plane->xAxis || !plane->yAxis)
         return;
-    // The window in the curve's own coordinates: its variable along, its
-    // value across (x = f(y) reads y along).
-    const bool inverse = function.components.GetType() == FT_INVERSE;
-    const RyAxis5& along = inverse ? *plane->yAxis : *plane->xAxis;
-    const RyAxis5& across = inverse ? *plane->xAxis : *plane->yAxis;
+    // The window's span of the curve's variable (y for x = f(y)), which the
+    // samples cover. A point above or below the window stays: it is the
+    // curve's over that span, and a label linked to it follows it off the
+    // plot and back (the maximum of a sin x as a grows past the top).
+    const RyAxis5& along = function.components.GetType() == FT_INVERSE ? *plane->yAxis : *plane->xAxis;
     // A point known no closer than an edge's rounding, or than its own
     // place, from outside the edge is on it (an inflection at the window's
     // low end placed a rounding before it).
@@ -396,8 +396,7 @@ void RyPointSearch::_dropPointsOffWindow(int first)
     for (int i = first; i < pointsOfInterest.size(); ++i) {
         RyPointOfInterest& poi = pointsOfInterest[i];
         if ((poi.type == POI_Y_INTERCEPT || placedOnCurve(poi.type))
-            && !(within(poi.point.x, along.drawMin(), along.drawMax(), poi.knownTo.x)
-                && within(poi.point.y, across.drawMin(), across.drawMax(), poi.knownTo.y)))
+            && !within(poi.point.x, along.drawMin(), along.drawMax(), poi.knownTo.x))
             poi.type = POI_NOT_FOUND;
     }
 }

@@ -125,9 +125,10 @@ private:
     // asymptote, is known (PlaceKnownTo).
     void _recordPlacesKnown(int first);
     // Each intercept, turning point and inflection from index `first` on
-    // that lies off the window (the search reaches past its edges, and an
-    // inflection's search runs on to where the bend changes, far out on
-    // cos x) becomes none found: nothing draws it and no tip reaches it.
+    // whose place lies off the window's span of the curve's variable (the
+    // search reaches past its edges, and an inflection's search runs on to
+    // where the bend changes, far out on cos x) becomes none found: no
+    // curve there is drawn and no tip reaches it.
     void _dropPointsOffWindow(int first);
     // An inflection of y = f(x) placed again from second differences over
     // steps long enough for their rounding, and known as far as their

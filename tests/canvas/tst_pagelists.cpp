@@ -50,8 +50,6 @@ struct Window {
     double xTolerance() const { return 1e-6 * (xMax - xMin); }
     double yTolerance() const { return 1e-6 * (yMax - yMin); }
     bool showsX(double x) const { return x >= xMin - xTolerance() && x <= xMax + xTolerance(); }
-    bool showsY(double y) const { return y >= yMin - yTolerance() && y <= yMax + yTolerance(); }
-    bool shows(const RyPoint& p) const { return showsX(p.x) && showsY(p.y); }
     QString text() const
     {
         return QStringLiteral("x %1..%2, y %3..%4").arg(xMin).arg(xMax).arg(yMin).arg(yMax);
@@ -174,29 +172,39 @@ void TestPageLists::pointsOnTheWindow_data()
 {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("windows");
-    // The inflections of all the entries together, as the book has them.
+    // The inflections and the turning points of all the entries together,
+    // as the book has them: those of the window's span of x are listed,
+    // above or below the window too.
     QTest::addColumn<QVector<double>>("inflections");
+    QTest::addColumn<QVector<double>>("turns");
     const double pi = M_PI;
-    QVector<double> cosine = every(pi / 2, pi, 2000);
-    QTest::newRow("cos x: its inflections on −3..3 alone")
-        << QStringList { "y = cos x" } << QStringList { "-3 3 -2 2", "", "-20 20 -2 2" } << cosine;
+    const auto row
+        = [](const char* name, QStringList entries, QStringList windows, QVector<double> inflections,
+              QVector<double> turns) { QTest::newRow(name) << entries << windows << inflections << turns; };
+    const QVector<double> cosine = every(pi / 2, pi, 2000);
+    row("cos x: its inflections on −3..3 alone", { "y = cos x" }, { "-3 3 -2 2", "", "-20 20 -2 2" }, cosine,
+        every(0, pi, 2000));
     // The book's piecewise definition: a parabola left of 0, cos x right of
-    // it, which bends the same way through 0.
-    QVector<double> rightOfZero;
-    for (const double x : cosine)
-        if (x > 0)
-            rightOfZero << x;
-    QTest::newRow("1 − x²/2 then cos x")
-        << QStringList { "f(x) = 1 − x²/2 if x < 0", "f(x) = cos(x) if x ≥ 0" }
-        << QStringList { "-3 3 -2 2", "", "-1 8 -2 2" } << rightOfZero;
-    QTest::newRow("sin x") << QStringList { "y = sin x" } << QStringList { "-4 4 -2 2", "", "-30 30 -2 2" }
-                           << every(0, pi, 2000);
+    // it, which bends the same way through 0; its top there is an end of
+    // both pieces, a turning point of neither.
+    const auto rightOfZero = [](const QVector<double>& places) {
+        QVector<double> right;
+        for (const double x : places)
+            if (x > 0)
+                right << x;
+        return right;
+    };
+    row("1 − x²/2 then cos x", { "f(x) = 1 − x²/2 if x < 0", "f(x) = cos(x) if x ≥ 0" },
+        { "-3 3 -2 2", "", "-1 8 -2 2" }, rightOfZero(cosine), rightOfZero(every(0, pi, 2000)));
+    row("sin x", { "y = sin x" }, { "-4 4 -2 2", "", "-30 30 -2 2" }, every(0, pi, 2000),
+        every(pi / 2, pi, 2000));
+    // Turns above and below every window.
+    row("4 sin x", { "y = 4sin x" }, { "-4 4 -2 2", "", "-30 30 -1 1" }, every(0, pi, 2000),
+        every(pi / 2, pi, 2000));
     // Its one inflection, at x = 2, off the last window.
-    QTest::newRow("x e^(−x)") << QStringList { "y = x e^(−x)" }
-                              << QStringList { "-1 6 -1 1", "", "-1 1.5 -1 1" } << QVector<double> { 2 };
-    QTest::newRow("x³ − 3x: its intercept and inflection at 0 off 0.5..3")
-        << QStringList { "y = x³ − 3x" } << QStringList { "-3 3 -5 5", "", "0.5 3 -5 5" }
-        << QVector<double> { 0 };
+    row("x e^(−x)", { "y = x e^(−x)" }, { "-1 6 -1 1", "", "-1 1.5 -1 1" }, { 2 }, { 1 });
+    row("x³ − 3x: its intercept and inflection at 0 off 0.5..3", { "y = x³ − 3x" },
+        { "-3 3 -5 5", "", "0.5 3 -5 5" }, { 0 }, { -1, 1 });
 }
 
 void TestPageLists::pointsOnTheWindow()
@@ -204,13 +212,14 @@ void TestPageLists::pointsOnTheWindow()
     QFETCH(QStringList, entries);
     QFETCH(QStringList, windows);
     QFETCH(QVector<double>, inflections);
+    QFETCH(QVector<double>, turns);
     const QStringList wrong
         = readPages(entries, windows, AS_RADIANS, [&](RyGraphWidget& page, const Window& window) {
               QStringList problems;
-              QVector<double> found;
+              QVector<double> found, turnsFound;
               for (const RyFunction5& f : page.functions()) {
                   for (const RyPointOfInterest& poi : f.pointsOfInterest) {
-                      if (isCurvePoint(poi.type) && !window.shows(poi.point))
+                      if (isCurvePoint(poi.type) && !window.showsX(poi.point.x))
                           problems << QStringLiteral("kind %1 at (%2, %3) listed off %4")
                                           .arg(poi.type)
                                           .arg(poi.point.x, 0, 'g', 15)
@@ -218,11 +227,15 @@ void TestPageLists::pointsOnTheWindow()
                                           .arg(window.text());
                       if (poi.type == POI_INFLECTION || poi.type == POI_HORIZONTAL_INFLECTION)
                           found << poi.point.x;
+                      if (poi.type == POI_LOCAL_MAXIMUM || poi.type == POI_LOCAL_MINIMUM)
+                          turnsFound << poi.point.x;
                   }
               }
               // Those the window shows are still listed, each once.
               note(problems, "inflections: ",
                   placesDiffer(found, inflections, window.xMin, window.xMax, window.xTolerance()));
+              note(problems, "turning points: ",
+                  placesDiffer(turnsFound, turns, window.xMin, window.xMax, window.xTolerance()));
               return problems;
           });
     RY_VERIFY2(wrong.isEmpty(), wrong.join(QStringLiteral("\n")));

@@ -833,15 +833,19 @@ void TestTextbookForms::asTheBookHasIt()
                     found << meeting.point;
                 check("corners", pointsDiffer(found, *book.corners, inside));
             }
-            // Nothing is listed off the window, of any entry: no curve
-            // there draws it and no tip reaches it.
+            // Nothing is listed off the window's span of the curve's
+            // variable (x, or y for x = f(y)), of any entry: no curve there
+            // is drawn and no tip reaches it.
             for (const RyFunction5& g : page.functions()) {
                 // Polar curves keep some points as (angle, radius).
                 const RyFunctionType kind = g.components.GetType();
                 if (kind != FT_CARTESIAN && kind != FT_INVERSE)
                     continue;
+                const auto along = [&](const RyPoint& p) {
+                    return kind == FT_INVERSE ? shown.shows(RyPoint(shown.xMin, p.y)) : shown.showsX(p.x);
+                };
                 for (const RyPointOfInterest& poi : g.pointsOfInterest)
-                    if (onCurve(poi.type) && !shown.shows(poi.point))
+                    if (onCurve(poi.type) && !along(poi.point))
                         check("listed off the window",
                             QStringLiteral("kind %1 at %2").arg(poi.type).arg(pointsText({ poi.point })));
             }
