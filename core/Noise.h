@@ -332,3 +332,25 @@ template <typename F> bool aliasedAbout(const F& f, double middle, double reach)
 }
 
 } // namespace Noise
+
+// Where a search reads whether two curves touch, or a curve touches the
+// axis: the crossing search and the point search ask the same need, so
+// that the x intercepts a page lists are its meetings with y = 0.
+namespace Noise
+{
+
+// The rounding of the value read at the bottom of a valley of values that
+// come down toward 0 (the gap between two curves that touch, or a curve
+// that touches the axis), found by a search between places where the
+// values were `ga` and `gb`: the rounding `own` it carries (its own and
+// what the rounding of its place makes of it), or the jitter `jitter` the
+// values show about there (roundingAbout, NaN where it is none), whichever
+// is more; and the rounding of the values at the valley's ends, within
+// which the search's own steps leave it. The valley reaches 0 where its
+// bottom is 0 within it.
+inline double ofValleyBottom(double own, double jitter, double ga, double gb)
+{
+    return (std::isfinite(jitter) ? std::max(own, jitter) : own) + ofValues(ga, gb, 1);
+}
+
+} // namespace Noise

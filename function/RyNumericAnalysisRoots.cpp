@@ -100,10 +100,15 @@ void RyNumericAnalysis::RefineX(RyPointOfInterest& poi, double target, double fr
 
     poi.point.x = x;
     poi.point.y = _value(x);
+    // Measured along the axis of the curve's variable: y for x = f(y), whose
+    // window in y (360 to 720 on a page in degrees) may be far wider than
+    // its window in x.
     bool movedTooFar = false;
-    if (function.plane && function.plane->xAxis)
-        movedTooFar
-            = std::abs(x - x0) > LargestMove * (function.plane->xAxis->drawMax() - function.plane->xMin());
+    const RyAxis5* along = !function.plane            ? nullptr
+        : function.components.GetType() == FT_INVERSE ? function.plane->yAxis
+                                                      : function.plane->xAxis;
+    if (along)
+        movedTooFar = std::abs(x - x0) > LargestMove * (along->drawMax() - along->drawMin());
     // A sample a rounding from a pole starts the search with a value of
     // 10^13 beside values of hundreds, whose part lets a value of thousands
     // pass for the target: a root ends no farther from the target than the

@@ -459,7 +459,10 @@ void RyFunction5::_decideDenominatorZero(RyPointOfInterest& poi)
     const double x = poi.point.x;
     const double spacing = _sampleSpacingAt(x);
     if (spacing > 0 && Poles::poleAt(value, x, spacing)) {
-        poi.type = POI_VERTICAL_ASYMPTOTE;
+        // A pole that the sampler, the search or a logarithm's argument
+        // placed there already is the same line, listed once.
+        poi.type
+            = NotCalculatedVAsym(x, Poles::sameDistance(spacing)) ? POI_VERTICAL_ASYMPTOTE : POI_NOT_FOUND;
         _cutRunsAt(x);
         return;
     }

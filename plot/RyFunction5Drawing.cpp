@@ -385,8 +385,12 @@ void RyFunction5::DrawCurveBreakArrows(QPainter* painter, int alpha, double scal
     for (int i = 1; i < n; ++i) {
         const RyDisplayEntry& entry = entries.at(i);
         if (broken && !entry.penUp) {
-            // The curve comes back; an arrow without a second point is left out.
-            if (counts(entry) && i + 1 < n)
+            // The curve comes back from off the window; an arrow without a
+            // second point is left out. Where the break ends where the
+            // curve has no value (the left end of y = 3 + √(9 - (x - 4)²)),
+            // the curve starts there rather than coming back: as where it
+            // stops having one, it gets none.
+            if (counts(entry) && counts(entries.at(i - 1)) && i + 1 < n)
                 Arrows(painter, entry.point, entries.at(i + 1).point, true, alpha, scale);
             broken = false;
         } else if (!broken && entry.penUp && entry.jump == 0) {

@@ -220,6 +220,9 @@ void RyFunction5::DrawCurveImplicit(QPainter* painter, RyPen pen, int alpha, dou
     int runLength = 0;
     int runEntries = 0; // of the list, visible or not
     QPointF firstPoints[2], lastPoints[2];
+    // The run's first and last entries: a closed path (a circle traced
+    // whole) ends on its first point, and has no end for an arrow to show.
+    RyPoint runStart, runEnd;
     int n = 0;
     const auto store = [&](const QPointF& q) {
         _storeRunPoint(painter, pen, q, n);
@@ -237,7 +240,8 @@ void RyFunction5::DrawCurveImplicit(QPainter* painter, RyPen pen, int alpha, dou
                 painter, RyPoint(firstPoints[0]), RyPointType(options.PointStyle), options.PointSize);
         else if (n > 0)
             _drawtoscreen(painter, pen, n);
-        if (options.ShowFunctionArrows && runLength >= ArrowedRunPoints) {
+        const bool closed = runEntries > 2 && runStart == runEnd;
+        if (options.ShowFunctionArrows && runLength >= ArrowedRunPoints && !closed) {
             const auto planeOf = [this](const QPointF& q) { return plane->L(QPointF(wholePixels(q))); };
             Arrows(painter, planeOf(firstPoints[0]), planeOf(firstPoints[1]), true, alpha, scale);
             Arrows(painter, planeOf(lastPoints[1]), planeOf(lastPoints[0]), false, alpha, scale);
@@ -249,8 +253,11 @@ void RyFunction5::DrawCurveImplicit(QPainter* painter, RyPen pen, int alpha, dou
 
     // Each traced path is one run; its first point (penUp) starts it.
     for (const RyDisplayEntry& entry : qAsConst(currentPoints->entries)) {
-        if (entry.penUp)
+        if (entry.penUp) {
             endRun();
+            runStart = entry.point;
+        }
+        runEnd = entry.point;
         ++runEntries;
         if (entry.penUp) {
             if (plane->Visible(entry.point))

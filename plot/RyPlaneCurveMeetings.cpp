@@ -214,7 +214,7 @@ private:
         const double jitter = Noise::roundingAboutInBlock(
             [this](const double* places, int count, double* gaps) { _gaps(places, count, gaps); }, u,
             values.gap(), width);
-        return (std::isfinite(jitter) ? std::max(estimate, jitter) : estimate) + Noise::ofValues(ga, gb, 1);
+        return Noise::ofValleyBottom(estimate, jitter, ga, gb);
     }
 
     // Whether either curve runs off to infinity at u, where the gap between

@@ -5,6 +5,7 @@
 
 #include "function/RyFunction5.h"
 
+#include "core/BracketedSearch.h"
 #include "core/DefinedEdge.h"
 #include "core/Noise.h"
 #include "core/NumberText.h"
@@ -12,6 +13,8 @@
 #include "core/RefinedDerivative.h"
 #include "core/RyVariable.h"
 #include "plot/FarLines.h"
+#include "plot/RyAxis5.h"
+#include "plot/RyPlane5.h"
 
 #include <QVarLengthArray>
 
@@ -50,10 +53,8 @@ constexpr double RepeatFraction = 0.25;
 // Room kept for the points found after the samples: asymptotes and the
 // like.
 constexpr int ReserveBeyondSamples = 16;
-// A turning point whose value is no more than this part of the values a
-// sample spacing away lies on the axis.
-constexpr double TouchTolerance = 1e-10;
-// Halvings of the sample spacing tried for values beside such a turn.
+// Halvings of the sample spacing tried for values beside a turning point
+// on the axis.
 constexpr int MeetHalvings = 40;
 // A turn whose slope over a thousandth of a sample spacing is at least half
 // the slope over the spacing has none: a corner or a cusp.
@@ -91,19 +92,59 @@ bool positive(double v)
     return v >= 0;
 }
 
-// Whether the value v of f at a turning point x is 0: within the rounding
-// of the values a sample spacing either side, or, where f has none there
-// (asin²x on a page a thousand wide), as far either side as it has. A
-// curve that only comes near the axis (x^2 + 0.001, and every multiple of
-// it) keeps far more.
-template <typename Value> bool meetsZero(const Value& f, double x, double v, double spacing)
+// The kinds of the points the search places on the curve: its roots, turns
+// and inflections.
+bool placedOnCurve(int kind)
 {
-    double scale = 0;
-    for (int halving = 0; halving < MeetHalvings && scale == 0; ++halving, spacing /= 2)
-        for (const double beside : { f(x - spacing), f(x + spacing) })
-            if (HasValue(beside))
-                scale = std::max(scale, std::abs(beside));
-    return std::abs(v) <= TouchTolerance * scale;
+    switch (kind) {
+    case POI_X_INTERCEPT:
+    case POI_HORIZONTAL_INFLECTION:
+    case POI_VERTICAL_INFLECTION:
+    case POI_INFLECTION:
+    case POI_LOCAL_MAXIMUM:
+    case POI_LOCAL_MINIMUM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether the curve touches the axis at a turning point x, where its value
+// is v, as the crossing search decides that it meets y = 0: the bottom of
+// its valley toward 0, between places a sample spacing either side (or as
+// far either side as it has values: asin²x on a page a thousand wide), is
+// 0 within the rounding the values carry there (Noise::ofValleyBottom). A
+// curve that only comes near the axis (x² + 10^-14, and every multiple of
+// it) stays off it by more. A turn away from the axis (a maximum above it)
+// touches it nowhere near.
+template <typename Value> bool meetsZero(const Value& f, double x, double v, bool minimum, double spacing)
+{
+    if (v == 0)
+        return true;
+    if (!HasValue(v) || (v > 0) != minimum)
+        return false;
+    double a = x, b = x, fa = UndefinedNumber, fb = UndefinedNumber;
+    for (int halving = 0; halving < MeetHalvings && !(HasValue(fa) && HasValue(fb));
+         ++halving, spacing /= 2) {
+        a = x - spacing;
+        b = x + spacing;
+        fa = f(a);
+        fb = f(b);
+    }
+    if (!HasValue(fa) || !HasValue(fb))
+        return false;
+    const double sign = v > 0 ? 1 : -1;
+    const auto toward0 = [&f, sign](double u) {
+        const double value = f(u);
+        return HasValue(value) ? sign * value : std::numeric_limits<double>::infinity();
+    };
+    const double bottom = extremeBetween(toward0, a, b, true);
+    const double there = f(bottom);
+    if (!HasValue(there))
+        return false;
+    const double own = Noise::ofValues(there, 0, 1) + Noise::spreadAt(f, bottom, there);
+    const double jitter = Noise::roundingAbout(f, bottom, there, b - a);
+    return std::abs(there) <= Noise::ofValleyBottom(own, jitter, fa, fb);
 }
 
 // Whether a curve that ends with the value `end` goes down to 0 there:
@@ -330,8 +371,34 @@ void RyPointSearch::_refine(int first)
     _dropPointsWithoutValue(first, explicitCurve);
     if (explicitCurve && !options.PlotAsPoints)
         _drawToTurns(first);
-    if (explicitCurve)
+    if (explicitCurve) {
         _recordPlacesKnown(first);
+        _dropPointsOffWindow(first);
+    }
+}
+
+void RyPointSearch::_dropPointsOffWindow(int first)
+{
+    if (!plane || !plane->xAxis || !plane->yAxis)
+        return;
+    // The window's span of the curve's variable (y for x = f(y)), which the
+    // samples cover. A point above or below the window stays: it is the
+    // curve's over that span, and a label linked to it follows it off the
+    // plot and back (the maximum of a sin x as a grows past the top).
+    const RyAxis5& along = function.components.GetType() == FT_INVERSE ? *plane->yAxis : *plane->xAxis;
+    // A point known no closer than an edge's rounding, or than its own
+    // place, from outside the edge is on it (an inflection at the window's
+    // low end placed a rounding before it).
+    const auto within = [](double v, double low, double high, double known) {
+        return v >= low - std::max(known, Noise::placeRounding(low, 1))
+            && v <= high + std::max(known, Noise::placeRounding(high, 1));
+    };
+    for (int i = first; i < pointsOfInterest.size(); ++i) {
+        RyPointOfInterest& poi = pointsOfInterest[i];
+        if ((poi.type == POI_Y_INTERCEPT || placedOnCurve(poi.type))
+            && !within(poi.point.x, along.drawMin(), along.drawMax(), poi.knownTo.x))
+            poi.type = POI_NOT_FOUND;
+    }
 }
 
 QVector<int> RyPointSearch::_refineCandidates(int first)
@@ -655,26 +722,14 @@ void RyPointSearch::_dropPointsWithoutValue(int first, bool explicitCurve)
     }
     for (int i = first; i < pointsOfInterest.size(); ++i) {
         RyPointOfInterest& poi = pointsOfInterest[i];
-        switch (poi.type) {
-        case POI_Y_INTERCEPT:
-            // A hole or a pole at 0 is where the curve has no value, whatever
-            // the evaluator reads at 0 itself: sin x / sin(x + π) reads 0
-            // there and 1/sin(x + π) 8·10^15, as sin π rounds to 1.2·10^-16.
-            if (breakAtZero && explicitCurve)
-                poi.type = POI_NOT_FOUND;
-            break;
-        case POI_X_INTERCEPT:
-        case POI_HORIZONTAL_INFLECTION:
-        case POI_VERTICAL_INFLECTION:
-        case POI_INFLECTION:
-        case POI_LOCAL_MAXIMUM:
-        case POI_LOCAL_MINIMUM:
-            if (_besideHole(poi, holes) || !_hasValueWhereFound(poi, explicitCurve))
-                poi.type = POI_NOT_FOUND;
-            break;
-        default:
-            break;
-        }
+        // A hole or a pole at 0 is where the curve has no value, whatever
+        // the evaluator reads at 0 itself: sin x / sin(x + π) reads 0 there
+        // and 1/sin(x + π) 8·10^15, as sin π rounds to 1.2·10^-16.
+        if (poi.type == POI_Y_INTERCEPT && breakAtZero && explicitCurve)
+            poi.type = POI_NOT_FOUND;
+        else if (placedOnCurve(poi.type)
+            && (_besideHole(poi, holes) || !_hasValueWhereFound(poi, explicitCurve)))
+            poi.type = POI_NOT_FOUND;
     }
 }
 
@@ -964,7 +1019,7 @@ void RyPointSearch::_addRootsWithoutSignChange(int first)
     for (int i = first; i < found; ++i) {
         const RyPointOfInterest& poi = pointsOfInterest.at(i);
         if ((poi.type == POI_LOCAL_MINIMUM || poi.type == POI_LOCAL_MAXIMUM)
-            && meetsZero(value, poi.point.x, poi.point.y, spacing))
+            && meetsZero(value, poi.point.x, poi.point.y, poi.type == POI_LOCAL_MINIMUM, spacing))
             add(analysis.RootToShownPlaces(poi.point.x, 0));
     }
 }
@@ -1383,8 +1438,16 @@ void RyPointSearch::_searchFarAsymptotes()
     };
     if (sides[0].found && sides[1].found && sides[0].oblique == sides[1].oblique
         && same(sides[0].height, sides[1].height) && same(sides[0].slope, sides[1].slope)) {
-        sides[0].height = (sides[0].height + sides[1].height) / 2;
-        sides[0].slope = (sides[0].slope + sides[1].slope) / 2;
+        // Each side read it to within its own readings: it stands at the
+        // simplest number between the two (y = 0 of (x - 1)/(x² + 2), read
+        // as 0 on one side and -10^-11 on the other), or halfway where every
+        // number between them has more digits than are shown.
+        const auto between = [](double a, double b) {
+            const double simplest = SimplestBetween(a, b);
+            return std::isfinite(simplest) ? simplest : (a + b) / 2;
+        };
+        sides[0].height = between(sides[0].height, sides[1].height);
+        sides[0].slope = between(sides[0].slope, sides[1].slope);
         sides[0].heightKnownTo = std::max(sides[0].heightKnownTo, sides[1].heightKnownTo);
         sides[0].slopeKnownTo = std::max(sides[0].slopeKnownTo, sides[1].slopeKnownTo);
         sides[1].found = false;

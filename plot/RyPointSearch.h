@@ -124,6 +124,12 @@ private:
     // How far each point from index `first` on, and each vertical
     // asymptote, is known (PlaceKnownTo).
     void _recordPlacesKnown(int first);
+    // Each intercept, turning point and inflection from index `first` on
+    // whose place lies off the window's span of the curve's variable (the
+    // search reaches past its edges, and an inflection's search runs on to
+    // where the bend changes, far out on cos x) becomes none found: no
+    // curve there is drawn and no tip reaches it.
+    void _dropPointsOffWindow(int first);
     // An inflection of y = f(x) placed again from second differences over
     // steps long enough for their rounding, and known as far as their
     // extrapolation to no step tells, where that is nearer than its

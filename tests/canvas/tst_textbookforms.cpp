@@ -182,6 +182,16 @@ QVector<RyPoint> pointsOfKinds(const RyFunction5& f, std::initializer_list<int> 
     return found;
 }
 
+// Whether a point of this kind lies on a curve (its intercepts, turns and
+// inflections), where the page lists it only on the window.
+bool onCurve(int kind)
+{
+    static const int kinds[]
+        = { POI_Y_INTERCEPT, POI_X_INTERCEPT, POI_HORIZONTAL_INFLECTION, POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM,
+              POI_TURNING_POINT, POI_VERTICAL_INFLECTION, POI_X_INTERCEPT_OF_X_CURVE, POI_INFLECTION };
+    return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
+}
+
 // The places in x as points on the x axis, so that they compare as points
 // whose height the window always shows.
 QVector<RyPoint> onAxis(const QVector<double>& places, const Window& window)
@@ -777,6 +787,47 @@ void TestTextbookForms::asTheBookHasIt_data()
         Book().crossing({ { -3 / root2, -3 / root2 }, { 3 / root2, 3 / root2 } }));
     row("the circle x = 3cos t, y = 3sin t with r = 6cos θ", { "x = 3cos t; y = 3sin t", "r = 6cos θ" },
         "-4 7 -4 4", Book().crossing({ { 1.5, -1.5 * root3 }, { 1.5, 1.5 * root3 } }));
+
+    // The page's lists: the points of the window alone, each line once at
+    // its height, the y intercepts of x = f(y) in degrees, and the axis
+    // touched only where the curve reaches it.
+    row("cos x on −3..3: its points on the window alone", { "y = cos x" }, "-3 3 -2 2",
+        Book()
+            .inflection(every(pi / 2, pi, 2000, [](int) { return 0; }))
+            .maximum(every(0, 2 * pi, 2000, [](int) { return 1; }))
+            .minimum(every(pi, 2 * pi, 2000, [](int) { return -1; })));
+    row("1 − x²/2 then cos x: no inflection off the window",
+        { "f(x) = 1 − x²/2 if x < 0", "f(x) = cos(x) if x ≥ 0" }, "-3 3 -2 2",
+        Book().root({ -root2 }).inflection({}).maximum({}).minimum({}));
+    const double uAtInflection = std::exp(1.5);
+    row("ln(x + 3)/(x + 3): one pole", { "y = ln(x + 3)/(x + 3)" }, "-4 20 -2 1",
+        Book()
+            .pole({ -3 })
+            .line({ { 0, 0 } })
+            .root({ -2 })
+            .maximum({ { e - 3, 1 / e } })
+            .inflection({ { uAtInflection - 3, 1.5 / uAtInflection } }));
+    row("ln(x)/x: one pole", { "y = ln(x)/x" }, "-1 20 -2 1",
+        Book()
+            .pole({ 0 })
+            .line({ { 0, 0 } })
+            .root({ 1 })
+            .maximum({ { e, 1 / e } })
+            .inflection({ { uAtInflection, 1.5 / uAtInflection } }));
+    row("(x − 1)/(x² + 2): y = 0", { "y = (x − 1)/(x² + 2)" }, "-10 10 -1 1",
+        Book()
+            .pole({})
+            .line({ { 0, 0 } })
+            .root({ 1 })
+            .maximum({ { 1 + root3, root3 / (6 + 2 * root3) } })
+            .minimum({ { 1 - root3, -root3 / (6 - 2 * root3) } }));
+    QVector<RyPoint> onYAxis;
+    for (const double y : placesOf(every(90, 180, 4000, [](int) { return 0; })))
+        onYAxis << RyPoint(0, y);
+    row("x = 2cos y in degrees: its y intercepts", { "x = 2cos y" }, "-3 3 360 720",
+        Book().yIntercept(onYAxis).inflection(onYAxis), AS_DEGREES);
+    row("x² + 10⁻¹⁴ with y = 0: no touch", { "y = x² + 0.00000000000001", "y = 0" }, "-3 3 -1 4",
+        Book().root({}).crossing({}).minimum({ { 0, 1e-14 } }));
 }
 
 void TestTextbookForms::asTheBookHasIt()
@@ -870,6 +921,22 @@ void TestTextbookForms::asTheBookHasIt()
                 for (const RyPointOfInterest& meeting : page.intersections())
                     found << meeting.point;
                 check("corners", pointsDiffer(found, *book.corners, inside));
+            }
+            // Nothing is listed off the window's span of the curve's
+            // variable (x, or y for x = f(y)), of any entry: no curve there
+            // is drawn and no tip reaches it.
+            for (const RyFunction5& g : page.functions()) {
+                // Polar curves keep some points as (angle, radius).
+                const RyFunctionType kind = g.components.GetType();
+                if (kind != FT_CARTESIAN && kind != FT_INVERSE)
+                    continue;
+                const auto along = [&](const RyPoint& p) {
+                    return kind == FT_INVERSE ? shown.shows(RyPoint(shown.xMin, p.y)) : shown.showsX(p.x);
+                };
+                for (const RyPointOfInterest& poi : g.pointsOfInterest)
+                    if (onCurve(poi.type) && !along(poi.point))
+                        check("listed off the window",
+                            QStringLiteral("kind %1 at %2").arg(poi.type).arg(pointsText({ poi.point })));
             }
             for (const RyPoint& v : book.values)
                 check(qPrintable(QStringLiteral("f(%1)").arg(number(v.x))),

@@ -1000,7 +1000,10 @@ void TestCurvePOI::wholeSearchUnchanged_data()
         "fd573fff42031a9b", "46a2051023c75986");
     row("flat inflection, second derivative written", "X^3", true, 500, 3, "58abfc44a5632da9",
         "af10f433a35fa780", "93d79cfdd0cc5a80");
-    row("sine: many inflections", "SIN(X)", true, 502, 41, "b4db5861afd208fd", "72edc288bec24ced",
+    // A point found off the window is none found: the inflections of sin x
+    // that the search ran on to far past ±10 are no longer
+    // listed, and only its points and inflections digests move.
+    row("sine: many inflections", "SIN(X)", true, 502, 21, "835eaa4a479735cf", "87f75d57675a46c1",
         "92936094d35bb82c");
     // The sampler places the poles it breaks at as asymptotes, on the pole
     // to a halving (tangent, reciprocal); the tangent's inflections, at kπ,
