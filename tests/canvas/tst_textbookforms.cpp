@@ -678,6 +678,14 @@ void TestTextbookForms::asTheBookHasIt_data()
         Book().integral({ "0", "4", true, 0, false, 16.0 / 3, 16.0 / 3 }));
     row("a signed area: x from −1 to 2", { "y = x" }, "-3 3 -3 3",
         Book().integral({ "-1", "2", false, 0, false, 1.5, 2.5 }));
+
+    // Bars right inside square brackets: a modulus in brackets.
+    row("[|x − 1| + 2]", { "y = [|x − 1| + 2]" }, "-3 3 -1 5",
+        Book().value(0.7, 2.3).value(-1, 4).value(1, 2).root({}));
+    row("2[|x| − 3] + 1", { "y = 2[|x| − 3] + 1" }, "-5 5 -6 6",
+        Book().value(0, -5).value(-2, -1).value(0.7, -3.6).root({ -2.5, 2.5 }));
+    row("[|x| + |x − 1|]", { "y = [|x| + |x − 1|]" }, "-3 3 -1 5",
+        Book().value(0.5, 1).value(-1, 3).value(2, 3));
 }
 
 void TestTextbookForms::asTheBookHasIt()

@@ -178,6 +178,8 @@ private slots:
     void exactRootsAndLogarithms_data();
     void exactRootsAndLogarithms();
     void typedNumbersOfRandomEntries();
+    void barsBesideSquareBrackets_data();
+    void barsBesideSquareBrackets();
 
 private:
     // The data row's entry ("text") is drawn as its reference function
@@ -1669,6 +1671,49 @@ void TestTypedEntries::typedNumbersOfRandomEntries()
         read += reading.value != UndefinedNumber;
     }
     QVERIFY(read > 500);
+}
+
+// Square brackets are brackets: what stands inside them is read as inside
+// round ones, also where bars stand right after the opening bracket or
+// right before the closing one, or where bars follow or precede the pair
+// ("[|x − 1| + 2]" is |x − 1| + 2, never the marks "[|" and "|]" of an
+// integer part). The bracket written beside bars in a shown text, "|[x]|",
+// is the modulus of x.
+void TestTypedEntries::barsBesideSquareBrackets_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Reference>("reference");
+    const auto row = [](const char* text, Reference reference) {
+        QTest::newRow(text) << ryLocalised(QString::fromUtf8(text)) << reference;
+    };
+    const auto abs = [](double v) { return std::fabs(v); };
+    row("[|x − 1| + 2]", [=](double x) { return abs(x - 1) + 2; });
+    row("[ |x − 1| + 2]", [=](double x) { return abs(x - 1) + 2; });
+    row("2[|x| − 3] + 1", [=](double x) { return 2 * (abs(x) - 3) + 1; });
+    row("[|x| + |x − 1|]", [=](double x) { return abs(x) + abs(x - 1); });
+    row("[ |x| + |x − 1| ]", [=](double x) { return abs(x) + abs(x - 1); });
+    row("[|x| − 3]", [=](double x) { return abs(x) - 3; });
+    row("[2|x| − 3]", [=](double x) { return 2 * abs(x) - 3; });
+    row("[|x − 3|]", [=](double x) { return abs(x - 3); });
+    row("[ |x − 3| ]", [=](double x) { return abs(x - 3); });
+    row("[|x|]", [=](double x) { return abs(x); });
+    row("[|x|]²", [=](double x) { return x * x; });
+    row("3[|x|]", [=](double x) { return 3 * abs(x); });
+    row("[x + |x|]", [=](double x) { return x + abs(x); });
+    row("[x + 1]|x|", [=](double x) { return (x + 1) * abs(x); });
+    row("[x + 1]|x − 2|", [=](double x) { return (x + 1) * abs(x - 2); });
+    row("|x|[x + 1]", [=](double x) { return abs(x) * (x + 1); });
+    row("|[x − 1] + 2|", [=](double x) { return abs(x + 1); });
+    row("|2[x − 1]|", [=](double x) { return abs(2 * (x - 1)); });
+    row("[|x|][|x − 1|]", [=](double x) { return abs(x) * abs(x - 1); });
+    row("|[x]|", [=](double x) { return abs(x); });
+    row("[|[x − 1]| + 2]", [=](double x) { return abs(x - 1) + 2; });
+    row("|[x − |[x]|]|", [=](double x) { return abs(x - abs(x)); });
+}
+
+void TestTypedEntries::barsBesideSquareBrackets()
+{
+    _readAsItsReference();
 }
 
 QTEST_MAIN(TestTypedEntries)
