@@ -686,6 +686,8 @@ void TestTextbookForms::asTheBookHasIt_data()
         Book().value(0, -5).value(-2, -1).value(0.7, -3.6).root({ -2.5, 2.5 }));
     row("[|x| + |x − 1|]", { "y = [|x| + |x − 1|]" }, "-3 3 -1 5",
         Book().value(0.5, 1).value(-1, 3).value(2, 3));
+    // A logarithm to a base the computer holds to its rounding.
+    row("log to the base 1/3 of 3⁵", { "y = log_(1/3)(3^5)" }, "-2 2 -6 1", Book().value(0, -5).value(1, -5));
 }
 
 void TestTextbookForms::asTheBookHasIt()
