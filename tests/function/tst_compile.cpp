@@ -153,6 +153,8 @@ private slots:
     void chainBoundsKeepTheirRelations();
     void notDrawn_data();
     void notDrawn();
+    void sphericalFormsOnA3DPage_data();
+    void sphericalFormsOnA3DPage();
     void printedForms_data();
     void printedForms();
     void functionsOfOtherVariables_data();
@@ -660,6 +662,53 @@ void TestCompile::notDrawn()
     RyWithoutAlgebraProgram absent; // nothing here needs it
     compile(typed);
     QVERIFY(!m_f.isValid);
+}
+
+// On a 3D page r, θ and φ are spherical coordinates, θ the angle about the
+// z axis and φ the angle from it: r = 5 is the sphere, and a radius of θ and
+// φ a surface (its value is read at (θ, φ), in radians here). θ = π/4 is a
+// half-plane about the z axis, which the page does not draw, so an entry of
+// θ alone or solved for θ is not drawn, never a sphere of radius π/4; nor
+// is φ = π/4, a cone. What the README gives to type instead: the cylinder
+// x² + y² = 25 of a book's cylindrical r = 5 (two sheets, y = ±√(25 − x²)
+// over x and z) and the cone z = √(x² + y²).
+void TestCompile::sphericalFormsOnA3DPage_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("kind"); // -1: not drawn
+    QTest::addColumn<double>("value"); // at (0.5, 0.25)
+    const auto row = [](const char* typed, int kind, double value = 0) {
+        QTest::newRow(typed) << QString::fromUtf8(typed) << kind << value;
+    };
+    row("r = 5", FT_POLARSURFACE, 5);
+    row("r = 2 + θ", FT_POLARSURFACE, 2.5);
+    row("r = θ + φ", FT_POLARSURFACE, 0.75);
+    row("r(θ) = θ²", FT_POLARSURFACE, 0.25);
+    row("θ = π/4", -1);
+    row("θ = 1", -1);
+    row("θ = π/2", -1);
+    row("θ = π/4; 0 ≤ r ≤ 2", -1);
+    row("π/4 = θ", -1);
+    row("θ = r", -1);
+    row("θ(r) = r/2", -1);
+    row("r²", -1);
+    row("φ = π/4", -1);
+    row("x² + y² = 25", FT_SURFACEY, std::sqrt(25 - 0.25));
+    row("z = √(x² + y²)", FT_SURFACE, std::sqrt(0.3125));
+}
+
+void TestCompile::sphericalFormsOnA3DPage()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, kind);
+    QFETCH(double, value);
+    m_plane.options.AngleSystem = AS_RADIANS;
+    compile(typed, true);
+    QCOMPARE(m_f.isValid, kind >= 0);
+    if (kind < 0)
+        return;
+    QCOMPARE(int(m_f.components.GetType()), kind);
+    QCOMPARE(m_f.Fox(0.5, 0.25).y, value);
 }
 
 // Exercises of the less common kinds as open textbooks print them, each
