@@ -644,6 +644,11 @@ void TestCompile::notDrawn_data()
     QTest::newRow("ẏ = y, the dot typed as a mark") << QStringLiteral("y\u0307 = y");
     QTest::newRow("a path of z in t") << QStringLiteral("z = (1 + i) + e^(it); 0 ≤ t ≤ 2π");
     QTest::newRow("a path of z in t without a range") << QStringLiteral("z = 2e^(it)");
+    // The vector form of a line as linear-algebra books print it, a
+    // direction times t plus a point (type the one vector of t).
+    QTest::newRow("x⃗ = t⟨3, 4⟩ + ⟨2, 6⟩") << QStringLiteral("x⃗ = t⟨3, 4⟩ + ⟨2, 6⟩");
+    QTest::newRow("x⃗ = t⟨1, 3, 1⟩ + ⟨1, 1, 0⟩") << QStringLiteral("x⃗ = t⟨1, 3, 1⟩ + ⟨1, 1, 0⟩");
+    QTest::newRow("x⃗ = ⟨2, 6⟩ + t⟨3, 4⟩") << QStringLiteral("x⃗ = ⟨2, 6⟩ + t⟨3, 4⟩");
     // A product of vectors, the cross product or the number a dot product
     // is, typed with any product sign: never its vectors head to tail.
     for (const char* product : { "⟨5, −6, 4⟩ × ⟨−1, 0, 4⟩", "<5, -6, 4>*<-1, 0, 4>", "⟨1, 2⟩ · ⟨3, 4⟩",
@@ -788,6 +793,13 @@ void TestCompile::printedForms_data()
         return k == 0 ? t : k == 1 ? 2 * t : 1;
     });
     row("r(t) = ⟨t, 2⟩", FT_PARAMETRIC, [](double t, double k) { return k == 0 ? t : 2; });
+    // The vector form of a line, x⃗ = t⟨3, 4⟩ + ⟨2, 6⟩, typed as the README
+    // gives it: one vector of t.
+    row("x⃗ = ⟨2 + 3t, 6 + 4t⟩", FT_PARAMETRIC,
+        [](double t, double k) { return k == 0 ? 2 + 3 * t : 6 + 4 * t; });
+    row("x⃗ = ⟨1 + t, 1 + 3t, t⟩", FT_PARAMETRIC3D, [](double t, double k) {
+        return k == 0 ? 1 + t : k == 1 ? 1 + 3 * t : t;
+    });
     // Named as every function is, in either case, or by the letter alone.
     const BookValue circleOfTwo = [](double t, double k) { return 2 * (k == 0 ? std::cos(t) : std::sin(t)); };
     const BookValue parabola = [](double t, double k) { return k == 0 ? t : t * t; };
