@@ -331,6 +331,18 @@ template <typename F> bool aliasedAbout(const F& f, double middle, double reach)
     return aliases(signChangesAbout(f, middle, reach));
 }
 
+// How far a power b^k read from the base b (k a whole number or a simple
+// fraction) lies from the power of the number b stands for: a base is a
+// rounded value as often as not (1/3, 0.1, e), and its half a rounding,
+// raised to k, moves the power by |k| halves of a rounding of its size;
+// computing the power by repeated products (or the library's power) and
+// the rounding of the value it is compared with add as much again, and one
+// more. (The double nearest 1/93 to the power -1 is 92.99999999999999.)
+inline double ofPowerOfRoundedBase(double power, double k)
+{
+    return ofSize(power, std::abs(k) + 1);
+}
+
 } // namespace Noise
 
 // Where a search reads whether two curves touch, or a curve touches the

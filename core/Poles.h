@@ -592,6 +592,9 @@ struct Meeting {
     enum Kind { Hole, Jump, NoValue, NoLimit };
     Kind kind = NoValue;
     double value = UndefinedNumber;
+    // A hole the curve reaches from both sides, not the end of a stretch
+    // with values.
+    bool bothSides = false;
 };
 
 // The limit of f toward `at` from one side, and how far it is known; an
@@ -733,9 +736,16 @@ template <typename F> Meeting meetingAt(const F& f, double at, double spacing)
         return meeting;
     }
     meeting.kind = Meeting::Hole;
+    meeting.bothSides = true;
     meeting.value = twoSidedLimit(
         f, at, near, (left.value + right.value) / 2, ErrorsApart * (left.error + right.error));
     return meeting;
+}
+
+// How f meets itself at `at` where it has no pole there; none where it has.
+template <typename F> Meeting meetingWithoutPole(const F& f, double at, double spacing)
+{
+    return poleAt(f, at, spacing) ? Meeting() : meetingAt(f, at, spacing);
 }
 
 } // namespace Poles

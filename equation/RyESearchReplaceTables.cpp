@@ -207,8 +207,17 @@ void RyESearchReplaceTables::_fill(const RyEOptions& options)
     mainTable.Add(options.ModifierMarks, TK_MODIFIER, false);
     if (options.PlusMinus)
         mainTable.Add(QStringLiteral("+-,177"), TK_RAW, true);
-    mainTable.Add(QStringLiteral("|[,[|"), TK_OPEN, false);
-    mainTable.Add(QStringLiteral("]|,|]"), TK_CLOSE, false);
+    // Bars around square brackets, "|[x]|", are the bars the display form
+    // writes. The double square brackets "[|x|]" of an integer part are
+    // read nowhere in the text of a function, where square brackets are
+    // brackets and a bar right inside them is a modulus: "[|x − 1| + 2]".
+    if (options.Preset == EP_FUNCTIONS) {
+        mainTable.Add(QStringLiteral("|["), TK_OPEN, false);
+        mainTable.Add(QStringLiteral("]|"), TK_CLOSE, false);
+    } else {
+        mainTable.Add(QStringLiteral("|[,[|"), TK_OPEN, false);
+        mainTable.Add(QStringLiteral("]|,|]"), TK_CLOSE, false);
+    }
     // "!!" is a blank that is not drawn, except in the text of a function,
     // where "!" is the factorial sign and "4!!" two of them, never 4 with a
     // mark nothing reads.

@@ -297,6 +297,8 @@ void RyEquation6::_replaceTableTexts(const RyEOptions& options)
         FindAndReplaceWithWhiteSpace(m_tables.spareTable);
     }
     FindAndReplace(m_tables.mainTable);
+    if (full && options.Preset == EP_FUNCTIONS)
+        _keepBarBracketsPaired();
     if (full && options.UseDuzedazurEntry)
         FindAndReplace(m_tables.shortcutTable);
 }
@@ -410,6 +412,57 @@ void RyEquation6::_buildGroups(const RyEOptions& options)
         _makeMatricies();
     if (options.ShrinkNonAlgebraicFractions)
         _findMixedNumerals(options);
+}
+
+void RyEquation6::_keepBarBracketsPaired()
+{
+    // "|[" and "]|" are the bars around square brackets of a modulus only
+    // where they close each other, as the display form writes them. Any
+    // other is a bar beside a bracket, read as the two characters: "|[x −
+    // 1] + 2|" (closed by a plain "]"), "[x + 1]|x|" (closing a plain "[").
+    // The stack holds, for each bracket still open, the index of its "|["
+    // token, or -1 for a plain bracket typed in the raw text.
+    const auto isTableBracket = [](const RyEToken* token, RyETokenTypes type, const char* text) {
+        return token && token->type == type && token->text == QLatin1String(text);
+    };
+    bool any = false;
+    for (const RyEToken* token : qAsConst(rootList.tokens))
+        any = any || isTableBracket(token, TK_OPEN, "|[") || isTableBracket(token, TK_CLOSE, "]|");
+    if (!any)
+        return;
+    const auto asTyped = [](RyEToken* token) { token->Reassign(TK_RAW, token->text, QString()); };
+    QVarLengthArray<int, 16> open;
+    const auto closePlain = [&]() {
+        if (open.isEmpty())
+            return;
+        const int opening = open.last();
+        open.removeLast();
+        if (opening >= 0)
+            asTyped(rootList.GetAt(opening));
+    };
+    for (int i = 0; i < rootList.count(); ++i) {
+        RyEToken* token = rootList.GetAt(i);
+        if (isTableBracket(token, TK_OPEN, "|[")) {
+            open.append(i);
+        } else if (isTableBracket(token, TK_CLOSE, "]|")) {
+            if (!open.isEmpty() && open.last() >= 0) {
+                open.removeLast();
+            } else {
+                asTyped(token);
+                closePlain();
+            }
+        } else if (token && token->type == TK_RAW) {
+            for (const QChar c : qAsConst(token->text)) {
+                if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{'))
+                    open.append(-1);
+                else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}'))
+                    closePlain();
+            }
+        }
+    }
+    for (const int opening : qAsConst(open))
+        if (opening >= 0)
+            asTyped(rootList.GetAt(opening));
 }
 
 void RyEquation6::FindQuotedText()

@@ -203,6 +203,7 @@ private:
     // nested tree. Each starts on the root list and descends into child
     // lists as it needs.
     void _changeAbsoluteBars(); // "|" pairs into brackets
+    void _keepBarBracketsPaired(); // "|[" and "]|" only as a pair
     void _findFC(RyETokenTypes type); // fraction and column operands bracketed
     void _makePowers(); // exponents into their TK_POWER tokens
     void _makeVectors(); // indicated-vector arrows over their operands

@@ -292,7 +292,15 @@ RyFunctionType ConvertToCartesianForProcessing(
     const bool t = n.has(OP_T) || (coordinateOfCurve && constantCoordinate());
     const bool theta = n.has(OP_THETA), phi = n.has(OP_PHI), cis = n.has(OP_CIS), slope = n.has(OP_S);
 
-    if ((r || theta) && !x && !y && !t && !phi) {
+    // On a 3D page r and θ are spherical coordinates, θ about the z axis: an
+    // entry of θ alone, or one solved for θ, is a set of half-planes about
+    // that axis (θ = π/4), which no surface of the page draws; read on as a
+    // radius of θ and φ it would be a sphere (of radius π/4).
+    const bool solvedForTheta
+        = array.execs.size() >= 2 && array.execs.at(0).op == OP_THETA && isRelation(array.execs.at(1).op);
+    if ((r || theta) && !x && !y && !t && !phi && in3D && (!r || solvedForTheta)) {
+        flags.typed = flags.unclassified = true;
+    } else if ((r || theta) && !x && !y && !t && !phi) {
         flags.polar = true;
         rename(array, OP_R, OP_Y);
         rename(array, OP_THETA, OP_X);

@@ -746,6 +746,14 @@ public:
     // x, within 0.1, found by ten Newton steps from 0. NoYFound for other
     // kinds, when not valid and when the search fails.
     double Gety(double x) const;
+    // The value y = f(x) (x = f(y)) takes at x where it has none, as the
+    // page names the place: the value of its hole there, where the curve
+    // meets itself from both sides (sin(x)/x at 0 is 1); undefined at a
+    // pole, a jump, an end of its domain, where it has no one limit, and
+    // where the function has not been sampled. A hole the page has named
+    // at x gives the value it is named with; elsewhere (off the window) the
+    // hole is decided as the page decides one, over its sample spacing.
+    double HoleValue(double x) const;
     // The entered text as the page shows it, in its labels and tips and in
     // the dialogs' lists and previews, with the current values of a, b, c, d
     // and m put in (ShownEntryText); unchanged without a constant set.

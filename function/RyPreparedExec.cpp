@@ -1,5 +1,6 @@
 #include "function/RyPreparedExec.h"
 
+#include "core/Noise.h"
 #include "core/NumberText.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
@@ -297,12 +298,13 @@ bool power(double a, double b, double& result)
 }
 
 // A logarithm q of u > 0 to the base b > 0, computed from the logarithms of
-// the doubles, as the logarithm meant where u is exactly a power of b: the
-// fraction k = p/j (j up to LargestRootIndex) within a few roundings of q
-// for which b^k, as power gives it, is u itself. So log(1000), log_2(8),
-// ln(e^3) and log_4(2) are 3, 3, 3 and 0.5, where the quotients of the
-// rounded logarithms are a unit of the last place off; every other value is
-// q.
+// the doubles, as the logarithm meant where u is a power of the base b
+// stands for: the fraction k = p/j (j up to LargestRootIndex) within a few
+// roundings of q for which b^k, as power gives it, is u to the rounding
+// that the base's own rounding makes of it. So log(1000), log_2(8),
+// ln(e^3), log_4(2) and log_(1/3)(243) are 3, 3, 3, 0.5 and -5, where the
+// quotients of the rounded logarithms are a unit of the last place off (and
+// the double nearest 1/3 raised to -5 is no 243); every other value is q.
 double exactLogarithm(double q, double b, double u)
 {
     // As in rootIndex: most logarithms are no such fraction.
@@ -315,7 +317,7 @@ double exactLogarithm(double q, double b, double u)
             continue;
         const double k = p / j;
         double raised = 0;
-        if (power(b, k, raised) && raised == u)
+        if (power(b, k, raised) && std::fabs(raised - u) <= Noise::ofPowerOfRoundedBase(u, k))
             return k;
     }
     return q;

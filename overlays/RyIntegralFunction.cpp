@@ -471,6 +471,20 @@ double RyIntegralFunction::_g(double x) const
     return m_secondRead ? m_secondRead->Fox(x, SoftUndefinedNumber).y : 0.0;
 }
 
+double RyIntegralFunction::_sampleF(double x) const
+{
+    const double f = _f(x);
+    return HasValue(f) ? f : m_firstRead->HoleValue(x);
+}
+
+double RyIntegralFunction::_sampleG(double x) const
+{
+    if (!m_secondRead)
+        return 0.0;
+    const double g = _g(x);
+    return HasValue(g) ? g : m_secondRead->HoleValue(x);
+}
+
 int RyIntegralFunction::_sampleCount(const RyPlane5& plane, double pixelsPerSample) const
 {
     const double most = std::max(_plotExtent(plane), 0) / pixelsPerSample + 2;

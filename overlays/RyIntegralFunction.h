@@ -293,6 +293,11 @@ private:
     // the integral's variable.
     double _f(double x) const;
     double _g(double x) const;
+    // The same at a sample of a sum: where the curve has a hole, the value
+    // the page names the hole with (a sample of sin(x)/x at 0 is 1);
+    // undefined at a pole.
+    double _sampleF(double x) const;
+    double _sampleG(double x) const;
     // Whether a second curve bounds the region.
     bool _hasSecondCurve() const { return betweenFunctions && secondCurve; }
     // Which curve of a pair of two forms is read along the other's

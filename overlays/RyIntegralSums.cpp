@@ -95,8 +95,8 @@ void RyIntegralFunction::_regenerateonepoint(
     bool defined = true;
     forEachStrip(fromValue, toValue, *n, [&](double x0, double x1, double h) {
         const double at = rightEnd ? x1 : x0 + offset * h;
-        const double f = _f(at);
-        const double g = _g(at);
+        const double f = _sampleF(at);
+        const double g = _sampleG(at);
         defined = defined && HasValue(f) && HasValue(g);
         _appendQuad(RyPoint(x0, f), RyPoint(x1, f), RyPoint(x1, g), RyPoint(x0, g));
         signedValue += (f - g) * h;
@@ -125,8 +125,8 @@ void RyIntegralFunction::_regenerateminmax(RyGraphWidget* page, RyConstantSet* c
     m_stripG.resize(count);
     // A strip starts where the last one ended: its left end's values are
     // the last strip's right end's.
-    double endF = *n > 0 ? _f(fromValue) : 0.0;
-    double endG = *n > 0 ? _g(fromValue) : 0.0;
+    double endF = *n > 0 ? _sampleF(fromValue) : 0.0;
+    double endG = *n > 0 ? _sampleG(fromValue) : 0.0;
     bool defined = true;
     forEachStrip(fromValue, toValue, *n, [&](double x0, double x1, double) {
         m_stripX[0] = x0;
@@ -136,11 +136,11 @@ void RyIntegralFunction::_regenerateminmax(RyGraphWidget* page, RyConstantSet* c
         for (int j = 1; j < m; ++j) {
             x += step;
             m_stripX[size_t(j)] = x;
-            m_stripF[size_t(j)] = _f(x);
-            m_stripG[size_t(j)] = _g(x);
+            m_stripF[size_t(j)] = _sampleF(x);
+            m_stripG[size_t(j)] = _sampleG(x);
         }
-        endF = _f(x1);
-        endG = _g(x1);
+        endF = _sampleF(x1);
+        endG = _sampleG(x1);
         m_stripX[size_t(m)] = x1;
         m_stripF[size_t(m)] = endF;
         m_stripG[size_t(m)] = endG;
@@ -191,12 +191,12 @@ void RyIntegralFunction::_regeneratetrapezium(RyGraphWidget* page, RyConstantSet
     if (!n)
         return;
     // Each strip starts at the heights the last one ended at.
-    double f0 = *n > 0 ? _f(fromValue) : 0.0;
-    double g0 = *n > 0 ? _g(fromValue) : 0.0;
+    double f0 = *n > 0 ? _sampleF(fromValue) : 0.0;
+    double g0 = *n > 0 ? _sampleG(fromValue) : 0.0;
     bool defined = HasValue(f0) && HasValue(g0);
     forEachStrip(fromValue, toValue, *n, [&](double x0, double x1, double h) {
-        const double f1 = _f(x1);
-        const double g1 = _g(x1);
+        const double f1 = _sampleF(x1);
+        const double g1 = _sampleG(x1);
         defined = defined && HasValue(f1) && HasValue(g1);
         _appendQuad(RyPoint(x0, f0), RyPoint(x1, f1), RyPoint(x1, g1), RyPoint(x0, g0));
         signedValue += (f0 + f1 - g0 - g1) * h / 2;
@@ -221,17 +221,17 @@ void RyIntegralFunction::_regeneratesimpsons(RyGraphWidget* page, RyConstantSet*
     const double step = m > 0 ? h / m : 0.0;
     double sum = 0;
     double absoluteSum = 0;
-    double f0 = *n > 0 ? _f(fromValue) : 0.0;
-    double g0 = *n > 0 ? _g(fromValue) : 0.0;
+    double f0 = *n > 0 ? _sampleF(fromValue) : 0.0;
+    double g0 = *n > 0 ? _sampleG(fromValue) : 0.0;
     RyQuadratic qf;
     RyQuadratic qg;
     bool defined = HasValue(f0) && HasValue(g0);
     forEachStrip(fromValue, toValue, *n, [&](double x0, double x1, double) {
         const double xm = x0 + h / 2;
-        const double fm = _f(xm);
-        const double f1 = _f(x1);
-        const double gm = _g(xm);
-        const double g1 = _g(x1);
+        const double fm = _sampleF(xm);
+        const double f1 = _sampleF(x1);
+        const double gm = _sampleG(xm);
+        const double g1 = _sampleG(x1);
         for (const double value : { fm, f1, gm, g1 })
             defined = defined && HasValue(value);
         qf.SetThreePoints(x0, f0, xm, fm, x1, f1);
@@ -256,10 +256,10 @@ void RyIntegralFunction::_regeneratesimpsons(RyGraphWidget* page, RyConstantSet*
 
 void RyIntegralFunction::_regenerateagainsty(int strips, double where)
 {
-    double f0 = strips > 0 ? _f(fromValue) : 0.0;
+    double f0 = strips > 0 ? _sampleF(fromValue) : 0.0;
     bool defined = HasValue(f0);
     forEachStrip(fromValue, toValue, strips, [&](double x0, double x1, double) {
-        const double f1 = _f(x1);
+        const double f1 = _sampleF(x1);
         defined = defined && HasValue(f1);
         // The band's edge away from the y axis: at the left end, at the right
         // end, or slanting from one end to the other (trapezium, Simpson's).

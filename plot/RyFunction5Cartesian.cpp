@@ -499,13 +499,31 @@ void RyFunction5::_decideExcludedValue()
     for (RyPointOfInterest& poi : pointsOfInterest) {
         if (poi.type != POI_POINT_DISCONTINUITY || poi.point.x != x)
             continue;
-        const Poles::Meeting meeting
-            = Poles::poleAt(value, x, spacing) ? Poles::Meeting() : Poles::meetingAt(value, x, spacing);
+        const Poles::Meeting meeting = Poles::meetingWithoutPole(value, x, spacing);
         if (meeting.kind != Poles::Meeting::Hole)
             poi.type = POI_NOT_FOUND;
         else if (!HasValue(poi.point.y))
             poi.point.y = meeting.value;
     }
+}
+
+double RyFunction5::HoleValue(double x) const
+{
+    // The page's records of x = f(y) are (f(y), y), in the plane's terms.
+    const bool inverse = components.GetType() == FT_INVERSE;
+    for (const RyPointOfInterest& poi : pointsOfInterest)
+        if (poi.type == POI_POINT_DISCONTINUITY && (inverse ? poi.point.y : poi.point.x) == x)
+            return inverse ? poi.point.x : poi.point.y;
+    const double spacing = _spacingForPoleTest(x);
+    if (!(spacing > 0) || HasValue(_value(x)))
+        return UndefinedNumber;
+    // A pole the page has found there, as near as it tells two poles apart,
+    // needs no second look.
+    if (!inverse && HasVerticalAsymptoteNear(pointsOfInterest, x, Poles::sameDistance(spacing)))
+        return UndefinedNumber;
+    const auto value = [this](double u) { return _value(u); };
+    const Poles::Meeting meeting = Poles::meetingWithoutPole(value, x, spacing);
+    return meeting.kind == Poles::Meeting::Hole && meeting.bothSides ? meeting.value : UndefinedNumber;
 }
 
 void RyFunction5::_decideDivisorZeros()

@@ -40,7 +40,8 @@ struct Line {
 // `between`) from `from` to `to` as typed in its fields, turned about the x
 // axis for a solid where `rotation` is 1 (2: about the y axis), read along
 // y where `alongY`: its signed value, area and volume as the book has them
-// (NaN where the book names none).
+// (NaN where the book names none). Worked by `method` over `divisions`
+// strips where that is a sum, which has no value where `noValue`.
 struct Integral {
     QString from;
     QString to;
@@ -50,6 +51,9 @@ struct Integral {
     double value = Undefined;
     double area = Undefined;
     double volume = Undefined;
+    int method = RyIntegralFunction::Exact;
+    QString divisions = QStringLiteral("10");
+    bool noValue = false;
 };
 
 // What the book says of a form. A kind left unset is not looked at; set,
@@ -828,6 +832,36 @@ void TestTextbookForms::asTheBookHasIt_data()
         Book().yIntercept(onYAxis).inflection(onYAxis), AS_DEGREES);
     row("x² + 10⁻¹⁴ with y = 0: no touch", { "y = x² + 0.00000000000001", "y = 0" }, "-3 3 -1 4",
         Book().root({}).crossing({}).minimum({ { 0, 1e-14 } }));
+
+    // Bars right inside square brackets: a modulus in brackets.
+    row("[|x − 1| + 2]", { "y = [|x − 1| + 2]" }, "-3 3 -1 5",
+        Book().value(0.7, 2.3).value(-1, 4).value(1, 2).root({}));
+    row("2[|x| − 3] + 1", { "y = 2[|x| − 3] + 1" }, "-5 5 -6 6",
+        Book().value(0, -5).value(-2, -1).value(0.7, -3.6).root({ -2.5, 2.5 }));
+    row("[|x| + |x − 1|]", { "y = [|x| + |x − 1|]" }, "-3 3 -1 5",
+        Book().value(0.5, 1).value(-1, 3).value(2, 3));
+    // A logarithm to a base the computer holds to its rounding.
+    row("log to the base 1/3 of 3⁵", { "y = log_(1/3)(3^5)" }, "-2 2 -6 1", Book().value(0, -5).value(1, -5));
+
+    // Sums whose samples fall on a hole take the hole's value, as the books
+    // work them; one on a pole has none. Simpson's rule with the books' n =
+    // 4 (2 strips of the dialog, each with its midpoint).
+    const auto sum = [](const char* from, const char* to, int method, const char* divisions, double value) {
+        Integral i { from, to, false, 0, false, value, Undefined, Undefined, method, divisions };
+        return i;
+    };
+    row("Simpson's rule of sin x/x on [−π, π], n = 4", { "y = sin(x)/x" }, "-5 5 -1 2",
+        Book()
+            .hole({ { 0, 1 } })
+            .integral(sum("-pi", "pi", RyIntegralFunction::Simpsons, "2", 8.0 / 3 + pi / 3)));
+    row("trapezium rule of sin x/x on [−π, π], 4 strips", { "y = sin(x)/x" }, "-5 5 -1 2",
+        Book().hole({ { 0, 1 } }).integral(sum("-pi", "pi", RyIntegralFunction::Trapezium, "4", 2 + pi / 2)));
+    row("left sum of (x² − 1)/(x − 1) on [0, 2], 4 strips", { "y = (x² − 1)/(x − 1)" }, "-1 3 -1 4",
+        Book().hole({ { 1, 2 } }).integral(sum("0", "2", RyIntegralFunction::Left, "4", 3.5)));
+    Integral onAPole = sum("-1", "1", RyIntegralFunction::Left, "4", Undefined);
+    onAPole.noValue = true;
+    row("left sum of 1/x on [−1, 1], 4 strips", { "y = 1/x" }, "-2 2 -5 5",
+        Book().pole({ 0 }).integral(onAPole));
 }
 
 void TestTextbookForms::asTheBookHasIt()
@@ -857,6 +891,8 @@ void TestTextbookForms::asTheBookHasIt()
                 integral->fromText = i.from;
                 integral->toText = i.to;
                 integral->rotation = i.rotation;
+                integral->renderType = i.method;
+                integral->divisions = i.divisions;
                 QVERIFY(page.AddIntegral(integral) >= 0);
                 integrals << integral;
             }
@@ -952,6 +988,8 @@ void TestTextbookForms::asTheBookHasIt()
                     check(qPrintable(bounds), numberDiffers("area", found.area, expected.area));
                 if (!std::isnan(expected.volume))
                     check(qPrintable(bounds), numberDiffers("volume", found.volume, expected.volume));
+                if (expected.noValue)
+                    check(qPrintable(bounds), numberDiffers("value", found.signedValue, Undefined));
             }
         }
     }

@@ -61,6 +61,8 @@ private slots:
     void nothingToIntegrate();
     void curvesOfY_data();
     void curvesOfY();
+    void sumsWithSamplesOnHoles_data();
+    void sumsWithSamplesOnHoles();
 
     void previewText_data();
     void previewText();
@@ -533,6 +535,71 @@ void TestIntegralProperties::curvesOfY()
     // Reopened, the dialog shows what was chosen.
     RyIntegralProperties reopened(page.get());
     QCOMPARE(child<QComboBox>(reopened, "secondFunction")->currentData().toInt(), second);
+}
+
+// A sum made in the dialog whose samples fall where the curve has a hole
+// takes the hole's value, as the books work it, at any page size; one on a
+// pole has no value. The values are worked by hand: Simpson's rule with the
+// books' n = 4 (2 strips of the dialog) of sin(x)/x on [−π, π] is
+// (π/6)(0 + 4·2/π + 2·1 + 4·2/π + 0) = 8/3 + π/3.
+void TestIntegralProperties::sumsWithSamplesOnHoles_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("strips");
+    QTest::addColumn<QString>("value");
+    const auto row = [](const char* name, const char* entry, const char* from, const char* to,
+                         const char* method, const char* strips, const char* value) {
+        QTest::newRow(name) << QString::fromUtf8(entry) << QString::fromUtf8(from) << QString::fromUtf8(to)
+                            << method << strips << ryLocalised(value);
+    };
+    row("Simpson's rule of sin x/x, n = 4: 8/3 + π/3", "y = sin(x)/x", "−π", "π", "styleSimpsonsRule", "2",
+        "3.713864");
+    row("trapezium rule of sin x/x, 4 strips: 2 + π/2", "y = sin(x)/x", "-pi", "pi", "styleTrapezium", "4",
+        "3.570796");
+    row("midpoint sum of sin x/x, 1 strip", "y = sin(x)/x", "-1", "1", "styleMidpoint", "1", "2");
+    row("left sum of (x² − 1)/(x − 1), 4 strips", "y = (x² − 1)/(x − 1)", "0", "2", "styleLeft", "4", "3.5");
+    row("right sum of (x² − 1)/(x − 1), 4 strips", "y = (x² − 1)/(x − 1)", "0", "2", "styleRight", "4",
+        "4.5");
+    row("left sum of 1/x, 4 strips: a pole", "y = 1/x", "-1", "1", "styleLeft", "4", "Undefined");
+}
+
+void TestIntegralProperties::sumsWithSamplesOnHoles()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, method);
+    QFETCH(QString, strips);
+    QFETCH(QString, value);
+
+    auto page = std::make_unique<RyGraphWidget>(nullptr, true, true, 1.0);
+    page->graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    addEntries(*page, { entry });
+    paintedPage(*page, 300, 200);
+    auto* integral = new RyIntegralFunction(page->graphOptions().integralOptions);
+    integral->functionIndex = 0;
+    page->currentIntegral = page->AddIntegral(integral);
+
+    RyIntegralProperties dialog(page.get());
+    auto* first = child<QComboBox>(dialog, "firstFunction");
+    first->setCurrentIndex(first->findData(0));
+    auto* second = child<QComboBox>(dialog, "secondFunction");
+    second->setCurrentIndex(second->findData(-1));
+    child<QRadioButton>(dialog, method.toLatin1().constData())->click();
+    child<QLineEdit>(dialog, "lowBound")->setText(from);
+    child<QLineEdit>(dialog, "highBound")->setText(to);
+    child<QLineEdit>(dialog, "divisions")->setText(strips);
+    clickOk(dialog);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+    for (const QSize size : { QSize(640, 480), QSize(1280, 900) }) {
+        page->SetAllChange();
+        paintedPage(*page, size.width(), size.height());
+        QCOMPARE(page->integrals().Getintegral(0, page->constants()), value);
+    }
 }
 
 // ---------------------------------------------------------------- preview

@@ -153,6 +153,8 @@ private slots:
     void chainBoundsKeepTheirRelations();
     void notDrawn_data();
     void notDrawn();
+    void sphericalFormsOnA3DPage_data();
+    void sphericalFormsOnA3DPage();
     void printedForms_data();
     void printedForms();
     void functionsOfOtherVariables_data();
@@ -642,6 +644,11 @@ void TestCompile::notDrawn_data()
     QTest::newRow("ẏ = y, the dot typed as a mark") << QStringLiteral("y\u0307 = y");
     QTest::newRow("a path of z in t") << QStringLiteral("z = (1 + i) + e^(it); 0 ≤ t ≤ 2π");
     QTest::newRow("a path of z in t without a range") << QStringLiteral("z = 2e^(it)");
+    // The vector form of a line as linear-algebra books print it, a
+    // direction times t plus a point (type the one vector of t).
+    QTest::newRow("x⃗ = t⟨3, 4⟩ + ⟨2, 6⟩") << QStringLiteral("x⃗ = t⟨3, 4⟩ + ⟨2, 6⟩");
+    QTest::newRow("x⃗ = t⟨1, 3, 1⟩ + ⟨1, 1, 0⟩") << QStringLiteral("x⃗ = t⟨1, 3, 1⟩ + ⟨1, 1, 0⟩");
+    QTest::newRow("x⃗ = ⟨2, 6⟩ + t⟨3, 4⟩") << QStringLiteral("x⃗ = ⟨2, 6⟩ + t⟨3, 4⟩");
     // A product of vectors, the cross product or the number a dot product
     // is, typed with any product sign: never its vectors head to tail.
     for (const char* product : { "⟨5, −6, 4⟩ × ⟨−1, 0, 4⟩", "<5, -6, 4>*<-1, 0, 4>", "⟨1, 2⟩ · ⟨3, 4⟩",
@@ -660,6 +667,53 @@ void TestCompile::notDrawn()
     RyWithoutAlgebraProgram absent; // nothing here needs it
     compile(typed);
     QVERIFY(!m_f.isValid);
+}
+
+// On a 3D page r, θ and φ are spherical coordinates, θ the angle about the
+// z axis and φ the angle from it: r = 5 is the sphere, and a radius of θ and
+// φ a surface (its value is read at (θ, φ), in radians here). θ = π/4 is a
+// half-plane about the z axis, which the page does not draw, so an entry of
+// θ alone or solved for θ is not drawn, never a sphere of radius π/4; nor
+// is φ = π/4, a cone. What the README gives to type instead: the cylinder
+// x² + y² = 25 of a book's cylindrical r = 5 (two sheets, y = ±√(25 − x²)
+// over x and z) and the cone z = √(x² + y²).
+void TestCompile::sphericalFormsOnA3DPage_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("kind"); // -1: not drawn
+    QTest::addColumn<double>("value"); // at (0.5, 0.25)
+    const auto row = [](const char* typed, int kind, double value = 0) {
+        QTest::newRow(typed) << QString::fromUtf8(typed) << kind << value;
+    };
+    row("r = 5", FT_POLARSURFACE, 5);
+    row("r = 2 + θ", FT_POLARSURFACE, 2.5);
+    row("r = θ + φ", FT_POLARSURFACE, 0.75);
+    row("r(θ) = θ²", FT_POLARSURFACE, 0.25);
+    row("θ = π/4", -1);
+    row("θ = 1", -1);
+    row("θ = π/2", -1);
+    row("θ = π/4; 0 ≤ r ≤ 2", -1);
+    row("π/4 = θ", -1);
+    row("θ = r", -1);
+    row("θ(r) = r/2", -1);
+    row("r²", -1);
+    row("φ = π/4", -1);
+    row("x² + y² = 25", FT_SURFACEY, std::sqrt(25 - 0.25));
+    row("z = √(x² + y²)", FT_SURFACE, std::sqrt(0.3125));
+}
+
+void TestCompile::sphericalFormsOnA3DPage()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, kind);
+    QFETCH(double, value);
+    m_plane.options.AngleSystem = AS_RADIANS;
+    compile(typed, true);
+    QCOMPARE(m_f.isValid, kind >= 0);
+    if (kind < 0)
+        return;
+    QCOMPARE(int(m_f.components.GetType()), kind);
+    QCOMPARE(m_f.Fox(0.5, 0.25).y, value);
 }
 
 // Exercises of the less common kinds as open textbooks print them, each
@@ -739,6 +793,13 @@ void TestCompile::printedForms_data()
         return k == 0 ? t : k == 1 ? 2 * t : 1;
     });
     row("r(t) = ⟨t, 2⟩", FT_PARAMETRIC, [](double t, double k) { return k == 0 ? t : 2; });
+    // The vector form of a line, x⃗ = t⟨3, 4⟩ + ⟨2, 6⟩, typed as the README
+    // gives it: one vector of t.
+    row("x⃗ = ⟨2 + 3t, 6 + 4t⟩", FT_PARAMETRIC,
+        [](double t, double k) { return k == 0 ? 2 + 3 * t : 6 + 4 * t; });
+    row("x⃗ = ⟨1 + t, 1 + 3t, t⟩", FT_PARAMETRIC3D, [](double t, double k) {
+        return k == 0 ? 1 + t : k == 1 ? 1 + 3 * t : t;
+    });
     // Named as every function is, in either case, or by the letter alone.
     const BookValue circleOfTwo = [](double t, double k) { return 2 * (k == 0 ? std::cos(t) : std::sin(t)); };
     const BookValue parabola = [](double t, double k) { return k == 0 ? t : t * t; };

@@ -178,6 +178,8 @@ private slots:
     void exactRootsAndLogarithms_data();
     void exactRootsAndLogarithms();
     void typedNumbersOfRandomEntries();
+    void barsBesideSquareBrackets_data();
+    void barsBesideSquareBrackets();
 
 private:
     // The data row's entry ("text") is drawn as its reference function
@@ -1597,47 +1599,62 @@ void TestTypedEntries::typedNumbersAsEntries()
 // A root or a logarithm whose value is a whole number is that number, in an
 // entry and in a number field alike: the n-th root of k^n is k and the
 // logarithm of k^n to the base k is n, for n and k from 2 to 10, as a book
-// prints them; so a factorial of one has a value. Each row is one form for
-// one n, with %1 standing for k^n and %2 for k, read for every k.
+// prints them; so a factorial of one has a value. So is a logarithm to a
+// base the computer holds only to its rounding, as the book means the base:
+// log_(1/k)(k^n) is −n and log_(1/k)(1/k^n) is n (the double nearest 1/3
+// raised to −5 is no 243). Each row is one form for one n, with %1 standing
+// for k^n and %2 for k, read for every k.
+enum class ExactValue { K, N, MinusN };
+Q_DECLARE_METATYPE(ExactValue)
+
 void TestTypedEntries::exactRootsAndLogarithms_data()
 {
     QTest::addColumn<QString>("form");
     QTest::addColumn<int>("n");
-    QTest::addColumn<bool>("valueIsK"); // else n
+    QTest::addColumn<ExactValue>("value");
     const char* const raised[] = { "", "", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹", "¹⁰" };
     for (int n = 2; n <= 10; ++n) {
         const QString printed = n == 2 ? QStringLiteral("√(%1)")
             : n == 3                   ? QStringLiteral("∛(%1)")
             : n == 4                   ? QStringLiteral("∜(%1)")
                                        : QString::fromUtf8(raised[n]) + QStringLiteral("√(%1)");
-        QTest::addRow("printed root of index %d", n) << printed << n << true;
-        QTest::addRow("%droot", n) << QString::number(n) + QStringLiteral("root(%1)") << n << true;
-        QTest::addRow("power 1/%d", n) << QStringLiteral("(%1)^(1/") + QString::number(n) + ")" << n << true;
-        QTest::addRow("log to the base k of k^%d", n) << QStringLiteral("log_%2(%1)") << n << false;
-        QTest::addRow("ln(e^%d)", n) << QStringLiteral("ln(e^%1)").arg(n) << n << false;
+        QTest::addRow("printed root of index %d", n) << printed << n << ExactValue::K;
+        QTest::addRow("%droot", n) << QString::number(n) + QStringLiteral("root(%1)") << n << ExactValue::K;
+        QTest::addRow("power 1/%d", n)
+            << QStringLiteral("(%1)^(1/") + QString::number(n) + ")" << n << ExactValue::K;
+        QTest::addRow("log to the base k of k^%d", n) << QStringLiteral("log_%2(%1)") << n << ExactValue::N;
+        QTest::addRow("ln(e^%d)", n) << QStringLiteral("ln(e^%1)").arg(n) << n << ExactValue::N;
+        QTest::addRow("ln(exp(%d))", n) << QStringLiteral("ln(exp(%1))").arg(n) << n << ExactValue::N;
+        QTest::addRow("log to the base 1/k of k^%d", n)
+            << QStringLiteral("log_(1/%2)(%1)") << n << ExactValue::MinusN;
+        QTest::addRow("log to the base 1/k of k^%d written as a power", n)
+            << QStringLiteral("log_(1/%2)(%2^") + QString::number(n) + ")" << n << ExactValue::MinusN;
+        QTest::addRow("log to the base 1/k of 1/k^%d", n)
+            << QStringLiteral("log_(1/%2)(1/%1)") << n << ExactValue::N;
     }
     for (int n = 2; n <= 10; ++n)
         QTest::addRow("log of 10^%d", n)
-            << QStringLiteral("log(%1)").arg(std::pow(10.0, n), 0, 'f', 0) << n << false;
+            << QStringLiteral("log(%1)").arg(std::pow(10.0, n), 0, 'f', 0) << n << ExactValue::N;
 }
 
 void TestTypedEntries::exactRootsAndLogarithms()
 {
     QFETCH(QString, form);
     QFETCH(int, n);
-    QFETCH(bool, valueIsK);
+    QFETCH(ExactValue, value);
+    const bool valueIsK = value == ExactValue::K;
     for (int k = 2; k <= 10; ++k) {
         const QString power = QString::number(std::pow(double(k), n), 'f', 0);
         const QString text
             = ryLocalised(QString(form).replace("%1", power).replace("%2", QString::number(k)));
-        const double expected = valueIsK ? k : n;
+        const double expected = valueIsK ? k : value == ExactValue::N ? n : -n;
         const double field = TypedNumberValue(text, nullptr, AS_RADIANS);
         QVERIFY2(field == expected, qPrintable(describe(text, 0, field, expected)));
         EntryReader entry;
         QVERIFY2(entry.compile(text), qPrintable(text));
         QVERIFY2(entry.at(0) == expected, qPrintable(describe(text, 0, entry.at(0), expected)));
         // Its factorial has the value of the whole number's.
-        if (expected <= 10) {
+        if (expected >= 0 && expected <= 10) {
             const QString withFactorial = QStringLiteral("(%1)!").arg(text);
             QVERIFY2(TypedNumberValue(withFactorial, nullptr, AS_RADIANS) == factorial(expected),
                 qPrintable(withFactorial));
@@ -1669,6 +1686,49 @@ void TestTypedEntries::typedNumbersOfRandomEntries()
         read += reading.value != UndefinedNumber;
     }
     QVERIFY(read > 500);
+}
+
+// Square brackets are brackets: what stands inside them is read as inside
+// round ones, also where bars stand right after the opening bracket or
+// right before the closing one, or where bars follow or precede the pair
+// ("[|x − 1| + 2]" is |x − 1| + 2, never the marks "[|" and "|]" of an
+// integer part). The bracket written beside bars in a shown text, "|[x]|",
+// is the modulus of x.
+void TestTypedEntries::barsBesideSquareBrackets_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Reference>("reference");
+    const auto row = [](const char* text, Reference reference) {
+        QTest::newRow(text) << ryLocalised(QString::fromUtf8(text)) << reference;
+    };
+    const auto abs = [](double v) { return std::fabs(v); };
+    row("[|x − 1| + 2]", [=](double x) { return abs(x - 1) + 2; });
+    row("[ |x − 1| + 2]", [=](double x) { return abs(x - 1) + 2; });
+    row("2[|x| − 3] + 1", [=](double x) { return 2 * (abs(x) - 3) + 1; });
+    row("[|x| + |x − 1|]", [=](double x) { return abs(x) + abs(x - 1); });
+    row("[ |x| + |x − 1| ]", [=](double x) { return abs(x) + abs(x - 1); });
+    row("[|x| − 3]", [=](double x) { return abs(x) - 3; });
+    row("[2|x| − 3]", [=](double x) { return 2 * abs(x) - 3; });
+    row("[|x − 3|]", [=](double x) { return abs(x - 3); });
+    row("[ |x − 3| ]", [=](double x) { return abs(x - 3); });
+    row("[|x|]", [=](double x) { return abs(x); });
+    row("[|x|]²", [=](double x) { return x * x; });
+    row("3[|x|]", [=](double x) { return 3 * abs(x); });
+    row("[x + |x|]", [=](double x) { return x + abs(x); });
+    row("[x + 1]|x|", [=](double x) { return (x + 1) * abs(x); });
+    row("[x + 1]|x − 2|", [=](double x) { return (x + 1) * abs(x - 2); });
+    row("|x|[x + 1]", [=](double x) { return abs(x) * (x + 1); });
+    row("|[x − 1] + 2|", [=](double x) { return abs(x + 1); });
+    row("|2[x − 1]|", [=](double x) { return abs(2 * (x - 1)); });
+    row("[|x|][|x − 1|]", [=](double x) { return abs(x) * abs(x - 1); });
+    row("|[x]|", [=](double x) { return abs(x); });
+    row("[|[x − 1]| + 2]", [=](double x) { return abs(x - 1) + 2; });
+    row("|[x − |[x]|]|", [=](double x) { return abs(x - abs(x)); });
+}
+
+void TestTypedEntries::barsBesideSquareBrackets()
+{
+    _readAsItsReference();
 }
 
 QTEST_MAIN(TestTypedEntries)

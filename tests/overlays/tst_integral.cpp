@@ -289,6 +289,8 @@ private slots:
     void sumsAtAwkwardRanges();
     void sumsWithSamplesOnRoots_data();
     void sumsWithSamplesOnRoots();
+    void sumsWithSamplesOnHoles_data();
+    void sumsWithSamplesOnHoles();
     void exactTotalsWithSamplesOnRoots_data();
     void exactTotalsWithSamplesOnRoots();
     void polesInsideStrips_data();
@@ -1701,6 +1703,107 @@ void TestIntegral::sumsWithSamplesOnRoots()
     const std::unique_ptr<IntegralPage> page = pageOfIntegral(entry, from, to, method, strips);
     for (const QSize size : { QSize(310, 232), QSize(400, 300), QSize(640, 480) })
         QCOMPARE(shownValueAt(*page, size), RyC(value, -1) + atSize(size));
+}
+
+void TestIntegral::sumsWithSamplesOnHoles_data()
+{
+    QTest::addColumn<QStringList>("entries"); // a second one bounds the region
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("strips");
+    QTest::addColumn<double>("value"); // NaN: no value
+    QTest::addColumn<double>("within"); // how far the total is known, a part of it
+
+    // In radians. A sample where the curve has a hole takes the value the
+    // page names the hole with, its limit, as the books work these sums; a
+    // sample on a pole or a jump leaves the sum without a value. The values
+    // are worked by hand, each sample's height written out.
+    const double pi = M_PI;
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const auto sinc = [](double x) { return std::sin(x) / x; };
+    const QStringList sinOverX = { QStringLiteral("y = sin(x)/x") };
+    const QStringList quotient = { QStringLiteral("y = (x² − 1)/(x − 1)") };
+    const auto row = [](const char* name, QStringList entries, const char* from, const char* to, int method,
+                         const char* strips, double value, double within = 1e-12) {
+        QTest::newRow(name) << entries << from << to << method << strips << value << within;
+    };
+    // Simpson's rule with 2 strips, the books' n = 4: (π/6)(0 + 4·2/π + 2·1
+    // + 4·2/π + 0); with 4 strips, their n = 8.
+    row("sin x/x, Simpson's rule, n = 4", sinOverX, "-pi", "pi", Method::Simpsons, "2", 8.0 / 3 + pi / 3);
+    row("sin x/x, Simpson's rule, n = 8", sinOverX, "−π", "π", Method::Simpsons, "4",
+        pi / 12
+            * (4 * sinc(3 * pi / 4) + 2 * sinc(pi / 2) + 4 * sinc(pi / 4) + 2 + 4 * sinc(pi / 4)
+                + 2 * sinc(pi / 2) + 4 * sinc(3 * pi / 4)));
+    row("sin x/x, trapezium rule, 4 strips", sinOverX, "-pi", "pi", Method::Trapezium, "4", 2 + pi / 2);
+    row("sin x/x, left sum, 4 strips", sinOverX, "-pi", "pi", Method::Left, "4", 2 + pi / 2);
+    row("sin x/x, right sum, 4 strips", sinOverX, "-pi", "pi", Method::Right, "4", 2 + pi / 2);
+    row("sin x/x, midpoint sum, 1 strip", sinOverX, "-1", "1", Method::Midpoint, "1", 2);
+    // The upper sum takes the hole's value at the strips' common end, the
+    // lower sum the ends at ±π.
+    row("sin x/x, upper sum, 2 strips", sinOverX, "-pi", "pi", Method::Maximum, "2", 2 * pi);
+    row("sin x/x, lower sum, 2 strips", sinOverX, "-pi", "pi", Method::Minimum, "2", 0);
+    row("(x² − 1)/(x − 1), left sum, 4 strips", quotient, "0", "2", Method::Left, "4", 3.5);
+    row("(x² − 1)/(x − 1), right sum, 4 strips", quotient, "0", "2", Method::Right, "4", 4.5);
+    row("(x² − 1)/(x − 1), trapezium rule, 2 strips", quotient, "0", "2", Method::Trapezium, "2", 4);
+    row("(x² − 1)/(x − 1), Simpson's rule, 1 strip", quotient, "0", "2", Method::Simpsons, "1", 4);
+    row("(x² − 4)/(x + 2), left sum, 4 strips", { "y = (x² − 4)/(x + 2)" }, "-3", "1", Method::Left, "4",
+        -5 - 4 - 3 - 2);
+    // Its parts cancel to a few digits near 0, so the hole's value is read
+    // from them to about 10⁻¹⁰ of it.
+    row("(1 − cos x)/x², trapezium rule, 2 strips", { "y = (1 − cos x)/x²" }, "-2", "2", Method::Trapezium,
+        "2", 2 * (1 - std::cos(2.0)) / 4 + 1, 1e-9);
+    row("(eˣ − 1)/x, Simpson's rule, 1 strip", { "y = (e^x − 1)/x" }, "-1", "1", Method::Simpsons, "1",
+        (4 + M_E - 1 / M_E) / 3);
+    row("x² with 1 left out, left sum, 2 strips", { "y = x² if x ≠ 1" }, "0", "2", Method::Left, "2", 1);
+    // Along y, a curve x = f(y) against the y axis.
+    row("x = sin y/y, trapezium rule, 4 strips", { "x = sin(y)/y" }, "-pi", "pi", Method::Trapezium, "4",
+        2 + pi / 2);
+    // Between two curves: the hole of the first, under y = x.
+    row("(x² − 1)/(x − 1) over x, left sum, 4 strips", quotient + QStringList { "y = x" }, "0", "2",
+        Method::Left, "4", 2);
+    // A pole and a jump: no value.
+    row("1/x, left sum, 4 strips", { "y = 1/x" }, "-1", "1", Method::Left, "4", none);
+    row("1/x², Simpson's rule, 1 strip", { "y = 1/x²" }, "-1", "1", Method::Simpsons, "1", none);
+    row("|x|/x, left sum, 2 strips", { "y = |x|/x" }, "-1", "1", Method::Left, "2", none);
+    row("sin(1/x), left sum, 2 strips", { "y = sin(1/x)" }, "-1", "1", Method::Left, "2", none);
+    // No sample on either.
+    row("sin x/x, left sum off the hole", sinOverX, "0.5", "2.5", Method::Left, "4",
+        0.5 * (sinc(0.5) + sinc(1) + sinc(1.5) + sinc(2)));
+}
+
+// The sum shown, at two page sizes and with the hole off the window (x
+// from 5 to 10), and its total to the last places.
+void TestIntegral::sumsWithSamplesOnHoles()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, method);
+    QFETCH(QString, strips);
+    QFETCH(double, value);
+    QFETCH(double, within);
+
+    IntegralPage page(entries);
+    page.page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    const int second = entries.size() > 1 ? 1 : entries.first().startsWith(QLatin1Char('x')) ? -2 : -1;
+    RyIntegralFunction* integral = page.place(0, from, to, method, strips, second);
+    integral->betweenFunctions = entries.size() > 1;
+    const QString shown = std::isnan(value) ? QStringLiteral("Undefined") : RyC(value, -1);
+    for (const bool offTheWindow : { false, true }) {
+        if (offTheWindow) {
+            RyOptionAxis5& x = page.page.graphOptions().planeOptions.xAxisOptions;
+            x.Min = QStringLiteral("5");
+            x.Max = QStringLiteral("10");
+        }
+        for (const QSize size : { QSize(600, 400), QSize(1000, 760) }) {
+            const QString where = offTheWindow ? QStringLiteral(" off the window") : QString();
+            QCOMPARE(shownValueAt(page, size) + where, shown + atSize(size) + where);
+            if (!std::isnan(value))
+                QVERIFY2(std::abs(integral->signedValue - value) <= within * std::max(1.0, std::abs(value)),
+                    qPrintable(QString::number(integral->signedValue, 'g', 17)));
+        }
+    }
 }
 
 void TestIntegral::exactTotalsWithSamplesOnRoots_data()

@@ -649,6 +649,19 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     row("y = a/∛(x)a/4");
     row("y = a/√(x)a/4");
     row("y = a/∜(x + 1)a");
+    // Bars right inside square brackets, or right beside them: the bars the
+    // display form writes around brackets, "|[x]|", are the modulus alone.
+    row("y = [|x − 1| + 2]");
+    row("y = 2[|x| − 3] + 1");
+    row("y = [|x| − 3]");
+    row("y = [|x| + |x − 1|]");
+    row("y = [ |x| − 3]");
+    row("y = [2|x| − 3]");
+    row("y = [|x − 3|]");
+    row("y = [ |x − 3| ]");
+    row("y = [|x|]");
+    row("y = [x + 1]|x − 2|");
+    row("y = |[x − 1] + 2|");
 }
 
 void TestShownEntryTexts::shownTextsReadBack()
@@ -761,6 +774,7 @@ void TestShownEntryTexts::typedConstantsReadBack_data()
     row("y = a3 x {part} x ≠ 4a");
     row("y = a3 x if x =/ 4a");
     row("y = cos(a&x)x");
+    row("y=[|10-e ^(exp(2))|]");
 }
 
 void TestShownEntryTexts::typedConstantsReadBack()
