@@ -439,4 +439,20 @@ inline double ofSolved(double size)
     return ofSize(size, SolvedRoundings);
 }
 
+// The sides of a relation.
+
+// The rounding the difference a - b of a relation's two sides carries at
+// the plane point (x, y), where g(x, y) gives that difference (or no value):
+// the sides' own rounding (ofValues), and how far the difference moves
+// within the rounding of the point's place along x and along y (spreadAt),
+// within which a point placed on the relation's boundary (a crossing, a
+// sample of the boundary curve) lies on it. No floor: sides of 10^-300
+// are told apart as sides of 1 are, and a point at 0 moves by nothing.
+template <typename G> double ofSidesAt(const G& g, double x, double y, double a, double b)
+{
+    const double gap = a - b;
+    return ofValues(a, b, 1) + spreadAt([&g, y](double u) { return g(u, y); }, x, gap)
+        + spreadAt([&g, x](double v) { return g(x, v); }, y, gap);
+}
+
 } // namespace Noise

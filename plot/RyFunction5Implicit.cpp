@@ -5,9 +5,11 @@
 
 #include "function/RyFunction5.h"
 
+#include "plot/LinesOfOneVariable.h"
 #include "plot/RyImplicitGrid.h"
 #include "plot/TouchingLoci.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -71,8 +73,79 @@ void RyFunction5::TraceSolvedEquation()
     SetActiveExec(0, true);
 }
 
+bool RyFunction5::_sidesReadOneCoordinate(bool& alongX) const
+{
+    if (!relationLinks.isEmpty())
+        return false;
+    const auto reads = [this](RyOpCode variable) {
+        const auto isVariable = [variable](const RyExec& exec) { return exec.op == variable; };
+        return std::any_of(leftSideExec.execs.cbegin(), leftSideExec.execs.cend(), isVariable)
+            || std::any_of(rightSideExec.execs.cbegin(), rightSideExec.execs.cend(), isVariable);
+    };
+    const bool x = reads(OP_X), y = reads(OP_Y);
+    alongX = x;
+    return x != y;
+}
+
+double RyFunction5::_relationAlong(bool alongX, double t, double across)
+{
+    return alongX ? _relationValue(t, across) : _relationValue(across, t);
+}
+
+void RyFunction5::_traceLines(bool alongX, double xLow, double xHigh, double yLow, double yHigh)
+{
+    constexpr int Cells = RyImplicitGrid::Cells;
+    const double low = alongX ? xLow : yLow, high = alongX ? xHigh : yHigh;
+    const double acrossLow = alongX ? yLow : xLow, acrossHigh = alongX ? yHigh : xHigh;
+    const auto g = [this, alongX, acrossLow](double t) { return _relationAlong(alongX, t, acrossLow); };
+    const double step = (acrossHigh - acrossLow) / Cells;
+    for (const LinesOfOneVariable::Line& line : LinesOfOneVariable::Find(g, low, high, Cells)) {
+        for (int j = 0; j <= Cells; ++j) {
+            const double across = acrossLow + j * step;
+            RyDisplayEntry entry;
+            entry.point = alongX ? RyPoint(line.at, across) : RyPoint(across, line.at);
+            entry.inside = true;
+            entry.penUp = j == 0;
+            currentPoints->entries.append(entry);
+        }
+    }
+}
+
+void RyFunction5::_listLines()
+{
+    bool alongX = false;
+    if (!currentPoints || !_sidesReadOneCoordinate(alongX))
+        return;
+    const QVector<RyDisplayEntry>& entries = currentPoints->entries;
+    for (int i = 0; i < entries.size(); ++i) {
+        if (!entries.at(i).penUp)
+            continue;
+        // Each run is one line, across from its first sample to its last.
+        const RyPoint& first = entries.at(i).point;
+        const double at = alongX ? first.x : first.y;
+        const double across = alongX ? first.y : first.x;
+        int last = i;
+        while (last + 1 < entries.size() && !entries.at(last + 1).penUp)
+            ++last;
+        const RyPoint& end = entries.at(last).point;
+        const double reach = std::abs((alongX ? end.y : end.x) - across) / RyImplicitGrid::Cells;
+        const double knownTo = LinesOfOneVariable::KnownTo(
+            [this, alongX, across](double t) { return _relationAlong(alongX, t, across); }, at, reach);
+        const RyPoint place = alongX ? RyPoint(at, 0) : RyPoint(0, at);
+        if (!_appendPointOfInterest(place, alongX ? POI_X_INTERCEPT_OF_X_CURVE : POI_Y_INTERCEPT))
+            return;
+        pointsOfInterest.last().knownTo = alongX ? RyPoint(knownTo, 0) : RyPoint(0, knownTo);
+    }
+    SetActiveExec(0, true);
+}
+
 void RyFunction5::_traceSides(double xLow, double xHigh, double yLow, double yHigh)
 {
+    bool alongX = false;
+    if (_sidesReadOneCoordinate(alongX)) {
+        _traceLines(alongX, xLow, xHigh, yLow, yHigh);
+        return;
+    }
     RyImplicitGrid grid(xLow, xHigh, yLow, yHigh);
     constexpr int Corners = RyImplicitGrid::Corners;
 

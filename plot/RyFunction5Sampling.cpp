@@ -117,6 +117,8 @@ void RyFunction5::GeneratePOIDispatcher()
     }
     RyPointSearchResult found = RyPointSearch(*this, currentPoints, std::move(pointsOfInterest)).Run();
     pointsOfInterest = std::move(found.points);
+    if (kind == FT_RELATION)
+        _listLines();
     if (!currentPoints)
         return;
     QVector<RyDisplayEntry>& entries = currentPoints->entries;
@@ -1064,7 +1066,7 @@ void RyFunction5::FixCoordinates()
 void RyFunction5::FixPointsOfInterest()
 {
     const RyFunctionType kind = components.GetType();
-    if (kind < FT_CARTESIAN || kind > FT_SLOPEFIELD || kind == FT_RELATION || !plane)
+    if (kind < FT_CARTESIAN || kind > FT_SLOPEFIELD || !plane)
         return;
     const double k = 1 / AngleSystemConversion(plane->AngleSystem());
     // Records of polar and parametric curves that keep their curve's own

@@ -110,31 +110,8 @@ private:
     static bool shaded(const RyGraphWidget& page, RyPoint p, int functionIndex)
     {
         for (const RyRegion& region : qAsConst(const_cast<RyGraphWidget&>(page).regions())) {
-            if (region.dots || region.functionIndex != functionIndex)
-                continue;
-            QPolygonF polygon;
-            for (const RyPoint& q : region.points)
-                polygon.append(QPointF(q.x, q.y));
-            if (polygon.containsPoint(QPointF(p.x, p.y), Qt::OddEvenFill))
+            if (!region.dots && region.functionIndex == functionIndex && polygonContains(region, p))
                 return true;
-        }
-        return false;
-    }
-    // Whether the page's regions shade the plane point: inside a polygon,
-    // or within the width of a dot of a dot's centre.
-    static bool shadedAt(RyGraphWidget& page, RyPoint p)
-    {
-        const RyPoint s = page.plane().S(p);
-        const double reach = 2 * page.dotRadius();
-        for (const RyRegion& region : qAsConst(page.regions())) {
-            if (region.dots) {
-                if (std::any_of(region.points.cbegin(), region.points.cend(), [&](const RyPoint& dot) {
-                        return std::abs(dot.x - s.x) <= reach && std::abs(dot.y - s.y) <= reach;
-                    }))
-                    return true;
-            } else if (shaded(page, p, region.functionIndex)) {
-                return true;
-            }
         }
         return false;
     }
