@@ -12,8 +12,9 @@
 // polar inequalities, one with a θ range, as dots.
 // The crossing search alone is timed again on sampled pages: pairs of
 // trigonometric curves that cross and touch many times, ten lines and
-// parabolas, polar curves with a circle, and relations traced in halves,
-// each search counted in evaluations of the curves.
+// parabolas, polar curves with a circle, relations traced in halves,
+// relations the page traces whole and parametric curves, each search
+// counted in evaluations of the curves; and those last pages painted whole.
 
 #include "canvas/RyGraphWidget.h"
 
@@ -169,6 +170,29 @@ void BM_CrossingSearchPolar(benchmark::State& state)
     searchCrossings(state, { "r=3cos(2θ)", "r=2+2cos(θ)", "r=2", "y=x", "x=y^2" });
 }
 BENCHMARK(BM_CrossingSearchPolar)->Unit(benchmark::kMillisecond);
+
+// Loci typed as the relations that define them, which the page traces: an
+// ellipse by its foci with a line along each axis, a diamond with a circle
+// traced too; and two parametric vector lines.
+const QStringList& tracedPage(int i)
+{
+    static const QStringList pages[] = { { "√((x-3)^2+y^2)+√((x-9)^2+y^2)=12", "y=0", "x=6" },
+        { "|x|+|y|=4", "√(x^2+y^2)=3" }, { "r(t)=⟨1+t,3+t⟩; -5≤t≤5", "r(t)=⟨1+t,1+3t⟩; -5≤t≤5" } };
+    return pages[i];
+}
+
+void BM_CrossingSearchTraced(benchmark::State& state)
+{
+    searchCrossings(state, tracedPage(int(state.range(0))));
+}
+BENCHMARK(BM_CrossingSearchTraced)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The same pages painted whole: the tracing and the crossings together.
+void BM_TracedPage(benchmark::State& state)
+{
+    paintEntries(state, tracedPage(int(state.range(0))), true);
+}
+BENCHMARK(BM_TracedPage)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

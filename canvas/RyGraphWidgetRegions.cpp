@@ -13,6 +13,7 @@
 #include "canvas/RyGraphWidget.h"
 
 #include "core/NumberText.h"
+#include "plot/RyLocus.h"
 #include "plot/RyPlaneCurve.h"
 
 #include <QPainter>
@@ -109,8 +110,8 @@ void RyGraphWidget::RegenerateRegions()
 
 void RyGraphWidget::_restoreActiveExpressions()
 {
-    // The side tests leave a side array active; sampling left the first
-    // expression and its list active, and so does this.
+    // Sampling left the first expression and its list active, which the
+    // walk and the edges read, and so does this.
     for (RyFunction5& function : m_functions)
         function.SetActiveExec(0, true);
 }
@@ -129,7 +130,7 @@ bool RyGraphWidget::CanFRSolid() const
 bool RyGraphWidget::SatisfiesAllRelations(RyPoint p)
 {
     for (RyFunction5& function : m_functions) {
-        if (function.isValid && isInequality(function) && !function.SatisfiesRelationNoEqual(p, true))
+        if (function.isValid && isInequality(function) && !RyLocus(function).Holds(p, true))
             return false;
     }
     return true;
@@ -144,12 +145,12 @@ bool RyGraphWidget::SatisfiesOneRelationAndBounds(RyPoint p, int k, int a, int b
         return false;
     if (k >= 0 && k < count) {
         RyFunction5& entry = m_functions[k];
-        if (entry.isValid && isInequality(entry) && !entry.SatisfiesRelationNoEqual(p, sense))
+        if (entry.isValid && isInequality(entry) && !RyLocus(entry).Holds(p, sense))
             return false;
     }
     for (RyFunction5& function : m_functions) {
         if (function.isSystemRelation && function.isValid && isInequality(function)
-            && !function.SatisfiesRelationNoEqual(p, true))
+            && !RyLocus(function).Holds(p, true))
             return false;
     }
     return true;
@@ -285,7 +286,7 @@ bool RyGraphWidget::_walkRegionPolygons(int k, int reversed)
         const int other = onFirst ? corner.fn2 : corner.fn;
         if (other < 0 || other >= count)
             return corner.point;
-        // The side tests leave a side of each relation active.
+        // The edge is met on the curve of its first expression.
         m_functions[other].SetActiveExec(0, true);
         return pointOnEdge(m_functions.at(other), corner.point, onFirst ? first : second,
             onFirst ? firstVertical : secondVertical, span);
@@ -431,9 +432,9 @@ bool RyGraphWidget::_dotGrid(int k, int reversed, RyRegion& region)
             if (feasible)
                 dot = SatisfiesAllRelations(p);
             else if (reversed == 1)
-                dot = relationTested && !entry->SatisfiesRelationNoEqual(p, true);
+                dot = relationTested && !RyLocus(*entry).Holds(p, true);
             else
-                dot = !relationTested || entry->SatisfiesRelationNoEqual(p, true);
+                dot = !relationTested || RyLocus(*entry).Holds(p, true);
             if (dot)
                 region.points.append(m_plane.S(p));
         }

@@ -656,6 +656,8 @@ public:
     // interval typed after it (RegionInterval) holds only within it, and on
     // the other side everywhere beyond it. Leaves rightSideExec active.
     bool SatisfiesRelationNoEqual(RyPoint p, bool sense);
+    // The same test through the const interface: nothing is made active.
+    bool RelationHoldsAt(RyPoint p, bool sense) const;
     // Whether an interval typed after an inequality in x and y (y = f(x),
     // x = f(y) or an implicit relation, a chain too) bounds its region on
     // at least one side, as it bounds the curve: `inY` tells whether the
@@ -675,8 +677,10 @@ public:
     // The left side less the right side of an implicit relation at the
     // plane point p, 0 on its curve (the boundary of an inequality);
     // UndefinedNumber where a side has no value there, and for every other
-    // kind of entry. Changes nothing but the evaluation count.
-    double RelationValue(RyPoint p) const;
+    // kind of entry. With `size`, also the size of the numbers whose
+    // difference it is (|left side| + |right side|). Changes nothing but the
+    // evaluation count.
+    double RelationValue(RyPoint p, double* size = nullptr) const;
     // The entry is a curve x = f(y): typed, classified and written in y.
     bool isWrittenInY() const { return _isWrittenInY(); }
     // The entry is typed and not unclassified, and polar or written as

@@ -183,14 +183,19 @@ double RyFunction5::ParameterHigh() const
 
 bool RyFunction5::SatisfiesRelationNoEqual(RyPoint p, bool sense)
 {
+    const bool holds = RelationHoldsAt(p, sense);
+    _activateSideArray(rightSideExec);
+    return holds;
+}
+
+bool RyFunction5::RelationHoldsAt(RyPoint p, bool sense) const
+{
     if (!_isValidPolarEntry()) {
         // Beyond its interval the region's inequality fails, whatever its
         // sides give there.
         bool inY = false;
         const bool beyond = RegionInterval(inY) && !domain.Contains(inY ? p.y : p.x);
-        const bool holds = beyond ? !sense : _relationHolds(p, sense);
-        _activateSideArray(rightSideExec);
-        return holds;
+        return beyond ? !sense : _relationHolds(p, sense);
     }
     const double k = _anglesPerRadian();
     const double radius = std::sqrt(p.x * p.x + p.y * p.y);
@@ -233,7 +238,6 @@ bool RyFunction5::SatisfiesRelationNoEqual(RyPoint p, bool sense)
         else
             holds = _relationHolds(RyPoint(angle, radius), sense);
     }
-    _activateSideArray(rightSideExec);
     return holds;
 }
 
@@ -317,12 +321,14 @@ RyOpCode RyFunction5::relationOfArray(int index) const
     return found;
 }
 
-double RyFunction5::RelationValue(RyPoint p) const
+double RyFunction5::RelationValue(RyPoint p, double* size) const
 {
     if (components.GetType() != FT_RELATION || leftSideExec.count() == 0 || rightSideExec.count() == 0)
         return UndefinedNumber;
     const double left = _sideValue(leftSideExec, p);
     const double right = _sideValue(rightSideExec, p);
+    if (size)
+        *size = std::abs(left) + std::abs(right);
     return HasValue(left) && HasValue(right) ? left - right : UndefinedNumber;
 }
 

@@ -13,6 +13,7 @@
 #include "core/Poles.h"
 #include "function/RyFunction5.h"
 #include "function/RyNumericAnalysis.h"
+#include "plot/GapBrackets.h"
 
 #include <algorithm>
 #include <array>
@@ -27,9 +28,8 @@
 namespace GapSearching
 {
 
-// Two meetings found within this part of the searched bracket of each
-// other are one (a touch on the end shared by two brackets).
-constexpr double SamePlacePart = 1e-4;
+using GapBrackets::Bracket;
+using GapBrackets::SamePlacePart;
 
 // One place of the walk along both lists and the gap between the chords
 // there.
@@ -44,14 +44,6 @@ struct CurveValues {
     double g = 0;
     bool defined() const { return HasValue(f) && HasValue(g); }
     double gap() const { return defined() ? f - g : UndefinedNumber; }
-};
-
-// A stretch of the walk, by the indices of its ends, where the gap is
-// searched: it changes sign (`signChange`) or comes nearest 0 there.
-struct Bracket {
-    int low = 0;
-    int high = 0;
-    bool signChange = false;
 };
 
 int signOf(double v)
@@ -165,49 +157,12 @@ private:
         return gaps;
     }
 
-    // Where to search: between two places where the gap changes sign, about
-    // a place where it is 0, and about a place nearer 0 than the places
-    // either side with the sign it has (a valley of the gap may dip across
-    // 0 and out again, or touch 0, between them).
+    // Where to search (GapBrackets::find).
     static QVector<Bracket> _brackets(const QVector<ChordGap>& gaps)
     {
-        QVector<Bracket> brackets;
-        const int n = gaps.size();
         const ChordGap* place = gaps.constData();
-        // Whether the places before, at and after i have a gap, each read
-        // once as the walk moves on.
-        bool before = false;
-        bool here = n > 0 && HasValue(place[0].gap);
-        for (int i = 0; i < n; ++i) {
-            const bool after = i + 1 < n && HasValue(place[i + 1].gap);
-            if (here) {
-                const double gap = place[i].gap;
-                if (after && _opposite(gap, place[i + 1].gap))
-                    brackets.append({ i, i + 1, true });
-                if ((before || after) && (!before || _besideValley(gap, place[i - 1].gap))
-                    && (!after || _besideValley(gap, place[i + 1].gap))
-                    && ((before && _deeper(place[i - 1].gap, gap))
-                        || (after && _deeper(place[i + 1].gap, gap))))
-                    brackets.append({ before ? i - 1 : i, after ? i + 1 : i, false });
-            }
-            before = here;
-            here = after;
-        }
-        return brackets;
+        return GapBrackets::find(int(gaps.size()), [place](int i) { return place[i].gap; });
     }
-
-    // Whether two gaps lie on opposite sides of 0.
-    static bool _opposite(double a, double b) { return (a < 0 && b > 0) || (a > 0 && b < 0); }
-    // Whether the chords' gap `beside` a place where it is `here` leaves
-    // `here` the bottom of a valley on that side: not across 0 from it, not
-    // 0, and no nearer 0. A valley is 0 or nearer 0 than the places either
-    // side that have a gap, with their sign, and nearer than at one of
-    // them (_deeper).
-    static bool _besideValley(double here, double beside)
-    {
-        return !_opposite(beside, here) && beside != 0 && !(std::abs(beside) < std::abs(here));
-    }
-    static bool _deeper(double beside, double here) { return std::abs(beside) > std::abs(here); }
 
     // The curves' values at a place the searches name (an end of a bracket,
     // a meeting's place): kept for the last few such places, which the
@@ -381,7 +336,7 @@ private:
             _addCrossing(bottom, gm, b, gb, width);
         } else if (std::abs(gm) <= rounding) {
             if (!_runsOffAt(bottom, there, a, b, width))
-                _add(bottom, _touchKnownTo(a, ga, b, gb, bottom, rounding), true, width);
+                _add(bottom, GapBrackets::touchKnownTo(a, ga, b, gb, bottom, rounding), true, width);
         } else {
             // The golden section ends within a few roundings of where it
             // started when the least value is at an end.
@@ -389,19 +344,6 @@ private:
             return bottom - a > reach && b - bottom > reach;
         }
         return true;
-    }
-
-    // How far the place of a touch at `bottom` is known, where the gap is 0
-    // within `rounding`: as far as the gap stays within it, read as a
-    // parabola through the bottom and the steeper of the bracket's ends.
-    static double _touchKnownTo(double a, double ga, double b, double gb, double bottom, double rounding)
-    {
-        double bend = 0;
-        for (const auto& [end, gap] : { std::pair(a, ga), std::pair(b, gb) }) {
-            if (end != bottom)
-                bend = std::max(bend, std::abs(gap) / ((end - bottom) * (end - bottom)));
-        }
-        return bend > 0 ? std::sqrt(rounding / bend) : 0;
     }
 
     // How much the gap changes across a bracket of the walk, where it is

@@ -4282,8 +4282,8 @@ void TestWindowFlows::creationToolsSayWhyACurveTakesNone_data()
     const QStringList rose { QStringLiteral("r = 2sin(3θ)") };
     const QPointF petal(std::sqrt(3.0), 1);
     const QPointF otherPetal(-std::sqrt(3.0), 1);
-    // A polar region and an ellipse that meet at (2, 0), the region's
-    // turning point.
+    // A polar region and a parametric ellipse that meet at (2, 0), the
+    // region's turning point, which the tip names as their crossing.
     const QStringList regionAndEllipse { QStringLiteral("r ≤ 1 + cos(θ)"),
         QStringLiteral("x = 2cos(t); y = sin(t)") };
     const QString tangent = noMeasureReason(RyCurveMeasure::Tangent);
@@ -4303,7 +4303,7 @@ void TestWindowFlows::creationToolsSayWhyACurveTakesNone_data()
     QTest::newRow("integral at a petal tip") << rose << petal << "integral" << integral << turning;
     QTest::newRow("curve length at a petal tip") << rose << otherPetal << "arc length" << length << turning;
     QTest::newRow("integral where a polar region meets an ellipse")
-        << regionAndEllipse << QPointF(2, 0) << "integral" << integral << turning;
+        << regionAndEllipse << QPointF(2, 0) << "integral" << integral << int(POI_INTERSECTION);
     // A point of interest of a curve the tools take that lies off it.
     const QStringList pole { QStringLiteral("y = 1/(x − 2)") };
     QTest::newRow("tangent at a vertical asymptote")

@@ -896,6 +896,16 @@ void TestGraphTips::namesOnlyWhereTheyHold_data()
         << tangent << "degrees -10 100 -1 4" << RyPoint(45, 1.5) << "Point of Intersection\n( 45 , 1.5 )";
     QTest::newRow("a corner of two links of 2y² − 1 ≤ x ≤ y²") << QStringList { "2y² − 1 ≤ x ≤ y²",
         "|y| ≤ 1" } << "-2 2 -2 2" << RyPoint(1, 1) << "Point of Intersection\n( 1 , 1 )";
+    // Crossings of a relation the page traces, of parametric curves, and
+    // where the boundaries of two inequalities touch.
+    QTest::newRow("the ellipse by its foci on y = 0")
+        << QStringList { "√((x − 3)² + y²) + √((x − 9)² + y²) = 12", "y = 0" } << "-2 14 -7 7"
+        << RyPoint(12, 0) << "Point of Intersection\n( 12 , 0 )";
+    QTest::newRow("two vector lines")
+        << QStringList { "r(t) = ⟨1 + t, 3 + t⟩; −5 ≤ t ≤ 5", "r(t) = ⟨1 + t, 1 + 3t⟩; −5 ≤ t ≤ 5" }
+        << "-3 6 -3 8" << RyPoint(2, 4) << "Point of Intersection\n( 2 , 4 )";
+    QTest::newRow("y ≥ x² + 1 touching y ≤ 2x") << QStringList { "y ≥ x² + 1", "y ≤ 2x" } << "-2 4 -2 6"
+                                                << RyPoint(1, 2) << "Point of Intersection\n( 1 , 2 )";
 }
 
 // A point is named only where its definition holds on the curve as drawn:

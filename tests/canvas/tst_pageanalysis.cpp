@@ -57,6 +57,8 @@ private slots:
     void systemCornersOnTheAxes();
     void emptyFeasibleRegion();
     void halfPlaneInTwoPieces();
+    void touchingBoundariesKeepTheirRegions_data();
+    void touchingBoundariesKeepTheirRegions();
     void notPolygonalKindsGiveDots_data();
     void notPolygonalKindsGiveDots();
     void failedEntryKeepsEarlierRegions();
@@ -1032,6 +1034,72 @@ void TestPageAnalysis::halfPlaneInTwoPieces()
     QVERIFY(shaded(*page, RyPoint(-8, 0), 0));
     QVERIFY(shaded(*page, RyPoint(8, 0), 0));
     QVERIFY(!shaded(*page, RyPoint(0, 0), 0));
+}
+
+// Inequalities whose boundaries touch: the page lists the touching point,
+// and the regions are the polygons they were, the point no corner of them,
+// as feasible regions and as half-planes, at two sizes of the page.
+void TestPageAnalysis::touchingBoundariesKeepTheirRegions_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<bool>("feasible");
+    QTest::addColumn<RyPoint>("touch");
+    QTest::addColumn<int>("regions");
+    QTest::addColumn<QVector<RyPoint>>("inside"); // of the first region's function index
+    QTest::addColumn<QVector<RyPoint>>("outside");
+    using Points = QVector<RyPoint>;
+    // One polygon, pinched at the touching point.
+    QTest::newRow("between y = 0 and y = x²")
+        << QStringList { "y ≤ x^2", "y ≥ 0" } << true << RyPoint(0, 0) << 1 << Points { { 3, 1 }, { -3, 1 } }
+        << Points { { 0, 1 }, { 0, -1 }, { 3, -1 } };
+    QTest::newRow("above y = x² and y = 0")
+        << QStringList { "y ≥ x^2", "y ≥ 0" } << true << RyPoint(0, 0) << 1 << Points { { 0, 1 }, { 1, 4 } }
+        << Points { { 2, 1 }, { 0, -1 } };
+    QTest::newRow("a parabola on its tangent, half-planes")
+        << QStringList { "y ≥ x^2 + 1", "y ≤ 2x" } << false << RyPoint(1, 2) << 2 << Points { { 0, 5 } }
+        << Points { { 3, 5 } };
+}
+
+void TestPageAnalysis::touchingBoundariesKeepTheirRegions()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(bool, feasible);
+    QFETCH(RyPoint, touch);
+    QFETCH(int, regions);
+    QFETCH(QVector<RyPoint>, inside);
+    QFETCH(QVector<RyPoint>, outside);
+    for (const QSize size : { QSize(600, 400), QSize(1000, 760) }) {
+        const QString where = QStringLiteral(" at %1 x %2").arg(size.width()).arg(size.height());
+        QScopedPointer<RyGraphWidget> page(newPage());
+        page->graphOptions().FROnly = feasible;
+        addEntries(*page, entries);
+        paintedPage(*page, size.width(), size.height())
+            .save(ryTestOutputPath(
+                QStringLiteral("touching-boundaries-%1%2.png").arg(QString(QTest::currentDataTag()), where)));
+        const auto atTouch = [&](const RyPointOfInterest& p) {
+            return std::abs(p.point.x - touch.x) < 1e-7 && std::abs(p.point.y - touch.y) < 1e-7;
+        };
+        const QVector<RyPointOfInterest>& listed = page->intersections();
+        QVERIFY2(std::count_if(listed.cbegin(), listed.cend(), atTouch) == 1, qPrintable(where));
+        // Named under the pointer.
+        const RyPoint s = page->plane().S(touch);
+        const RyPointOfInterest hit = page->FindPointOfIntersection(
+            RyAllFormatPoint(QPoint(), QPoint(int(std::lround(s.x)), int(std::lround(s.y))), touch));
+        QVERIFY2(hit.type == POI_INTERSECTION && atTouch(hit), qPrintable(where));
+        for (const RyFunction5& function : page->functions())
+            QVERIFY2(std::none_of(function.intersections.cbegin(), function.intersections.cend(), atTouch),
+                qPrintable(where));
+        QCOMPARE(page->regions().size(), regions);
+        for (const RyRegion& region : page->regions())
+            QVERIFY2(!region.dots, qPrintable(where));
+        const int index = page->regions().first().functionIndex;
+        for (const RyPoint& p : inside)
+            QVERIFY2(shaded(*page, p, index),
+                qPrintable(QStringLiteral("(%1, %2) not shaded").arg(p.x).arg(p.y) + where));
+        for (const RyPoint& p : outside)
+            QVERIFY2(!shaded(*page, p, index),
+                qPrintable(QStringLiteral("(%1, %2) shaded").arg(p.x).arg(p.y) + where));
+    }
 }
 
 void TestPageAnalysis::notPolygonalKindsGiveDots_data()

@@ -166,10 +166,19 @@ QString pointsDiffer(QVector<RyPoint> found, const QVector<RyPoint>& expected, c
         = [](const RyPoint& a, const RyPoint& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); };
     std::sort(shown.begin(), shown.end(), byX);
     std::sort(found.begin(), found.end(), byX);
+    // One for one: each expected point takes a found point near it that no
+    // other took (points of one x, found a rounding apart, sort either way).
     bool same = found.size() == shown.size();
-    for (int i = 0; same && i < found.size(); ++i)
-        same = std::abs(found.at(i).x - shown.at(i).x) <= window.xTolerance()
-            && std::abs(found.at(i).y - shown.at(i).y) <= window.yTolerance();
+    QVector<bool> taken(found.size(), false);
+    for (int i = 0; same && i < shown.size(); ++i) {
+        same = false;
+        for (int j = 0; !same && j < found.size(); ++j) {
+            same = !taken.at(j) && std::abs(found.at(j).x - shown.at(i).x) <= window.xTolerance()
+                && std::abs(found.at(j).y - shown.at(i).y) <= window.yTolerance();
+            if (same)
+                taken[j] = true;
+        }
+    }
     return same ? QString()
                 : QStringLiteral("found %1, expected %2").arg(pointsText(found), pointsText(shown));
 }
@@ -825,6 +834,96 @@ void TestTextbookForms::asTheBookHasIt_data()
     for (const double y : multiplesOfPi)
         onTheYAxis << RyPoint(0, y);
     row("sin²y = 0: y = kπ", { "sin²y = 0" }, "-2 2 -7 7", Book().yIntercept(onTheYAxis), AS_RADIANS);
+
+    // Loci typed as the relations that define them, with roots or bars,
+    // which the page traces: they cross every other curve where the same
+    // conics typed as polynomials (solved, the controls) do, and touch a
+    // line where it is tangent.
+    const double root27 = std::sqrt(27.0);
+    const double root20 = std::sqrt(20.0);
+    const auto locus = [&](const char* name, const char* traced, const char* polynomial, const char* other,
+                           const char* window, const QVector<RyPoint>& crossings) {
+        row(qPrintable(QStringLiteral("%1 with %2").arg(QString::fromUtf8(name), QString::fromUtf8(other))),
+            { traced, other }, window, Book().crossing(crossings));
+        if (polynomial)
+            row(qPrintable(QStringLiteral("%1 as a polynomial with %2")
+                               .arg(QString::fromUtf8(name), QString::fromUtf8(other))),
+                { polynomial, other }, window, Book().crossing(crossings));
+    };
+    const char* ellipseByFoci = "√((x − 3)² + y²) + √((x − 9)² + y²) = 12";
+    locus("the ellipse by its foci", ellipseByFoci, "(x − 6)²/36 + y²/27 = 1", "y = 0", "-2 14 -7 7",
+        { { 0, 0 }, { 12, 0 } });
+    locus("the ellipse by its foci", ellipseByFoci, "(x − 6)²/36 + y²/27 = 1", "x = 6", "-2 14 -7 7",
+        { { 6, -root27 }, { 6, root27 } });
+    locus("the hyperbola by its foci", "|√((x − 4)² + y²) − √((x + 4)² + y²)| = 2", "x² − y²/15 = 1", "y = 0",
+        "-6 6 -6 6", { { -1, 0 }, { 1, 0 } });
+    const char* parabolaByFocus = "√(x² + (y + 3)²) = |y − 3|";
+    locus("the parabola by focus and directrix", parabolaByFocus, "x² = −12y", "y = −3", "-8 8 -8 4",
+        { { -6, -3 }, { 6, -3 } });
+    locus("the parabola by focus and directrix", parabolaByFocus, "x² = −12y", "x = 0", "-8 8 -8 4",
+        { { 0, 0 } });
+    const char* ellipseByFocus = "√(x² + (y − 4)²) = (2/3)|y − 9|";
+    locus("the ellipse by focus and directrix", ellipseByFocus, "9x² + 5y² = 180", "y = 0", "-7 7 -8 8",
+        { { -root20, 0 }, { root20, 0 } });
+    locus("the ellipse by focus and directrix", ellipseByFocus, "9x² + 5y² = 180", "x = 0", "-7 7 -8 8",
+        { { 0, -6 }, { 0, 6 } });
+    locus("the circle as a distance", "√(x² + y²) = 5", "x² + y² = 25", "y = 3", "-6 6 -6 6",
+        { { -4, 3 }, { 4, 3 } });
+    locus("the circle as a distance", "√(x² + y²) = 5", "x² + y² = 25", "y = 5", "-6 6 -6 6", { { 0, 5 } });
+    locus("the diamond", "|x| + |y| = 4", nullptr, "y = 1", "-5 5 -5 5", { { -3, 1 }, { 3, 1 } });
+    const double shoulder = (std::sqrt(17.0) - 1) / 2;
+    locus("the diamond", "|x| + |y| = 4", nullptr, "y = x²", "-5 5 -5 5",
+        { { -shoulder, 4 - shoulder }, { shoulder, 4 - shoulder } });
+    QVector<RyPoint> diamondOnCircle;
+    for (const double a : { 2 + std::sqrt(0.5), 2 - std::sqrt(0.5) })
+        diamondOnCircle << RyPoint(a, 4 - a) << RyPoint(-a, 4 - a) << RyPoint(a, a - 4) << RyPoint(-a, a - 4);
+    locus("the diamond", "|x| + |y| = 4", nullptr, "√(x² + y²) = 3", "-5 5 -5 5", diamondOnCircle);
+    locus("the diamond", "|x| + |y| = 4", nullptr, "r = 3", "-5 5 -5 5", diamondOnCircle);
+    // With an ellipse solved in two branches: x² + y² = 25 and
+    // x²/36 + y²/16 = 1 give y² = 8.8, x² = 16.2.
+    QVector<RyPoint> circleOnEllipse;
+    for (const double sx : { -1.0, 1.0 })
+        for (const double sy : { -1.0, 1.0 })
+            circleOnEllipse << RyPoint(sx * std::sqrt(16.2), sy * std::sqrt(8.8));
+    locus("the circle as a distance", "√(x² + y²) = 5", "x² + y² = 25", "x²/36 + y²/16 = 1", "-7 7 -6 6",
+        circleOnEllipse);
+    // The boundary of a disc typed as a distance crosses a line as its
+    // circle does (and the page's edges, which the region takes for
+    // corners: the window's inside alone is looked at).
+    for (const char* disc : { "√(x² + y²) ≤ 5", "x² + y² ≤ 25" })
+        QTest::addRow("the disc %s with y = 3", disc)
+            << QStringList { disc, "y = 3" } << QStringLiteral("-6 6 -6 6") << int(AS_RADIANS)
+            << Book().corner({ { -4, 3 }, { 4, 3 } });
+
+    // Regions whose boundaries touch list the touching point, the system's
+    // only point where the regions meet there alone; boundaries that cross
+    // are the controls.
+    row("touching discs", { "x² + y² − 2x − 4y − 20 ≤ 0", "(x − 9)² + (y − 8)² ≤ 25" }, "-6 15 -4 14",
+        Book().corner({ { 5, 5 } }));
+    row("y ≥ x² with y ≤ 0", { "y ≥ x²", "y ≤ 0" }, "-3 3 -3 3", Book().corner({ { 0, 0 } }));
+    row("y ≥ x² + 1 with y ≤ 2x", { "y ≥ x² + 1", "y ≤ 2x" }, "-2 4 -2 6", Book().corner({ { 1, 2 } }));
+    row("discs touching inside", { "x² + y² ≤ 25", "(x − 2)² + y² ≤ 9" }, "-6 6 -6 6",
+        Book().corner({ { 5, 0 } }));
+    row("a disc typed as a distance on its tangent", { "√(x² + y²) ≤ 5", "y ≥ 5" }, "-6 6 -6 6",
+        Book().corner({ { 0, 5 } }));
+    row("crossing discs", { "x² + y² ≤ 25", "(x − 6)² + y² ≤ 25" }, "-6 12 -6 6",
+        Book().corner({ { 3, -4 }, { 3, 4 } }));
+    row("y ≥ x² with y ≤ 1", { "y ≥ x²", "y ≤ 1" }, "-3 3 -3 3", Book().corner({ { -1, 1 }, { 1, 1 } }));
+
+    // Parametric curves cross the other curves, within the range of t
+    // drawn (0 to 20 where none is typed).
+    row("two vector lines", { "r(t) = ⟨1 + t, 3 + t⟩; −5 ≤ t ≤ 5", "r(t) = ⟨1 + t, 1 + 3t⟩; −5 ≤ t ≤ 5" },
+        "-3 6 -3 8", Book().crossing({ { 2, 4 } }));
+    row("x = t, y = t² from −3 to 3 with y = 2", { "x = t; y = t²; −3 ≤ t ≤ 3", "y = 2" }, "-3 3 -1 5",
+        Book().crossing({ { -root2, 2 }, { root2, 2 } }));
+    row("x = t, y = t² with y = 2", { "x = t; y = t²", "y = 2" }, "-3 3 -1 5",
+        Book().crossing({ { root2, 2 } }));
+    row("x = t, y = t² from −3 to 3 with the diamond", { "x = t; y = t²; −3 ≤ t ≤ 3", "|x| + |y| = 4" },
+        "-5 5 -5 5", Book().crossing({ { -shoulder, 4 - shoulder }, { shoulder, 4 - shoulder } }));
+    row("the circle x = 3cos t, y = 3sin t with y = x", { "x = 3cos t; y = 3sin t", "y = x" }, "-4 4 -4 4",
+        Book().crossing({ { -3 / root2, -3 / root2 }, { 3 / root2, 3 / root2 } }));
+    row("the circle x = 3cos t, y = 3sin t with r = 6cos θ", { "x = 3cos t; y = 3sin t", "r = 6cos θ" },
+        "-4 7 -4 4", Book().crossing({ { 1.5, -1.5 * root3 }, { 1.5, 1.5 * root3 } }));
 }
 
 void TestTextbookForms::asTheBookHasIt()
