@@ -681,6 +681,10 @@ public:
     // difference it is (|left side| + |right side|). Changes nothing but the
     // evaluation count.
     double RelationValue(RyPoint p, double* size = nullptr) const;
+    // Whether an implicit relation's two sides read one of x and y and not
+    // the other (a relation without a chain), which the page draws as the
+    // lines x = c (y = c) where it holds: x alone with `alongX`, else y.
+    bool readsOneCoordinate(bool& alongX) const;
     // The entry is a curve x = f(y): typed, classified and written in y.
     bool isWrittenInY() const { return _isWrittenInY(); }
     // The entry is typed and not unclassified, and polar or written as
@@ -1250,9 +1254,6 @@ private:
     // (GenerateImplicitPoints); leaves the right side active. A relation
     // in one coordinate alone is drawn as its lines (_traceLines).
     void _traceSides(double xLow, double xHigh, double yLow, double yHigh);
-    // Whether the relation's two sides read one of x and y and not the
-    // other (a relation without a chain): x alone with `alongX`, else y.
-    bool _sidesReadOneCoordinate(bool& alongX) const;
     // The relation of one coordinate alone, g(t) = left side - right side,
     // read along that coordinate at `across` of the other.
     double _relationAlong(bool alongX, double t, double across);
@@ -1260,11 +1261,6 @@ private:
     // (plot/LinesOfOneVariable.h) over the rectangle: one run each, of a
     // sample at every corner of the tracing grid across it.
     void _traceLines(bool alongX, double xLow, double xHigh, double yLow, double yHigh);
-    // The lines of a relation in one coordinate alone that the current list
-    // draws, listed as the points the lines x = c and y = c list: the x
-    // intercept (c, 0) and the y intercept (0, c), each known as far as the
-    // relation tells its place.
-    void _listLines();
     // The screen point of a point-list sample, and the marker of the curve
     // pen (fill at full alpha) that point sets and complex loci draw.
     RyPointMark1 _pointMarker(const RyPen& pen) const;

@@ -73,9 +73,9 @@ void RyFunction5::TraceSolvedEquation()
     SetActiveExec(0, true);
 }
 
-bool RyFunction5::_sidesReadOneCoordinate(bool& alongX) const
+bool RyFunction5::readsOneCoordinate(bool& alongX) const
 {
-    if (!relationLinks.isEmpty())
+    if (components.GetType() != FT_RELATION || !relationLinks.isEmpty())
         return false;
     const auto reads = [this](RyOpCode variable) {
         const auto isVariable = [variable](const RyExec& exec) { return exec.op == variable; };
@@ -111,38 +111,10 @@ void RyFunction5::_traceLines(bool alongX, double xLow, double xHigh, double yLo
     }
 }
 
-void RyFunction5::_listLines()
-{
-    bool alongX = false;
-    if (!currentPoints || !_sidesReadOneCoordinate(alongX))
-        return;
-    const QVector<RyDisplayEntry>& entries = currentPoints->entries;
-    for (int i = 0; i < entries.size(); ++i) {
-        if (!entries.at(i).penUp)
-            continue;
-        // Each run is one line, across from its first sample to its last.
-        const RyPoint& first = entries.at(i).point;
-        const double at = alongX ? first.x : first.y;
-        const double across = alongX ? first.y : first.x;
-        int last = i;
-        while (last + 1 < entries.size() && !entries.at(last + 1).penUp)
-            ++last;
-        const RyPoint& end = entries.at(last).point;
-        const double reach = std::abs((alongX ? end.y : end.x) - across) / RyImplicitGrid::Cells;
-        const double knownTo = LinesOfOneVariable::KnownTo(
-            [this, alongX, across](double t) { return _relationAlong(alongX, t, across); }, at, reach);
-        const RyPoint place = alongX ? RyPoint(at, 0) : RyPoint(0, at);
-        if (!_appendPointOfInterest(place, alongX ? POI_X_INTERCEPT_OF_X_CURVE : POI_Y_INTERCEPT))
-            return;
-        pointsOfInterest.last().knownTo = alongX ? RyPoint(knownTo, 0) : RyPoint(0, knownTo);
-    }
-    SetActiveExec(0, true);
-}
-
 void RyFunction5::_traceSides(double xLow, double xHigh, double yLow, double yHigh)
 {
     bool alongX = false;
-    if (_sidesReadOneCoordinate(alongX)) {
+    if (readsOneCoordinate(alongX)) {
         _traceLines(alongX, xLow, xHigh, yLow, yHigh);
         return;
     }

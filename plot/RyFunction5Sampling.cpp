@@ -13,6 +13,7 @@
 #include "core/RyVariable.h"
 #include "function/TypedNumberReader.h"
 #include "plot/CurveBreaks.h"
+#include "plot/RyLocus.h"
 #include "plot/RyOptionSpace3D.h"
 #include "plot/RyPlotCut.h"
 #include "plot/RyPointSearch.h"
@@ -115,10 +116,8 @@ void RyFunction5::GeneratePOIDispatcher()
         diffStep2 = 2 * h;
         diffStepSquared = h * h;
     }
-    RyPointSearchResult found = RyPointSearch(*this, currentPoints, std::move(pointsOfInterest)).Run();
+    RyPointSearchResult found = RyLocus(*this).Points(currentPoints, std::move(pointsOfInterest));
     pointsOfInterest = std::move(found.points);
-    if (kind == FT_RELATION)
-        _listLines();
     if (!currentPoints)
         return;
     QVector<RyDisplayEntry>& entries = currentPoints->entries;

@@ -1347,6 +1347,9 @@ void TestCompile::inequalitiesInOneVariable_data()
         << "(x + 1)/(x − 2) < 0" << Points { { 0, 0 } } << Points { { -2, 0 }, { 3, 0 } };
     QTest::newRow("3/(x − 2) < 1") << "3/(x − 2) < 1" << Points { { 0, 0 }, { 9, 0 } }
                                    << Points { { 2.5, 0 } };
+    QTest::newRow("(x² + 3)/(3x − 2) ≤ 0")
+        << "(x² + 3)/(3x − 2) ≤ 0" << Points { { 0, 0 }, { 0.66, 5 }, { -1000000, -2 } }
+        << Points { { 0.67, 0 }, { 2, -5 }, { 1000000, 3 } };
     QTest::newRow("y < 1/(x − 2)") << "y < 1/(x − 2)" << Points { { 0, -5 }, { 3, 0 } }
                                    << Points { { 0, 0 }, { 3, 2 } };
 
