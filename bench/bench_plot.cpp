@@ -429,9 +429,10 @@ BENCHMARK(BM_PlotCurveSampling)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark:
 
 // Implicit relations traced over 150 x 150 cells: x^2 + y^2 = 25 (0),
 // sin x = cos y (1), the level curve sqrt(9 - x^2 - y^2) = 2 (2), whose
-// left side has no value beyond the circle of radius 3, and the equation in
-// x alone tan x tan 4x = 1 (3), whose roots lie beside poles, traced and
-// drawn.
+// left side has no value beyond the circle of radius 3, and the equations in
+// x alone tan x tan 4x = 1 (3), whose roots lie beside poles,
+// 3^(2x) - 18 3^x + 81 = 0 (4), a double root, x + e^x = 2 (5), a simple
+// one, and (x - 1)^2 (x + 2) = 0 (6), both, traced and drawn.
 static void BM_PlotImplicit(benchmark::State& state)
 {
     Page page;
@@ -444,7 +445,10 @@ static void BM_PlotImplicit(benchmark::State& state)
     static const Relation relations[] = { { "X^2+Y^2-25", "X^2+Y^2", "25", "x^2 + y^2 = 25" },
         { "SIN(X)-COS(Y)", "SIN(X)", "COS(Y)", "sin x = cos y" },
         { "SQRT(9-X^2-Y^2)-2", "SQRT(9-X^2-Y^2)", "2", "sqrt(9 - x^2 - y^2) = 2" },
-        { "TAN(X)*TAN(4*X)-1", "TAN(X)*TAN(4*X)", "1", "tan x tan 4x = 1" } };
+        { "TAN(X)*TAN(4*X)-1", "TAN(X)*TAN(4*X)", "1", "tan x tan 4x = 1" },
+        { "3^(2*X)-18*3^X+81", "3^(2*X)-18*3^X+81", "0", "3^(2x) - 18 3^x + 81 = 0" },
+        { "X+EXP(X)-2", "X+EXP(X)", "2", "x + e^x = 2" },
+        { "(X-1)^2*(X+2)", "(X-1)^2*(X+2)", "0", "(x - 1)^2 (x + 2) = 0" } };
     const Relation& relation = relations[state.range(0)];
     KindCurve curve(page, FT_RELATION, { relation.difference });
     KindCurve::makeRelation(curve, relation.left, relation.right);
@@ -454,7 +458,7 @@ static void BM_PlotImplicit(benchmark::State& state)
     countKindEvaluations(state, curve.function, before);
     state.SetLabel(relation.label);
 }
-BENCHMARK(BM_PlotImplicit)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlotImplicit)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
 // The slope field dy/dx = x - y at slopeRatio 1 (0) and 0.333333333 (1).
 static void BM_PlotSlopeField(benchmark::State& state)

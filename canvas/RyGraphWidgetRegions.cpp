@@ -80,10 +80,22 @@ void RyGraphWidget::RegenerateRegions()
     // The feasible region needs two entries besides the four boundary
     // relations (plain curves count, and a chain counts as its links, each
     // an inequality of the system): one inequality alone is shaded as its
-    // half-plane.
+    // half-plane. An entry that cannot be read is not drawn and takes no
+    // part in the system; a system none of whose inequalities is read has
+    // no region, where the boundary relations alone would shade the whole
+    // window.
     int entries = 0;
-    for (const RyFunction5& function : qAsConst(m_functions))
+    bool readInequality = false;
+    for (const RyFunction5& function : qAsConst(m_functions)) {
+        if (!function.isValid)
+            continue;
         entries += std::max(1, function.inequalityCount());
+        readInequality = readInequality || (!function.isSystemRelation && isInequality(function));
+    }
+    if (!readInequality) {
+        m_regions.clear();
+        return;
+    }
     if (m_options.FROnly && entries >= 6) {
         if (m_options.FRSolid && CanFRSolid() && RegenerateFeasibleRegionAsPolygons()) {
             _restoreActiveExpressions();

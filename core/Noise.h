@@ -366,3 +366,127 @@ inline double ofValleyBottom(double own, double jitter, double ga, double gb)
 }
 
 } // namespace Noise
+
+// The named needs: what each kind of reading a decision makes allows the
+// values or places it reads, and why it is that size. A decision asks the
+// need of the reading it makes, never a count of roundings of its own.
+namespace Noise
+{
+
+// Steps and places.
+
+// A difference read at x over a step of this many roundings of x or more
+// reads places that are what they are meant to be to within a 128th of the
+// step (x - h rounds by half a rounding of x at most), while the step
+// stays far below any spacing a page samples at: the least step of every
+// difference a search reads (a slope over its step, the change of a
+// second difference).
+constexpr double StepRoundings = 64;
+inline double ofStep(double x)
+{
+    return ofSize(x, StepRoundings);
+}
+
+// A slope refined by halving its step (core/RefinedDerivative.h) starts
+// from no shorter a step than this, 2^-28 of the place: eighteen halvings
+// on, its steps are still StepRoundings roundings of it, and over a step
+// this short the rounding of the values has long outweighed the error of
+// any slope a page shows, where the halvings stop.
+constexpr double FirstStepRoundings = StepRoundings * 0x1p18;
+inline double ofFirstStep(double x)
+{
+    return ofSize(x, FirstStepRoundings);
+}
+
+// A place a search ends on is known to this many roundings of it: the
+// halving ends between neighbouring doubles (BracketRoundings), and a
+// place computed from it (a Newton step's end) rounds by as much again.
+constexpr double FoundPlaceRoundings = 2 * BracketRoundings;
+inline double ofFoundPlace(double x)
+{
+    return ofSize(x, FoundPlaceRoundings);
+}
+
+// How far out from a point its values are first read, to tell how far the
+// point is known: twice the rounding of its place (placeRounding, of a
+// slope of 1), the nearest distance at which values read beside it are
+// told from its own by more than the rounding of the place alone.
+inline double ofNearestReading(double x)
+{
+    return 2 * placeRounding(x, 1);
+}
+
+// An iteration that moves a place by no more than one rounding of it has
+// settled: a further step changes the place in its last bit alone.
+inline double ofSettledStep(double x)
+{
+    return ofSize(x, 1);
+}
+
+// Values.
+
+// The rounding of a sum of values of the size `size` at most, weighed by
+// weights whose sizes add up to `weight`: each value carries ValueRoundings
+// roundings of that size.
+inline double ofWeighted(double size, double weight)
+{
+    return ofSize(size, weight * ValueRoundings);
+}
+
+// The weight of the values of a second difference, a - 2b + c.
+constexpr double SecondDifferenceWeight = 1 + 2 + 1;
+
+// Whether two values read differ by more than the rounding the larger of
+// them carries: the one test of the searches whether a change of value is
+// rounding.
+inline bool toldApart(double a, double b)
+{
+    return std::abs(a - b) > ofSize(std::max(std::abs(a), std::abs(b)), ValueRoundings);
+}
+
+// How far a value a search found is known: ValueRounding of its size, and
+// of its place where the slope there moves it more (PlaceRoundings of the
+// place, the same count). `slope` 0 for the value alone.
+inline double ofFoundValue(double value, double x = 0, double slope = 0)
+{
+    return ValueRounding * std::max(std::abs(value), std::abs(x) * std::abs(slope));
+}
+
+// A curve that goes on across the edge of a stretch where its values stay
+// at one value to their rounding moves, between neighbouring doubles there,
+// by no more than this many roundings of the values about it: its slope
+// times a rounding of the place, far below its values' size. One that
+// jumps or stops there (3/(5 + 10^(1/x)) at 0) moves by a part of its size.
+constexpr double GoesOnRoundings = 64;
+inline double ofGoingOn(double size)
+{
+    return ofSize(size, GoesOnRoundings);
+}
+
+// A value solved for from a relation (a branch of y² = x, read through a
+// square root) rounds to far more than the values it is solved from: up
+// to this many roundings of its size. Two such values closer than that are
+// one.
+constexpr double SolvedRoundings = 64;
+inline double ofSolved(double size)
+{
+    return ofSize(size, SolvedRoundings);
+}
+
+// The sides of a relation.
+
+// The rounding the difference a - b of a relation's two sides carries at
+// the plane point (x, y), where g(x, y) gives that difference (or no value):
+// the sides' own rounding (ofValues), and how far the difference moves
+// within the rounding of the point's place along x and along y (spreadAt),
+// within which a point placed on the relation's boundary (a crossing, a
+// sample of the boundary curve) lies on it. No floor: sides of 10^-300
+// are told apart as sides of 1 are, and a point at 0 moves by nothing.
+template <typename G> double ofSidesAt(const G& g, double x, double y, double a, double b)
+{
+    const double gap = a - b;
+    return ofValues(a, b, 1) + spreadAt([&g, y](double u) { return g(u, y); }, x, gap)
+        + spreadAt([&g, x](double v) { return g(x, v); }, y, gap);
+}
+
+} // namespace Noise

@@ -681,6 +681,10 @@ public:
     // difference it is (|left side| + |right side|). Changes nothing but the
     // evaluation count.
     double RelationValue(RyPoint p, double* size = nullptr) const;
+    // Whether an implicit relation's two sides read one of x and y and not
+    // the other (a relation without a chain), which the page draws as the
+    // lines x = c (y = c) where it holds: x alone with `alongX`, else y.
+    bool readsOneCoordinate(bool& alongX) const;
     // The entry is a curve x = f(y): typed, classified and written in y.
     bool isWrittenInY() const { return _isWrittenInY(); }
     // The entry is typed and not unclassified, and polar or written as
@@ -1056,6 +1060,13 @@ private:
     // library's answer "y=…" or "x=…": a curve of that form whose arrays
     // are the answer's branches. False where the answer is no such curve.
     bool _curveOfAnswer(const QString& answer, RyFunction5& curve) const;
+    // Whether the algebra library's answer for a relation holds where the
+    // relation's sides (leftSideExec, rightSideExec) have values: each
+    // branch that is a place (x = c, y = c) is one where both sides have a
+    // value, and none is infinite. The library solves the equation of the
+    // sides, whose roots may lie where a side has none ((x² - 4)/(x - 2) =
+    // 0 at 2) or at no number (1/(x - 2) = 0 at infinity).
+    bool _answerLiesWhereSidesHaveValues(const QString& answer) const;
     // Sets solvedReading to the library's answer for x of the relation as
     // typed, where that is one curve x = f(y).
     void _readAsCurveInY(const QString& typed);
@@ -1248,8 +1259,16 @@ private:
     // |left| + |right|, the size of the numbers whose rounding g carries.
     double _relationValue(double x, double y, double* size = nullptr);
     // Traces the sides over the rectangle into currentPoints' entries
-    // (GenerateImplicitPoints); leaves the right side active.
+    // (GenerateImplicitPoints); leaves the right side active. A relation
+    // in one coordinate alone is drawn as its lines (_traceLines).
     void _traceSides(double xLow, double xHigh, double yLow, double yHigh);
+    // The relation of one coordinate alone, g(t) = left side - right side,
+    // read along that coordinate at `across` of the other.
+    double _relationAlong(bool alongX, double t, double across);
+    // The lines x = c (y = c) where a relation in x (y) alone holds
+    // (plot/LinesOfOneVariable.h) over the rectangle: one run each, of a
+    // sample at every corner of the tracing grid across it.
+    void _traceLines(bool alongX, double xLow, double xHigh, double yLow, double yHigh);
     // The screen point of a point-list sample, and the marker of the curve
     // pen (fill at full alpha) that point sets and complex loci draw.
     RyPointMark1 _pointMarker(const RyPen& pen) const;

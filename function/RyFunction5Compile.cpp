@@ -456,18 +456,33 @@ void replaceModuliOfNumbers(QString& text, const RyComplexScope& scope)
     }
 }
 
-// Whether an answer of the algebra library holds its imaginary unit, i# as
-// a name of its own (not the end of pi#): a root that is no real number.
-bool holdsLibraryImaginaryUnit(const QString& answer)
+// Whether an answer of the algebra library holds `word` as a name of its
+// own (i# not as the end of pi#).
+bool holdsLibraryWord(const QString& answer, QLatin1String word)
 {
-    const QLatin1String unit("i#");
-    for (int at = answer.indexOf(unit); at >= 0; at = answer.indexOf(unit, at + 1)) {
-        const int end = at + unit.size();
+    for (int at = answer.indexOf(word); at >= 0; at = answer.indexOf(word, at + 1)) {
+        const int end = at + word.size();
         if ((at == 0 || !RyMathomaticSession::isIdentifierCharacter(answer.at(at - 1)))
             && (end == answer.size() || !RyMathomaticSession::isIdentifierCharacter(answer.at(end))))
             return true;
     }
     return false;
+}
+
+// Whether an answer holds the library's imaginary unit: a root that is no
+// real number.
+bool holdsLibraryImaginaryUnit(const QString& answer)
+{
+    return holdsLibraryWord(answer, QLatin1String("i#"));
+}
+
+// Whether the instructions read a variable of the plane or of a curve.
+bool readsAVariable(const QVector<RyExec>& execs)
+{
+    return std::any_of(execs.cbegin(), execs.cend(), [](const RyExec& exec) {
+        return exec.op == OP_X || exec.op == OP_Y || exec.op == OP_Z || exec.op == OP_R || exec.op == OP_T
+            || exec.op == OP_THETA || exec.op == OP_PHI || exec.op == OP_S;
+    });
 }
 
 // The relation `text` solved for its leading variable (s, z, y, then x) by
@@ -1026,8 +1041,14 @@ bool RyFunction5::_compileExpression(RyExecArray a, bool readable, bool in3D, bo
     QString factorDividedOut;
     QString tracedWholeAnswer;
     const QString typed = text;
-    const bool solved
+    bool solved
         = solveForLeadingVariable(text, components, sideRelation, in3D, factorDividedOut, tracedWholeAnswer);
+    // An answer that is no solution of the relation as typed is not taken:
+    // the relation is traced, as one the library does not solve.
+    if (solved && !_answerLiesWhereSidesHaveValues(text)) {
+        solved = false;
+        text = typed;
+    }
     // Its branches may have values at no two neighbouring samples of a page
     // (y = ±√(−x²) of x² + y² = 0), where the page traces its sides. An
     // inequality keeps its solution alone, whose sides the shading tests.
@@ -1276,6 +1297,27 @@ bool RyFunction5::_curveOfAnswer(const QString& answer, RyFunction5& curve) cons
     // Known the same while this curve's compile is.
     curve.compileSerial = compileSerial;
     curve.isValid = true;
+    return true;
+}
+
+bool RyFunction5::_answerLiesWhereSidesHaveValues(const QString& answer) const
+{
+    if (holdsLibraryWord(answer, QLatin1String("inf")))
+        return false;
+    RyFunction5 curve(plane);
+    curve.options = options;
+    if (!_curveOfAnswer(answer, curve))
+        return true;
+    const bool placesOfY = curve.components.GetType() == FT_CARTESIAN; // y = c
+    for (const RyExecArray& branch : qAsConst(curve.execArrays)) {
+        if (readsAVariable(branch.execs))
+            continue; // a curve, whose points the sampler reads
+        const double c = EvaluatePostfix(branch, 0, 0, _angleFactor(), options.constantSet);
+        const RyPoint place = placesOfY ? RyPoint(0, c) : RyPoint(c, 0);
+        if (!HasValue(c) || !HasValue(_sideValue(leftSideExec, place))
+            || !HasValue(_sideValue(rightSideExec, place)))
+            return false;
+    }
     return true;
 }
 

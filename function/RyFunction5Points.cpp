@@ -5,6 +5,7 @@
 #include "function/RyFunction5.h"
 
 #include "core/AngleSystem.h"
+#include "core/Noise.h"
 #include "core/RyEExtendedFraction.h"
 #include "core/RyExactValue.h"
 #include "core/TypedNumber.h"
@@ -22,12 +23,6 @@ namespace
 // Rows of a table of values whose size is not given otherwise.
 constexpr int DefaultRows = 13;
 constexpr int ParametricRows = 21;
-
-// A point within this distance of a relation's boundary counts for both sides.
-constexpr double BoundaryTolerance = 0.0001;
-// On a page, the part of the window's span within which a point counts for
-// both sides.
-constexpr double BoundarySpanPart = 1e-8;
 
 // Turns of a polar region's angle range that a point's angles are tried in.
 constexpr int MaxRegionTurns = 64;
@@ -216,9 +211,13 @@ bool RyFunction5::RelationHoldsAt(RyPoint p, bool sense) const
     if (components.inverse && !principalArgument && _angleRangeOfChain(low, high)) {
         // A range of arg, low < θ < high, is the sector it names, however
         // far it reaches past half a turn: the point lies in it when one of
-        // its angles does. Its ends hold within the boundary's tolerance.
-        const auto inRange
-            = [low, high](double a) { return a >= low - BoundaryTolerance && a <= high + BoundaryTolerance; };
+        // its angles does. Its ends hold within the rounding of the angle:
+        // that of its own place, and what the rounding of the point's place
+        // moves it by, at most that of a radian.
+        const auto inRange = [low, high, k](double a) {
+            const double rounding = Noise::placeRounding(a, 1) + Noise::placeRounding(k, 1);
+            return a >= low - rounding && a <= high + rounding;
+        };
         holds = _holdsAtAnAngleInRange(angle, radius, low, inRange, sense);
     } else if (components.inverse) {
         holds = _relationHolds(RyPoint(angle, radius), sense);
@@ -362,17 +361,16 @@ bool RyFunction5::_sidesHold(
     }
     if (lessSide == sense ? left <= right : left >= right)
         return true;
-    // On the page, within a part of the window's larger span (and of the
-    // rounding of the sides), so that a point found on the boundary holds
-    // and two boundaries a small part of the window apart stay apart.
-    double tolerance = BoundaryTolerance;
-    if (plane && plane->xAxis && plane->yAxis) {
-        const double span = std::max(
-            plane->xAxis->drawMax() - plane->xMin(), plane->yAxis->drawMax() - plane->yAxis->drawMin());
-        if (std::isfinite(span) && span > 0)
-            tolerance = BoundarySpanPart * span + 1e-14 * (std::abs(left) + std::abs(right));
-    }
-    return std::abs(left - right) <= tolerance;
+    // A point on the boundary holds either way: its sides are equal within
+    // the rounding they carry there, whatever their size, so that a point
+    // found on the boundary holds and sides of 10^-300 are decided as sides
+    // of 1 are.
+    const auto gap = [&](double x, double y) {
+        const double a = _sideValue(leftSide, RyPoint(x, y));
+        const double b = _sideValue(rightSide, RyPoint(x, y));
+        return HasValue(a) && HasValue(b) ? a - b : UndefinedNumber;
+    };
+    return std::abs(left - right) <= Noise::ofSidesAt(gap, p.x, p.y, left, right);
 }
 
 void RyFunction5::UpdatePoint(RyPoint& p, int list, int mode)

@@ -5,9 +5,11 @@
 
 #include "function/RyFunction5.h"
 
+#include "plot/LinesOfOneVariable.h"
 #include "plot/RyImplicitGrid.h"
 #include "plot/TouchingLoci.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -71,8 +73,51 @@ void RyFunction5::TraceSolvedEquation()
     SetActiveExec(0, true);
 }
 
+bool RyFunction5::readsOneCoordinate(bool& alongX) const
+{
+    if (components.GetType() != FT_RELATION || !relationLinks.isEmpty())
+        return false;
+    const auto reads = [this](RyOpCode variable) {
+        const auto isVariable = [variable](const RyExec& exec) { return exec.op == variable; };
+        return std::any_of(leftSideExec.execs.cbegin(), leftSideExec.execs.cend(), isVariable)
+            || std::any_of(rightSideExec.execs.cbegin(), rightSideExec.execs.cend(), isVariable);
+    };
+    const bool x = reads(OP_X), y = reads(OP_Y);
+    alongX = x;
+    return x != y;
+}
+
+double RyFunction5::_relationAlong(bool alongX, double t, double across)
+{
+    return alongX ? _relationValue(t, across) : _relationValue(across, t);
+}
+
+void RyFunction5::_traceLines(bool alongX, double xLow, double xHigh, double yLow, double yHigh)
+{
+    constexpr int Cells = RyImplicitGrid::Cells;
+    const double low = alongX ? xLow : yLow, high = alongX ? xHigh : yHigh;
+    const double acrossLow = alongX ? yLow : xLow, acrossHigh = alongX ? yHigh : xHigh;
+    const auto g = [this, alongX, acrossLow](double t) { return _relationAlong(alongX, t, acrossLow); };
+    const double step = (acrossHigh - acrossLow) / Cells;
+    for (const LinesOfOneVariable::Line& line : LinesOfOneVariable::Find(g, low, high, Cells)) {
+        for (int j = 0; j <= Cells; ++j) {
+            const double across = acrossLow + j * step;
+            RyDisplayEntry entry;
+            entry.point = alongX ? RyPoint(line.at, across) : RyPoint(across, line.at);
+            entry.inside = true;
+            entry.penUp = j == 0;
+            currentPoints->entries.append(entry);
+        }
+    }
+}
+
 void RyFunction5::_traceSides(double xLow, double xHigh, double yLow, double yHigh)
 {
+    bool alongX = false;
+    if (readsOneCoordinate(alongX)) {
+        _traceLines(alongX, xLow, xHigh, yLow, yHigh);
+        return;
+    }
     RyImplicitGrid grid(xLow, xHigh, yLow, yHigh);
     constexpr int Corners = RyImplicitGrid::Corners;
 

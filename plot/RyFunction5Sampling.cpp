@@ -13,6 +13,7 @@
 #include "core/RyVariable.h"
 #include "function/TypedNumberReader.h"
 #include "plot/CurveBreaks.h"
+#include "plot/RyLocus.h"
 #include "plot/RyOptionSpace3D.h"
 #include "plot/RyPlotCut.h"
 #include "plot/RyPointSearch.h"
@@ -115,7 +116,7 @@ void RyFunction5::GeneratePOIDispatcher()
         diffStep2 = 2 * h;
         diffStepSquared = h * h;
     }
-    RyPointSearchResult found = RyPointSearch(*this, currentPoints, std::move(pointsOfInterest)).Run();
+    RyPointSearchResult found = RyLocus(*this).Points(currentPoints, std::move(pointsOfInterest));
     pointsOfInterest = std::move(found.points);
     if (!currentPoints)
         return;
@@ -1064,7 +1065,7 @@ void RyFunction5::FixCoordinates()
 void RyFunction5::FixPointsOfInterest()
 {
     const RyFunctionType kind = components.GetType();
-    if (kind < FT_CARTESIAN || kind > FT_SLOPEFIELD || kind == FT_RELATION || !plane)
+    if (kind < FT_CARTESIAN || kind > FT_SLOPEFIELD || !plane)
         return;
     const double k = 1 / AngleSystemConversion(plane->AngleSystem());
     // Records of polar and parametric curves that keep their curve's own

@@ -4,8 +4,7 @@
 
 #include "plot/RyImplicitGrid.h"
 
-#include "core/DefinedEdge.h"
-#include "core/Poles.h"
+#include "plot/CellSideCrossings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,118 +12,17 @@
 namespace
 {
 
-// Halvings that place a change of sign the pole rule is asked about, from
-// the sixty-fourth of a side the crossing's halvings leave: to a billionth
-// of the side, within a tenth of the nearest distance the rule reads at.
-constexpr int CrossingPoleHalvings = 24;
+using CellSideCrossings::nonNegative;
+
 // A path's last exit within this of its first point closes the loop.
 constexpr double ClosingTolerance = 1e-8;
 
 enum Side { AnySide = 0, Bottom = 1, Top = 2, Left = 3, Right = 4 };
 
-bool nonNegative(double g)
-{
-    return g >= 0;
-}
-
-// The halvings of a cell side from p to q toward a change of sign of g,
-// keeping the half across which the sign changes: the ends and their
-// values move with the halving. The last place halved at.
-template <typename G> double bisectSide(const G& g, double& p, double& gp, double& q, double& gq)
-{
-    double m = p;
-    for (int i = 0; i < RyImplicitGrid::Halvings; ++i) {
-        m = (p + q) * 0.5;
-        const double gm = g(m);
-        if (nonNegative(gm) != nonNegative(gp)) {
-            q = m;
-            gq = gm;
-        } else {
-            gp = gm;
-            p = m;
-        }
-    }
-    return m;
-}
-
-// Where g, from p (where it has the value gp) toward q (where it has none),
-// takes the other sign before its values end: true, with p and q narrowed
-// to a bracket of that change of sign and gp and gq their values. False
-// where g keeps its sign up to the last place with a value: the relation
-// has no point on that part, however the values beyond the edge would be
-// read.
-template <typename G> bool otherSignBeforeEdge(const G& g, double& p, double& gp, double& q, double& gq)
-{
-    for (int i = 0; i < DefinedEdge::Halvings; ++i) {
-        const double m = p + (q - p) / 2;
-        if (m == p || m == q)
-            return false;
-        const double gm = g(m);
-        if (!HasValue(gm)) {
-            q = m;
-        } else if (nonNegative(gm) != nonNegative(gp)) {
-            q = m;
-            gq = gm;
-            return true;
-        } else {
-            p = m;
-            gp = gm;
-        }
-    }
-    return false;
-}
-
-// Whether the relation g crosses 0 on a cell side from p to q (gp and gq at
-// its corners), and where (`at`). Its sign changes there by passing 0 or by
-// running off (a pole, where the relation has no point); which of them, the
-// pole rule decides at the side's length, whatever the scale of g. A
-// crossing whose ends both end nearer 0 than the larger corner needs no more
-// looking at: toward a pole the values grow. A side with a value at one end
-// only has a crossing where g changes sign within the part that has values.
+// Whether the relation crosses 0 on a side, and where (CellSideCrossings).
 template <typename G> bool sideCrossing(const G& g, double p, double gp, double q, double gq, double& at)
 {
-    const double length = std::abs(q - p);
-    if (HasValue(gp) != HasValue(gq)) {
-        if (!HasValue(gp)) {
-            std::swap(p, q);
-            std::swap(gp, gq);
-        }
-        if (!otherSignBeforeEdge(g, p, gp, q, gq))
-            return false;
-    }
-    if (!HasValue(gp) || !HasValue(gq) || nonNegative(gp) == nonNegative(gq))
-        return false;
-    const double cornerP = std::abs(gp);
-    const double cornerQ = std::abs(gq);
-    at = bisectSide(g, p, gp, q, gq);
-    if (!HasValue(gp) || !HasValue(gq))
-        return false;
-    if (std::max(std::abs(gp), std::abs(gq)) < std::max(cornerP, cornerQ))
-        return true;
-    return !Poles::poleAt(g, Poles::signChangeBetween(g, p, gp, q, gq, length, CrossingPoleHalvings), length);
-}
-
-// The root of g between p and q, whose values gp and gq have one sign,
-// beside a pole between them: g changes sign across the pole, and back
-// across the root, between the pole and one of the ends. Read this part of
-// the side's length from each pole found, on the side of each end.
-constexpr double BesidePole = 1e-6;
-template <typename G> bool rootBesidePole(const G& g, double p, double gp, double q, double gq, double& at)
-{
-    const double length = std::abs(q - p);
-    const double low = std::min(p, q), high = std::max(p, q);
-    for (const double pole : Poles::polesBetween(g, low, high, length, CrossingPoleHalvings)) {
-        for (double end : { p, q }) {
-            double atEnd = end == p ? gp : gq;
-            double beside = pole + (end < pole ? -BesidePole : BesidePole) * length;
-            double atBeside = g(beside);
-            if (HasValue(atBeside) && nonNegative(atBeside) != nonNegative(atEnd)) {
-                at = bisectSide(g, end, atEnd, beside, atBeside);
-                return true;
-            }
-        }
-    }
-    return false;
+    return CellSideCrossings::crossingOnSide(g, p, gp, q, gq, at);
 }
 
 // sideCrossing of a side shared by two cells, found once.
@@ -384,8 +282,9 @@ void RyImplicitGrid::_markRootsBesidePoles(const Relation& g)
         const double gp = inX ? corner(i, 0) : corner(0, i);
         const double gq = inX ? corner(i + 1, 0) : corner(0, i + 1);
         double at = 0;
+        double from = p, to = q, atFrom = gp, atTo = gq;
         if (!HasValue(gp) || !HasValue(gq) || nonNegative(gp) != nonNegative(gq)
-            || !rootBesidePole(along, p, gp, q, gq, at))
+            || !CellSideCrossings::rootBesidePole(along, from, atFrom, to, atTo, at))
             continue;
         for (int k = 0; k < Corners; ++k) {
             Side& side = inX ? sideAlongX(i, k) : sideAlongY(k, i);
@@ -418,5 +317,5 @@ void RyImplicitGrid::_stepAcross(int side)
 double RyImplicitGrid::Bisect(const std::function<double(double)>& g, double p, double gp, double q)
 {
     double gq = 0; // not read: the halving keeps the sign of p's end
-    return bisectSide(g, p, gp, q, gq);
+    return CellSideCrossings::bisectSide(g, p, gp, q, gq);
 }

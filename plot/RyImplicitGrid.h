@@ -2,6 +2,7 @@
 
 #include "core/RyPoint.h"
 #include "function/Evaluator.h"
+#include "plot/CellSideCrossings.h"
 #include "plot/RyDisplayEntry.h"
 
 #include <QVector>
@@ -25,7 +26,7 @@ public:
     static constexpr int Cells = 150;
     static constexpr int Corners = Cells + 1;
     // Halvings of a cell side toward a crossing.
-    static constexpr int Halvings = 6;
+    static constexpr int Halvings = CellSideCrossings::Halvings;
 
     // g at (x, y), UndefinedNumber where it has none.
     using Relation = std::function<double(double x, double y)>;

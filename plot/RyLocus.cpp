@@ -5,6 +5,10 @@
 
 #include "function/RyFunction5.h"
 #include "function/RyNumericAnalysis.h"
+#include "plot/LinesOfOneVariable.h"
+#include "plot/RyImplicitGrid.h"
+
+#include <cmath>
 
 namespace
 {
@@ -67,4 +71,44 @@ bool RyLocus::HasValueAt(RyPoint p) const
 bool RyLocus::Holds(RyPoint p, bool sense) const
 {
     return m_function.RelationHoldsAt(p, sense);
+}
+
+RyPointSearchResult RyLocus::Points(const RyDisplayList* samples, QVector<RyPointOfInterest> known) const
+{
+    if (reading() != Traced)
+        return RyPointSearch(m_function, samples, std::move(known)).Run();
+    RyPointSearchResult found;
+    found.points = std::move(known);
+    bool alongX = false;
+    if (m_function.isValid && samples && m_function.readsOneCoordinate(alongX))
+        _listLines(*samples, alongX, found.points);
+    return found;
+}
+
+void RyLocus::_listLines(const RyDisplayList& samples, bool alongX, QVector<RyPointOfInterest>& points) const
+{
+    const QVector<RyDisplayEntry>& entries = samples.entries;
+    for (int i = 0; i < entries.size(); ++i) {
+        if (!entries.at(i).penUp)
+            continue;
+        // Each run is one line, across the window from its first sample to
+        // its last, one grid cell apart.
+        const RyPoint& first = entries.at(i).point;
+        const double at = alongX ? first.x : first.y;
+        const double across = alongX ? first.y : first.x;
+        int last = i;
+        while (last + 1 < entries.size() && !entries.at(last + 1).penUp)
+            ++last;
+        const RyPoint& end = entries.at(last).point;
+        const double reach = std::abs((alongX ? end.y : end.x) - across) / RyImplicitGrid::Cells;
+        const auto g = [this, alongX, across](double t) {
+            return m_function.RelationValue(alongX ? RyPoint(t, across) : RyPoint(across, t));
+        };
+        const double knownTo = LinesOfOneVariable::KnownTo(g, at, reach);
+        const RyPoint place = alongX ? RyPoint(at, 0) : RyPoint(0, at);
+        if (!AppendPointOfInterest(points, place, alongX ? POI_X_INTERCEPT_OF_X_CURVE : POI_Y_INTERCEPT,
+                RyFunction5::MaxPointsOfInterest))
+            return;
+        points.last().knownTo = alongX ? RyPoint(knownTo, 0) : RyPoint(0, knownTo);
+    }
 }

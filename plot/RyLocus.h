@@ -22,6 +22,7 @@
 
 #include "core/RyPoint.h"
 #include "plot/RyPlaneCurve.h"
+#include "plot/RyPointSearch.h"
 
 #include <functional>
 
@@ -83,7 +84,23 @@ public:
     // side has no value.
     bool Holds(RyPoint p, bool sense) const;
 
+    // The points the entry lists (its points of interest), found from
+    // `samples`, its current list as the sampler left it (null for none),
+    // and numbered after `known`, the points found before it. Who answers:
+    // - curves read along a parameter, and the unread kinds (point sets,
+    //   complex loci, slope fields): the search of their samples
+    //   (RyPointSearch), with the slopes and turns it reads there;
+    // - a traced relation in x alone: each line x = c its samples draw, as
+    //   the line x = c lists it, its x intercept (c, 0) (in y alone: each
+    //   line y = c as its y intercept (0, c)), known as far as the relation
+    //   tells its place; a relation of both coordinates lists none.
+    RyPointSearchResult Points(const RyDisplayList* samples, QVector<RyPointOfInterest> known) const;
+
 private:
+    // Into `points`, the lines x = c (y = c, unless `alongX`) drawn as the
+    // runs of `samples`, each at its place.
+    void _listLines(const RyDisplayList& samples, bool alongX, QVector<RyPointOfInterest>& points) const;
+
     const RyFunction5& m_function;
     // Read from the function's kind when first asked (the side test, asked
     // at every dot of a region, needs none).

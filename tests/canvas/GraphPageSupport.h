@@ -12,6 +12,7 @@
 #include <QDebug>
 #include <QImage>
 #include <QPainter>
+#include <QPolygonF>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -160,4 +161,33 @@ inline QString boxMismatch(const QRectF& box, QSize size, const QRectF& expected
     QString text;
     QDebug(&text) << box << "where" << expected << "was expected";
     return text;
+}
+
+// Whether the polygon of a region (not of dots) holds the plane point.
+inline bool polygonContains(const RyRegion& region, const RyPoint& p)
+{
+    QPolygonF polygon;
+    for (const RyPoint& q : region.points)
+        polygon.append(QPointF(q.x, q.y));
+    return polygon.containsPoint(QPointF(p.x, p.y), Qt::OddEvenFill);
+}
+
+// Whether the page's regions shade the plane point: inside a polygon, or
+// within a dot's cell of a dot's centre.
+inline bool shadedAt(RyGraphWidget& page, const RyPoint& p)
+{
+    const RyPoint s = page.plane().S(p);
+    const double reach = 2 * page.dotRadius();
+    for (const RyRegion& region : qAsConst(page.regions())) {
+        if (region.dots) {
+            if (std::any_of(region.points.cbegin(), region.points.cend(), [&](const RyPoint& dot) {
+                    return std::abs(dot.x - s.x) <= reach && std::abs(dot.y - s.y) <= reach;
+                }))
+                return true;
+            continue;
+        }
+        if (polygonContains(region, p))
+            return true;
+    }
+    return false;
 }

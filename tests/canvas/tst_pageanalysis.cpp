@@ -7,6 +7,7 @@
 #include "core/NumberText.h"
 #include "core/PlatformUtilities.h"
 #include "core/RecordingPaintDevice.h"
+#include "plot/RyAxis5.h"
 
 #include <QPolygonF>
 #include <QtTest>
@@ -67,6 +68,8 @@ private slots:
     void chainShadedAsItsLinks();
     void plainCurvesShadeNothing_data();
     void plainCurvesShadeNothing();
+    void unreadSystemsShadeNothing_data();
+    void unreadSystemsShadeNothing();
     void rangeBoundsItsRegion_data();
     void rangeBoundsItsRegion();
     void intervalKeepsItsCoordinate_data();
@@ -109,31 +112,8 @@ private:
     static bool shaded(const RyGraphWidget& page, RyPoint p, int functionIndex)
     {
         for (const RyRegion& region : qAsConst(const_cast<RyGraphWidget&>(page).regions())) {
-            if (region.dots || region.functionIndex != functionIndex)
-                continue;
-            QPolygonF polygon;
-            for (const RyPoint& q : region.points)
-                polygon.append(QPointF(q.x, q.y));
-            if (polygon.containsPoint(QPointF(p.x, p.y), Qt::OddEvenFill))
+            if (!region.dots && region.functionIndex == functionIndex && polygonContains(region, p))
                 return true;
-        }
-        return false;
-    }
-    // Whether the page's regions shade the plane point: inside a polygon,
-    // or within the width of a dot of a dot's centre.
-    static bool shadedAt(RyGraphWidget& page, RyPoint p)
-    {
-        const RyPoint s = page.plane().S(p);
-        const double reach = 2 * page.dotRadius();
-        for (const RyRegion& region : qAsConst(page.regions())) {
-            if (region.dots) {
-                if (std::any_of(region.points.cbegin(), region.points.cend(), [&](const RyPoint& dot) {
-                        return std::abs(dot.x - s.x) <= reach && std::abs(dot.y - s.y) <= reach;
-                    }))
-                    return true;
-            } else if (shaded(page, p, region.functionIndex)) {
-                return true;
-            }
         }
         return false;
     }
@@ -1330,6 +1310,85 @@ void TestPageAnalysis::plainCurvesShadeNothing()
     QVERIFY(!page->regions().isEmpty());
     for (const RyRegion& region : page->regions())
         QCOMPARE(region.functionIndex, 1);
+}
+
+// An entry that cannot be read is not drawn, and takes no part in the
+// system: a system none of whose inequalities is read (subscripted
+// variables, letters that are no constants) shades nothing, as one such
+// entry alone does; read entries beside an unread one are shaded as they
+// are alone. On the book's window (the first quadrant to 25) and on the
+// default one, at two page sizes, as a feasible region or half-planes, as
+// polygons or dots. A control: the same system typed in x and y shades its
+// feasible region, unbounded above right of (10, 3).
+void TestPageAnalysis::unreadSystemsShadeNothing_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    // Whether the points are those of the system's feasible region (half-planes
+    // shade more), or of every shading.
+    QTest::addColumn<bool>("system");
+    QTest::addColumn<QList<QPointF>>("inside");
+    QTest::addColumn<QList<QPointF>>("outside");
+    using Points = QList<QPointF>;
+    const Points anywhere = { { 1, 1 }, { 20, 20 }, { 5, 1 }, { 1, 5 } };
+    QTest::newRow("a linear programme in x₁ and x₂") << QStringList { "3x₁ + 2x₂ ≥ 36", "6x₁ + 10x₂ ≥ 90",
+        "x₁, x₂ ≥ 0" } << false << Points {} << anywhere;
+    QTest::newRow("letters that are no constants")
+        << QStringList { "y ≥ 2p", "x ≤ 2q" } << false << Points {} << anywhere;
+    QTest::newRow("one unread inequality") << QStringList { "x₁ ≥ 0" } << false << Points {} << anywhere;
+    QTest::newRow("unread inequalities beside a curve")
+        << QStringList { "3x₁ + 2x₂ ≥ 36", "y = x", "x₁ ≥ 0" } << false << Points {} << anywhere;
+    QTest::newRow("a read inequality beside an unread one")
+        << QStringList { "y ≥ 2p", "y ≥ x" } << false << Points { { 1, 5 }, { 20, 22 } }
+        << Points { { 5, 1 } };
+    QTest::newRow("control: the programme in x and y")
+        << QStringList { "3x + 2y ≥ 36", "6x + 10y ≥ 90", "x ≥ 0", "y ≥ 0" } << true
+        << Points { { 20, 20 }, { 16, 1 } } << Points { { 1, 1 }, { 9, 3 } };
+}
+
+void TestPageAnalysis::unreadSystemsShadeNothing()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(bool, system);
+    QFETCH(QList<QPointF>, inside);
+    QFETCH(QList<QPointF>, outside);
+    const auto text = [](const QPointF& p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); };
+    for (const char* window : { "-1 26 -1 26", "" }) {
+        for (const QSize size : { QSize(600, 400), QSize(1000, 760) }) {
+            for (const bool feasible : { true, false }) {
+                for (const bool solid : { true, false }) {
+                    QScopedPointer<RyGraphWidget> page(newPage());
+                    page->graphOptions().FROnly = feasible;
+                    page->graphOptions().FRSolid = solid;
+                    setPlaneRanges(page->graphOptions().planeOptions, QString::fromLatin1(window));
+                    paintPage(*page, entries, size.width(), size.height());
+                    if (system && !feasible)
+                        continue;
+                    const QString where = QStringLiteral(" on %1 at %2 x %3, %4, %5")
+                                              .arg(window)
+                                              .arg(size.width())
+                                              .arg(size.height())
+                                              .arg(feasible ? "feasible region" : "half-planes")
+                                              .arg(solid ? "polygons" : "dots");
+                    const RyAxis5& x = *page->plane().xAxis;
+                    const RyAxis5& y = *page->plane().yAxis;
+                    const auto shows = [&](const QPointF& p) {
+                        return p.x() > x.drawMin() && p.x() < x.drawMax() && p.y() > y.drawMin()
+                            && p.y() < y.drawMax();
+                    };
+                    for (const QPointF& p : inside)
+                        if (shows(p))
+                            QVERIFY2(shadedAt(*page, RyPoint(p.x(), p.y())),
+                                qPrintable(text(p) + QStringLiteral(" not shaded") + where));
+                    for (const QPointF& p : outside)
+                        if (shows(p))
+                            QVERIFY2(!shadedAt(*page, RyPoint(p.x(), p.y())),
+                                qPrintable(text(p) + QStringLiteral(" shaded") + where));
+                    if (inside.isEmpty())
+                        QVERIFY2(page->regions().isEmpty(), qPrintable(QStringLiteral("shaded") + where));
+                }
+            }
+        }
+    }
 }
 
 // A range or interval typed after an inequality bounds its region as it

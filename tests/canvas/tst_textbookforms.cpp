@@ -73,6 +73,13 @@ struct Book {
     std::optional<QVector<RyPoint>> corners;
     QVector<RyPoint> values; // (x, f(x)); f(x) NaN where it has none
     QVector<Integral> integrals;
+    // An equation in x alone: the lines x = c it draws across the window,
+    // each also listed as its point (c, 0), as x = c lists it.
+    std::optional<QVector<double>> verticals;
+    // An inequality: points where it holds, and where it fails (the page
+    // shades where it fails, as it does by default).
+    QVector<RyPoint> holding;
+    QVector<RyPoint> failing;
     // Why the page does not yet show what the book does, while a fault is
     // open: the row is then expected to fail, and passes only once that is
     // mended and the marker removed.
@@ -91,6 +98,9 @@ struct Book {
     Book& value(double x, double y) { return values.append(RyPoint(x, y)), *this; }
     Book& integral(Integral i) { return integrals.append(std::move(i)), *this; }
     Book& knownFault(const char* why) { return fault = QString::fromUtf8(why), *this; }
+    Book& vertical(QVector<double> v) { return verticals = std::move(v), *this; }
+    Book& holds(QVector<RyPoint> v) { return holding = std::move(v), *this; }
+    Book& fails(QVector<RyPoint> v) { return failing = std::move(v), *this; }
 };
 
 // The points (x0 + k step, height(k)) for every whole k with |x| ≤ reach:
@@ -260,6 +270,51 @@ QString numberDiffers(const char* what, double found, double expected)
         return QString();
     return QStringLiteral("%1 %2, expected %3")
         .arg(what, HasValue(found) ? number(found) : "none", number(expected));
+}
+
+// The places of the lines x = c the function draws from the window's
+// bottom to its top, each once; and into `other`, a text of what else it
+// draws (a dot, a piece of a line, a curve).
+QVector<double> verticalLines(const RyFunction5& f, const Window& window, QString& other)
+{
+    QVector<double> found;
+    for (const RyDisplayList& list : f.pointLists) {
+        QVector<RyPoint> run;
+        const auto endRun = [&] {
+            if (run.isEmpty())
+                return;
+            double low = run.first().y, high = low;
+            bool upright = true;
+            for (const RyPoint& p : run) {
+                upright = upright && std::abs(p.x - run.first().x) <= window.xTolerance();
+                low = std::min(low, p.y);
+                high = std::max(high, p.y);
+            }
+            // From the bottom to the top, to a hundredth of the window.
+            const double reach = 1e4 * window.yTolerance();
+            const bool across = low <= window.yMin + reach && high >= window.yMax - reach;
+            if (upright && across && run.size() > 1) {
+                if (std::none_of(found.cbegin(), found.cend(),
+                        [&](double x) { return std::abs(x - run.first().x) <= window.xTolerance(); }))
+                    found << run.first().x;
+            } else if (window.showsX(run.first().x)) {
+                other = QStringLiteral("a run of %1 points from (%2, %3)")
+                            .arg(run.size())
+                            .arg(number(run.first().x), number(run.first().y));
+            }
+            run.clear();
+        };
+        for (const RyDisplayEntry& entry : list.entries) {
+            if (entry.penUp)
+                endRun();
+            if (entry.inside && HasValue(entry.point))
+                run << entry.point;
+            else
+                endRun();
+        }
+        endRun();
+    }
+    return found;
 }
 
 } // namespace
@@ -702,6 +757,98 @@ void TestTextbookForms::asTheBookHasIt_data()
     row("a signed area: x from −1 to 2", { "y = x" }, "-3 3 -3 3",
         Book().integral({ "-1", "2", false, 0, false, 1.5, 2.5 }));
 
+    // Inequalities in x whose sides are far smaller than 1, each as the
+    // book solves it, and the same multiplied through by 10¹⁰; the line
+    // where the sides are equal is drawn and listed.
+    const auto smallSides = [&](const char* name, const char* left, const char* sign, const char* right,
+                                const char* window, const Book& book) {
+        row(name, { QStringLiteral("%1 %2 %3").arg(left, sign, right) }, window, book);
+        QTest::addRow("%s, times 10¹⁰", name)
+            << QStringList { QStringLiteral("10000000000·%1 %2 10000000000·%3").arg(left, sign, right) }
+            << QString::fromUtf8(window) << int(AS_RADIANS) << book;
+    };
+    smallSides("(1/9)^x ≤ (1/243)^4: x ≥ 10", "(1/9)^x", "≤", "(1/243)^4", "-5 20 -10 10",
+        Book()
+            .holds({ { 10.5, 0 }, { 15, 5 }, { 19, -8 } })
+            .fails({ { 9.5, 0 }, { 7.5, 2 }, { 0, 0 }, { -4, -5 } })
+            .vertical({ 10 }));
+    smallSides("(1/10)^x ≤ 10^(−12): x ≥ 12", "(1/10)^x", "≤", "10^(−12)", "-5 20 -10 10",
+        Book()
+            .holds({ { 12.5, 0 }, { 18, 3 } })
+            .fails({ { 11.5, 0 }, { 7.5, 0 }, { 0, 0 } })
+            .vertical({ 12 }));
+    smallSides("x²/10⁹ ≤ 1/10⁸: |x| ≤ √10", "x²/1000000000", "≤", "1/100000000", "-10 10 -10 10",
+        Book()
+            .holds({ { 0, 0 }, { 3, 5 }, { -3, -5 } })
+            .fails({ { 3.5, 0 }, { -3.5, 2 }, { 8, 0 } })
+            .vertical({ -std::sqrt(10.0), std::sqrt(10.0) }));
+    smallSides("e^(−x) ≥ e^(−30): x ≤ 30", "e^(−x)", "≥", "e^(−30)", "0 40 -10 10",
+        Book().holds({ { 29.5, 0 }, { 5, 0 } }).fails({ { 30.5, 0 }, { 38, 5 } }).vertical({ 30 }));
+    smallSides("2^(−x) < 2^(−1000): x > 1000", "2^(−x)", "<", "2^(−1000)", "990 1010 -10 10",
+        Book().holds({ { 1000.5, 0 }, { 1008, 5 } }).fails({ { 999.5, 0 }, { 992, -5 } }).vertical({ 1000 }));
+    row("control: x ≥ 10", { "x ≥ 10" }, "-5 20 -10 10",
+        Book().holds({ { 10.5, 0 } }).fails({ { 9.5, 0 } }).vertical({ 10 }));
+    row("control: x² ≤ 10", { "x² ≤ 10" }, "-10 10 -10 10",
+        Book().holds({ { 3, 0 } }).fails({ { 3.5, 0 } }).vertical({ -std::sqrt(10.0), std::sqrt(10.0) }));
+    // A constant over a polynomial in x: shaded where it fails, changing
+    // only at the pole, where no line is drawn.
+    row("1/(x − 2) < 0: x < 2", { "1/(x − 2) < 0" }, "-5 5 -5 5",
+        Book().holds({ { 0, 0 }, { 1.5, 3 }, { -8, -8 } }).fails({ { 3, 0 }, { 8, -5 } }).vertical({}));
+    row("1/x < 0: x < 0", { "1/x < 0" }, "-5 5 -5 5",
+        Book().holds({ { -1, 0 }, { -8, 5 } }).fails({ { 1, 0 }, { 8, -5 } }).vertical({}));
+    row("2/(x − 1) > 0: x > 1", { "2/(x − 1) > 0" }, "-5 5 -5 5",
+        Book().holds({ { 2, 0 }, { 9, 1 } }).fails({ { 0, 0 }, { -5, 1 } }).vertical({}));
+    row("−3/(x + 4) ≥ 0: x < −4", { "−3/(x + 4) ≥ 0" }, "-6 2 -5 5",
+        Book().holds({ { -5, 0 }, { -9, 3 } }).fails({ { -3, 0 }, { 0, 0 }, { 8, 8 } }).vertical({}));
+    row("1/(x² + 1) > 0: every x", { "1/(x² + 1) > 0" }, "-5 5 -5 5",
+        Book().holds({ { 0, 0 }, { 5, 5 }, { -7, 2 } }).vertical({}));
+    row("5/(x² + 1) < 0: no x", { "5/(x² + 1) < 0" }, "-5 5 -5 5",
+        Book().fails({ { 0, 0 }, { 4, 4 }, { -7, 2 } }).vertical({}));
+    row("control: (x² + 3)/(3x − 2) ≤ 0: x < 2/3", { "(x² + 3)/(3x − 2) ≤ 0" }, "-2 2 -2 2",
+        Book().holds({ { 0, 0 }, { -8, 5 } }).fails({ { 1, 0 }, { 8, -5 } }).vertical({}));
+
+    // Equations in x alone, each solution a line x = c across the window,
+    // listed as its point (c, 0) as x = c lists it: no line where a side
+    // has no value, a whole line at a root of even order, and a line
+    // wherever the sides meet, solved by the algebra program or not.
+    row("(2x² − 2x)/(x − x³) = 0: no solution", { "(2x² − 2x)/(x − x³) = 0" }, "-3 3 -3 3",
+        Book().vertical({}));
+    row("(x² − 4)/(x − 2) = 0: x = −2", { "(x² − 4)/(x − 2) = 0" }, "-5 5 -5 5", Book().vertical({ -2 }));
+    row("(x − 1)²/(x − 1) = 0: no solution", { "(x − 1)²/(x − 1) = 0" }, "0 2 -1 1", Book().vertical({}));
+    row("1/(x − 2) = 0: no solution", { "1/(x − 2) = 0" }, "0 4 -2 2", Book().vertical({}));
+    row("x/sin x = 0: no solution at the hole", { "x/sin x = 0" }, "-1 1 -2 2", Book().vertical({}),
+        AS_RADIANS);
+    row("3^(2x) − 18·3^x + 81 = 0: x = 2", { "3^(2x) − 18·3^x + 81 = 0" }, "0 4 -2 2",
+        Book().vertical({ 2 }));
+    const QVector<double> multiplesOfPi = placesOf(every(0, pi, 40, [](int) { return 0; }));
+    row("sin²x = 0: x = kπ", { "sin²x = 0" }, "-7 7 -2 2", Book().vertical(multiplesOfPi), AS_RADIANS);
+    row("cos²x = 0: x = π/2 + kπ", { "cos²x = 0" }, "-7 7 -2 2",
+        Book().vertical(placesOf(every(pi / 2, pi, 40, [](int) { return 0; }))), AS_RADIANS);
+    row("sin²x = 0 in degrees: x = 180k", { "sin²x = 0" }, "-400 400 -2 2",
+        Book().vertical(placesOf(every(0, 180, 4000, [](int) { return 0; }))), AS_DEGREES);
+    row("(x − 1)²(x + 2) = 0: x = −2 and 1", { "(x − 1)²(x + 2) = 0" }, "-3 3 -3 3",
+        Book().vertical({ -2, 1 }));
+    row("2^x + 3^x = 5: x = 1", { "2^x + 3^x = 5" }, "-2 3 -2 2", Book().vertical({ 1 }));
+    row("x + e^x = 2: x = 2 − W(e²)", { "x + e^x = 2" }, "-2 2 -2 2",
+        Book().vertical({ 0.4428544010023887 }));
+    row("e^(2x) + e^x = 6: x = ln 2", { "e^(2x) + e^x = 6" }, "-2 2 -2 2",
+        Book().vertical({ std::log(2.0) }));
+    row("√(x − 2) = 0: x = 2, the end of its values", { "√(x − 2) = 0" }, "0 4 -2 2", Book().vertical({ 2 }));
+    row("tan x = 0: x = kπ, none at the poles", { "tan x = 0" }, "-7 7 -2 2", Book().vertical(multiplesOfPi),
+        AS_RADIANS);
+    row("x² + 10⁻¹⁴ = 0: no solution", { "x² + 0.00000000000001 = 0" }, "-1 1 -1 1", Book().vertical({}));
+    row("(x − 10⁶)² = 0 far out: x = 10⁶", { "(x − 1000000)² = 0" }, "999990 1000010 -1 1",
+        Book().vertical({ 1e6 }));
+    row("(x − 3)²/10¹² = 0: x = 3", { "(x − 3)²/1000000000000 = 0" }, "0 5 -1 1", Book().vertical({ 3 }));
+    row("x³ − x = 0: x = −1, 0 and 1", { "x³ − x = 0" }, "-2 2 -2 2", Book().vertical({ -1, 0, 1 }));
+    row("sin x = 0: x = kπ", { "sin x = 0" }, "-7 7 -2 2", Book().vertical(multiplesOfPi), AS_RADIANS);
+    row("control: x² = 4", { "x² = 4" }, "-3 3 -3 3", Book().vertical({ -2, 2 }));
+    row("control: x = 3", { "x = 3" }, "0 5 -2 2", Book().vertical({ 3 }));
+    QVector<RyPoint> onTheYAxis;
+    for (const double y : multiplesOfPi)
+        onTheYAxis << RyPoint(0, y);
+    row("sin²y = 0: y = kπ", { "sin²y = 0" }, "-2 2 -7 7", Book().yIntercept(onTheYAxis), AS_RADIANS);
+
     // Loci typed as the relations that define them, with roots or bars,
     // which the page traces: they cross every other curve where the same
     // conics typed as polynomials (solved, the controls) do, and touch a
@@ -977,6 +1124,31 @@ void TestTextbookForms::asTheBookHasIt()
             for (const RyPoint& v : book.values)
                 check(qPrintable(QStringLiteral("f(%1)").arg(number(v.x))),
                     numberDiffers("", f.Gety(v.x), v.y));
+            if (book.verticals) {
+                QString other;
+                const QVector<double> drawn = verticalLines(f, shown, other);
+                check(
+                    "lines drawn", pointsDiffer(onAxis(drawn, shown), onAxis(*book.verticals, shown), shown));
+                if (!other.isEmpty())
+                    check("drawn besides its lines", other);
+                QVector<RyPoint> listed;
+                for (const RyPoint& p : pointsOfKinds(f, { POI_X_INTERCEPT_OF_X_CURVE }))
+                    listed << RyPoint(p.x, p.y);
+                QVector<RyPoint> expected;
+                for (const double x : *book.verticals)
+                    expected << RyPoint(x, 0);
+                const Window axis { shown.xMin, shown.xMax, -1, 1 };
+                check("lines listed", pointsDiffer(listed, expected, axis));
+            }
+            for (const RyPoint& p : book.holding)
+                if (shown.shows(p) && shadedAt(page, p))
+                    check("set",
+                        QStringLiteral("shaded at (%1, %2), where it holds").arg(number(p.x), number(p.y)));
+            for (const RyPoint& p : book.failing)
+                if (shown.shows(p) && !shadedAt(page, p))
+                    check("set",
+                        QStringLiteral("not shaded at (%1, %2), where it fails")
+                            .arg(number(p.x), number(p.y)));
             for (int i = 0; i < integrals.size(); ++i) {
                 const Integral& expected = book.integrals.at(i);
                 const RyIntegralFunction& found = *integrals.at(i);

@@ -1388,6 +1388,54 @@ void TestCompile::inequalitiesInOneVariable_data()
     // Sides that meet: shaded between the lines of the roots, as before.
     QTest::newRow("roots") << "x² − 4 > 0" << Points { { 3, 0 }, { -2.1, 5 } }
                            << Points { { 0, 0 }, { 1.9, -1 } };
+
+    // A constant over a polynomial, whose sides are equal nowhere (the
+    // library's answer is infinite): it changes only at the pole.
+    QTest::newRow("1/(x − 2) < 0") << "1/(x − 2) < 0" << Points { { 0, 0 }, { 1.9, 0 } }
+                                   << Points { { 2.1, 0 }, { 9, 9 } };
+    QTest::newRow("2/(x − 1) > 0") << "2/(x − 1) > 0" << Points { { 2, 0 }, { 9, 1 } }
+                                   << Points { { 0, 0 }, { -5, 1 } };
+    QTest::newRow("1/x < 0") << "1/x < 0" << Points { { -1, 0 }, { -1000, 3 } } << Points { { 1, 0 } };
+    QTest::newRow("1/x > 0") << "1/x > 0" << Points { { 1, 0 } } << Points { { -1, 0 } };
+    QTest::newRow("−3/(x + 4) ≥ 0") << "−3/(x + 4) ≥ 0" << Points { { -5, 0 } }
+                                    << Points { { -3, 0 }, { 0, 0 } };
+    QTest::newRow("1/(3x − 2) ≤ 0") << "1/(3x − 2) ≤ 0" << Points { { 0, 0 } } << Points { { 1, 0 } };
+    QTest::newRow("1/(x − 2) ≥ 0") << "1/(x − 2) ≥ 0" << Points { { 3, 0 } } << Points { { 0, 0 } };
+    QTest::newRow("1/(x² + 1) > 0") << "1/(x² + 1) > 0" << Points { { 0, 0 }, { 5, 5 }, { -7, 2 } }
+                                    << Points {};
+    QTest::newRow("5/(x² + 1) < 0") << "5/(x² + 1) < 0" << Points {} << Points { { 0, 0 } };
+    QTest::newRow("(x + 1)/(x − 2) < 0")
+        << "(x + 1)/(x − 2) < 0" << Points { { 0, 0 } } << Points { { -2, 0 }, { 3, 0 } };
+    QTest::newRow("3/(x − 2) < 1") << "3/(x − 2) < 1" << Points { { 0, 0 }, { 9, 0 } }
+                                   << Points { { 2.5, 0 } };
+    QTest::newRow("(x² + 3)/(3x − 2) ≤ 0")
+        << "(x² + 3)/(3x − 2) ≤ 0" << Points { { 0, 0 }, { 0.66, 5 }, { -1000000, -2 } }
+        << Points { { 0.67, 0 }, { 2, -5 }, { 1000000, 3 } };
+    QTest::newRow("y < 1/(x − 2)") << "y < 1/(x − 2)" << Points { { 0, -5 }, { 3, 0 } }
+                                   << Points { { 0, 0 }, { 3, 2 } };
+
+    // Sides far smaller than 1, each decided by the rounding its values
+    // carry, and the same multiplied through by 10¹⁰.
+    const auto small = [](const char* typed, const Points& inside, const Points& outside) {
+        QTest::newRow(typed) << typed << inside << outside;
+        const QString times = QString::fromUtf8(typed)
+                                  .replace(QStringLiteral(" ≤ "), QStringLiteral(" ≤ 10000000000·"))
+                                  .replace(QStringLiteral(" ≥ "), QStringLiteral(" ≥ 10000000000·"))
+                                  .replace(QStringLiteral(" < "), QStringLiteral(" < 10000000000·"))
+                                  .prepend(QStringLiteral("10000000000·"));
+        QTest::newRow(qPrintable(times)) << times << inside << outside;
+    };
+    small("(1/9)^x ≤ (1/243)^4", { { 10.001, 0 }, { 15, 3 } }, { { 9.999, 0 }, { 7, 0 }, { 0, 0 } });
+    small("(1/10)^x ≤ 10^(−12)", { { 12.001, 0 }, { 20, 0 } }, { { 11.999, 0 }, { 7, 0 } });
+    small("x²/1000000000 ≤ 1/100000000", { { 3.162, 0 }, { 0, 0 }, { -3, 5 } },
+        { { 3.163, 0 }, { -4, 0 }, { 10, 0 } });
+    small("e^(−x) ≥ e^(−30)", { { 29.999, 0 }, { 0, 0 } }, { { 30.001, 0 }, { 35, 0 } });
+    small("2^(−x) < 2^(−1000)", { { 1000.001, 0 }, { 1010, 0 } }, { { 999.999, 0 }, { 995, 0 } });
+    // Large sides, right before as after.
+    QTest::newRow("control: x² ≤ 10")
+        << "x² ≤ 10" << Points { { 3.162, 0 }, { -3, 5 } } << Points { { 3.163, 0 }, { -4, 0 } };
+    QTest::newRow("control: 9^x ≥ 243^4")
+        << "9^x ≥ 243^4" << Points { { 10.001, 0 } } << Points { { 9.999, 0 } };
 }
 
 void TestCompile::inequalitiesInOneVariable()

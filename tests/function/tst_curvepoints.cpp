@@ -191,10 +191,12 @@ void TestCurvePoints::relationSide_data()
     QTest::addColumn<bool>("other");
     QTest::newRow("y<x below") << "Y" << int(OP_LESS) << "X" << RyPoint(3, 1) << true << false;
     QTest::newRow("y<x above") << "Y" << int(OP_LESS) << "X" << RyPoint(1, 3) << false << true;
-    // Within a small part of the plane's span of the boundary (a point
-    // found on it), both ways; a part of the span 10⁻⁶ away, only one.
-    QTest::newRow("y<x on the boundary counts both ways") << "Y" << int(OP_LESS) << "X" << RyPoint(2, 2 + 1e-12)
-                                                          << true << true;
+    // Within the rounding of its place of the boundary (a point found on
+    // it), both ways; 10⁻¹² away, whatever the window, only one.
+    QTest::newRow("y<x on the boundary counts both ways") << "Y" << int(OP_LESS) << "X"
+                                                          << RyPoint(2, std::nextafter(2.0, 3.0)) << true << true;
+    QTest::newRow("y<x 10⁻¹² past the boundary") << "Y" << int(OP_LESS) << "X" << RyPoint(2, 2 + 1e-12) << false
+                                                 << true;
     QTest::newRow("y<x near the boundary") << "Y" << int(OP_LESS) << "X" << RyPoint(2, 2.00005) << false << true;
     QTest::newRow("y<x just past the boundary") << "Y" << int(OP_LESS) << "X" << RyPoint(2, 2.0002) << false
                                                 << true;
