@@ -50,16 +50,28 @@ constexpr double Approach = 1e-3;
 constexpr double Growth = 0.9;
 // A pole that runs off more slowly than Growth reads is read at this part
 // of each distance too; 1/(1 - r) of the ratios r of its steps grows by at
-// least this much from each to the next (by 1 for ln(-ln|x|), whose steps
-// shrink as those of a harmonic series; by a half for 1/ln|x|, which comes
-// to 0).
+// least this much from each to the next. Its values run off as a power p
+// of -ln|x| does, or as ln(-ln|x|) does (p = 0), and that grows 1/(1 - r)
+// by 1/(1 - p) a reading: by 1 for ln(-ln|x|), whose steps shrink as those
+// of a harmonic series, by more for a positive p. Values that come to a
+// limit as slowly, as a negative power -p of -ln|x| does, grow it by 1/(1 +
+// p) (1/ln|x| by a half, 1/(-ln|x|)^0.1 by 0.91): a sum of steps that
+// shrink so is bounded. The readings of a logarithm grow it by a little
+// more than 1 (1.001 to 1.05 from spacings of 10^-8 to 0.1), and those of
+// the limits of the powers down to -0.05 by at most 0.98.
 constexpr double SlowLevel = 0.031622776601683794;
-constexpr double HarmonicGrowth = 0.75;
+constexpr double HarmonicGrowth = 0.99;
 // Places read over each halving of the distance where single values move
 // back: enough that a bounded factor oscillating over it shows its least
-// at every halving.
+// at every halving. The least of each halving is compared with the values
+// of those this many halvings out, from whose nearest place the distance
+// shrinks at least 256-fold to the farthest of its own: past the swing of
+// a bounded factor that comes as near 0 as 1.01 + sin(1/x) does (201-fold),
+// times a pole that grows as 1/x (and of 16-fold, times one that grows as
+// 1/√x). From the farthest of the three distances a pole is read at to the
+// nearest, the distance halves twenty times: eleven such comparisons.
 constexpr int HalvingReadings = 8;
-constexpr int HalvingsApart = 3;
+constexpr int HalvingsApart = 9;
 // Values apart by no more than this part of the larger of them are one
 // value: the rounding of a quotient whose parts both vanish there.
 constexpr double Rounding = 1e-9;
@@ -89,6 +101,9 @@ constexpr int MostPlaces = 4;
 // Halvings that find the edge of a stretch without a value, down to the
 // resolution of doubles from any sample spacing.
 constexpr int EdgeHalvings = 64;
+// Values within this part of the largest double ran off past what a double
+// holds where the next one has none.
+constexpr double OverflowShare = 1.0 / 1024;
 
 // Whether f, read as `far`, `middle` and `near` at distances from a place
 // that shrink by a like factor, runs off without bound toward that place.
@@ -102,70 +117,82 @@ inline bool runsOff(double far, double middle, double near)
         && std::abs(nearStep) >= Growth * std::abs(farStep);
 }
 
-// Whether f, read `step` from `at` as `from` and Approach of that as `to`,
+// Whether f, read `step` from `at` as `from` and `shrink` of that as `to`,
 // moves from the one to the other the same way at every halving of the
 // distance between, by more than the rounding of the values compared:
 // toward a pole it does (a power pole ever faster, a logarithm's by the
 // same step each time); a quotient whose parts both vanish at `at`, read
 // through their rounding, moves by its rounding there, one way or the other
-// at each halving. With `readings` above 1, what moves is the least far
-// along that way of the values at that many places spread over each
-// halving, from its distance out to the next, and each such least need only
-// lie beyond those `apart` or more halvings farther out: a factor that
+// at each halving. With `readings` above 1, the values at that many places
+// spread over each halving, from its distance out to the next, are read,
+// and the least far along that way of those of each halving must lie
+// beyond all those `apart` or more halvings farther out: a factor that
 // oscillates while it stays bounded ((2 + sin(1/x))/x at 0) moves single
-// values back, and the least of a halving's values too where it swings
-// slowly or far, but not past those a few halvings out, which the growing
-// part has left behind; rounding moves those back as well, as it grows
-// toward the place one way or the other. Places where f has no value (it
-// overflows) say nothing.
+// values back, and the least of a halving's values too, but not past those
+// of halvings far enough out, which the growing part has left behind; a
+// bounded oscillation (sin(1/x)) and rounding, which grows toward the place
+// one way or the other, do not move past them. Places where f has no value
+// (it overflows) say nothing.
 template <typename F>
-bool steadyBetween(
-    const F& f, double at, double step, double from, double to, int readings = 1, int apart = 1)
+bool steadyBetween(const F& f, double at, double step, double from, double to, int readings = 1,
+    int apart = 1, double shrink = Approach)
 {
     const bool rising = to > from;
     const auto farther = [rising](double a, double b) { return !HasValue(b) || (rising ? a > b : a < b); };
     const auto beyond = [rising](double v, double before) {
         return !HasValue(before) || (rising ? v - before : before - v) > Noise::ofValues(v, before, 1);
     };
-    // The least far along of the values over the halving from `d` out to
-    // twice it, `first` (read there already) among them.
-    const auto leastOver = [&](double d, double first) {
-        double least = first;
+    // The least and the most far along of the values over the halving from
+    // `d` out to twice it, `first` (read there already) among them.
+    struct Reach {
+        double least;
+        double most;
+    };
+    const auto over = [&](double d, double first) {
+        Reach reach { first, first };
         for (int k = 1; k < readings; ++k) {
             const double v = f(at + d * (1 + double(k) / readings));
-            if (HasValue(v) && (!HasValue(least) || farther(least, v)))
-                least = v;
+            if (!HasValue(v))
+                continue;
+            if (!HasValue(reach.least) || farther(reach.least, v))
+                reach.least = v;
+            if (!HasValue(reach.most) || farther(v, reach.most))
+                reach.most = v;
         }
-        return least;
+        return reach;
     };
-    // The leasts read so far, from the farthest in, and the farthest along
-    // of those `apart` or more halvings out from the next one.
-    constexpr int MostHalvings = 16;
-    double leasts[MostHalvings];
+    // The farthest along of the values of each halving read so far, from
+    // the farthest in, and the farthest along of those `apart` or more
+    // halvings out from the next one.
+    constexpr int MostHalvings = 24;
+    double mosts[MostHalvings];
     int count = 0;
     double passed = std::numeric_limits<double>::quiet_NaN();
     const auto beyondPassed = [&](double least) {
-        if (count >= apart && farther(leasts[count - apart], passed))
-            passed = leasts[count - apart];
+        if (count >= apart && farther(mosts[count - apart], passed))
+            passed = mosts[count - apart];
         return beyond(least, passed);
     };
-    leasts[count++] = leastOver(step, from);
+    mosts[count++] = over(step, from).most;
     // A halving whose place rounds to the last one read (nearer a place far
-    // from 0 than its rounding) reads nothing new.
+    // from 0 than its rounding) reads nothing new; where too few are read
+    // for a least to be compared with one `apart` out, nothing moved.
     double last = at + step;
-    for (double d = step / 2; std::abs(d) > std::abs(step) * Approach; d /= 2) {
+    for (double d = step / 2; std::abs(d) > std::abs(step) * shrink; d /= 2) {
         if (at + d == last)
             continue;
         last = at + d;
-        const double least = leastOver(d, f(last));
-        if (!HasValue(least))
+        const Reach reach = over(d, f(last));
+        if (!HasValue(reach.least))
             continue;
-        if (!beyondPassed(least))
+        if (!beyondPassed(reach.least))
             return false;
         if (count < MostHalvings)
-            leasts[count++] = least;
+            mosts[count++] = reach.most;
     }
-    return at + step * Approach == last || beyondPassed(to);
+    if (count < apart)
+        return false;
+    return at + step * shrink == last || beyondPassed(to);
 }
 
 // Whether f, with a value `step` from `at` but none from a part of that
@@ -207,7 +234,8 @@ template <int N> bool sameWay(const double (&places)[N], const double (&values)[
 // but shrink): 1/(1 - r), r the ratio of a step to the one before, grows by
 // at least HarmonicGrowth from each ratio to the next, as the steps of a
 // sum without bound do. A power of the distance (x^p, a cusp) keeps r, and
-// 1/ln|x|, which comes to 0, grows it by a half.
+// the values that come slowly to a limit (1/ln|x| and 1/(-ln|x|)^0.25 to 0)
+// grow it by less: a slow limit is no pole.
 template <int N> bool runsOffSlowly(const double (&values)[N])
 {
     double before = 0;
@@ -274,7 +302,16 @@ bool unboundedToward(const F& f, double at, double side, double spacing, bool st
     const bool steady = sameWay(places, values)
         || (fast && sameWay(places, values, 1)
             && runsOff(values[1], values[3], f(at + step * Approach * Approach * SlowLevel)));
-    if (!steady || (!fast && !runsOffSlowly(values)))
+    if (!fast && !(steady && runsOffSlowly(values)))
+        return false;
+    // Steps between the nearest readings that shrink by SlowLevel with the
+    // distance, or faster, are a smooth curve's, whatever the readings
+    // farther out did (a peak of (2 + sin(1/x²))/x, which the farther
+    // readings meet on lower parts of its oscillation); but for values that
+    // come up to the largest double's size there, past which they have
+    // none.
+    const bool overflowing = std::abs(nearest) >= OverflowShare * std::numeric_limits<double>::max();
+    if (steady && !overflowing && !((values[4] - values[3]) / (values[3] - values[2]) > SlowLevel))
         return false;
     // A place read a rounding off, in a quotient that cancels there (sin x /
     // sin(x + π) at -π, where the two parts vanish a rounding of π apart),
@@ -285,13 +322,27 @@ bool unboundedToward(const F& f, double at, double side, double spacing, bool st
         return false;
     // Rounding read as running off: a quotient whose parts both vanish at
     // `at` jitters there by as much as it moved.
-    if (steadyBetween(f, at, step * Approach, middle, nearest)) {
+    if (steady && steadyBetween(f, at, step * Approach, middle, nearest)) {
         const double jitter
             = Noise::jitterAt(f, at + step * Approach * Approach, nearest, side, nearestDistance);
         if (!(jitter >= std::abs(nearest - middle)))
             return true;
     }
-    return steadyBetween(f, at, step * Approach, middle, nearest, HalvingReadings, HalvingsApart);
+    // Single values that move back, or jitter as much as they moved: a
+    // bounded factor that oscillates, whose swing may outdo the growth over
+    // SlowLevel of the distance ((1.01 + sin(1/x))/x, whose factor swings
+    // 200-fold), but not over HalvingsApart halvings of it. The values
+    // still grow in size over the three distances, as a pole's do, where
+    // rounding that comes to 0 falls ((1 - cos x)/x² within 10^-8 of 0, where
+    // the values come down to 0 and jitter no more); where single values
+    // move back, by more over the whole distance than a smooth curve's
+    // values and a swing as wide do: over Approach² of it, a thousandfold
+    // at least, as a pole grows whose growth outdoes such a swing.
+    const bool grows = std::abs(far) < std::abs(middle) && std::abs(middle) < std::abs(nearest)
+        && (steady || std::abs(nearest) * Approach >= std::abs(far));
+    if (!grows)
+        return false;
+    return steadyBetween(f, at, step, far, nearest, HalvingReadings, HalvingsApart, Approach * Approach);
 }
 
 // Whether f has a pole at `at`: it grows without bound toward it from
@@ -299,7 +350,24 @@ bool unboundedToward(const F& f, double at, double side, double spacing, bool st
 // must be found to well within the nearest distance read, a tenth of it.
 template <typename F> bool poleAt(const F& f, double at, double spacing)
 {
-    return unboundedToward(f, at, -1, spacing, true) || unboundedToward(f, at, 1, spacing, true);
+    // Where it runs off from one side and has a value as near on the other,
+    // it comes to a value there far from where it ran off (e^(1/x) at 0,
+    // which runs off to the right). Where its nearest values either side lie
+    // closer together than the running side moved over its last SlowLevel
+    // of the distance, it meets itself at the place: what ran off was an
+    // oscillation read from farther out ((2 + sin(1/x²))/x at a peak 0.0108
+    // from its pole), unless the other side runs off too (1/x²).
+    const double near = std::abs(spacing) * Approach * Approach;
+    const auto meetsItself = [&](double side) {
+        const double running = f(at + side * near);
+        const double other = f(at - side * near);
+        const double before = f(at + side * near / SlowLevel);
+        return HasValue(running) && HasValue(other) && HasValue(before)
+            && std::abs(running - other) < std::abs(running - before);
+    };
+    if (unboundedToward(f, at, -1, spacing, true))
+        return !meetsItself(-1) || unboundedToward(f, at, 1, spacing, true);
+    return unboundedToward(f, at, 1, spacing, true) && !meetsItself(1);
 }
 
 // How near two places found for poles, where the samples lie `spacing`

@@ -44,10 +44,15 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Ry3DElement;
 class Ry3DLine;
+namespace Poles
+{
+struct Places;
+}
 class QColor;
 class RyEOptions;
 class RyEquation6;
@@ -340,12 +345,22 @@ public:
     bool NotCalculatedVAsym(double x, double tolerance) const;
     // Where y = f(x) has no value on the side `side` (+1 or -1) of `edge`
     // because its values ran off past the largest double (e^(-1/x) from
-    // -0.0014 in to 0), not because its domain ends: the zero of a divisor
-    // or a logarithm's argument that the stretch without values reaches
-    // from there, the nearest, where the pole lies; NaN where the values do
-    // not run off past the largest double there or the stretch reaches no
-    // such zero. `spacing` is the sample spacing there.
-    double PoleAcrossOverflow(double edge, double side, double spacing) const;
+    // -0.0014 in to 0), not because its domain ends: the zeros of divisors
+    // and logarithms' arguments that the stretch without values reaches
+    // from there, where the poles lie (0 and 0.001 of 1/(x^50(x - 0.001)^50),
+    // which overflows from -0.0008 to 0.0018), the nearest first. Every
+    // pole of such a function lies at such a zero: a stretch that reaches
+    // none holds no pole (1/e^(800x² - 800) overflows about 0 and is at
+    // most e^800 there), and the places are empty. Nothing where the values
+    // do not run off past the largest double there. `spacing` is the sample
+    // spacing there.
+    std::optional<Poles::Places> PolesAcrossOverflow(double edge, double side, double spacing) const;
+    // The places of the poles found at `place`, at the edge of a stretch
+    // where the values ran off past the largest double or inside it: the
+    // zeros that stretch reaches (PolesAcrossOverflow), none where it
+    // reaches none; `place` itself elsewhere. `spacing` is the sample
+    // spacing there.
+    Poles::Places PolesAbout(double place, double spacing) const;
     // The edge and jump passes on a non-empty current list; a polar list is
     // broken in the plane (_breakPolar).
     void AdjustBreaks();
@@ -1179,11 +1194,14 @@ private:
         const QVector<RyExecArray>& parts, bool inverse, bool onlyZeros, QVector<double>& zeros) const;
     QVector<double> m_logarithmZeros;
     QVector<double> m_divisorZeros;
-    // Where `part` reaches 0 across the stretch about `inside` where it
-    // underflowed (x^100 about 0), between `low` and `high` where it did
-    // not; NaN where it did not underflow at `inside`, or there are values
-    // beside the stretch that did not come down to it.
-    double _zeroAcrossUnderflow(const RyExecArray& part, double inside, double low, double high) const;
+    // Whether `part` underflowed over a stretch about `inside` (x^100 +
+    // x^102 about 0), between `low` and `high` where it did not, its values
+    // beside the stretch coming down to it; if so, where it reaches 0
+    // there is appended to `zeros`: where every term of it reaches 0, as
+    // its factors tell (0 for x^100 - x^101, nowhere for x^100 + (x -
+    // 0.001)^100). `spacing` is the sample spacing there.
+    bool _zerosAcrossUnderflow(const RyExecArray& part, double inside, double low, double high,
+        double spacing, QVector<double>& zeros) const;
     // Whether `part` reaches 0 at x, a place its samples `spacing` apart
     // bracket: not only comes near it.
     bool _reachesZero(const RyExecArray& part, double x, double spacing) const;
@@ -1194,6 +1212,10 @@ private:
     // between them; NaN where they do not have opposite signs or the part
     // has no value at a place read between.
     double _signChangeOf(const RyExecArray& part, double a, double fa, double b, double fb) const;
+    // The same at the simplest number within `reach` of that place where
+    // the part is no larger there (0 for x^99 about 0, whose sign change is
+    // found a few of the smallest doubles off it).
+    double _simplestSignChangeOf(const RyExecArray& part, double a, double b, double reach) const;
     // The steps of RefineDiscontinuities.
     // The sample spacing of the list that holds x (0 where none does): the
     // pole test reads the curve from it; _spacingForPoleTest falls back to

@@ -401,24 +401,27 @@ bool productOfVector(const QVector<RyFunctionComponent>& parts)
 void keepPartWithZeros(const RyExecArray& array, const QPair<int, int>& range, QVector<RyExecArray>& parts,
     std::initializer_list<RyExec> applied = {})
 {
-    // A part in bars reaches 0 where what they hold does, whose changes of
-    // sign its samples show: that is kept.
-    const bool bars
-        = applied.size() == 0 && range.second > range.first && array.execs.at(range.second).op == OP_ABS;
-    RyExecArray part = array.Mid(range.first, range.second - (bars ? 1 : 0));
-    if (part.count() > 0)
+    RyExecArray whole = array.Mid(range.first, range.second);
+    if (whole.count() > 0)
         for (const RyExec& exec : applied)
-            part.AddExec(exec.op, exec.value);
-    // A part of numbers alone (the ln 2 of a base the algebra wrote out, the
-    // 2 of x/2) is the same at every x: it has no zero to find.
-    const bool varies = std::any_of(part.execs.cbegin(), part.execs.cend(), [](const RyExec& exec) {
-        return exec.op == OP_X || exec.op == OP_Y || exec.op == OP_T || exec.op == OP_THETA
-            || exec.op == OP_PHI || ConstantIndex(exec.op) >= 0;
-    });
-    const bool known = std::any_of(parts.cbegin(), parts.cend(),
-        [&part](const RyExecArray& other) { return other.execs == part.execs; });
-    if (varies && !known)
-        parts.append(part);
+            whole.AddExec(exec.op, exec.value);
+    // The part reaches 0 where one of its factors does: a power where its
+    // base does (x^100 at 0, where its values underflow about 0 and change
+    // no sign), a product where a factor does, a part in bars where what they
+    // hold does; those are kept. An exponential reaches 0 nowhere.
+    for (const QPair<int, int>& factor : RyPreparedExec::FactorsWithZeros(whole.execs)) {
+        const RyExecArray part = whole.Mid(factor.first, factor.second);
+        // A part of numbers alone (the ln 2 of a base the algebra wrote
+        // out, the 2 of x/2) is the same at every x: it has no zero to find.
+        const bool varies = std::any_of(part.execs.cbegin(), part.execs.cend(), [](const RyExec& exec) {
+            return exec.op == OP_X || exec.op == OP_Y || exec.op == OP_T || exec.op == OP_THETA
+                || exec.op == OP_PHI || ConstantIndex(exec.op) >= 0;
+        });
+        const bool known = std::any_of(parts.cbegin(), parts.cend(),
+            [&part](const RyExecArray& other) { return other.execs == part.execs; });
+        if (varies && !known)
+            parts.append(part);
+    }
 }
 
 // Every modulus of a complex number in an execute text, |2 + 3i| written

@@ -1289,6 +1289,144 @@ RyPreparedExec::OperandParts RyPreparedExec::PartsWithZeros(const QVector<RyExec
     return walkStack<int>(execs, lane) ? lane.parts : OperandParts();
 }
 
+namespace
+{
+
+// The operands of each instruction of postfix instructions as the value
+// stack takes them: where the instructions of the value an instruction ends
+// begin, and for an operator where those of its right operand begin (-1
+// for an operand or a function). Empty where the walk fails or leaves other
+// than one value.
+struct PostfixOperands {
+    explicit PostfixOperands(const QVector<RyExec>& execs)
+        : start(execs.size())
+        , split(execs.size())
+    {
+        struct Lane {
+            PostfixOperands& operands;
+            bool reads(StackRole) const { return true; }
+            bool operand(const StackItem&, int at, int& begin)
+            {
+                operands.start[at] = begin = at;
+                operands.split[at] = -1;
+                return true;
+            }
+            bool missing(int&) { return false; }
+            bool none(const RyExec&) { return true; }
+            bool binary(RyOpCode, int left, int right, int at, int, int& begin)
+            {
+                operands.start[at] = begin = left;
+                operands.split[at] = right;
+                return true;
+            }
+            bool function(Code, int argument, const int* base, int at, int, int& begin)
+            {
+                operands.start[at] = begin = base ? *base : argument;
+                operands.split[at] = -1;
+                return true;
+            }
+            bool finish(const int*, int depth)
+            {
+                operands.last = depth == 1 ? operands.last : -1;
+                return depth == 1;
+            }
+        } lane { *this };
+        for (int at = execs.size() - 1; at >= 0 && last < 0; --at)
+            if (stackItemOf(execs.at(at)).role != StackRole::None)
+                last = at;
+        if (!walkStack<int>(execs, lane))
+            last = -1;
+    }
+
+    QVarLengthArray<int, 64> start;
+    QVarLengthArray<int, 64> split;
+    int last = -1; // the instruction that ends the whole value
+};
+
+// A number greater than 0 as the whole of the instructions first..last.
+bool positiveNumber(const QVector<RyExec>& execs, int first, int last)
+{
+    const StackItem item = stackItemOf(execs.at(last));
+    return first == last && item.role == StackRole::Number && item.number > 0;
+}
+
+void collectFactors(const QVector<RyExec>& execs, const PostfixOperands& operands, int last,
+    QVector<QPair<int, int>>& factors)
+{
+    const int first = operands.start[last];
+    const RyExec& exec = execs.at(last);
+    const StackItem item = stackItemOf(exec);
+    const int split = operands.split[last];
+    if (item.role == StackRole::Number)
+        return;
+    if (item.role == StackRole::Binary) {
+        switch (exec.op) {
+        case OP_MULTIPLY:
+            collectFactors(execs, operands, split - 1, factors);
+            collectFactors(execs, operands, last - 1, factors);
+            return;
+        case OP_DIVIDE:
+            collectFactors(execs, operands, split - 1, factors);
+            return;
+        case OP_POWER: {
+            const StackItem exponent = stackItemOf(execs.at(last - 1));
+            if (split == last - 1 && exponent.role == StackRole::Number) {
+                if (exponent.number > 0)
+                    collectFactors(execs, operands, split - 1, factors);
+                return;
+            }
+            if (positiveNumber(execs, first, split - 1))
+                return;
+            break;
+        }
+        default:
+            break;
+        }
+    } else if (item.role == StackRole::Function && exec.op != OP_LOGBASE) {
+        if (item.code == EXP)
+            return;
+        if (item.code == ABS || item.code == SQRT) {
+            collectFactors(execs, operands, last - 1, factors);
+            return;
+        }
+    }
+    factors.append({ first, last });
+}
+
+void collectTerms(
+    const QVector<RyExec>& execs, const PostfixOperands& operands, int last, QVector<QPair<int, int>>& terms)
+{
+    const RyExec& exec = execs.at(last);
+    if (exec.op == OP_ADD || exec.op == OP_SUBTRACT) {
+        collectTerms(execs, operands, operands.split[last] - 1, terms);
+        collectTerms(execs, operands, last - 1, terms);
+        return;
+    }
+    terms.append({ operands.start[last], last });
+}
+
+} // namespace
+
+QVector<QPair<int, int>> RyPreparedExec::FactorsWithZeros(const QVector<RyExec>& execs)
+{
+    const PostfixOperands operands(execs);
+    QVector<QPair<int, int>> factors;
+    if (operands.last < 0)
+        return { { 0, int(execs.size()) - 1 } };
+    collectFactors(execs, operands, operands.last, factors);
+    return factors;
+}
+
+QVector<QPair<int, int>> RyPreparedExec::TermsOf(const QVector<RyExec>& execs)
+{
+    const PostfixOperands operands(execs);
+    QVector<QPair<int, int>> terms;
+    if (operands.last < 0)
+        return { { 0, int(execs.size()) - 1 } };
+    collectTerms(execs, operands, operands.last, terms);
+    return terms;
+}
+
 void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
 {
     _clear();

@@ -78,6 +78,19 @@ public:
         QVector<QPair<int, int>> inverseTanhArguments;
     };
     static OperandParts PartsWithZeros(const QVector<RyExec>& execs);
+    // The factors of postfix instructions whose zeros are the zeros of their
+    // value, each as the places first..last of its own instructions: each
+    // factor's of a product, the dividend's of a quotient, the base's of a
+    // power to a positive number (x of x^100), the argument's of a modulus
+    // or a square root. An exponential and a power of a positive number
+    // (e^u, 2^u) have none, nor have numbers. Any other value (a sum, a
+    // function, a power to a power that is no number) is a factor whole;
+    // the whole instructions where the walk fails.
+    static QVector<QPair<int, int>> FactorsWithZeros(const QVector<RyExec>& execs);
+    // The terms of a sum or difference, each as first..last, the terms of a
+    // sum among them taken apart too; the whole instructions where they are
+    // no sum or the walk fails.
+    static QVector<QPair<int, int>> TermsOf(const QVector<RyExec>& execs);
     // The complex lane: the value of postfix instructions in complex
     // arithmetic at y = z, through the same functions as a run (the real
     // value where the argument is real and has one, the complex one of sin,

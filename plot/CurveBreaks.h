@@ -198,8 +198,10 @@ BandPassage passAcrossStep(double a, double u, double b, double v, double runOff
 // bracket of the places nearest the poles, one before the first and one
 // after the last, whose values lie beyond the band, halving from a toward
 // the first and from b toward the last. A side without such a place before
-// the halving reaches its pole (the curve leaves the band nearer to it than
-// doubles tell) is Apart.
+// the halving reaches its pole comes to the pole within the band, as
+// e^(-1/x) comes to 0 from the right of its pole: its end of the bracket is
+// the nearest place read. Where neither side has one (the curve leaves the
+// band nearer to the poles than doubles tell) the passage is Apart.
 template <typename Value>
 BandPassage runOffAt(
     double first, double last, double a, double b, double low, double high, const Value& value)
@@ -210,8 +212,11 @@ BandPassage runOffAt(
         at = from;
         for (int k = 0; k < CrossingHalvings; ++k) {
             const double m = pole + (at - pole) / 2;
-            if (m == pole || m == at)
+            if (m == pole || m == at) {
+                if (k == 0)
+                    v = value(at);
                 return false;
+            }
             at = m;
             v = value(m);
             if (HasValue(v) && sideOfBand(v, low, high) != 0)
@@ -219,7 +224,9 @@ BandPassage runOffAt(
         }
         return false;
     };
-    if (beyond(first, a, passage.a, passage.valueA) && beyond(last, b, passage.b, passage.valueB))
+    const bool leavesBefore = beyond(first, a, passage.a, passage.valueA);
+    const bool leavesAfter = beyond(last, b, passage.b, passage.valueB);
+    if (leavesBefore || leavesAfter)
         passage.kind = BandPassage::RunsOff;
     return passage;
 }

@@ -31,9 +31,6 @@ bool positive(double v)
 // most this part of its values a thousandth of a sample spacing either side.
 constexpr double ZeroShare = 1e-6;
 
-// Values within this part of the largest double ran off past what a double
-// holds where the next one has none.
-constexpr double OverflowShare = 1.0 / 1024;
 // Places read across a stretch, and halvings in to its end, to tell that
 // it holds no value.
 constexpr int StretchReadings = 32;
@@ -154,8 +151,31 @@ void RyFunction5::GenerateDiscontinuities()
             if (_appendPointOfInterest(entry.point, POI_DENOMINATOR_ZERO))
                 before.append(entries.at(k - 1).point.x);
         }
-        for (int i = first; i < pointsOfInterest.size(); ++i)
-            RyNumericAnalysis(*this).RefineX(pointsOfInterest[i], 0, before.at(i - first));
+        // A denominator that is a product or a power changes sign where a
+        // factor of it does: there, at that factor's change of sign (x^99
+        // about 0, whose values underflow over the last 0.0008 before it,
+        // where a root's search stops short). Elsewhere its root.
+        QVector<RyExecArray> factors;
+        if (pointsOfInterest.size() > first) {
+            const QVector<QPair<int, int>> ranges = RyPreparedExec::FactorsWithZeros(denominatorExec.execs);
+            if (!(ranges.size() == 1 && ranges.first() == qMakePair(0, denominatorExec.count() - 1)))
+                for (const QPair<int, int>& range : ranges)
+                    factors.append(denominatorExec.Mid(range.first, range.second));
+        }
+        for (int i = first; i < pointsOfInterest.size(); ++i) {
+            RyPointOfInterest& candidate = pointsOfInterest[i];
+            const double from = before.at(i - first);
+            const double to = candidate.point.x;
+            const double reach = std::abs(to - from) * Poles::Approach;
+            double zero = qQNaN();
+            for (const RyExecArray& factor : qAsConst(factors))
+                if (std::isfinite(zero = _simplestSignChangeOf(factor, from, to, reach)))
+                    break;
+            if (std::isfinite(zero))
+                candidate.point = RyPoint(zero, _value(zero));
+            else
+                RyNumericAnalysis(*this).RefineX(candidate, 0, from);
+        }
     }
 
     m_logarithmZeros.clear();
@@ -224,11 +244,8 @@ void RyFunction5::_findZeros(
             int j = i;
             while (j + 1 < n && underflowed(values[j + 1]))
                 ++j;
-            if (j + 1 < n) {
-                const double zero = _zeroAcrossUnderflow(part, at(i), at(i - 1), at(j + 1));
-                if (std::isfinite(zero))
-                    zeros.append(zero);
-            }
+            if (j + 1 < n)
+                _zerosAcrossUnderflow(part, at(i), at(i - 1), at(j + 1), at(i) - at(i - 1), zeros);
             i = j;
         }
         Poles::forEachBracket(sampled, n, true, true, [&](int first, int last, bool jump) {
@@ -254,14 +271,13 @@ void RyFunction5::_findZeros(
                 // Where it underflowed within the nearest distance read
                 // about the place (between samples that did not): across
                 // that stretch.
-                double underflow = qQNaN();
+                bool underflow = false;
                 for (const double p : { x, x - reach, x + reach })
-                    if (!std::isfinite(underflow) && p > at(first) && p < at(last))
-                        underflow = _zeroAcrossUnderflow(part, p, at(first), at(last));
-                if (std::isfinite(underflow)) {
-                    zeros.append(underflow);
+                    underflow = underflow
+                        || (p > at(first) && p < at(last)
+                            && _zerosAcrossUnderflow(part, p, at(first), at(last), spacing, zeros));
+                if (underflow)
                     continue;
-                }
                 // A part that is 0 to its rounding over a stretch (e^x - x
                 // - 1 about 0) is placed anywhere in it: it reaches 0 at the
                 // simplest number within the nearest distance its quotient
@@ -276,6 +292,21 @@ void RyFunction5::_findZeros(
                     zeros.append(simplest);
                 else if (!onlyZeros || _reachesZero(part, x, spacing))
                     zeros.append(x);
+                if (std::isfinite(crossing))
+                    continue;
+                // Two zeros between two samples where the part's own
+                // samples keep their sign (x² - 10^-6 between -0.045 and
+                // 0.0045): the one beside the place found changes the
+                // part's sign between it and the end of the bracket.
+                for (const double end : { at(first), at(last) }) {
+                    const double near = x + (end < x ? -reach : reach);
+                    if (!((end < x) ? end < near : near < end))
+                        continue;
+                    const double other
+                        = _signChangeOf(part, end, _valueOf(part, end), near, _valueOf(part, near));
+                    if (std::isfinite(other))
+                        zeros.append(other);
+                }
             }
         });
     }
@@ -283,12 +314,12 @@ void RyFunction5::_findZeros(
     zeros.erase(std::unique(zeros.begin(), zeros.end()), zeros.end());
 }
 
-double RyFunction5::_zeroAcrossUnderflow(
-    const RyExecArray& part, double inside, double low, double high) const
+bool RyFunction5::_zerosAcrossUnderflow(const RyExecArray& part, double inside, double low, double high,
+    double spacing, QVector<double>& zeros) const
 {
     const auto underflowsAt = [&](double u) { return underflowed(_valueOf(part, u)); };
     if (!underflowsAt(inside) || underflowsAt(low) || underflowsAt(high))
-        return qQNaN();
+        return false;
     // The ends of the stretch, each between its last place below the
     // smallest normal double and the first value beside it, which must lie
     // within the resolution of doubles of it: the part underflowed there. A
@@ -301,14 +332,55 @@ double RyFunction5::_zeroAcrossUnderflow(
     const double digitsLost = std::numeric_limits<double>::min() / Noise::Resolution;
     if (!(std::abs(_valueOf(part, beyondLow)) < digitsLost
             && std::abs(_valueOf(part, beyondHigh)) < digitsLost))
-        return qQNaN();
-    // Its zero stands in the middle (a power's stretch lies evenly about
-    // it), at the simplest number the ends, as far as they are known,
-    // leave there: 0 for x^100.
-    const double middle = inLow + (inHigh - inLow) / 2;
-    const double known = std::max(inLow - beyondLow, beyondHigh - inHigh);
-    const double simplest = SimplestBetween(middle - known, middle + known);
-    return std::isfinite(simplest) ? simplest : middle;
+        return false;
+    // Its values there say nothing of where it is 0; its parts do. A sum
+    // whose terms all underflowed is 0 where each term is, and a term where
+    // one of its factors changes sign across the stretch: a power where
+    // its base does, x^100 at 0 (its values lie unevenly about it where
+    // another factor or term grows across the stretch, x^100 - x^101).
+    // Where the terms reach 0 at different places (x^100 + (x - 0.001)^100)
+    // the sum reaches it nowhere: it only underflowed.
+    const double reach = std::abs(spacing) * Poles::Approach;
+    Poles::Places common(spacing);
+    bool firstTerm = true;
+    for (const QPair<int, int>& termRange : RyPreparedExec::TermsOf(part.execs)) {
+        const RyExecArray term = part.Mid(termRange.first, termRange.second);
+        Poles::Places termZeros(spacing);
+        for (const QPair<int, int>& factorRange : RyPreparedExec::FactorsWithZeros(term.execs)) {
+            const RyExecArray factor = term.Mid(factorRange.first, factorRange.second);
+            const double zero = _simplestSignChangeOf(factor, beyondLow, beyondHigh, reach);
+            if (std::isfinite(zero))
+                termZeros.add(zero);
+        }
+        if (firstTerm) {
+            common = termZeros;
+            firstTerm = false;
+            continue;
+        }
+        Poles::Places kept(spacing);
+        for (const double zero : common)
+            if (std::any_of(termZeros.begin(), termZeros.end(),
+                    [&](double other) { return Poles::samePole(zero, other, spacing); }))
+                kept.add(zero);
+        common = kept;
+    }
+    for (const double zero : common)
+        zeros.append(zero);
+    return true;
+}
+
+double RyFunction5::_simplestSignChangeOf(const RyExecArray& part, double a, double b, double reach) const
+{
+    const double zero = _signChangeOf(part, a, _valueOf(part, a), b, _valueOf(part, b));
+    if (!std::isfinite(zero))
+        return zero;
+    // Found to neighbouring doubles, about 0 a few of the smallest doubles
+    // off it: at the simplest number within `reach`, where the part is no
+    // larger.
+    const double simplest = SimplestBetween(zero - reach, zero + reach);
+    if (std::isfinite(simplest) && std::abs(_valueOf(part, simplest)) <= std::abs(_valueOf(part, zero)))
+        return simplest;
+    return zero;
 }
 
 bool RyFunction5::_reachesZero(const RyExecArray& part, double x, double spacing) const
@@ -365,7 +437,7 @@ double RyFunction5::_signChangeOf(const RyExecArray& part, double a, double fa, 
     return std::abs(fa) <= std::abs(fb) ? a : b;
 }
 
-double RyFunction5::PoleAcrossOverflow(double edge, double side, double spacing) const
+std::optional<Poles::Places> RyFunction5::PolesAcrossOverflow(double edge, double side, double spacing) const
 {
     // From the last place with a value: a search that found the edge to
     // within its own halvings (the largest value it read) may stop short of
@@ -378,18 +450,54 @@ double RyFunction5::PoleAcrossOverflow(double edge, double side, double spacing)
     // size there.
     const double atEdge = std::abs(_value(edge));
     const double before = std::abs(_value(edge - side * std::abs(spacing) * Poles::Approach));
-    if (!(HasValue(atEdge) && atEdge >= OverflowShare * std::numeric_limits<double>::max()
+    if (!(HasValue(atEdge) && atEdge >= Poles::OverflowShare * std::numeric_limits<double>::max()
             && atEdge > before))
-        return qQNaN();
-    double nearest = qQNaN();
-    for (const QVector<double>* zeros : { &m_divisorZeros, &m_logarithmZeros }) {
-        for (const double zero : *zeros) {
-            const double distance = (zero - edge) * side;
-            if (distance > 0 && !(std::abs(nearest - edge) <= distance) && _noValueBetween(edge, zero))
-                nearest = zero;
-        }
+        return std::nullopt;
+    // The zeros beyond the edge, nearest first, as far as the stretch
+    // without values reaches.
+    QVarLengthArray<double, 16> beyond;
+    for (const QVector<double>* zeros : { &m_divisorZeros, &m_logarithmZeros })
+        for (const double zero : *zeros)
+            if ((zero - edge) * side > 0)
+                beyond.append(zero);
+    std::sort(beyond.begin(), beyond.end(),
+        [&](double a, double b) { return (a - edge) * side < (b - edge) * side; });
+    Poles::Places poles(spacing);
+    double from = edge;
+    for (const double zero : beyond) {
+        if (!_noValueBetween(from, zero))
+            break;
+        poles.add(zero);
+        from = zero;
     }
-    return nearest;
+    return poles;
+}
+
+Poles::Places RyFunction5::PolesAbout(double place, double spacing) const
+{
+    // A pole placed at the edge of a stretch without values, on either side
+    // of it, or inside it (in its middle, where it is narrow beside the
+    // spacing: e^(-1/x) overflows over the last 0.0014 before 0, narrow on a
+    // window 2000 wide): from its edge on either side, within a spacing.
+    const auto value = [this](double x) { return _value(x); };
+    const double beside = std::abs(spacing) * Poles::Approach;
+    const bool inside = !HasValue(_value(place));
+    for (const double side : { -1.0, 1.0 }) {
+        double edge = place;
+        if (inside) {
+            const double out = place - side * std::abs(spacing);
+            if (!HasValue(_value(out)))
+                continue;
+            edge = DefinedEdge::halvedToEdge(value, out, place, Poles::EdgeHalvings);
+        }
+        if (!inside && HasValue(_value(edge + side * beside)))
+            continue;
+        if (const std::optional<Poles::Places> zeros = PolesAcrossOverflow(edge, side, spacing))
+            return *zeros;
+    }
+    Poles::Places poles(spacing);
+    poles.add(place);
+    return poles;
 }
 
 bool RyFunction5::_noValueBetween(double a, double b) const
@@ -529,12 +637,11 @@ double RyFunction5::HoleValue(double x) const
 void RyFunction5::_decideDivisorZeros()
 {
     const RyNumericAnalysis analysis(*this);
+    const auto value = [this](double x) { return _value(x); };
     for (const double x : qAsConst(m_divisorZeros)) {
         const double spacing = _spacingForPoleTest(x);
         const double same = Poles::sameDistance(spacing);
         const double beside = spacing * Poles::Approach;
-        if (!analysis.HasValueAt(x - beside) || !analysis.HasValueAt(x + beside))
-            continue;
         const bool known = std::any_of(
             pointsOfInterest.cbegin(), pointsOfInterest.cend(), [&](const RyPointOfInterest& poi) {
                 return (poi.type == POI_VERTICAL_ASYMPTOTE || poi.type == POI_POINT_DISCONTINUITY)
@@ -542,6 +649,28 @@ void RyFunction5::_decideDivisorZeros()
             });
         if (known)
             continue;
+        if (!analysis.HasValueAt(x - beside) || !analysis.HasValueAt(x + beside)) {
+            // Inside a stretch without values: a pole where the values ran
+            // off past the largest double toward it from an edge of the
+            // stretch within a spacing (the poles ±0.001 of 1/(x² -
+            // 10^-6)^50, each inside a stretch 0.0007 wide, both between two
+            // samples on a window 20 wide). Wider stretches the walks from
+            // the samples in them look after.
+            for (const double side : { -1.0, 1.0 }) {
+                const double out = x + side * spacing;
+                if (!HasValue(_value(out)))
+                    continue;
+                const double edge = DefinedEdge::halvedToEdge(value, out, x, Poles::EdgeHalvings);
+                const std::optional<Poles::Places> poles = PolesAcrossOverflow(edge, -side, spacing);
+                const bool reached = poles
+                    && std::any_of(poles->begin(), poles->end(), [&](double pole) { return pole == x; });
+                if (reached && _appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE)) {
+                    pointsOfInterest.last().located = true;
+                    break;
+                }
+            }
+            continue;
+        }
         RyPointOfInterest candidate;
         candidate.point = RyPoint(x, 0);
         _decideDenominatorZero(candidate);

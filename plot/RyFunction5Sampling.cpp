@@ -854,18 +854,21 @@ void RyFunction5::_addAsymptotesAtPoles(const QVector<PoleBetweenSamples>& poles
         = components.GetType() == FT_CARTESIAN && options.VAsym && activeExec != &denominatorExec;
     if (!asymptotes)
         return;
+    // A pole found beside or inside a stretch where the values ran off past
+    // the largest double stands at the zeros that stretch reaches.
     for (const PoleBetweenSamples& pole : poles) {
-        const double x = pole.at;
-        const auto known = [&](const RyPointOfInterest& poi) {
-            return (poi.type == POI_VERTICAL_ASYMPTOTE || poi.type == POI_DENOMINATOR_ZERO)
-                && Poles::samePole(poi.point.x, x, pole.spacing);
-        };
-        if (std::any_of(pointsOfInterest.cbegin(), pointsOfInterest.cend(), known))
-            continue;
-        if (_appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE)) {
-            pointsOfInterest.last().located = true;
-            pointsOfInterest.last().bracketBefore = pole.bracketBefore;
-            pointsOfInterest.last().bracketAfter = pole.bracketAfter;
+        for (const double x : PolesAbout(pole.at, pole.spacing)) {
+            const auto known = [&](const RyPointOfInterest& poi) {
+                return (poi.type == POI_VERTICAL_ASYMPTOTE || poi.type == POI_DENOMINATOR_ZERO)
+                    && Poles::samePole(poi.point.x, x, pole.spacing);
+            };
+            if (std::any_of(pointsOfInterest.cbegin(), pointsOfInterest.cend(), known))
+                continue;
+            if (_appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE)) {
+                pointsOfInterest.last().located = true;
+                pointsOfInterest.last().bracketBefore = pole.bracketBefore;
+                pointsOfInterest.last().bracketAfter = pole.bracketAfter;
+            }
         }
     }
 }

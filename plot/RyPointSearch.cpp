@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace
@@ -273,21 +274,6 @@ bool RyPointSearch::_turnOfHoleRounding(
     const double jitter = std::max(Noise::jitterAt(value, turn.point.x, turn.point.y, towardHole, off),
         Noise::jitterAt(value, halfway, _value(halfway), towardHole, off / 2));
     return std::abs(turn.point.y - hole.y) <= jitter;
-}
-
-double RyPointSearch::_poleAcrossOverflow(double place, double spacing) const
-{
-    // A pole placed at the edge of a stretch without values, on either side
-    // of it.
-    const double beside = std::abs(spacing) * Poles::Approach;
-    for (const double side : { -1.0, 1.0 }) {
-        if (HasValue(_value(place + side * beside)))
-            continue;
-        const double zero = function.PoleAcrossOverflow(place, side, spacing);
-        if (std::isfinite(zero))
-            return zero;
-    }
-    return place;
 }
 
 bool RyPointSearch::_bendsBeyondRounding(double x, double spacing) const
@@ -1291,15 +1277,17 @@ void RyPointSearch::_searchVerticalAsymptotes(const QVector<RyDisplayEntry>& ent
     const auto walked = [&](double x, double beyond, double spacing) {
         const double without = x + beyond * spacing / BreakWalkSteps;
         const double edge = DefinedEdge::lastDefined(value, x, without);
-        const double acrossOverflow = function.PoleAcrossOverflow(edge, beyond, spacing);
-        if (!std::isfinite(acrossOverflow) && !Poles::unboundedToward(value, edge, -beyond, spacing))
-            return;
-        const double place = std::isfinite(acrossOverflow)
-            ? acrossOverflow
-            : Poles::poleBesideStretch(value, edge, without, spacing);
-        if (NotCalculatedVAsym(place, Poles::sameDistance(spacing))
-            && _appendPointOfInterest(RyPoint(place, 0), POI_VERTICAL_ASYMPTOTE))
-            pointsOfInterest.last().located = true;
+        std::optional<Poles::Places> places = function.PolesAcrossOverflow(edge, beyond, spacing);
+        if (!places) {
+            if (!Poles::unboundedToward(value, edge, -beyond, spacing))
+                return;
+            places.emplace(spacing);
+            places->add(Poles::poleBesideStretch(value, edge, without, spacing));
+        }
+        for (const double place : *places)
+            if (NotCalculatedVAsym(place, Poles::sameDistance(spacing))
+                && _appendPointOfInterest(RyPoint(place, 0), POI_VERTICAL_ASYMPTOTE))
+                pointsOfInterest.last().located = true;
     };
     // A break whose samples all have values (outside the window): its poles
     // lie in the brackets the pole rule names among its samples and the
@@ -1312,32 +1300,47 @@ void RyPointSearch::_searchVerticalAsymptotes(const QVector<RyDisplayEntry>& ent
     // edge is an end of the row, beside which a pole the curve runs off
     // toward lies on the plot.
     const auto polesInBreak = [&](int before, int after, bool fromEdge, bool toEdge) {
-        for (int j = before; j <= after; ++j)
-            if (!HasValue(entries.at(j).point.y))
-                return; // the walks look after undefined stretches
-        const int from = fromEdge ? before : std::max(0, before - 1);
-        const int to = toEdge ? after : std::min(n - 1, after + 1);
         int candidates = 0;
-        const auto sampled = [&](int j) { return entries.at(from + j).point.y; };
-        Poles::forEachBracket(sampled, to - from + 1, fromEdge, toEdge, [&](int first, int last, bool jump) {
-            if (candidates++ >= MaxBreakCandidates)
-                return;
-            const double a = entries.at(from + first).point.x, b = entries.at(from + last).point.x;
-            // Two samples whose values jump through infinity hold one pole:
-            // where one is known between them already, that is it.
-            if (jump && !NotCalculatedVAsym(a + (b - a) / 2, std::abs(b - a) / 2))
-                return;
-            const double spacing = (b - a) / (last - first);
-            for (double x : Poles::polesBetween(value, a, b, spacing, EdgeHalvings)) {
-                x = _poleAcrossOverflow(x, spacing);
-                if (NotCalculatedVAsym(x, Poles::sameDistance(spacing))
-                    && _appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE)) {
-                    pointsOfInterest.last().located = true;
-                    pointsOfInterest.last().bracketAfter = entries.at(after).point;
-                    pointsOfInterest.last().bracketBefore = entries.at(before).point;
-                }
+        // Each run of samples with values on its own: the walks look after
+        // the edges of the stretches without one between them, which hold
+        // no end of a run (1/(x^100 e^(100x)) has no value below -7.08,
+        // where e^(100x) underflows, and its pole at 0 in the same break).
+        for (int runStart = before; runStart <= after;) {
+            if (!HasValue(entries.at(runStart).point.y)) {
+                ++runStart;
+                continue;
             }
-        });
+            int runEnd = runStart;
+            while (runEnd < after && HasValue(entries.at(runEnd + 1).point.y))
+                ++runEnd;
+            const bool lowEnd = runStart == before && fromEdge;
+            const bool highEnd = runEnd == after && toEdge;
+            const int from = runStart == before && !fromEdge ? std::max(0, before - 1) : runStart;
+            const int to = runEnd == after && !toEdge ? std::min(n - 1, after + 1) : runEnd;
+            runStart = runEnd + 1;
+            const auto sampled = [&](int j) { return entries.at(from + j).point.y; };
+            Poles::forEachBracket(
+                sampled, to - from + 1, lowEnd, highEnd, [&](int first, int last, bool jump) {
+                    if (candidates++ >= MaxBreakCandidates)
+                        return;
+                    const double a = entries.at(from + first).point.x, b = entries.at(from + last).point.x;
+                    // Two samples whose values jump through infinity hold one
+                    // pole: where one is known between them already, that is it.
+                    if (jump && !NotCalculatedVAsym(a + (b - a) / 2, std::abs(b - a) / 2))
+                        return;
+                    const double spacing = (b - a) / (last - first);
+                    for (const double found : Poles::polesBetween(value, a, b, spacing, EdgeHalvings)) {
+                        for (const double x : function.PolesAbout(found, spacing)) {
+                            if (NotCalculatedVAsym(x, Poles::sameDistance(spacing))
+                                && _appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE)) {
+                                pointsOfInterest.last().located = true;
+                                pointsOfInterest.last().bracketAfter = entries.at(after).point;
+                                pointsOfInterest.last().bracketBefore = entries.at(before).point;
+                            }
+                        }
+                    }
+                });
+        }
     };
     // A break that runs from the first sample or to the last may hold a
     // pole on an end of the domain where that end is drawn: the curve

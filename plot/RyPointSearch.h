@@ -234,11 +234,6 @@ private:
     // one side is told, at which the other must be too, or at the next.
     bool _bendChangesBeyondRounding(double x, double spacing) const;
 
-    // The place of a pole found at `place`, the edge of a stretch where the
-    // values ran off past the largest double: the zero that stretch reaches
-    // (RyFunction5::PoleAcrossOverflow); `place` itself otherwise.
-    double _poleAcrossOverflow(double place, double spacing) const;
-
     // Appends a point of interest of `kind` at p while the list holds fewer
     // than RyFunction5::MaxPointsOfInterest; false when full.
     bool _appendPointOfInterest(const RyPoint& p, int kind);

@@ -1207,6 +1207,65 @@ void TestPageExtremesAndLimits::asymptoteAtEveryPole_data()
         QTest::newRow(qPrintable(entry + ", the page's window")) << entry << "" << r.poles;
         QTest::newRow(qPrintable(entry + ", x −1..3")) << entry << "-1 3 -10 10" << r.poles;
     }
+
+    // Slow limits beside slow poles: a power of −ln|x| runs off at 0 where
+    // it is positive and comes to 0 where it is negative, however slowly
+    // (1/(−ln|x|)^0.25 is 0.257 at 10⁻¹⁰⁰); its poles at ±1 stand. Divisors
+    // whose values underflow about a zero of theirs, and about none: the
+    // zeros of their factors are the poles, whatever the stretch where they
+    // underflowed. On the page's window and on one that shows them apart.
+    const struct {
+        const char* entry;
+        const char* window;
+        QVector<double> poles;
+    } placed[] = {
+        { "y = 1/(−ln|x|)^0.25", "-2 2 -2 4", { -1, 1 } },
+        { "y = 1/(−ln|x|)^0.2", "-2 2 -2 4", { -1, 1 } },
+        { "y = 1/(−ln|x|)^0.3", "-2 2 -2 4", { -1, 1 } },
+        { "y = 2 + 1/(−ln|x|)^0.25", "-2 2 -2 4", { -1, 1 } },
+        { "y = 1 − 1/(−ln|x|)^0.1", "-2 2 -2 4", { -1, 1 } },
+        { "y = 1/ln|x|", "-2 2 -4 4", { -1, 1 } },
+        { "y = (−ln|x|)^0.25", "-2 2 -2 4", { 0 } },
+        { "y = ln(−ln|x|)", "-2 2 -4 4", { -1, 0, 1 } },
+        { "y = 1/(x² − 0.000001)^50", "-0.01 0.01 -10 10", { -0.001, 0.001 } },
+        { "y = 1/(x^50(x − 0.001)^50)", "-0.01 0.01 -10 10", { 0, 0.001 } },
+        { "y = 1/e^(800x² − 800)", "-2 2 -10 10", {} },
+        { "y = 1/(x^100 + x^102)", "-0.01 0.01 -10 10", { 0 } },
+        { "y = 1/(x^100 − x^101)", "-0.5 1.5 -10 10", { 0, 1 } },
+        { "y = 1/(x^100 + (x − 0.001)^100)", "-0.01 0.01 -10 10", {} },
+        { "y = 1/x^99", "-1 1 -10 10", { 0 } },
+        { "y = 1/x^101", "-1 1 -10 10", { 0 } },
+        { "y = 1/(x^100 e^(100x))", "-1 3 -10 10", { 0 } },
+        { "y = (1.01 + sin(1/x))/x", "-1 1 -100 100", { 0 } },
+        { "y = (2 + sin(1/x²))/x", "-1 1 -100 100", { 0 } },
+    };
+    for (const auto& r : placed) {
+        const QString entry = QString::fromUtf8(r.entry);
+        QTest::newRow(qPrintable(entry + ", the page's window")) << entry << "" << r.poles;
+        QTest::newRow(qPrintable(entry + ", " + r.window)) << entry << r.window << r.poles;
+    }
+
+    // Exponentials in 1/x at several rates, which overflow over a stretch
+    // before their pole narrower than a sample spacing on a wide window,
+    // on windows 10 to 2000 wide; beside them one that has no pole.
+    const struct {
+        const char* entry;
+        QVector<double> poles;
+    } rates[] = {
+        { "y = e^(−1/x)", { 0 } },
+        { "y = e^(−0.5/x)", { 0 } },
+        { "y = e^(−3/x)", { 0 } },
+        { "y = 2^(−1/x)", { 0 } },
+        { "y = x e^(−1/x)", { 0 } },
+        { "y = x² e^(−1/x)", { 0 } },
+        { "y = e^(1/x)", { 0 } },
+        { "y = e^(−1/x²)", {} },
+    };
+    for (const auto& r : rates)
+        for (const char* window :
+            { "-5 5 -20 20", "-50 50 -20 20", "-100 100 -20 20", "-200 200 -20 20", "-1000 1000 -20 20" })
+            QTest::newRow(qPrintable(QString::fromUtf8(r.entry) + ", " + window))
+                << QString::fromUtf8(r.entry) << window << r.poles;
 }
 
 // A vertical asymptote stands at every pole on the plot, however near the

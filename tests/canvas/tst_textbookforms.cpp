@@ -1009,6 +1009,33 @@ void TestTextbookForms::asTheBookHasIt_data()
     onAPole.noValue = true;
     row("left sum of 1/x on [−1, 1], 4 strips", { "y = 1/x" }, "-2 2 -5 5",
         Book().pole({ 0 }).integral(onAPole));
+
+    // Slow limits beside slow poles, divisors whose values underflow about
+    // their zeros or about none, and exponentials in 1/x on wide windows:
+    // the poles where the factors of the divisors vanish, whatever the
+    // values leave the doubles' range over.
+    row("1/(−ln|x|)^0.25: 0 at 0, poles at ±1", { "y = 1/(−ln(|x|))^0.25" }, "-2 2 -2 4",
+        Book().pole({ -1, 1 }));
+    row("2 + 1/(−ln|x|)^0.25: 2 at 0", { "y = 2 + 1/(−ln(|x|))^0.25" }, "-2 2 -2 6", Book().pole({ -1, 1 }));
+    row("1 − 1/(−ln|x|)^0.1: 1 at 0", { "y = 1 − 1/(−ln(|x|))^0.1" }, "-2 2 -4 4", Book().pole({ -1, 1 }));
+    row("(−ln|x|)^0.25: a slow pole at 0", { "y = (−ln(|x|))^0.25" }, "-1 1 -1 3", Book().pole({ 0 }));
+    row("1/(x² − 10⁻⁶)^50: poles at ±0.001", { "y = 1/(x² − 0.000001)^50" }, "-0.01 0.01 -10 10",
+        Book().pole({ -0.001, 0.001 }));
+    row("1/(x⁵⁰(x − 0.001)⁵⁰): poles at 0 and 0.001", { "y = 1/(x^50(x − 0.001)^50)" }, "-0.01 0.01 -10 10",
+        Book().pole({ 0, 0.001 }));
+    row("1/e^(800x² − 800): no pole", { "y = 1/e^(800x² − 800)" }, "-2 2 -10 10", Book().pole({}));
+    row("1/x⁹⁹: one pole", { "y = 1/x^99" }, "-1 1 -10 10", Book().pole({ 0 }));
+    row("1/x¹⁰¹: one pole", { "y = 1/x^101" }, "-1 1 -10 10", Book().pole({ 0 }));
+    row("1/(x¹⁰⁰e^(100x)): a pole at 0", { "y = 1/(x^100 e^(100x))" }, "-1 3 -10 10", Book().pole({ 0 }));
+    row("(1.01 + sin(1/x))/x: a pole that oscillates", { "y = (1.01 + sin(1/x))/x" }, "-1 1 -100 100",
+        Book().pole({ 0 }));
+    row("(2 + sin(1/x²))/x: one pole", { "y = (2 + sin(1/x²))/x" }, "-1 1 -100 100", Book().pole({ 0 }));
+    for (const char* window : { "-100 100 -20 20", "-200 200 -20 20", "-1000 1000 -20 20" }) {
+        for (const char* entry : { "y = e^(−1/x)", "y = 2^(−1/x)", "y = x e^(−1/x)", "y = e^(−0.5/x)" })
+            QTest::addRow("%s on %s: one pole", entry, window)
+                << QStringList { QString::fromUtf8(entry) } << window << int(AS_RADIANS)
+                << Book().pole({ 0 });
+    }
 }
 
 void TestTextbookForms::asTheBookHasIt()

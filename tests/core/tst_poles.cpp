@@ -129,11 +129,32 @@ void TestPoles::poleAtEverySpacing_data()
     row("(2 + sin(1/x))/x²", 0, true, [](double x) { return (2 + std::sin(1 / x)) / (x * x); });
     row("(1.1 + sin(1/x))/x", 0, true, [](double x) { return (1.1 + std::sin(1 / x)) / x; });
     row("(2 + cos(1/x²))/x", 0, true, [](double x) { return (2 + std::cos(1 / (x * x))) / x; });
+    row("(1.01 + sin(1/x))/x: a factor that swings 200-fold", 0, true,
+        [](double x) { return (1.01 + std::sin(1 / x)) / x; });
+    row("(2 + sin(1/x²))/x", 0, true, [](double x) { return (2 + std::sin(1 / (x * x))) / x; });
+    // A peak of that oscillation, 0.0108 from its pole, where the values
+    // read from farther out run up to it as if to a pole: it meets itself.
+    row("(2 + sin(1/x²))/x at a peak", 0.01084478742, false,
+        [](double x) { return (2 + std::sin(1 / (x * x))) / x; });
     row("(2 + sin(5 ln|x|))/x", 0, true,
         [](double x) { return (2 + std::sin(5 * std::log(std::abs(x)))) / x; });
     // Poles that run off more slowly than a logarithm, here and far out.
     row("ln(-ln|x|)", 0, true, [](double x) { return std::log(-std::log(std::abs(x))); });
     row("ln(-ln|x - 5|)", 5, true, [](double x) { return std::log(-std::log(std::abs(x - 5))); });
+    // Powers of -ln|x|, side by side: a positive power runs off as slowly
+    // as a logarithm of it does, and a negative one comes as slowly to 0
+    // (1/(-ln|x|)^0.25 is 0.257 at 10^-100), a limit and no pole.
+    const auto powerOfLn
+        = [](double x, double at, double p) { return std::pow(-std::log(std::abs(x - at)), p); };
+    row("(-ln|x|)^0.25", 0, true, [=](double x) { return powerOfLn(x, 0, 0.25); });
+    row("(-ln|x|)^0.1", 0, true, [=](double x) { return powerOfLn(x, 0, 0.1); });
+    row("(-ln|x - 5|)^0.5", 5, true, [=](double x) { return powerOfLn(x, 5, 0.5); });
+    row("1/(-ln|x|)^0.25: to 0", 0, false, [=](double x) { return powerOfLn(x, 0, -0.25); });
+    row("1/(-ln|x|)^0.2: to 0", 0, false, [=](double x) { return powerOfLn(x, 0, -0.2); });
+    row("1/(-ln|x|)^0.3: to 0", 0, false, [=](double x) { return powerOfLn(x, 0, -0.3); });
+    row("2 + 1/(-ln|x|)^0.25: to 2", 0, false, [=](double x) { return 2 + powerOfLn(x, 0, -0.25); });
+    row("1 - 1/(-ln|x|)^0.1: to 1", 0, false, [=](double x) { return 1 - powerOfLn(x, 0, -0.1); });
+    row("1/(-ln|x - 5|)^0.1: to 0", 5, false, [=](double x) { return powerOfLn(x, 5, -0.1); });
     // Poles of powers and logarithms.
     row("1/x", 0, true, [](double x) { return 1 / x; });
     row("1/|x|^0.1", 0, true, [](double x) { return 1 / std::pow(std::abs(x), 0.1); });
@@ -158,16 +179,21 @@ void TestPoles::poleAtEverySpacing_data()
     row("|x|/√(1 - cos x)", 0, false, [](double x) { return std::abs(x) / std::sqrt(1 - std::cos(x)); });
 }
 
-// The pole test decides alike at every sample spacing from 10^-4 to 10^-1
-// and for every multiple of the function.
+// The pole test decides alike at every sample spacing from 10^-4 to 4 (the
+// sample spacings of windows from 0.05 to 2000 wide) and for every multiple
+// of the function; at spacings where the function has no value that far
+// from the place on either side (ln(-ln|x|) beyond 1), as on a window wider
+// than its domain, it reads nearer.
 void TestPoles::poleAtEverySpacing()
 {
     QFETCH(Curve, f);
     QFETCH(double, at);
     QFETCH(bool, pole);
     QStringList wrong;
-    for (int k = 0; k <= 150; ++k) {
-        const double spacing = std::pow(10.0, -4 + 3.0 * k / 150);
+    for (int k = 0; k <= 230; ++k) {
+        const double spacing = std::pow(10.0, -4 + 4.6 * k / 230);
+        if (!std::isfinite(f(at - 2 * spacing)) && !std::isfinite(f(at + 2 * spacing)))
+            continue;
         for (const double scale : { 1e-12, 1.0, 1e12 })
             if (Poles::poleAt([&](double x) { return scale * f(x); }, at, spacing) != pole)
                 wrong << QStringLiteral("%1 at %2").arg(scale).arg(spacing);

@@ -1574,6 +1574,7 @@ void TestCompile::logarithmArguments_data()
     QTest::newRow("each once, in a product") << "y = ln(x) + log(x + 1)·ln(x)" << QStringList { "x", "x+1" };
     QTest::newRow("nested, inner first") << "y = ln(ln(x))" << QStringList { "x", "ln(x)" };
     QTest::newRow("none") << "y = x^2 + e^x" << QStringList {};
+    QTest::newRow("a power's base") << "y = ln(x^100 + 1) + ln(x^100)" << QStringList { "x^100+1", "x" };
     // arctanh runs off as a logarithm where its argument is 1 or −1.
     QTest::newRow("arctanh") << "y = arctanh(x/2)" << QStringList { "x/2-1", "x/2-(-1)" };
     QTest::newRow("tanh⁻¹") << "y = tanh⁻¹x + ln x" << QStringList { "x", "x-1", "x-(-1)" };
@@ -1601,7 +1602,7 @@ void TestCompile::divisors_data()
     // the product makes of the quotient.
     QTest::newRow("in a product") << "y = (x + 1)(x − 1)/(x − 1)" << QStringList { "x-1" };
     QTest::newRow("bars") << "y = sin x / |x − 1|" << QStringList { "x-1" };
-    QTest::newRow("nested, inner first") << "y = 1/(1/x)" << QStringList { "x", "1/x" };
+    QTest::newRow("nested, inner first") << "y = 1/((x + 1)/x)" << QStringList { "x", "x+1" };
     QTest::newRow("each once") << "y = 2/x + 3/x" << QStringList { "x" };
     QTest::newRow("numbers alone have no zero") << "y = x/2 + 3" << QStringList {};
     // tan and sec divide by the cosine of their argument, cot and cosec by
@@ -1609,6 +1610,13 @@ void TestCompile::divisors_data()
     QTest::newRow("tan and sec") << "y = (π − x)tan(x/2) + sec x" << QStringList { "cos(x/2)", "cos(x)" };
     QTest::newRow("cot beside a quotient") << "y = cot(2x)/x" << QStringList { "x", "sin(2x)" };
     QTest::newRow("tan of a number") << "y = x tan 2" << QStringList {};
+    // A divisor is 0 where a factor of it is: a power where its base is, a
+    // product where either factor is; an exponential never.
+    QTest::newRow("a power's base") << "y = 1/(x² − 0.000001)^50" << QStringList { "x^2-0.000001" };
+    QTest::newRow("each factor's base") << "y = 1/(x^50(x − 0.001)^50)" << QStringList { "x", "x-0.001" };
+    QTest::newRow("a quotient's dividend") << "y = 1/(√(x − 2)/x)" << QStringList { "x", "x-2" };
+    QTest::newRow("no exponential") << "y = 1/e^(800x² − 800)" << QStringList {};
+    QTest::newRow("no power of a number") << "y = 5/(x 2^x)" << QStringList { "x" };
 }
 
 // The divisor of every quotient of y = f(x) is compiled on its own: where it
