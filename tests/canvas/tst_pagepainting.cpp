@@ -19,6 +19,25 @@
 
 #include <functional>
 
+// The share of the pixels within a pixel of the segment from `a` to `b`,
+// one every pixel along it, that are drawn (not white).
+double drawnShareAlong(const QImage& picture, const RyPoint& a, const RyPoint& b)
+{
+    const int steps = std::max(1, int(std::hypot(b.x - a.x, b.y - a.y)));
+    int drawn = 0;
+    for (int k = 0; k <= steps; ++k) {
+        const QPointF at(a.x + (b.x - a.x) * k / steps, a.y + (b.y - a.y) * k / steps);
+        bool found = false;
+        for (int dy = -1; dy <= 1 && !found; ++dy)
+            for (int dx = -1; dx <= 1 && !found; ++dx) {
+                const QPoint p(int(std::lround(at.x())) + dx, int(std::lround(at.y())) + dy);
+                found = picture.rect().contains(p) && picture.pixel(p) != qRgb(255, 255, 255);
+            }
+        drawn += found;
+    }
+    return double(drawn) / (steps + 1);
+}
+
 // Writes a text into one number field of a page.
 using NumberField = std::function<void(RyGraphWidget&, const QString&)>;
 Q_DECLARE_METATYPE(NumberField)
@@ -57,6 +76,8 @@ private slots:
     void curveDrawsNothingWithoutValue();
     void axisNumbersApartOnEveryWindow_data();
     void axisNumbersApartOnEveryWindow();
+    void narrowestWindowsPaintInBoundedWork_data();
+    void narrowestWindowsPaintInBoundedWork();
 
 private:
     // Saves the picture for a person to look at.
@@ -479,6 +500,53 @@ void TestPagePainting::axisNumbersApartOnEveryWindow()
             qPrintable(
                 which + ": grid lines " + QString::number(axis->minorStep * pixelsPerUnit) + " px apart"));
     }
+}
+
+// Windows as narrow as doubles allow, at 0 (10^-300 to 10^-323 wide,
+// subnormal), at 1 and at 10^100 (a few units in the last place wide, and
+// narrower ones, which the axis widens): every search ends where the places
+// run out, and the page is painted with its axes. A paint of an ordinary
+// page reads a function some thousands to a few hundred thousand times (a
+// sine across two million units half a million); a search that never ends
+// would read it without end.
+void TestPagePainting::narrowestWindowsPaintInBoundedWork_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char* width : { "10^(-300)", "10^(-310)", "10^(-320)", "10^(-323)" }) {
+        const QString w = QString::fromLatin1(width);
+        QTest::addRow("x 0..%s", width) << "0 " + w + " -10 10";
+        QTest::addRow("x and y -%s..%s", width, width) << "-" + w + ' ' + w + " -" + w + ' ' + w;
+        QTest::addRow("y 0..%s", width) << "-10 10 0 " + w;
+    }
+    QTest::newRow("x -10 .. 10^-320, a subnormal maximum") << "-10 10^(-320) -10 10";
+    QTest::newRow("x 1 .. 1 + one unit in the last place") << "1 1+2^(-52) -10 10";
+    QTest::newRow("x and y 1 .. 1 + four units") << "1 1+2^(-50) 1 1+2^(-50)";
+    QTest::newRow("x 1 .. 1 + 10^-300, one number") << "1 1+10^(-300) -10 10";
+    QTest::newRow("x 10^100 .. one unit on") << "10^100 10^100+2*10^84 -10 10";
+}
+
+void TestPagePainting::narrowestWindowsPaintInBoundedWork()
+{
+    QFETCH(QString, window);
+    constexpr qint64 MostEvaluations = 1000000;
+    RyGraphWidget page(nullptr, false, false, 1.0);
+    const QStringList entries = { QStringLiteral("y=x"), QStringLiteral("y=|x|"), QStringLiteral("y=sin x"),
+        QStringLiteral("y=x^3-x"), QStringLiteral("x^2+y^2=1") };
+    addEntries(page, entries);
+    QVERIFY(setPlaneRanges(page.graphOptions().planeOptions, window));
+    const QImage picture = paintedPage(page, 800, 600);
+    const QString name
+        = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("[^0-9a-z]+"), "-");
+    save(picture, "graphpage-narrowest-" + name + ".png");
+    for (const RyFunction5& function : page.functions())
+        QVERIFY2(function.evaluationCount <= MostEvaluations,
+            qPrintable(QStringLiteral("%1 read %2 times")
+                           .arg(function.options.Entered)
+                           .arg(function.evaluationCount)));
+    const RyPlane5& plane = page.plane();
+    QVERIFY(plane.xAxis->min < plane.xAxis->max && plane.yAxis->min < plane.yAxis->max);
+    QVERIFY(drawnShareAlong(picture, plane.xAxis->start, plane.xAxis->end) > 0.9);
+    QVERIFY(drawnShareAlong(picture, plane.yAxis->start, plane.yAxis->end) > 0.9);
 }
 
 QTEST_MAIN(TestPagePainting)

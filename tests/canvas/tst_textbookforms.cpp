@@ -678,6 +678,12 @@ void TestTextbookForms::asTheBookHasIt_data()
         Book().integral({ "0", "4", true, 0, false, 16.0 / 3, 16.0 / 3 }));
     row("a signed area: x from −1 to 2", { "y = x" }, "-3 3 -3 3",
         Book().integral({ "-1", "2", false, 0, false, 1.5, 2.5 }));
+
+    // Windows of subnormal width at 0.
+    row("x on a window 10^-320 wide", { "y = x" }, "0 10^(-320) -10 10",
+        Book().root({ 0 }).yIntercept({ { 0, 0 } }).maximum({}).minimum({}).inflection({}));
+    row("|x| on a window 10^-310 wide", { "y = |x|" }, "0 10^(-310) -10 10",
+        Book().root({ 0 }).yIntercept({ { 0, 0 } }).minimum({ { 0, 0 } }).maximum({}));
 }
 
 void TestTextbookForms::asTheBookHasIt()
