@@ -22,6 +22,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 namespace
@@ -681,8 +682,9 @@ bool RyAxis5::_numbersApart(QPainter* painter, double& wanted)
     if ((values.at(1) - values.at(0)) * pixelsPerUnit >= needed)
         return true;
     // SelectScales reckons the pixels per unit from the range it chose the
-    // steps for, before the ends were snapped and widened.
-    wanted = std::max(needed * m_stepRange / range, leastMajorSpacing * 1.01);
+    // steps for, before the ends were snapped and widened (their ratio
+    // first: a range near the largest double times a few pixels overflows).
+    wanted = std::max(needed * (m_stepRange / range), leastMajorSpacing * 1.01);
     return false;
 }
 
@@ -940,25 +942,33 @@ void RyAxis5::SetHimetricPerUnit(QPainter* painter, double wanted, bool rangeMod
     bool rangeChanged = false;
     if (present != 0 && wanted > 0 && std::isfinite(wanted)) {
         const double k = present / wanted;
-        if (k < 1 || rangeMode) {
-            rangeChanged = true;
-            // The screen length stays; the range scales by k about zero, or
-            // about the end nearer zero for a range on one side of it.
-            if (min <= 0 && 0 <= max) {
-                min *= k;
-                max *= k;
-                gridMin *= k;
-                gridMax *= k;
-            } else if (min > 0) {
-                const double d = k * min - min;
-                max = k * max - d;
-                gridMax = k * gridMax - d;
-            } else {
-                const double d = k * max - max;
-                min = k * min - d;
-                gridMin = k * gridMin - d;
-            }
+        // The screen length stays; the range scales by k about zero, or
+        // about the end nearer zero for a range on one side of it.
+        double scaled[4] = { min, max, gridMin, gridMax };
+        if (min <= 0 && 0 <= max) {
+            for (double& end : scaled)
+                end *= k;
+        } else if (min > 0) {
+            const double d = k * min - min;
+            scaled[1] = k * max - d;
+            scaled[3] = k * gridMax - d;
         } else {
+            const double d = k * max - max;
+            scaled[0] = k * min - d;
+            scaled[2] = k * gridMin - d;
+        }
+        // A range scaled beyond the doubles (an equal scale beside an axis
+        // 10^308 long) stays, and the axis shortens instead.
+        const bool finite = std::all_of(std::begin(scaled), std::end(scaled), [](double v) {
+            return std::isfinite(v);
+        }) && std::isfinite(scaled[1] - scaled[0]);
+        if ((k < 1 || rangeMode) && finite) {
+            rangeChanged = true;
+            min = scaled[0];
+            max = scaled[1];
+            gridMin = scaled[2];
+            gridMax = scaled[3];
+        } else if (k >= 1) {
             // The range stays; the axis shortens about its middle.
             minGridVector = RyVector(minGridVector.dx / k, minGridVector.dy / k);
             maxGridVector = RyVector(maxGridVector.dx / k, maxGridVector.dy / k);

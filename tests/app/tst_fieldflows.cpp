@@ -92,6 +92,7 @@ private slots:
     void divisionsOfAConstantWithoutAWholeValueGiveNoSum();
     void graphPropertiesClosesOnAStoredRangeItCannotMake();
     void aSubnormalWindowPaintsAndReopens();
+    void limitsBeyondTheDoublesAreRefused();
 
 private:
     // The started window, with this test's answers.
@@ -460,6 +461,40 @@ void TestFieldFlows::aSubnormalWindowPaintsAndReopens()
     QCOMPARE(read->plane().xAxis->enteredMax, subnormal);
     QVERIFY2(
         mostEvaluations(read) <= MostPaintEvaluations, qPrintable(QString::number(mostEvaluations(read))));
+}
+
+// Limits farther than 10^308 from 0, or farther apart, are refused with a
+// tip that names the range, and OK stays at the field; x Maximum 10^308 is
+// taken.
+void TestFieldFlows::limitsBeyondTheDoublesAreRefused()
+{
+    start();
+    typeEntries({ QStringLiteral("y=x") });
+    RyGraphWidget* page = m_window->selectedPage();
+    const RyOptionAxis5& x = page->graphOptions().planeOptions.xAxisOptions;
+    const QString far = QStringLiteral(
+        "The limits must lie within \u00B110\u00B3\u2070\u2078 and at most 10\u00B3\u2070\u2078 apart: the "
+        "last values are kept");
+    QStringList tips;
+    QVERIFY(editGraph([&](QDialog* dialog) {
+        RyAScalesPage* scales = scalesPage(dialog);
+        auto* min = scales->findChild<QLineEdit*>(QStringLiteral("xMin"));
+        auto* max = scales->findChild<QLineEdit*>(QStringLiteral("xMax"));
+        retype(max, QStringLiteral("1.5*10^308"));
+        tips << max->toolTip();
+        retype(max, QStringLiteral("10^308"));
+        retype(min, QStringLiteral("-10^308"));
+        tips << min->toolTip() << max->toolTip();
+        standardButton(dialog, QDialogButtonBox::Ok)->click();
+        QVERIFY(dialog->isVisible());
+        retype(min, QStringLiteral("-10"));
+        tips << min->toolTip() << max->toolTip();
+        standardButton(dialog, QDialogButtonBox::Ok)->click();
+    }));
+    QCOMPARE(tips, QStringList({ far, far, far, QString(), QString() }));
+    QCOMPARE(x.Max, QStringLiteral("10^308"));
+    QCOMPARE(x.Min, QStringLiteral("-10"));
+    m_window->document()->grab().save(ryTestOutputPath(QStringLiteral("fieldflows-window-to-1e308.png")));
 }
 
 QTEST_MAIN(TestFieldFlows)
