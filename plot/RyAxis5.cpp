@@ -729,18 +729,20 @@ void RyAxis5::_measureNumbers(QPainter* painter)
     numberOptions.Font = options.ScaleFont;
 
     // The grid ends with eight places, or with as many as the numbers of a
-    // finer decimal step show.
+    // finer decimal step show, each as the scale writes its numbers.
     const int places = std::max(8, decimalStepPlaces(majorText));
     RyEExtendedFraction high(RyC(gridMax, places));
     high.showAsTime = options.ShowAsTime;
     high.use24HourTime = options.Use24HourTime;
     high.showSeconds = options.ShowSeconds;
-    const QSize highSize = _numberExtent(painter, high.Get());
+    const QSize highSize = _numberExtent(painter, _scaleNumberText(high, gridMax, places));
     labelWidth = highSize.width();
     labelHeight = highSize.height();
     maxLabelWidth = highSize.width();
 
-    minLabelWidth = _numberExtent(painter, RyC(gridMin, places)).width();
+    minLabelWidth
+        = _numberExtent(painter, _scaleNumberText(RyEExtendedFraction(RyC(gridMin, places)), gridMin, places))
+              .width();
     if (logScale) {
         if (posLowDecade >= 0)
             minLabelWidth = std::max(minLabelWidth, _numberExtent(painter, decadeText(posLowDecade)).width());
@@ -750,7 +752,11 @@ void RyAxis5::_measureNumbers(QPainter* painter)
         }
     }
 
-    const QSize step = _numberExtent(painter, majorText);
+    // The step as its multiples are written: far out with a power of ten.
+    const double major = ReadAxisNumber(majorText, angleSystem);
+    const QSize step = _numberExtent(painter,
+        ShownWithPowerOfTen(major) ? _scaleNumberText(RyEExtendedFraction(majorText), major, places)
+                                   : majorText);
     labelWidth = std::max(labelWidth, step.width());
     labelHeight = std::max(labelHeight, step.height());
 }

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -465,7 +466,7 @@ void TestFieldFlows::aSubnormalWindowPaintsAndReopens()
 
 // Limits farther than 10^308 from 0, or farther apart, are refused with a
 // tip that names the range, and OK stays at the field; x Maximum 10^308 is
-// taken.
+// taken and the axis numbered to it.
 void TestFieldFlows::limitsBeyondTheDoublesAreRefused()
 {
     start();
@@ -494,6 +495,11 @@ void TestFieldFlows::limitsBeyondTheDoublesAreRefused()
     QCOMPARE(tips, QStringList({ far, far, far, QString(), QString() }));
     QCOMPARE(x.Max, QStringLiteral("10^308"));
     QCOMPARE(x.Min, QStringLiteral("-10"));
+    QImage picture(m_window->document()->size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&picture);
+    const QVector<RyAxis5::ScaleNumber> numbers = page->plane().xAxis->scaleNumbers(&painter);
+    QVERIFY(numbers.size() >= 2);
+    QCOMPARE(numbers.last().text, QStringLiteral("1\u00D710\u00B3\u2070\u2078"));
     m_window->document()->grab().save(ryTestOutputPath(QStringLiteral("fieldflows-window-to-1e308.png")));
 }
 
