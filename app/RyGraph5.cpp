@@ -11,6 +11,7 @@
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "dialogs/RyGraphPreferencesTree.h"
+#include "widgets/ScreenFit.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -45,6 +46,8 @@ RyGraph5::RyGraph5(QWidget* parent, Qt::WindowFlags flags)
         statusBar()->hide();
     }
     m_interviewWizard = new QWizard(this);
+    // Its pages scroll where the screen is smaller than they are.
+    fitWizardToScreen(m_interviewWizard);
     // Copied, exported and office pictures keep the page's full size.
     m_cropPictures = false;
 }

@@ -583,9 +583,10 @@ bool readBounds(const RyOptionPlane5& plane, double bounds[4])
         && readBound(plane.yAxisOptions.Max, angles, bounds[3]);
 }
 
-bool allFinite(const double bounds[4])
+// Whether both axes draw the bounds (IsDrawableAxisRange).
+bool drawable(const double bounds[4])
 {
-    return std::all_of(bounds, bounds + 4, [](double b) { return std::isfinite(b); });
+    return IsDrawableAxisRange(bounds[0], bounds[1]) && IsDrawableAxisRange(bounds[2], bounds[3]);
 }
 
 } // namespace
@@ -612,7 +613,7 @@ void RyG5UiInterface::_setaxesbounds(
     RyGraphWidget* page, RyUndo* undo, double xMin, double xMax, double yMin, double yMax)
 {
     const double bounds[4] = { xMin, xMax, yMin, yMax };
-    if (!allFinite(bounds)) {
+    if (!drawable(bounds)) {
         systemBeep(page);
         return;
     }
@@ -709,7 +710,7 @@ void RyG5UiInterface::_moveaxes(
         return;
     }
     const double n[4] = { b[0] + dx, b[1] + dx, b[2] + dy, b[3] + dy };
-    if (!allFinite(n)) {
+    if (!drawable(n)) {
         systemBeep(page);
         return;
     }

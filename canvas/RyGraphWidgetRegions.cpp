@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -425,8 +426,14 @@ bool RyGraphWidget::_dotGrid(int k, int reversed, RyRegion& region)
     const bool relationTested = entry && entry->isValid && isInequality(*entry);
     region.functionIndex = feasible ? -1 : k;
     region.dots = true;
-    for (double x = xLow; x < xHigh; x += xStep) {
-        for (double y = yLow; y < yHigh; y += yStep) {
+    // A step below the spacing of doubles (far from 0 on a narrow window)
+    // leaves a place where it is: the row or column ends there.
+    const auto after = [](double at, double step) {
+        const double next = at + step;
+        return next > at ? next : std::numeric_limits<double>::infinity();
+    };
+    for (double x = xLow; x < xHigh; x = after(x, xStep)) {
+        for (double y = yLow; y < yHigh; y = after(y, yStep)) {
             const RyPoint p(x, y);
             bool dot;
             if (feasible)

@@ -490,3 +490,31 @@ template <typename G> double ofSidesAt(const G& g, double x, double y, double a,
 }
 
 } // namespace Noise
+
+// Where the places run out.
+namespace Noise
+{
+
+// The distance from x to the next double farther from 0 (toward 0 at the
+// largest double; the least subnormal, 4.9·10⁻³²⁴, at 0): the least step
+// that reaches another place. Every search that halves a bracket, or
+// widens a step from a rounding of its place, ends where its step is below
+// it, since no place lies between: on a window a few units in the last
+// place wide, or of subnormal width, a rounding of the place underflows to
+// 0 and a step grown from it never grows.
+inline double placeSpacing(double x)
+{
+    const double size = std::abs(x);
+    const double beyond = std::nextafter(size, std::numeric_limits<double>::infinity());
+    return std::isfinite(beyond) ? beyond - size : size - std::nextafter(size, 0.0);
+}
+
+// The first step of a search that grows its step from `step` about x: the
+// step itself, or, where it underflowed to 0, the spacing of doubles at x,
+// from which doublings grow where 0 never does.
+inline double growingStep(double x, double step)
+{
+    return step > 0 ? step : placeSpacing(x);
+}
+
+} // namespace Noise

@@ -218,13 +218,19 @@ QString ShortestText(double value)
     return fixedText(value, QLocale::FloatingPointShortest);
 }
 
-QString ShownNumber(double value, int places)
+bool ShownWithPowerOfTen(double value)
 {
     constexpr int mostWholeDigits = std::numeric_limits<double>::max_digits10;
     static const double wholeDigitsBeyond = powerOfTen(mostWholeDigits);
     const double size = std::abs(value);
-    if (!(size >= wholeDigitsBeyond) || std::isinf(size))
+    return size >= wholeDigitsBeyond && !std::isinf(size);
+}
+
+QString ShownNumber(double value, int places)
+{
+    if (!ShownWithPowerOfTen(value))
         return RyC(value, places);
+    const double size = std::abs(value);
     // "d.dddddddddddddde+x": the digits every double holds, correctly
     // rounded; the two a double may need beyond them to be told from its
     // neighbours lie below the rounding with which a reader forms a power of

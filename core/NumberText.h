@@ -101,6 +101,10 @@ QString ShortestText(double value);
 // number).
 QString ShownNumber(double value, int places);
 
+// Whether ShownNumber writes the value with a power of ten: from 10^17 in
+// size, finite.
+bool ShownWithPowerOfTen(double value);
+
 // A computed result as the user sees it: ShownNumber(value, places), or the
 // translated "Undefined" where it has no value (HasValue): never a mark
 // shown as a number.

@@ -190,7 +190,7 @@ void storeAxisScale(RyOptionAxis5& axis, const RyAxisScaleControls& controls, co
     // its maximum is refused whole.
     const QString min = IsReadableAxisLimit(controls.min->text(), angles) ? controls.min->text() : axis.Min;
     const QString max = IsReadableAxisLimit(controls.max->text(), angles) ? controls.max->text() : axis.Max;
-    const bool ordered = IsOrderedAxisRange(min, max, angles);
+    const bool ordered = IsDrawableAxisRange(min, max, angles);
     for (const AxisScaleField& field : AxisScaleFields) {
         const QLineEdit* edit = controls.*field.edit;
         const bool limit = field.readable == IsReadableAxisLimit;
@@ -227,8 +227,12 @@ QString axisLimitRefusal(const QLineEdit* limit, const QLineEdit* other, const Q
     const std::optional<RyAngleSystem> angles = pageUnit(angleSystem);
     if (!IsReadableAxisLimit(limit->text(), angles))
         return notANumberReason();
-    if (IsReadableAxisLimit(other->text(), angles) && !IsOrderedAxisRange(min->text(), max->text(), angles))
+    if (!IsReadableAxisLimit(other->text(), angles))
+        return QString();
+    if (!IsOrderedAxisRange(min->text(), max->text(), angles))
         return backwardsRangeReason();
+    if (!IsDrawableAxisRange(min->text(), max->text(), angles))
+        return farRangeReason();
     return QString();
 }
 
@@ -246,6 +250,13 @@ QString backwardsRangeReason()
 {
     return QCoreApplication::translate(
         "RyAxisScale", "The minimum must be below the maximum: the last values are kept");
+}
+
+QString farRangeReason()
+{
+    return QCoreApplication::translate("RyAxisScale",
+        "The limits must lie within \u00B110\u00B3\u2070\u2078 and at most 10\u00B3\u2070\u2078 apart: the "
+        "last values are kept");
 }
 
 void enableAxisScale(const RyAxisScaleControls& controls, bool limitsFixed)

@@ -152,6 +152,9 @@ QString axisLimitRefusal(const QLineEdit* limit, const QLineEdit* other, const Q
 QString axisStepRefusal(const QString& text, const qint32* angleSystem);
 // The reason shown for a minimum that is not below its maximum.
 QString backwardsRangeReason();
+// The reason shown for limits an axis cannot draw (IsDrawableAxisRange): one
+// beyond 10^308 from 0, or two more than that apart.
+QString farRangeReason();
 // Each field enabled while its Auto box is clear; the two limits disabled
 // also while `limitsFixed` (a fixed scale sets them from the page size). A
 // disabled field keeps its text and is still stored.

@@ -67,12 +67,15 @@ QString typedMaximumRefusal(
     if (storedMin) {
         // A document's axes are read forwards; only a stored pair damaged
         // otherwise reaches this.
-        return IsOrderedAxisRange(*storedMin, maxText, angles) ? QString() : backwardsRangeReason();
+        if (!IsOrderedAxisRange(*storedMin, maxText, angles))
+            return backwardsRangeReason();
+        return IsDrawableAxisRange(*storedMin, maxText, angles) ? QString() : farRangeReason();
     }
-    if (!IsOrderedAxisRange(minimumFromRatio(maxText, ratio, angles), maxText, angles))
+    const QString minText = minimumFromRatio(maxText, ratio, angles);
+    if (!IsOrderedAxisRange(minText, maxText, angles))
         return QCoreApplication::translate(
             "RyAxisScale", "The maximum must be above 0: the last values are kept");
-    return QString();
+    return IsDrawableAxisRange(minText, maxText, angles) ? QString() : farRangeReason();
 }
 
 RyTypedMaximum stepsForTypedMaximum(const QString& maxText, const QString& minText, const RyOptionAxis5& axis,

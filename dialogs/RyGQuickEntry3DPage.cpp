@@ -108,7 +108,7 @@ void RyGQuickEntry3DPage::updateGraph()
         // it does not lie below, is refused with that minimum and the steps
         // made from it: that axis keeps its whole stored range.
         if (!state.refusal(_angles()).isEmpty()
-            || !IsOrderedAxisRange(state.minText, state.maximum->text(), _angles()))
+            || !IsDrawableAxisRange(state.minText, state.maximum->text(), _angles()))
             continue;
         options.Max = state.maximum->text();
         options.Min = state.minText;

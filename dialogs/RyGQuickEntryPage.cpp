@@ -100,7 +100,7 @@ void RyGQuickEntryPage::updateGraph()
     // it: that axis keeps its whole stored range.
     const auto storeRange = [this](RyOptionAxis5& axis, const QString& refusal, const QString& max,
                                 const QString& min, const QString& major, const QString& minor) {
-        if (!refusal.isEmpty() || !IsOrderedAxisRange(min, max, _angles()))
+        if (!refusal.isEmpty() || !IsDrawableAxisRange(min, max, _angles()))
             return;
         axis.Max = max;
         axis.Min = min;

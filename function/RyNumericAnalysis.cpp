@@ -370,19 +370,19 @@ namespace
 // -1, 1 + cos x where cos x is -1), which the size of its values hides.
 template <typename Value> double roundingNoise(const Value& value, double x, double least, double atX)
 {
-    const double h = Noise::ofSize(std::max(std::abs(x), least), KnownSpacings);
+    const double h = nearestKnownReading(x, least);
     return std::abs(value(x - 2 * h) - 4 * value(x - h) + 6 * atX - 4 * value(x + h) + value(x + 2 * h));
 }
 
 // How far out from x, on the side where it is flat the longer, `departs`
-// stays false: in steps that grow fourfold from a few roundings of x (at
-// least of `least`) up to `reach`, the first step where it holds, or
-// `reach`.
+// stays false: in steps that grow fourfold from the nearest reading
+// (nearestKnownReading of x and `least`) up to `reach`, the first step
+// where it holds, or `reach`.
 template <typename Departs> double flatReach(const Departs& departs, double x, double least, double reach)
 {
     double widest = 0;
     for (const double side : { -1.0, 1.0 }) {
-        double w = Noise::ofSize(std::max(std::abs(x), least), KnownSpacings);
+        double w = nearestKnownReading(x, least);
         while (w < reach && !departs(x + side * w))
             w *= KnownGrowth;
         widest = std::max(widest, std::min(w, reach));

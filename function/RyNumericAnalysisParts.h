@@ -8,7 +8,9 @@
 #include "function/RyNumericAnalysis.h"
 
 #include "core/BracketedSearch.h"
+#include "core/Noise.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -44,6 +46,17 @@ constexpr double BandSteps = 16;
 // of x apart, and out from it in steps growing this many times.
 constexpr double KnownSpacings = 16;
 constexpr double KnownGrowth = 4;
+
+// The nearest distance from x at which values are read to tell how far a
+// point there is known: KnownSpacings roundings of x (or of `least` where
+// that is larger), and no less than the spacing of doubles at x, where
+// those roundings underflow (a window of subnormal width), so that the
+// distances grown out from it reach other places.
+inline double nearestKnownReading(double x, double least)
+{
+    return std::max(Noise::ofSize(std::max(std::abs(x), least), KnownSpacings), Noise::placeSpacing(x));
+}
+
 // Whether a curve bends beside an inflection is read this many difference
 // steps either side of it.
 constexpr double BendReach = 4;
@@ -71,9 +84,10 @@ template <typename Side, typename Width>
 double RyNumericAnalysis::_signChangeNear(
     double x, double h, double radius, int sideBefore, const Side& side, const Width& width) const
 {
-    // Out from a millionth of h eightfold at a time, and at `radius` last
-    // where it reaches beyond h.
-    for (double reach = InflectionReach * h; reach <= radius; reach
+    // Out from a millionth of h eightfold at a time (from the spacing of
+    // doubles at x where that underflows), and at `radius` last where it
+    // reaches beyond h.
+    for (double reach = Noise::growingStep(x, InflectionReach * h); reach <= radius; reach
          = reach <= h && reach * InflectionWidening > h && radius > h ? radius : reach * InflectionWidening) {
         double near = x - reach;
         double far = x + reach;

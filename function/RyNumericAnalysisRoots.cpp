@@ -188,7 +188,8 @@ double RyNumericAnalysis::_rootToShownPlaces(double x, double target, double tol
     // and odd order within a few of those steps, where the value changes
     // sign; a root of even order, where the curve touches the target, at the
     // least distance from it within those steps.
-    const double least = std::max(width, Noise::ofSize(x, NewtonEndRoundings));
+    // At least the spacing of doubles at x, so that the widening moves.
+    const double least = std::max({ width, Noise::ofSize(x, NewtonEndRoundings), Noise::placeSpacing(x) });
     const double reach = HigherOrderReach * std::abs(step);
     const double next = x - step;
     double near = next - least;

@@ -121,7 +121,8 @@ int RyNumericAnalysis::_slopeSideAt(double u, double h) const
     // a turn off where the curve's features lie nearer than |x| (by 0.47 at
     // the maximum of x²/(x + 10^9) at -2·10^9): the shortest reach whose
     // reading its rounding leaves told decides.
-    for (double reach = h / SlopeReachShortening; reach < h; reach *= SlopeReachQuarter)
+    for (double reach = Noise::growingStep(u, h / SlopeReachShortening); reach < h;
+         reach *= SlopeReachQuarter)
         if (const int side = _extrapolatedSlopeSide(u, reach, true))
             return side;
     return _extrapolatedSlopeSide(u, h, false);
@@ -160,8 +161,7 @@ double RyNumericAnalysis::_turnKnownTo(double x, bool minimum, double flat) cons
     const auto tells = [&](double u, int side) {
         return _extrapolatedSlopeSide(u, h / SlopeReachShortening, true) == side;
     };
-    for (double w = Noise::ofSize(std::max(std::abs(x), std::abs(function.diffStep)), KnownSpacings);
-         w < flat; w *= KnownGrowth)
+    for (double w = nearestKnownReading(x, std::abs(function.diffStep)); w < flat; w *= KnownGrowth)
         if (tells(x - w, before) && tells(x + w, -before))
             return w;
     return flat;
@@ -483,8 +483,8 @@ template <typename Side>
 bool RyNumericAnalysis::_sidesAbout(double x, double reach, const Side& side, int (&sides)[2]) const
 {
     // Out from `reach` to about two sample spacings, until the sides read
-    // at both distances can be told.
-    for (; reach <= TurnReach * std::abs(function.diffStep); reach *= 2) {
+    // at both distances can be told; none where the steps underflowed to 0.
+    for (; reach > 0 && reach <= TurnReach * std::abs(function.diffStep); reach *= 2) {
         sides[0] = side(x - reach);
         sides[1] = side(x + reach);
         if (sides[0] != 0 && sides[1] != 0)
@@ -525,7 +525,7 @@ void RyNumericAnalysis::_bendsChangeAt(const std::vector<double>& ends, const st
     const double step = std::abs(function.diffStep);
     std::vector<int> pending = which;
     std::vector<double> values;
-    for (; reach <= TurnReach * step && !pending.empty(); reach *= 2) {
+    for (; reach > 0 && reach <= TurnReach * step && !pending.empty(); reach *= 2) {
         values.clear();
         for (const int i : pending)
             for (const double u : { ends[size_t(i)] - reach, ends[size_t(i)] + reach }) {

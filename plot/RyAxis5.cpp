@@ -22,6 +22,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 namespace
@@ -681,8 +682,9 @@ bool RyAxis5::_numbersApart(QPainter* painter, double& wanted)
     if ((values.at(1) - values.at(0)) * pixelsPerUnit >= needed)
         return true;
     // SelectScales reckons the pixels per unit from the range it chose the
-    // steps for, before the ends were snapped and widened.
-    wanted = std::max(needed * m_stepRange / range, leastMajorSpacing * 1.01);
+    // steps for, before the ends were snapped and widened (their ratio
+    // first: a range near the largest double times a few pixels overflows).
+    wanted = std::max(needed * (m_stepRange / range), leastMajorSpacing * 1.01);
     return false;
 }
 
@@ -727,18 +729,20 @@ void RyAxis5::_measureNumbers(QPainter* painter)
     numberOptions.Font = options.ScaleFont;
 
     // The grid ends with eight places, or with as many as the numbers of a
-    // finer decimal step show.
+    // finer decimal step show, each as the scale writes its numbers.
     const int places = std::max(8, decimalStepPlaces(majorText));
     RyEExtendedFraction high(RyC(gridMax, places));
     high.showAsTime = options.ShowAsTime;
     high.use24HourTime = options.Use24HourTime;
     high.showSeconds = options.ShowSeconds;
-    const QSize highSize = _numberExtent(painter, high.Get());
+    const QSize highSize = _numberExtent(painter, _scaleNumberText(high, gridMax, places));
     labelWidth = highSize.width();
     labelHeight = highSize.height();
     maxLabelWidth = highSize.width();
 
-    minLabelWidth = _numberExtent(painter, RyC(gridMin, places)).width();
+    minLabelWidth
+        = _numberExtent(painter, _scaleNumberText(RyEExtendedFraction(RyC(gridMin, places)), gridMin, places))
+              .width();
     if (logScale) {
         if (posLowDecade >= 0)
             minLabelWidth = std::max(minLabelWidth, _numberExtent(painter, decadeText(posLowDecade)).width());
@@ -748,7 +752,11 @@ void RyAxis5::_measureNumbers(QPainter* painter)
         }
     }
 
-    const QSize step = _numberExtent(painter, majorText);
+    // The step as its multiples are written: far out with a power of ten.
+    const double major = ReadAxisNumber(majorText, angleSystem);
+    const QSize step = _numberExtent(painter,
+        ShownWithPowerOfTen(major) ? _scaleNumberText(RyEExtendedFraction(majorText), major, places)
+                                   : majorText);
     labelWidth = std::max(labelWidth, step.width());
     labelHeight = std::max(labelHeight, step.height());
 }
@@ -940,25 +948,33 @@ void RyAxis5::SetHimetricPerUnit(QPainter* painter, double wanted, bool rangeMod
     bool rangeChanged = false;
     if (present != 0 && wanted > 0 && std::isfinite(wanted)) {
         const double k = present / wanted;
-        if (k < 1 || rangeMode) {
-            rangeChanged = true;
-            // The screen length stays; the range scales by k about zero, or
-            // about the end nearer zero for a range on one side of it.
-            if (min <= 0 && 0 <= max) {
-                min *= k;
-                max *= k;
-                gridMin *= k;
-                gridMax *= k;
-            } else if (min > 0) {
-                const double d = k * min - min;
-                max = k * max - d;
-                gridMax = k * gridMax - d;
-            } else {
-                const double d = k * max - max;
-                min = k * min - d;
-                gridMin = k * gridMin - d;
-            }
+        // The screen length stays; the range scales by k about zero, or
+        // about the end nearer zero for a range on one side of it.
+        double scaled[4] = { min, max, gridMin, gridMax };
+        if (min <= 0 && 0 <= max) {
+            for (double& end : scaled)
+                end *= k;
+        } else if (min > 0) {
+            const double d = k * min - min;
+            scaled[1] = k * max - d;
+            scaled[3] = k * gridMax - d;
         } else {
+            const double d = k * max - max;
+            scaled[0] = k * min - d;
+            scaled[2] = k * gridMin - d;
+        }
+        // A range scaled beyond the doubles (an equal scale beside an axis
+        // 10^308 long) stays, and the axis shortens instead.
+        const bool finite = std::all_of(std::begin(scaled), std::end(scaled), [](double v) {
+            return std::isfinite(v);
+        }) && std::isfinite(scaled[1] - scaled[0]);
+        if ((k < 1 || rangeMode) && finite) {
+            rangeChanged = true;
+            min = scaled[0];
+            max = scaled[1];
+            gridMin = scaled[2];
+            gridMax = scaled[3];
+        } else if (k >= 1) {
             // The range stays; the axis shortens about its middle.
             minGridVector = RyVector(minGridVector.dx / k, minGridVector.dy / k);
             maxGridVector = RyVector(maxGridVector.dx / k, maxGridVector.dy / k);

@@ -23,6 +23,7 @@
 #include <limits>
 
 class QPainter;
+class RyEExtendedFraction;
 class RyPoint3D;
 class RySpace3D;
 
@@ -389,6 +390,15 @@ private:
         QPainter* painter, const RyVector& outer, const RyVector& inner, bool noText, bool faint);
     void _drawLogGrid(QPainter* painter, const RyPen& minorPen, const RyPen& majorPen, const RyVector& low,
         const RyVector& high, bool minorSwitch, bool majorSwitch);
+    // Adds the exact major step to the running text of its multiples, which
+    // now stand at `value`.
+    void _addStep(RyEExtendedFraction& running, double value) const;
+    // The text of the scale number of `value`, whose exact or decimal text
+    // (with `places` places; -1 for an exact step) `number` holds: that text
+    // (a time of day in time mode), or, where fixed notation would write
+    // digits the double does not hold, the value as ShownNumber writes it
+    // ("2×10⁵⁰"), which reads back as the value to its digits.
+    static QString _scaleNumberText(const RyEExtendedFraction& number, double value, int places);
     // The typeset number text at one step, with the degree mark of a degree
     // scale, set into numberEquation.
     QString _shownNumberText(const QString& text) const;

@@ -282,7 +282,7 @@ void RyAxis5::_forEachMajorStep(const std::function<void(double, double, const Q
         if (v > high)
             break;
         if (places < 0)
-            fraction.Add(majorText);
+            _addStep(fraction, v);
         else
             fraction.text = RyC(v, places);
         if (options.ScaleAbsolute && v < 0) {
@@ -291,11 +291,32 @@ void RyAxis5::_forEachMajorStep(const std::function<void(double, double, const Q
                 positive.ScalarMultiple(-1, nullptr);
             else
                 positive.text = RyC(-v, places);
-            use(n, v, positive.Get());
+            use(n, v, _scaleNumberText(positive, -v, places));
         } else {
-            use(n, v, fraction.Get());
+            use(n, v, _scaleNumberText(fraction, v, places));
         }
     }
+}
+
+void RyAxis5::_addStep(RyEExtendedFraction& running, double value) const
+{
+    running.Add(majorText);
+    // Beyond 64 bits the exact sum falls back to decimals, whose roundings
+    // would add up over the steps (a step of 2·10³⁰⁷ walked up from -10³⁰⁸
+    // came to 0 at 5·10³⁹): a multiple that far out goes on from its value,
+    // n x major, where it is written with a power of ten anyway.
+    if (ShownWithPowerOfTen(value))
+        running.text = RyC(value, -1);
+}
+
+QString RyAxis5::_scaleNumberText(const RyEExtendedFraction& number, double value, int places)
+{
+    // From 10^17 fixed notation writes digits the double does not hold
+    // (2·10⁵⁰ as 2000000000000000015259539682183774006589929941893120):
+    // there the number is written as every computed number is shown.
+    if (!number.showAsTime && ShownWithPowerOfTen(value))
+        return ShownNumber(value, places);
+    return number.Get();
 }
 
 QVector<RyAxis5::ScaleNumber> RyAxis5::scaleNumbers(QPainter* painter)

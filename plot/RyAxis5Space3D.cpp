@@ -168,7 +168,7 @@ void RyAxis5::addDrawingElements(RySpace3D* space)
         if (!(v <= high))
             break;
         if (places < 0)
-            fraction.Add(majorText);
+            _addStep(fraction, v);
         else
             fraction.text = RyC(v, places);
         if (!_inGridWindow(v, 0))
@@ -180,7 +180,7 @@ void RyAxis5::addDrawingElements(RySpace3D* space)
             add(tick);
         }
         if ((n != 0 || showZeroLabel) && options.ShowScale) {
-            QString text = fraction.Get();
+            QString text = _scaleNumberText(fraction, v, places);
             if (scaleKind == SK_DEGREES)
                 text += QLatin1Char('`');
             Ry3DEquation* number = space->newElement<Ry3DEquation>();

@@ -1,6 +1,7 @@
 #include "plot/RyOptionAxis5.h"
 
 #include "core/Fonts.h"
+#include "core/Noise.h"
 #include "core/NumberText.h"
 #include "core/PlatformUtilities.h"
 #include "core/ReadOld.h"
@@ -429,7 +430,7 @@ void RyOptionAxis5::KeepReadableRange()
         if (!field.readable(this->*field.text, std::nullopt))
             this->*field.text = QString::fromLatin1(field.factory);
     }
-    if (!IsOrderedAxisRange(Min, Max, std::nullopt)) {
+    if (!IsDrawableAxisRange(Min, Max, std::nullopt)) {
         Min = QString::fromLatin1(FactoryMin);
         Max = QString::fromLatin1(FactoryMax);
     }
@@ -557,6 +558,24 @@ bool IsOrderedAxisRange(const QString& minText, const QString& maxText, std::opt
         const double min = readAxisLimit(minText, unit);
         const double max = readAxisLimit(maxText, unit);
         return HasValue(min) && HasValue(max) && min < max;
+    });
+}
+
+bool IsDrawableAxisRange(double min, double max)
+{
+    // As a typed limit reads: "10^308" and "5*10^307" come out of the
+    // evaluator a rounding or two either side of the numbers they name.
+    const auto within = [](double size, double rounding) {
+        return size - Noise::ValueRounding * rounding <= FarthestAxisLimit;
+    };
+    return HasValue(min) && HasValue(max) && min < max && within(std::abs(min), std::abs(min))
+        && within(std::abs(max), std::abs(max)) && within(max - min, std::abs(min) + std::abs(max));
+}
+
+bool IsDrawableAxisRange(const QString& minText, const QString& maxText, std::optional<RyAngleSystem> angles)
+{
+    return onThePage(angles, [&](RyAngleSystem unit) {
+        return IsDrawableAxisRange(readAxisLimit(minText, unit), readAxisLimit(maxText, unit));
     });
 }
 

@@ -82,9 +82,10 @@ public:
 
     // Puts back the factory text of every limit and step that an axis cannot
     // read as a number (IsReadableAxisLimit, IsReadableAxisStep), and the
-    // factory range of both limits where they make no range
-    // (IsOrderedAxisRange): an axis laid out from such texts would span the
-    // undefined number or run backwards and lose its scale. The readers of
+    // factory range of both limits where they make no range an axis draws
+    // (IsDrawableAxisRange): an axis laid out from such texts would span the
+    // undefined number, run backwards or overflow the doubles, and lose its
+    // scale. The readers of
     // documents and settings call it, so that what they read always draws.
     void KeepReadableRange();
 
@@ -228,6 +229,18 @@ bool IsReadableAxisLimit(const QString& text, std::optional<RyAngleSystem> angle
 // Whether two limit texts make a range: both read and the minimum lies below
 // the maximum.
 bool IsOrderedAxisRange(const QString& minText, const QString& maxText, std::optional<RyAngleSystem> angles);
+// The farthest limit from 0, and the widest range, of an axis: 10^308. An
+// axis snaps its ends out to its minor step and widens its range by a
+// sixteenth at each end for its arrows, and maps values through the width
+// of the range: within these its ends and its width stay within the
+// doubles (1.797·10³⁰⁸), beyond them the axis could draw nothing.
+constexpr double FarthestAxisLimit = 1e308;
+// Whether an axis draws the range: its limits are values, the minimum lies
+// below the maximum, both lie within FarthestAxisLimit of 0 and the range is
+// at most FarthestAxisLimit wide, to the rounding a typed limit carries.
+bool IsDrawableAxisRange(double min, double max);
+// IsOrderedAxisRange, and the limits make a range IsDrawableAxisRange.
+bool IsDrawableAxisRange(const QString& minText, const QString& maxText, std::optional<RyAngleSystem> angles);
 // Whether an axis reads the text as a major or minor step: a number as it
 // stands. "0" is one (it turns the ticks of that step off).
 bool IsReadableAxisStep(const QString& text, std::optional<RyAngleSystem> angles);

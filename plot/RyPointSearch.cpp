@@ -312,7 +312,8 @@ bool RyPointSearch::_bendChangesBeyondRounding(double x, double spacing) const
     // before it do.
     const auto value = [this](double u) { return _value(u); };
     bool oneSideTold = false;
-    for (double step = spacing / BendStepsIn; step <= BendStepsOut * spacing; step *= 2) {
+    for (double step = Noise::growingStep(x, spacing / BendStepsIn); step <= BendStepsOut * spacing;
+         step *= 2) {
         const int below = Noise::bendSide(value, x - step, step);
         const int above = Noise::bendSide(value, x + step, step);
         if (below != 0 && above != 0)
@@ -846,7 +847,8 @@ void RyPointSearch::_inflectionByBends(
         return;
     const double rounding = Noise::ofSize(here, 4 * RyPointOfInterest::KnownRoundings);
     const auto value = [this](double u) { return _value(u); };
-    for (double step = spacing; step <= BendStepsOut * spacing && !(best <= enough); step *= BendStepRatio) {
+    for (double step = Noise::growingStep(x, spacing); step <= BendStepsOut * spacing && !(best <= enough);
+         step *= BendStepRatio) {
         double zeros[BendLevels];
         double slope = 0;
         bool found = true;

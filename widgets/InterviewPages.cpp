@@ -1,6 +1,7 @@
 #include "widgets/InterviewPages.h"
 
 #include "widgets/ResourceIcons.h"
+#include "widgets/ScreenFit.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QWidget>
 #include <QWizardPage>
 
 QString interviewPageStyleSheet()
@@ -20,21 +22,33 @@ void buildInterviewPage(QWizardPage* page, const char* title, const char* questi
     const std::function<void(const QString&, QRadioButton*)>& registerField)
 {
     page->setTitle(QCoreApplication::translate("QWizardPage", title));
-    auto* label = new QLabel(QCoreApplication::translate("QWizardPage", question), page);
+    // The question and the pictures scroll where the screen is smaller than
+    // the page (four pictures of 240 pixels on a projector of 800 x 600),
+    // so that the wizard's buttons stay on it.
+    auto* scroller = new RyPageScroller(page);
+    auto* content = new QWidget;
+    auto* label = new QLabel(QCoreApplication::translate("QWizardPage", question), content);
     label->setWordWrap(true);
     page->setStyleSheet(interviewPageStyleSheet());
     auto* grid = new QGridLayout;
     QVector<QRadioButton*> buttons;
     for (const InterviewChoice& choice : choices) {
-        auto* button = new QRadioButton(page);
+        auto* button = new QRadioButton(content);
         button->setIcon(resourceIcon(QString::fromLatin1(choice.picture)));
         button->setIconSize(QSize(iconSize, iconSize));
         grid->addWidget(button, choice.cell.y(), choice.cell.x());
         buttons.append(button);
     }
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->addWidget(label);
+    contentLayout->addLayout(grid);
+    // On a wizard as large as its largest page, a smaller one stands at
+    // the top.
+    contentLayout->addStretch(1);
+    scroller->setWidget(content);
     auto* layout = new QVBoxLayout;
-    layout->addWidget(label);
-    layout->addLayout(grid);
+    layout->addWidget(scroller);
     page->setLayout(layout);
     for (int i = 0; i < choices.size(); ++i)
         registerField(QString::fromLatin1(choices[i].field), buttons[i]);

@@ -23,8 +23,10 @@ struct InterviewChoice {
 // Titles the page, adds the word-wrapped question, the green background of
 // the checked button and one button per choice with icons of `iconSize`
 // pixels square, and hands each button to `registerField` with its field
-// name (QWizardPage::registerField is protected). Texts are translated in
-// the context "QWizardPage".
+// name (QWizardPage::registerField is protected). The question and the
+// buttons scroll where the screen is smaller than the page (RyPageScroller);
+// the buttons share one parent inside it. Texts are translated in the
+// context "QWizardPage".
 void buildInterviewPage(QWizardPage* page, const char* title, const char* question,
     const QVector<InterviewChoice>& choices, int iconSize,
     const std::function<void(const QString&, QRadioButton*)>& registerField);

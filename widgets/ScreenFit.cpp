@@ -1,9 +1,11 @@
 #include "widgets/ScreenFit.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <QWizard>
 
 #include <algorithm>
 
@@ -67,7 +69,42 @@ void placeWithin(QWidget* window, const QRect& free, const QMargins& frame, QSiz
         window->move(left, top);
 }
 
+// Sizes its wizard at each showing, before the window system maps it; owned
+// by the wizard.
+class WizardFit : public QObject
+{
+public:
+    explicit WizardFit(QWizard* wizard)
+        : QObject(wizard)
+        , m_wizard(wizard)
+    {
+        wizard->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_wizard || event->type() != QEvent::Show || !m_wizard->currentPage())
+            return false;
+        QSize largest;
+        for (const int id : m_wizard->pageIds())
+            largest = largest.expandedTo(m_wizard->page(id)->sizeHint());
+        const QSize around = m_wizard->size() - m_wizard->currentPage()->size();
+        m_wizard->resize(m_wizard->size().expandedTo(largest + around));
+        fitToScreen(m_wizard);
+        return false;
+    }
+
+private:
+    QWizard* m_wizard;
+};
+
 } // namespace
+
+void fitWizardToScreen(QWizard* wizard)
+{
+    if (wizard)
+        new WizardFit(wizard);
+}
 
 void fitToScreen(QWidget* window)
 {

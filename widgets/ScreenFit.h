@@ -7,6 +7,7 @@
 #include <QScrollArea>
 
 class QWidget;
+class QWizard;
 
 // Sizes the window as its layout asks, but no larger than the free area of
 // its screen (the screen under its parent, else the one it stands on),
@@ -24,6 +25,13 @@ void fitToScreen(QWidget* window);
 // another screen: a document saved on a 4K screen, opened on a projector.
 // A maximised or full-screen window is left as it is.
 void keepOnScreen(QWidget* window, QSize wanted, QSize kept);
+
+// Makes the wizard, each time it is shown, as large as its largest page
+// asks (a wizard otherwise takes the size of the page it shows first) and
+// fits it to its screen (fitToScreen): pages that scroll (RyPageScroller)
+// keep its buttons on a screen smaller than they are. What the wizard draws
+// around its pages (titles, buttons) is measured as it is shown.
+void fitWizardToScreen(QWizard* wizard);
 
 // A scroll area for the pages of a dialog: it asks for the room its page
 // asks for, so that the dialog opens at its full size where the screen has

@@ -3,6 +3,7 @@
 
 #include "annotation/RyAnnotation.h"
 #include "app/RyAboutDialog.h"
+#include "app/RyGraph5.h"
 #include "app/RyUpdateAvailableDlg.h"
 #include "canvas/RyGraphCollection.h"
 #include "canvas/RyGraphWidget.h"
@@ -42,6 +43,7 @@
 #include <QDialogButtonBox>
 #include <QScreen>
 #include <QSettings>
+#include <QWizard>
 #include <QtTest>
 
 #include <functional>
@@ -65,6 +67,7 @@ private slots:
     void everyDialogFitsTheScreen();
     void longFunctionTextsKeepTheWidth_data();
     void longFunctionTextsKeepTheWidth();
+    void firstStartPagesFitTheScreen();
 };
 
 namespace
@@ -129,9 +132,19 @@ QString outOfReach(const QDialog& dialog)
                       .arg(free.width())
                       .arg(free.height());
     const QRect inside = onScreen(&dialog);
+    const auto* wizard = qobject_cast<const QWizard*>(&dialog);
+    const auto wizardButton = [wizard](const QAbstractButton* button) {
+        if (!wizard)
+            return false;
+        for (const QWizard::WizardButton which :
+            { QWizard::BackButton, QWizard::NextButton, QWizard::FinishButton, QWizard::CancelButton })
+            if (wizard->button(which) == button)
+                return true;
+        return false;
+    };
     for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
         const bool command = qobject_cast<const QDialogButtonBox*>(button->parentWidget())
-            || button->objectName() == QLatin1String("setAsDefault");
+            || button->objectName() == QLatin1String("setAsDefault") || wizardButton(button);
         if (!command || !button->isVisibleTo(&dialog))
             continue;
         const QRect at = onScreen(button);
@@ -264,6 +277,40 @@ void TestDialogsFit::longFunctionTextsKeepTheWidth()
     // The tip shows the whole text; the box keeps the dialog's width.
     QCOMPARE(functions->toolTip(), functions->itemText(longest));
     QVERIFY2(outOfReach(*dialog).isEmpty(), qPrintable(outOfReach(*dialog)));
+}
+
+// The first-start pages as the product window shows them at its first
+// start: on every page, Back, Next or Finish and Cancel on the screen
+// within the wizard, which lies within the screen; the four pictures of
+// the last page scroll where the screen is too small for them.
+void TestDialogsFit::firstStartPagesFitTheScreen()
+{
+    QSettings().clear();
+    RyGraph5 window;
+    window.setArguments({ QStringLiteral("rygraph") });
+    window.create();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.runInterview();
+    QWizard* wizard = window.interviewWizard();
+    QVERIFY(QTest::qWaitForWindowExposed(wizard));
+
+    QTest::qWait(50);
+    const int width = wizard->screen()->size().width();
+    for (int page = 1;; ++page) {
+        const QString fault = outOfReach(*wizard);
+        wizard->grab().save(
+            ryTestOutputPath(QStringLiteral("dialogsfit-first-start-%1-%2.png").arg(page).arg(width)));
+        QVERIFY2(fault.isEmpty(), qPrintable(wizard->currentPage()->title() + ": " + fault));
+        if (wizard->nextId() == -1)
+            break;
+        wizard->next();
+        QTest::qWait(20);
+    }
+    QCOMPARE(wizard->currentPage()->title(), QStringLiteral("Broken Scales"));
+    QVERIFY(wizard->button(QWizard::FinishButton)->isVisible());
+    wizard->button(QWizard::CancelButton)->click();
+    QSettings().clear();
 }
 
 QTEST_MAIN(TestDialogsFit)

@@ -21,18 +21,23 @@
 #include "dialogs/RyGQuickEntryPage.h"
 #include "overlays/RyIntegralFunction.h"
 #include "overlays/RyIntegralList.h"
+#include "plot/RyAxis5.h"
+#include "plot/RyPlane5.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 
 RY_ALSO_DECIMAL_COMMA
@@ -47,6 +52,27 @@ void retype(QLineEdit* edit, const QString& text)
     edit->setFocus();
     retypeKeys(edit, text);
 }
+
+// The Scales page of Graph Properties, shown.
+RyAScalesPage* scalesPage(QDialog* dialog)
+{
+    auto* tree = dialog->findChild<QListWidget*>(QStringLiteral("tree"));
+    tree->setCurrentItem(tree->findItems(QStringLiteral("Scales"), Qt::MatchExactly).value(0));
+    return dialog->findChild<RyAScalesPage*>();
+}
+
+// The most times a paint of one of the page's functions read it.
+qint64 mostEvaluations(const RyGraphWidget* page)
+{
+    qint64 most = 0;
+    for (const RyFunction5& function : page->functions())
+        most = std::max(most, function.evaluationCount);
+    return most;
+}
+
+// A paint of an ordinary page reads a function some thousands to a few
+// hundred thousand times; a search that never ends, without end.
+constexpr qint64 MostPaintEvaluations = 1000000;
 
 } // namespace
 
@@ -66,6 +92,8 @@ private slots:
     void typedConstantTextsOutliveAPageChange();
     void divisionsOfAConstantWithoutAWholeValueGiveNoSum();
     void graphPropertiesClosesOnAStoredRangeItCannotMake();
+    void aSubnormalWindowPaintsAndReopens();
+    void limitsBeyondTheDoublesAreRefused();
 
 private:
     // The started window, with this test's answers.
@@ -396,6 +424,83 @@ void TestFieldFlows::graphPropertiesClosesOnAStoredRangeItCannotMake()
     QCOMPARE(typedMark, QStringLiteral("The maximum must be above 0: the last values are kept"));
     QCOMPARE(x.Max, QStringLiteral("5"));
     QVERIFY(IsOrderedAxisRange(x.Min, x.Max, AS_DEGREES));
+}
+
+// Ctrl+E, x Maximum 10^(-320), OK: a window of subnormal width is painted
+// with every search ended where the places run out, and so is the document
+// that stores it when it is opened again.
+void TestFieldFlows::aSubnormalWindowPaintsAndReopens()
+{
+    start();
+    typeEntries({ QStringLiteral("y=x"), QStringLiteral("y=|x|") });
+    RyGraphWidget* page = m_window->selectedPage();
+    const RyOptionAxis5& x = page->graphOptions().planeOptions.xAxisOptions;
+    QVERIFY(editGraph([&](QDialog* dialog) {
+        auto* max = scalesPage(dialog)->findChild<QLineEdit*>(QStringLiteral("xMax"));
+        retype(max, QStringLiteral("10^(-320)"));
+        QVERIFY2(max->toolTip().isEmpty(), qPrintable(max->toolTip()));
+        standardButton(dialog, QDialogButtonBox::Ok)->click();
+    }));
+    QCOMPARE(x.Max, QStringLiteral("10^(-320)"));
+    const double subnormal = ReadAxisNumber(QStringLiteral("10^(-320)"), AS_RADIANS);
+    QVERIFY(subnormal > 0 && subnormal < std::numeric_limits<double>::min());
+    QCOMPARE(page->plane().xAxis->enteredMax, subnormal);
+    QVERIFY2(
+        mostEvaluations(page) <= MostPaintEvaluations, qPrintable(QString::number(mostEvaluations(page))));
+    m_window->document()->grab().save(ryTestOutputPath(QStringLiteral("fieldflows-subnormal-window.png")));
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString stored = folder.filePath(QStringLiteral("narrow.ryg"));
+    QVERIFY(m_window->saveFile(stored));
+    std::unique_ptr<RyGraph5> opened;
+    QVERIFY(startProductWindow(opened, [this](RyGraph5& window) { answer(window); }));
+    QVERIFY(opened->loadFile(stored));
+    paintProductWindow(*opened);
+    RyGraphWidget* read = opened->selectedPage();
+    QCOMPARE(read->graphOptions().planeOptions.xAxisOptions.Max, QStringLiteral("10^(-320)"));
+    QCOMPARE(read->plane().xAxis->enteredMax, subnormal);
+    QVERIFY2(
+        mostEvaluations(read) <= MostPaintEvaluations, qPrintable(QString::number(mostEvaluations(read))));
+}
+
+// Limits farther than 10^308 from 0, or farther apart, are refused with a
+// tip that names the range, and OK stays at the field; x Maximum 10^308 is
+// taken and the axis numbered to it.
+void TestFieldFlows::limitsBeyondTheDoublesAreRefused()
+{
+    start();
+    typeEntries({ QStringLiteral("y=x") });
+    RyGraphWidget* page = m_window->selectedPage();
+    const RyOptionAxis5& x = page->graphOptions().planeOptions.xAxisOptions;
+    const QString far = QStringLiteral(
+        "The limits must lie within \u00B110\u00B3\u2070\u2078 and at most 10\u00B3\u2070\u2078 apart: the "
+        "last values are kept");
+    QStringList tips;
+    QVERIFY(editGraph([&](QDialog* dialog) {
+        RyAScalesPage* scales = scalesPage(dialog);
+        auto* min = scales->findChild<QLineEdit*>(QStringLiteral("xMin"));
+        auto* max = scales->findChild<QLineEdit*>(QStringLiteral("xMax"));
+        retype(max, QStringLiteral("1.5*10^308"));
+        tips << max->toolTip();
+        retype(max, QStringLiteral("10^308"));
+        retype(min, QStringLiteral("-10^308"));
+        tips << min->toolTip() << max->toolTip();
+        standardButton(dialog, QDialogButtonBox::Ok)->click();
+        QVERIFY(dialog->isVisible());
+        retype(min, QStringLiteral("-10"));
+        tips << min->toolTip() << max->toolTip();
+        standardButton(dialog, QDialogButtonBox::Ok)->click();
+    }));
+    QCOMPARE(tips, QStringList({ far, far, far, QString(), QString() }));
+    QCOMPARE(x.Max, QStringLiteral("10^308"));
+    QCOMPARE(x.Min, QStringLiteral("-10"));
+    QImage picture(m_window->document()->size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&picture);
+    const QVector<RyAxis5::ScaleNumber> numbers = page->plane().xAxis->scaleNumbers(&painter);
+    QVERIFY(numbers.size() >= 2);
+    QCOMPARE(numbers.last().text, QStringLiteral("1\u00D710\u00B3\u2070\u2078"));
+    m_window->document()->grab().save(ryTestOutputPath(QStringLiteral("fieldflows-window-to-1e308.png")));
 }
 
 QTEST_MAIN(TestFieldFlows)

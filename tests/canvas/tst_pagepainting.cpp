@@ -19,6 +19,25 @@
 
 #include <functional>
 
+// The share of the pixels within a pixel of the segment from `a` to `b`,
+// one every pixel along it, that are drawn (not white).
+double drawnShareAlong(const QImage& picture, const RyPoint& a, const RyPoint& b)
+{
+    const int steps = std::max(1, int(std::hypot(b.x - a.x, b.y - a.y)));
+    int drawn = 0;
+    for (int k = 0; k <= steps; ++k) {
+        const QPointF at(a.x + (b.x - a.x) * k / steps, a.y + (b.y - a.y) * k / steps);
+        bool found = false;
+        for (int dy = -1; dy <= 1 && !found; ++dy)
+            for (int dx = -1; dx <= 1 && !found; ++dx) {
+                const QPoint p(int(std::lround(at.x())) + dx, int(std::lround(at.y())) + dy);
+                found = picture.rect().contains(p) && picture.pixel(p) != qRgb(255, 255, 255);
+            }
+        drawn += found;
+    }
+    return double(drawn) / (steps + 1);
+}
+
 // Writes a text into one number field of a page.
 using NumberField = std::function<void(RyGraphWidget&, const QString&)>;
 Q_DECLARE_METATYPE(NumberField)
@@ -57,6 +76,10 @@ private slots:
     void curveDrawsNothingWithoutValue();
     void axisNumbersApartOnEveryWindow_data();
     void axisNumbersApartOnEveryWindow();
+    void curveAxesAndGridToTheDoublesEnd_data();
+    void curveAxesAndGridToTheDoublesEnd();
+    void narrowestWindowsPaintInBoundedWork_data();
+    void narrowestWindowsPaintInBoundedWork();
 
 private:
     // Saves the picture for a person to look at.
@@ -404,7 +427,13 @@ void TestPagePainting::axisNumbersApartOnEveryWindow_data()
     QTest::addColumn<QSize>("size");
     for (const QSize size : { QSize(1600, 1000), QSize(800, 600) }) {
         const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
-        for (int n = 0; n <= 15; ++n) {
+        // Out to the largest double: from 10^17 the numbers are written
+        // with a power of ten.
+        QVector<int> powers;
+        for (int n = 0; n <= 20; ++n)
+            powers << n;
+        powers << 25 << 30 << 50 << 100 << 150 << 200 << 250 << 300 << 305 << 306 << 307;
+        for (const int n : powers) {
             const QString power = powerOfTenText(n);
             QTest::newRow(qPrintable("+-1e" + QString::number(n) + at)) << "-" + power << power << size;
             // A window shifted off zero by five times its half width.
@@ -431,12 +460,16 @@ void TestPagePainting::axisNumbersApartOnEveryWindow_data()
                                                     << "1000000" << size;
         QTest::newRow(qPrintable("-1e10..1e12" + at)) << "-10000000000"
                                                       << "1000000000000" << size;
+        // A window from 0 to twice a power of ten, on either side of 10^17.
+        for (const int n : { 16, 17, 50, 100, 306 })
+            QTest::newRow(qPrintable("0..2e" + QString::number(n) + at))
+                << "0" << powerOfTenText(n, 2) << size;
     }
 }
 
 // The numbers of each axis stand apart, each whole inside the page, and
 // read as the values they stand at to the places they show, and no two
-// grid lines come closer than a few pixels, on windows from +-1 to +-1e15
+// grid lines come closer than a few pixels, on windows from +-1 to +-1e307
 // and far from zero, on a wide page and a small one.
 void TestPagePainting::axisNumbersApartOnEveryWindow()
 {
@@ -479,6 +512,114 @@ void TestPagePainting::axisNumbersApartOnEveryWindow()
             qPrintable(
                 which + ": grid lines " + QString::number(axis->minorStep * pixelsPerUnit) + " px apart"));
     }
+}
+
+// y = x on windows out to where a field's limits end (10^308 from 0, and a
+// range 10^308 wide): its curve, both axes with their numbers, and a grid
+// line across the plot at every number, on a wide page and a small one.
+void TestPagePainting::curveAxesAndGridToTheDoublesEnd_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QSize>("size");
+    const char* windows[] = { "0 10^300 0 10^300", "-10 10^300 0 10^300", "0 10^307 0 10^307",
+        "0 10^308 0 10^308", "-10^308 0 -10^308 0", "-10 10^308 -10 10^308",
+        "-5*10^307 5*10^307 -5*10^307 5*10^307", "9*10^307 10^308 9*10^307 10^308" };
+    for (const QSize size : { QSize(1600, 1000), QSize(800, 600) })
+        for (const char* window : windows)
+            QTest::addRow("%s at %dx%d", window, size.width(), size.height())
+                << QString::fromLatin1(window) << size;
+}
+
+void TestPagePainting::curveAxesAndGridToTheDoublesEnd()
+{
+    QFETCH(QString, window);
+    QFETCH(QSize, size);
+    RyGraphWidget page(nullptr, false, false, 1.0);
+    addEntries(page, { QStringLiteral("y=x") });
+    QVERIFY(setPlaneRanges(page.graphOptions().planeOptions, window));
+    QImage picture = paintedPage(page, size.width(), size.height());
+    const QString name
+        = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("[^0-9a-z]+"), "-");
+    save(picture, "graphpage-doubles-end-" + name + ".png");
+    const RyPlane5& plane = page.plane();
+    const RyAxis5& x = *plane.xAxis;
+    const RyAxis5& y = *plane.yAxis;
+    // The curve where both grid ranges hold it.
+    const double low = std::max(x.gridMin, y.gridMin);
+    const double high = std::min(x.gridMax, y.gridMax);
+    QVERIFY2(low < high, qPrintable(QStringLiteral("%1 to %2").arg(low).arg(high)));
+    for (const double part : { 0.1, 0.5, 0.9 }) {
+        const double v = low + part * (high - low);
+        QVERIFY2(colourNear(picture, plane.S(RyPoint(v, v)).toQPointF(), penColour(page, 0)),
+            qPrintable(QStringLiteral("no curve at %1").arg(v, 0, 'g', 17)));
+    }
+    // Both axis lines, their numbers, and the grid line at each number
+    // across the other axis' grid range.
+    QVERIFY(drawnShareAlong(picture, x.start, x.end) > 0.9);
+    QVERIFY(drawnShareAlong(picture, y.start, y.end) > 0.9);
+    QImage measured = whitePicture(size.width(), size.height());
+    QPainter painter(&measured);
+    for (RyAxis5* axis : { plane.xAxis, plane.yAxis }) {
+        const QVector<RyAxis5::ScaleNumber> numbers = axis->scaleNumbers(&painter);
+        QVERIFY2(numbers.size() >= 2, qPrintable(axis->majorText.left(40)));
+        for (const RyAxis5::ScaleNumber& number : numbers) {
+            const bool vertical = axis == plane.xAxis;
+            const RyPoint from = vertical ? plane.S(RyPoint(number.value, y.gridMin))
+                                          : plane.S(RyPoint(x.gridMin, number.value));
+            const RyPoint to = vertical ? plane.S(RyPoint(number.value, y.gridMax))
+                                        : plane.S(RyPoint(x.gridMax, number.value));
+            QVERIFY2(drawnShareAlong(picture, from, to) > 0.9, qPrintable("no grid line at " + number.text));
+        }
+    }
+}
+
+// Windows as narrow as doubles allow, at 0 (10^-300 to 10^-323 wide,
+// subnormal), at 1 and at 10^100 (a few units in the last place wide, and
+// narrower ones, which the axis widens): every search ends where the places
+// run out, and the page is painted with its axes. A paint of an ordinary
+// page reads a function some thousands to a few hundred thousand times (a
+// sine across two million units half a million); a search that never ends
+// would read it without end.
+void TestPagePainting::narrowestWindowsPaintInBoundedWork_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char* width : { "10^(-300)", "10^(-310)", "10^(-320)", "10^(-323)" }) {
+        const QString w = QString::fromLatin1(width);
+        QTest::addRow("x 0..%s", width) << "0 " + w + " -10 10";
+        QTest::addRow("x and y -%s..%s", width, width) << "-" + w + ' ' + w + " -" + w + ' ' + w;
+        QTest::addRow("y 0..%s", width) << "-10 10 0 " + w;
+    }
+    QTest::newRow("x -10 .. 10^-320, a subnormal maximum") << "-10 10^(-320) -10 10";
+    QTest::newRow("x 1 .. 1 + one unit in the last place") << "1 1+2^(-52) -10 10";
+    QTest::newRow("x and y 1 .. 1 + four units") << "1 1+2^(-50) 1 1+2^(-50)";
+    QTest::newRow("x 1 .. 1 + 10^-300, one number") << "1 1+10^(-300) -10 10";
+    QTest::newRow("x 10^100 .. one unit on") << "10^100 10^100+2*10^84 -10 10";
+    QTest::newRow("x and y 10^100 .. five units on") << "10^100 10^100+10^85 10^100 10^100+10^85";
+    QTest::newRow("y 10^100 .. 10^100 + 10^-300, one number") << "-10 10 10^100 10^100+10^(-300)";
+}
+
+void TestPagePainting::narrowestWindowsPaintInBoundedWork()
+{
+    QFETCH(QString, window);
+    constexpr qint64 MostEvaluations = 1000000;
+    RyGraphWidget page(nullptr, false, false, 1.0);
+    const QStringList entries = { QStringLiteral("y=x"), QStringLiteral("y=|x|"), QStringLiteral("y=sin x"),
+        QStringLiteral("y=x^3-x"), QStringLiteral("x^2+y^2=1") };
+    addEntries(page, entries);
+    QVERIFY(setPlaneRanges(page.graphOptions().planeOptions, window));
+    const QImage picture = paintedPage(page, 800, 600);
+    const QString name
+        = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("[^0-9a-z]+"), "-");
+    save(picture, "graphpage-narrowest-" + name + ".png");
+    for (const RyFunction5& function : page.functions())
+        QVERIFY2(function.evaluationCount <= MostEvaluations,
+            qPrintable(QStringLiteral("%1 read %2 times")
+                           .arg(function.options.Entered)
+                           .arg(function.evaluationCount)));
+    const RyPlane5& plane = page.plane();
+    QVERIFY(plane.xAxis->min < plane.xAxis->max && plane.yAxis->min < plane.yAxis->max);
+    QVERIFY(drawnShareAlong(picture, plane.xAxis->start, plane.xAxis->end) > 0.9);
+    QVERIFY(drawnShareAlong(picture, plane.yAxis->start, plane.yAxis->end) > 0.9);
 }
 
 QTEST_MAIN(TestPagePainting)

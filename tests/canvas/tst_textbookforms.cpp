@@ -1036,6 +1036,23 @@ void TestTextbookForms::asTheBookHasIt_data()
                 << QStringList { QString::fromUtf8(entry) } << window << int(AS_RADIANS)
                 << Book().pole({ 0 });
     }
+
+    // Windows of subnormal width at 0.
+    row("x on a window 10^-320 wide", { "y = x" }, "0 10^(-320) -10 10",
+        Book().root({ 0 }).yIntercept({ { 0, 0 } }).maximum({}).minimum({}).inflection({}));
+    row("|x| on a window 10^-310 wide", { "y = |x|" }, "0 10^(-310) -10 10",
+        Book().root({ 0 }).yIntercept({ { 0, 0 } }).minimum({ { 0, 0 } }).maximum({}));
+
+    // Windows out to 10^306, where the numbers are written with a power of ten.
+    row("sinh 705 on a window to 2·10^306", { "y = sinh(705)" }, "-10 10 0 2*10^306",
+        Book()
+            .yIntercept({ { 0, std::sinh(705.0) } })
+            .root({})
+            .maximum({})
+            .minimum({})
+            .value(3, std::sinh(705.0)));
+    row("10^50 on a window to 2·10^50", { "y = 10^50" }, "-10 10 0 2*10^50",
+        Book().yIntercept({ { 0, 1e50 } }).root({}).value(-7, 1e50));
 }
 
 void TestTextbookForms::asTheBookHasIt()

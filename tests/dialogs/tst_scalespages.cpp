@@ -2,6 +2,7 @@
 #include "RyTestSupport.h"
 
 #include "canvas/RyGraphWidget.h"
+#include "dialogs/AxisPageFields.h"
 #include "dialogs/RyAScales3DPage.h"
 #include "dialogs/RyAScalesPage.h"
 #include "dialogs/RyGraphProperties5.h"
@@ -471,6 +472,15 @@ void TestScalesPages::backwardsRange_data()
     QTest::addColumn<bool>("stored");
     for (bool in3D : { false, true }) {
         const char* page = in3D ? "3D" : "2D";
+        // Out to where an axis draws: 10^308 from 0 and 10^308 wide.
+        QTest::addRow("%s: -10 to 10^308", page) << in3D << "-10"
+                                                 << "10^308" << int(AS_RADIANS) << true;
+        QTest::addRow("%s: 0 to 10^(-320)", page) << in3D << "0"
+                                                  << "10^(-320)" << int(AS_RADIANS) << true;
+        QTest::addRow("%s: -10^308 to 10^308, too wide", page) << in3D << "-10^308"
+                                                               << "10^308" << int(AS_RADIANS) << false;
+        QTest::addRow("%s: -10 to 1.5*10^308, too far", page) << in3D << "-10"
+                                                              << "1.5*10^308" << int(AS_RADIANS) << false;
         QTest::addRow("%s: backwards", page) << in3D << "5"
                                              << "-5" << int(AS_RADIANS) << false;
         QTest::addRow("%s: empty", page) << in3D << "pi"
@@ -509,6 +519,12 @@ void TestScalesPages::backwardsRange()
     maxEdit->setText(max);
     QCOMPARE(marked(minEdit), !stored);
     QCOMPARE(marked(maxEdit), !stored);
+    // The tip says why: the limits run backwards, or lie beyond what an
+    // axis draws.
+    const bool far = IsOrderedAxisRange(min, max, RyAngleSystem(angles));
+    const QString reason = stored ? QString() : far ? farRangeReason() : backwardsRangeReason();
+    QCOMPARE(minEdit->toolTip(), reason);
+    QCOMPARE(maxEdit->toolTip(), reason);
     fixture.writeBack();
     RyOptionAxis5& axis = *fixture.axes().first();
     QCOMPARE(axis.Min, stored ? min : QStringLiteral("-10"));

@@ -27,6 +27,8 @@ private slots:
     void numericEnds();
     void rangesInThePageUnit_data();
     void rangesInThePageUnit();
+    void rangesToTheDoublesEnd_data();
+    void rangesToTheDoublesEnd();
     void categoryEnds();
     void shallowCopyCarriesOnlyRangeAndSteps();
     void assignmentKeepsPlacementAndValues();
@@ -253,6 +255,52 @@ void TestAxisOptions::rangesInThePageUnit()
     // A record read keeps the range it holds, or puts back what draws.
     QCOMPARE(o.Min == min && o.Max == max, unknownPage);
     QVERIFY(IsOrderedAxisRange(o.Min, o.Max, std::nullopt));
+}
+
+// An axis draws a range whose limits lie within 10^308 of 0 and at most
+// 10^308 apart: its ends snapped to the minor step and widened for the
+// arrows, and its width, stay within the doubles. A record read with a
+// range beyond puts back the factory range; narrow ranges, down to the
+// least subnormal, are kept.
+void TestAxisOptions::rangesToTheDoublesEnd_data()
+{
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("-10 to 10^308") << "-10"
+                                   << "10^308" << true;
+    QTest::newRow("-10^308 to 0") << "-10^308"
+                                  << "0" << true;
+    QTest::newRow("-5*10^307 to 5*10^307") << "-5*10^307"
+                                           << "5*10^307" << true;
+    QTest::newRow("9*10^307 to 10^308") << "9*10^307"
+                                        << "10^308" << true;
+    QTest::newRow("0 to 10^(-323)") << "0"
+                                    << "10^(-323)" << true;
+    QTest::newRow("-10^308 to 10^308: 2*10^308 wide") << "-10^308"
+                                                      << "10^308" << false;
+    QTest::newRow("-6*10^307 to 6*10^307") << "-6*10^307"
+                                           << "6*10^307" << false;
+    QTest::newRow("0 to 1.5*10^308") << "0"
+                                     << "1.5*10^308" << false;
+    QTest::newRow("-1.7*10^308 to -10^308") << "-1.7*10^308"
+                                            << "-10^308" << false;
+}
+
+void TestAxisOptions::rangesToTheDoublesEnd()
+{
+    QFETCH(QString, min);
+    QFETCH(QString, max);
+    QFETCH(bool, drawn);
+    QVERIFY(IsOrderedAxisRange(min, max, AS_RADIANS));
+    QCOMPARE(IsDrawableAxisRange(min, max, AS_RADIANS), drawn);
+    QCOMPARE(IsDrawableAxisRange(min, max, std::nullopt), drawn);
+    RyOptionAxis5 o;
+    o.Min = min;
+    o.Max = max;
+    o.KeepReadableRange();
+    QCOMPARE(o.Min, drawn ? min : QStringLiteral("-10"));
+    QCOMPARE(o.Max, drawn ? max : QStringLiteral("10"));
 }
 
 void TestAxisOptions::categoryEnds()
