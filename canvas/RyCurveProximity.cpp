@@ -1,5 +1,7 @@
 #include "canvas/RyCurveProximity.h"
 
+#include "canvas/RyDrawnSamples.h"
+
 #include "function/RyFunction5.h"
 
 #include "core/Geometry.h"
@@ -64,59 +66,39 @@ double nearestOnCurve(
     return squaredDistance(hitScreenPoint, screenPoint);
 }
 
-// The entry of the current list nearest to the screen point among every
-// step-th, and its squared distance; `best` where none is nearer, and the
-// out values then untouched.
-double nearestEntry(const RyFunction5& f, QPointF screenPoint, int step, double best, RyPoint& point,
-    QPointF& hitScreenPoint, double& parameter)
+// The entry of list `list` (the current one) nearest to the screen point
+// among every step-th, as drawn, and its squared distance; `best` where none
+// is nearer, and the out values then untouched.
+double nearestEntry(const RyFunction5& f, const RyDrawnSamples& drawn, int list, QPointF screenPoint,
+    int step, double best, RyPoint& point, QPointF& hitScreenPoint, double& parameter)
 {
-    const QVector<RyDisplayEntry>& entries = f.currentPoints->entries;
-    // Only the samples on the plot are drawn.
-    const RyPlotCut cut(*f.plane);
-    for (int i = 0; i < entries.size(); i += step) {
-        const RyDisplayEntry& entry = entries.at(i);
-        RyPoint at;
-        if (!cut.mark(entry.point, at))
-            continue;
-        const double d2 = squaredDistance(at.toQPointF(), screenPoint);
-        if (d2 < best) {
-            point = entry.point;
-            hitScreenPoint = at.toQPointF();
-            parameter = entry.parameter;
-            best = d2;
-        }
+    int index = -1;
+    best = drawn.nearestMark(screenPoint, step, best, index);
+    if (index >= 0) {
+        const RyDisplayEntry& entry = f.pointLists.at(list).entries.at(index);
+        point = entry.point;
+        hitScreenPoint = drawn.markAt(index);
+        parameter = entry.parameter;
     }
     return best;
 }
 
-// Of the chords drawn between the samples of the current list, the one
-// that passes the pointer's height nearest to it along the screen's x: the
+// Of the chords drawn between the samples of list `list`, the one that
+// passes the pointer's height nearest to it along the screen's x: the
 // squared distance along x, and the point of the chord there; `best` where
 // none is nearer, and the out values then untouched.
-double nearestAtHeight(const RyFunction5& f, QPointF screenPoint, double best, RyPoint& point,
+double nearestAtHeight(const RyFunction5& f, int list, QPointF screenPoint, double best, RyPoint& point,
     QPointF& hitScreenPoint, double& parameter)
 {
-    const QVector<RyDisplayEntry>& entries = f.currentPoints->entries;
-    const RyPlotCut cut(*f.plane);
-    const double height = screenPoint.y();
-    RyPoint before;
-    const RyDisplayEntry* previous = nullptr;
-    for (const RyDisplayEntry& entry : entries) {
-        RyPoint at;
-        const bool drawn = entry.inside && cut.mark(entry.point, at);
-        if (drawn && previous && !entry.penUp && !entry.jump && before.y != at.y
-            && (before.y - height) * (at.y - height) <= 0) {
-            const double t = (height - before.y) / (at.y - before.y);
-            const double across = before.x + t * (at.x - before.x) - screenPoint.x();
-            if (across * across < best) {
-                best = across * across;
-                point = previous->point + (entry.point - previous->point) * t;
-                hitScreenPoint = QPointF(screenPoint.x() + across, height);
-                parameter = previous->parameter + t * (entry.parameter - previous->parameter);
-            }
-        }
-        previous = drawn ? &entry : nullptr;
-        before = at;
+    RyDrawnSamples::Chord chord;
+    best = drawnSamples(f, list).nearestAtHeight(screenPoint, best, chord);
+    if (chord.index > 0) {
+        const QVector<RyDisplayEntry>& entries = f.pointLists.at(list).entries;
+        const RyDisplayEntry& previous = entries.at(chord.index - 1);
+        const RyDisplayEntry& entry = entries.at(chord.index);
+        point = previous.point + (entry.point - previous.point) * chord.t;
+        hitScreenPoint = QPointF(screenPoint.x() + chord.across, screenPoint.y());
+        parameter = previous.parameter + chord.t * (entry.parameter - previous.parameter);
     }
     return best;
 }
@@ -159,7 +141,7 @@ bool nearCurveOfArrays(RyFunction5& f, QPointF screenPoint, RyPoint& point, QPoi
         RyPoint sample;
         QPointF sampleScreen;
         double sampleParameter = 0;
-        if (nearestAtHeight(f, screenPoint, Near, sample, sampleScreen, sampleParameter) < Near) {
+        if (nearestAtHeight(f, list, screenPoint, Near, sample, sampleScreen, sampleParameter) < Near) {
             point = sample;
             hitScreenPoint = sampleScreen;
             parameter = sampleParameter;
@@ -234,11 +216,13 @@ int selectFirstList(RyFunction5& f)
 bool closestSample(const RyFunction5& f, QPointF screenPoint, int examinedList, RyPoint& point,
     QPointF& hitScreenPoint, int& hitListIndex, double& parameter)
 {
-    const int n = f.currentPoints->entries.size();
+    const RyDrawnSamples& drawn = drawnSamples(f, examinedList);
+    const int n = f.pointLists.at(examinedList).entries.size();
     const int step = n >= ExaminedSamples ? n / ExaminedSamples : 1;
-    double best = nearestEntry(f, screenPoint, step, Near, point, hitScreenPoint, parameter);
+    double best
+        = nearestEntry(f, drawn, examinedList, screenPoint, step, Near, point, hitScreenPoint, parameter);
     if (best >= Near && step > 1)
-        best = nearestEntry(f, screenPoint, 1, Near, point, hitScreenPoint, parameter);
+        best = nearestEntry(f, drawn, examinedList, screenPoint, 1, Near, point, hitScreenPoint, parameter);
     if (best < Near)
         hitListIndex = examinedList;
     return best < Near;

@@ -2,7 +2,9 @@
 
 #include "GraphPageSupport.h"
 
+#include "canvas/RyDrawnSamples.h"
 #include "canvas/RyGraphWidget.h"
+#include "core/AngleSystem.h"
 #include "core/Geometry.h"
 #include "equation/RyFontSetup.h"
 #include "overlays/RyGraphRuler.h"
@@ -12,6 +14,8 @@
 #include "overlays/RyTangentLine.h"
 
 #include <QtTest>
+
+#include <cmath>
 
 // What a graph page reports under the pointer, painted once first (the
 // curves are sampled by the paint).
@@ -23,6 +27,8 @@ private slots:
     void initTestCase();
     void functionHits_data();
     void functionHits();
+    void curveHitsAsDrawn_data();
+    void curveHitsAsDrawn();
     void boundaryRelationsAreNeverHit();
     void integralHits();
     void nothingUnderThePointer();
@@ -112,6 +118,171 @@ void TestHitTests::functionHits()
     QVERIFY(std::abs(hit.point.x - x) < 0.2);
     QVERIFY(std::abs(hit.point.y - y) < 0.2);
     QVERIFY(std::abs(hit.screenPoint.x() - page.plane().S(hit.point).x) < 1e-6);
+}
+
+namespace
+{
+
+// The curves of curveHitsAsDrawn as the mathematics has them, each along a
+// parameter.
+enum class TrueCurve { Parabola, Tangent, Circle, Cusp };
+
+RyPoint trueCurveAt(TrueCurve curve, double s)
+{
+    switch (curve) {
+    case TrueCurve::Parabola:
+        return RyPoint(s, s * s / 4);
+    case TrueCurve::Tangent: // the branch through 0, along its height
+        return RyPoint(std::atan(s), s);
+    case TrueCurve::Circle:
+        return RyPoint(5 * std::cos(s), 5 * std::sin(s));
+    case TrueCurve::Cusp:
+        return RyPoint(3 * s * s, 4 * s * s * s);
+    }
+    return RyPoint();
+}
+
+// The screen distance from `pixel` to the curve, read over 400,001 of its
+// points, which lie far less than a pixel apart on the page over the whole
+// window.
+double pixelsFromTrueCurve(const RyPlane5& plane, TrueCurve curve, QPointF pixel)
+{
+    const double low = curve == TrueCurve::Circle ? 0 : curve == TrueCurve::Cusp ? -3 : -1000;
+    const double high = curve == TrueCurve::Circle ? 2 * M_PI : curve == TrueCurve::Cusp ? 3 : 1000;
+    constexpr int Points = 400000;
+    double nearest = INFINITY;
+    for (int k = 0; k <= Points; ++k) {
+        double s = low + (high - low) * k / Points;
+        // The tangent's heights crowd about 0, where its branch is flat,
+        // and stand apart far off, where it stands upright.
+        if (curve == TrueCurve::Tangent)
+            s = std::copysign(s * s / 1000, s);
+        const QPointF at = plane.S(trueCurveAt(curve, s)).toQPointF();
+        nearest = std::min(nearest, std::hypot(at.x() - pixel.x(), at.y() - pixel.y()));
+    }
+    return nearest;
+}
+
+} // namespace
+
+// The pointer finds a curve where it is drawn, within the reach of about
+// three pixels: beside the steep parts of tan x, at the upright points of a
+// circle, on a parametric curve whose samples run fast, on a parabola; and
+// nothing a few pixels farther off. A hit's screen point lies on the curve
+// as the mathematics has it, within the pointer's reach, over pixels
+// painted in the curve's colour. Once the page is painted, a move reads the
+// function at most once for each of its branches, and only the samples of
+// the stretches within reach of the pointer.
+void TestHitTests::curveHitsAsDrawn_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("curve");
+    QTest::addColumn<QPointF>("on"); // a point of the curve
+    QTest::addColumn<QPoint>("offset"); // of the pointer from its pixel
+    QTest::addColumn<bool>("hit");
+    QTest::addColumn<QSize>("size");
+
+    const QPointF steepTop(std::atan(8.0), 8);
+    const QPointF steepBottom(-std::atan(8.0), -8);
+    for (const QSize size : { QSize(400, 400), QSize(900, 600) }) {
+        const auto row = [&](const QByteArray& name, const QString& entry, TrueCurve curve, QPointF on,
+                             QPoint offset, bool hit) {
+            QTest::addRow("%s, %dx%d", name.constData(), size.width(), size.height())
+                << entry << int(curve) << on << offset << hit << size;
+        };
+        const QString tangent = QStringLiteral("y = tan x");
+        row("tan x, 2 pixels left of its steep part below π/2", tangent, TrueCurve::Tangent, steepTop,
+            QPoint(-2, 0), true);
+        row("tan x, 2 pixels right of its steep part below π/2", tangent, TrueCurve::Tangent, steepTop,
+            QPoint(2, 0), true);
+        row("tan x, 6 pixels left of its steep part below π/2", tangent, TrueCurve::Tangent, steepTop,
+            QPoint(-6, 0), false);
+        row("tan x, 2 pixels right of its steep part above −π/2", tangent, TrueCurve::Tangent, steepBottom,
+            QPoint(2, 0), true);
+        row("tan x, 6 pixels right of its steep part above −π/2", tangent, TrueCurve::Tangent, steepBottom,
+            QPoint(6, 0), false);
+        const QString circle = QStringLiteral("x² + y² = 25");
+        row("x² + y² = 25 at (5, 0)", circle, TrueCurve::Circle, QPointF(5, 0), QPoint(0, 0), true);
+        row("x² + y² = 25, 2 pixels right of (5, 0)", circle, TrueCurve::Circle, QPointF(5, 0), QPoint(2, 0),
+            true);
+        row("x² + y² = 25, 6 pixels inside (5, 0)", circle, TrueCurve::Circle, QPointF(5, 0), QPoint(-6, 0),
+            false);
+        row("x² + y² = 25, 2 pixels left of (−5, 0)", circle, TrueCurve::Circle, QPointF(-5, 0),
+            QPoint(-2, 0), true);
+        row("x² + y² = 25, 2 pixels inside (−5, 0)", circle, TrueCurve::Circle, QPointF(-5, 0), QPoint(2, 1),
+            true);
+        row("x² + y² = 25, 6 pixels left of (−5, 0)", circle, TrueCurve::Circle, QPointF(-5, 0),
+            QPoint(-6, 0), false);
+        // Its samples lie farther apart than the reach about t = 1.
+        const QString cusp = QStringLiteral("x = 3t²; y = 4t³; −3 ≤ t ≤ 3");
+        for (const double t : { 0.99, 1.0, 1.01, -1.3 }) {
+            const QPointF on(3 * t * t, 4 * t * t * t);
+            const QByteArray name = "x = 3t², y = 4t³ at t = " + QByteArray::number(t);
+            row(name, cusp, TrueCurve::Cusp, on, QPoint(0, 0), true);
+            // About 6 pixels across the curve.
+            row(name + ", 6 pixels off", cusp, TrueCurve::Cusp, on, t > 0 ? QPoint(5, 3) : QPoint(6, -2),
+                false);
+        }
+        const QString parabola = QStringLiteral("y = x²/4");
+        row("y = x²/4 at (2, 1)", parabola, TrueCurve::Parabola, QPointF(2, 1), QPoint(0, 0), true);
+        row("y = x²/4, 2 pixels above (2, 1)", parabola, TrueCurve::Parabola, QPointF(2, 1), QPoint(0, -2),
+            true);
+        row("y = x²/4, 6 pixels above (2, 1)", parabola, TrueCurve::Parabola, QPointF(2, 1), QPoint(0, -6),
+            false);
+        row("y = x²/4, 2 pixels left of (−6, 9)", parabola, TrueCurve::Parabola, QPointF(-6, 9),
+            QPoint(-2, 0), true);
+    }
+}
+
+void TestHitTests::curveHitsAsDrawn()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, curve);
+    QFETCH(QPointF, on);
+    QFETCH(QPoint, offset);
+    QFETCH(bool, hit);
+    QFETCH(QSize, size);
+
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    addEntries(page, { entry });
+    const QImage painted = paintedPage(page, size.width(), size.height());
+    const RyPlane5& plane = page.plane();
+    const QPoint pixel = plane.S(RyPoint(on.x(), on.y())).toQPointF().toPoint() + offset;
+    const RyAllFormatPoint pointer(pixel, pixel, plane.L(QPointF(pixel)));
+    // The reach is under √10 pixels; each row lies well within it or well
+    // beyond it.
+    const double away = pixelsFromTrueCurve(plane, TrueCurve(curve), pixel);
+    QVERIFY2(hit ? away < 2.5 : away > 4.5, qPrintable(QString::number(away)));
+
+    const RyPointOfInterest found = page.FindCloseFunction(pointer);
+    QCOMPARE(found.type != 0, hit);
+    if (hit) {
+        const QPointF screen = found.screenPoint;
+        QVERIFY(QLineF(screen, pixel).length() < std::sqrt(10.0));
+        const double offCurve = pixelsFromTrueCurve(plane, TrueCurve(curve), screen);
+        QVERIFY2(offCurve < 1, qPrintable(QString::number(offCurve)));
+        QVERIFY(QLineF(plane.S(found.point).toQPointF(), screen).length() < 1e-6);
+        QVERIFY(colourNear(painted, screen, penColour(page, found.fn), 1));
+    }
+
+    // The same move again: the function is read at most once for each
+    // branch, and no more samples than two stretches of each list.
+    qint64 evaluations = 0;
+    int branches = 0;
+    int lists = 0;
+    for (const RyFunction5& f : qAsConst(page.functions())) {
+        evaluations -= f.evaluationCount;
+        branches += f.execArrays.size();
+        lists += f.pointLists.size();
+    }
+    const qint64 samples = RyDrawnSamples::samplesRead();
+    QCOMPARE(page.FindCloseFunction(pointer).type, found.type);
+    for (const RyFunction5& f : qAsConst(page.functions()))
+        evaluations += f.evaluationCount;
+    QVERIFY2(evaluations <= branches, qPrintable(QString::number(evaluations)));
+    const qint64 read = RyDrawnSamples::samplesRead() - samples;
+    QVERIFY2(read <= 2 * RyDrawnSamples::Stretch * lists, qPrintable(QString::number(read)));
 }
 
 void TestHitTests::boundaryRelationsAreNeverHit()
