@@ -175,11 +175,26 @@ private:
             if (_samePlace(m_kept[i].u, u))
                 return m_kept[i].values;
         }
+        const int searched = std::min(m_searchedCount, SearchedPlaces);
+        for (int i = 0; i < searched; ++i) {
+            if (_samePlace(m_searched[i].u, u)) {
+                m_kept[m_keptCount++ % KeptPlaces] = m_searched[i];
+                return m_searched[i].values;
+            }
+        }
         const CurveValues values { _valueOf(m_f, u), _valueOf(m_g, u) };
         m_kept[m_keptCount++ % KeptPlaces] = { u, values };
         return values;
     }
-    double _gap(double u) const { return CurveValues { _valueOf(m_f, u), _valueOf(m_g, u) }.gap(); }
+    // The gap a search reads at u; the values are kept for the last few
+    // places apart from _at's, as the place a search ends at is one it
+    // read last, or nearly.
+    double _gap(double u) const
+    {
+        const CurveValues values { _valueOf(m_f, u), _valueOf(m_g, u) };
+        m_searched[m_searchedCount++ % SearchedPlaces] = { u, values };
+        return values.gap();
+    }
     // The gaps at `count` places (at most 16), read over one block each,
     // the same bits as _gap at each.
     void _gaps(const double* places, int count, double* gaps) const
@@ -211,10 +226,10 @@ private:
         const auto g = [this](double v) { return _valueOf(m_g, v); };
         m_spreads = { u, Noise::spreadAt(f, u, values.f), Noise::spreadAt(g, u, values.g) };
         const double estimate = Noise::ofValues(values.f, values.g, 1) + m_spreads.f + m_spreads.g;
-        const double jitter = Noise::roundingAboutInBlock(
-            [this](const double* places, int count, double* gaps) { _gaps(places, count, gaps); }, u,
-            values.gap(), width);
-        return (std::isfinite(jitter) ? std::max(estimate, jitter) : estimate) + Noise::ofValues(ga, gb, 1);
+        return Noise::roundingAboutAtLeast(
+                   [this](const double* places, int count, double* gaps) { _gaps(places, count, gaps); }, u,
+                   values.gap(), width, estimate)
+            + Noise::ofValues(ga, gb, 1);
     }
 
     // Whether either curve runs off to infinity at u, where the gap between
@@ -532,6 +547,10 @@ private:
     };
     mutable std::array<KeptValues, KeptPlaces> m_kept {};
     mutable int m_keptCount = 0;
+    // The places _gap read last, in a ring, and how many it has read.
+    static constexpr int SearchedPlaces = 4;
+    mutable std::array<KeptValues, SearchedPlaces> m_searched {};
+    mutable int m_searchedCount = 0;
     // How far each curve's value moves over the rounding of the place where
     // the gap's rounding was last read (Noise::spreadAt).
     struct Spreads {
