@@ -384,6 +384,11 @@ private:
     {
         const auto gap = [this](double u) { return _gap(u); };
         const double u = bracketedRoot(gap, a, ga, b, gb);
+        // A meeting found already there (where two curves touch, the
+        // brackets either side and the valley between them find it each)
+        // is not judged again.
+        if (_foundNear(u, width))
+            return;
         const CurveValues there = _at(u);
         if (!there.defined())
             return;
@@ -487,10 +492,8 @@ private:
     // a conic's vertex: the line's).
     void _add(double u, double knownTo, bool touch, double width)
     {
-        for (const RyPlaneCurve::Meeting& known : qAsConst(m_found)) {
-            if (std::abs(_parameterOf(known.point) - u) <= SamePlacePart * width)
-                return;
-        }
+        if (_foundNear(u, width))
+            return;
         double place = u;
         CurveValues there = _at(u);
         if (knownTo > 0) {
@@ -524,6 +527,15 @@ private:
         }
         meeting.knownTo = m_inY ? RyPoint(heightKnownTo, knownTo) : RyPoint(knownTo, heightKnownTo);
         m_found.append(meeting);
+    }
+
+    // Whether a meeting found already lies at u, within SamePlacePart of the
+    // stretch `width` wide searched for it.
+    bool _foundNear(double u, double width) const
+    {
+        return std::any_of(m_found.cbegin(), m_found.cend(), [&](const RyPlaneCurve::Meeting& known) {
+            return std::abs(_parameterOf(known.point) - u) <= SamePlacePart * width;
+        });
     }
 
     int _sampleBefore(const QVector<RyDisplayEntry>& samples, double u) const
