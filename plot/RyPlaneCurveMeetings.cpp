@@ -16,7 +16,6 @@
 #include "plot/GapBrackets.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -170,20 +169,14 @@ private:
     // the gap afresh (_gap).
     CurveValues _at(double u) const
     {
-        const int kept = std::min(m_keptCount, KeptPlaces);
-        for (int i = 0; i < kept; ++i) {
-            if (_samePlace(m_kept[i].u, u))
-                return m_kept[i].values;
-        }
-        const int searched = std::min(m_searchedCount, SearchedPlaces);
-        for (int i = 0; i < searched; ++i) {
-            if (_samePlace(m_searched[i].u, u)) {
-                m_kept[m_keptCount++ % KeptPlaces] = m_searched[i];
-                return m_searched[i].values;
-            }
+        if (const CurveValues* kept = m_kept.find(u))
+            return *kept;
+        if (const CurveValues* searched = m_searched.find(u)) {
+            m_kept.keep(u, *searched);
+            return *searched;
         }
         const CurveValues values { _valueOf(m_f, u), _valueOf(m_g, u) };
-        m_kept[m_keptCount++ % KeptPlaces] = { u, values };
+        m_kept.keep(u, values);
         return values;
     }
     // The gap a search reads at u; the values are kept for the last few
@@ -192,7 +185,7 @@ private:
     double _gap(double u) const
     {
         const CurveValues values { _valueOf(m_f, u), _valueOf(m_g, u) };
-        m_searched[m_searchedCount++ % SearchedPlaces] = { u, values };
+        m_searched.keep(u, values);
         return values.gap();
     }
     // The gaps at `count` places (at most 16), read over one block each,
@@ -529,13 +522,11 @@ private:
         m_found.append(meeting);
     }
 
-    // Whether a meeting found already lies at u, within SamePlacePart of the
-    // stretch `width` wide searched for it.
+    // A meeting found already at u (GapBrackets::foundNear).
     bool _foundNear(double u, double width) const
     {
-        return std::any_of(m_found.cbegin(), m_found.cend(), [&](const RyPlaneCurve::Meeting& known) {
-            return std::abs(_parameterOf(known.point) - u) <= SamePlacePart * width;
-        });
+        return GapBrackets::foundNear(
+            m_found, u, width, [this](const RyPlaneCurve::Meeting& m) { return _parameterOf(m.point); });
     }
 
     int _sampleBefore(const QVector<RyDisplayEntry>& samples, double u) const
@@ -551,18 +542,9 @@ private:
     const QVector<RyDisplayEntry>& m_mine;
     const QVector<RyDisplayEntry>& m_theirs;
     QVector<RyPlaneCurve::Meeting> m_found;
-    // The places _at read last, in a ring, and how many it has read.
-    static constexpr int KeptPlaces = 8;
-    struct KeptValues {
-        double u = 0;
-        CurveValues values;
-    };
-    mutable std::array<KeptValues, KeptPlaces> m_kept {};
-    mutable int m_keptCount = 0;
-    // The places _gap read last, in a ring, and how many it has read.
-    static constexpr int SearchedPlaces = 4;
-    mutable std::array<KeptValues, SearchedPlaces> m_searched {};
-    mutable int m_searchedCount = 0;
+    // The places _at read last, and those _gap read last.
+    mutable GapBrackets::KeptPlaces<CurveValues, 8> m_kept;
+    mutable GapBrackets::KeptPlaces<CurveValues, 4> m_searched;
     // How far each curve's value moves over the rounding of the place where
     // the gap's rounding was last read (Noise::spreadAt).
     struct Spreads {
