@@ -323,19 +323,6 @@ bool crossingsOfChords(
     });
 }
 
-// Whether the active array of f, a curve y = f(x) or x = f(y), names no
-// variable: the curve is a line y = c or x = c (c may hold constants).
-bool isLineOfConstant(const RyFunction5& f)
-{
-    const RyFunctionType kind = f.components.GetType();
-    if ((kind != FT_CARTESIAN && kind != FT_INVERSE) || !f.activeExec || f.activeExec->execs.isEmpty())
-        return false;
-    return std::none_of(f.activeExec->execs.cbegin(), f.activeExec->execs.cend(), [](const RyExec& exec) {
-        return exec.op == OP_X || exec.op == OP_Y || exec.op == OP_Z || exec.op == OP_R || exec.op == OP_T
-            || exec.op == OP_THETA || exec.op == OP_PHI;
-    });
-}
-
 // The index of the sample of a curve's list at or before parameter t, the
 // samples running up in their parameter: t lies on the segment from it to
 // the next, at its start where it is a sample's own parameter (so that the
@@ -371,8 +358,8 @@ bool lineAcrossCurve(const RyFunction5& first, const QVector<RyDisplayEntry>& li
     const RyFunctionType kindB = second.components.GetType();
     const bool across
         = (kindA == FT_CARTESIAN && kindB == FT_INVERSE) || (kindA == FT_INVERSE && kindB == FT_CARTESIAN);
-    const bool firstIsLine = across && isLineOfConstant(first);
-    if (!across || !(firstIsLine || isLineOfConstant(second)))
+    const bool firstIsLine = across && RyPlaneCurve(first).IsLineOfConstant();
+    if (!across || !(firstIsLine || RyPlaneCurve(second).IsLineOfConstant()))
         return false;
     const RyFunction5& line = firstIsLine ? first : second;
     const RyFunction5& curve = firstIsLine ? second : first;

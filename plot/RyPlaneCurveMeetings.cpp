@@ -59,6 +59,7 @@ public:
         , m_inY(f.isWrittenInY())
         , m_mine(f.currentPoints->entries)
         , m_theirs(g.currentPoints->entries)
+        , m_lines { _lineOf(f), _lineOf(g) }
     {
     }
 
@@ -175,7 +176,7 @@ private:
             m_kept.keep(u, *searched);
             return *searched;
         }
-        const CurveValues values { _valueOf(m_f, u), _valueOf(m_g, u) };
+        const CurveValues values { _valueOf(First, u), _valueOf(Second, u) };
         m_kept.keep(u, values);
         return values;
     }
@@ -184,7 +185,7 @@ private:
     // read last, or nearly.
     double _gap(double u) const
     {
-        const CurveValues values { _valueOf(m_f, u), _valueOf(m_g, u) };
+        const CurveValues values { _valueOf(First, u), _valueOf(Second, u) };
         m_searched.keep(u, values);
         return values.gap();
     }
@@ -193,14 +194,30 @@ private:
     void _gaps(const double* places, int count, double* gaps) const
     {
         double g[16];
-        m_f.Fox(places, count, SoftUndefinedNumber, gaps);
-        m_g.Fox(places, count, SoftUndefinedNumber, g);
+        _valuesOf(First, places, count, gaps);
+        _valuesOf(Second, places, count, g);
         for (int i = 0; i < count; ++i)
             gaps[i] = CurveValues { gaps[i], g[i] }.gap();
     }
     // The same double, -0 told from 0 (1/x has a value at each).
     static bool _samePlace(double u, double v) { return u == v && std::signbit(u) == std::signbit(v); }
-    static double _valueOf(const RyFunction5& h, double u) { return h.Fox(u, SoftUndefinedNumber).y; }
+    // The value of the first curve (m_f) or the second (m_g) at u, and at
+    // `count` places over one block, the same bits. A line y = c has one
+    // value, read once when the search begins (m_lines).
+    enum Curve { First, Second };
+    double _valueOf(Curve curve, double u) const
+    {
+        const Line& line = m_lines[curve];
+        return line.constant ? line.value : (curve == First ? m_f : m_g).Fox(u, SoftUndefinedNumber).y;
+    }
+    void _valuesOf(Curve curve, const double* places, int count, double* values) const
+    {
+        const Line& line = m_lines[curve];
+        if (line.constant)
+            std::fill_n(values, count, line.value);
+        else
+            (curve == First ? m_f : m_g).Fox(places, count, SoftUndefinedNumber, values);
+    }
 
     // The rounding of the gap at u, where the curves' values are `values`,
     // found by a search between places where the gap is `ga` and `gb`:
@@ -215,8 +232,8 @@ private:
     // within it.
     double _gapRounding(double u, const CurveValues& values, double ga, double gb, double width) const
     {
-        const auto f = [this](double v) { return _valueOf(m_f, v); };
-        const auto g = [this](double v) { return _valueOf(m_g, v); };
+        const auto f = [this](double v) { return _valueOf(First, v); };
+        const auto g = [this](double v) { return _valueOf(Second, v); };
         m_spreads = { u, Noise::spreadAt(f, u, values.f), Noise::spreadAt(g, u, values.g) };
         const double estimate = Noise::ofValues(values.f, values.g, 1) + m_spreads.f + m_spreads.g;
         return Noise::roundingAboutAtLeast(
@@ -236,8 +253,8 @@ private:
             return !(std::abs(here)
                 <= std::max(HasValue(one) ? std::abs(one) : 0.0, HasValue(other) ? std::abs(other) : 0.0));
         };
-        const auto f = [this](double v) { return _valueOf(m_f, v); };
-        const auto g = [this](double v) { return _valueOf(m_g, v); };
+        const auto f = [this](double v) { return _valueOf(First, v); };
+        const auto g = [this](double v) { return _valueOf(Second, v); };
         return (beyond(there.f, low.f, high.f) && Poles::poleAt(f, u, spacing))
             || (beyond(there.g, low.g, high.g) && Poles::poleAt(g, u, spacing));
     }
@@ -448,10 +465,10 @@ private:
     // `mine`) between `defined` and `undefined`, searched for a meeting.
     void _searchEnd(bool mine, double defined, double undefined)
     {
-        const RyFunction5& curve = mine ? m_f : m_g;
-        const RyFunction5& other = mine ? m_g : m_f;
-        const auto curveAt = [&curve](double v) { return _valueOf(curve, v); };
-        const auto otherAt = [&other](double v) { return _valueOf(other, v); };
+        const Curve curve = mine ? First : Second;
+        const Curve other = mine ? Second : First;
+        const auto curveAt = [this, curve](double v) { return _valueOf(curve, v); };
+        const auto otherAt = [this, other](double v) { return _valueOf(other, v); };
         const double end = DefinedEdge::lastDefined(curveAt, defined, undefined);
         const double value = curveAt(end);
         // The other curve where it has a value within the rounding of the
@@ -498,8 +515,8 @@ private:
                 there = atSimplest;
             }
         }
-        const auto f = [this](double v) { return _valueOf(m_f, v); };
-        const auto g = [this](double v) { return _valueOf(m_g, v); };
+        const auto f = [this](double v) { return _valueOf(First, v); };
+        const auto g = [this](double v) { return _valueOf(Second, v); };
         // The spreads the rounding of the gap read at the same place.
         const bool kept = _samePlace(m_spreads.u, place);
         const bool byOther = (kept ? m_spreads.g : Noise::spreadAt(g, place, there.g))
@@ -542,6 +559,19 @@ private:
     const QVector<RyDisplayEntry>& m_mine;
     const QVector<RyDisplayEntry>& m_theirs;
     QVector<RyPlaneCurve::Meeting> m_found;
+    // Each curve's one value where it is a line y = c (x = c for curves
+    // in y).
+    struct Line {
+        bool constant = false;
+        double value = 0;
+    };
+    static Line _lineOf(const RyFunction5& h)
+    {
+        if (!RyPlaneCurve(h).IsLineOfConstant())
+            return {};
+        return { true, h.Fox(0, SoftUndefinedNumber).y };
+    }
+    const Line m_lines[2];
     // The places _at read last, and those _gap read last.
     mutable GapBrackets::KeptPlaces<CurveValues, 8> m_kept;
     mutable GapBrackets::KeptPlaces<CurveValues, 4> m_searched;

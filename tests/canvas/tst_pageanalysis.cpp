@@ -304,13 +304,15 @@ void TestPageAnalysis::crossingSearchCost_data()
     QTest::addColumn<int>("crossings");
     // The evaluations one search of the page's crossings may take: a
     // tenth or so above what it takes, so that reading each meeting's
-    // rounding over every place again, or a search read twice, fails.
+    // rounding over every place again, a search read twice or a line
+    // y = c read at every place fails.
     QTest::addColumn<int>("evaluations");
 
     QTest::newRow("sin 9x and sin x") << QStringList { "y=sin(9x)", "y=sin(x)" } << 57 << 2900;
+    QTest::newRow("tan x tan 4x and 1") << QStringList { "y=tan(x)tan(4x)", "y=1" } << 28 << 3500;
     QTest::newRow("cos x cos 2x cos 3x and 1/4")
-        << QStringList { "y=cos(x)cos(2x)cos(3x)", "y=1/4" } << 42 << 2900;
-    QTest::newRow("tan² x + cot² x touching 2") << QStringList { "y=tan(x)^2+cot(x)^2", "y=2" } << 14 << 2900;
+        << QStringList { "y=cos(x)cos(2x)cos(3x)", "y=1/4" } << 42 << 1600;
+    QTest::newRow("tan² x + cot² x touching 2") << QStringList { "y=tan(x)^2+cot(x)^2", "y=2" } << 14 << 1500;
     QStringList ten;
     for (int i = 0; i < 5; ++i) {
         ten << QStringLiteral("y=%1x+%2").arg(i / 2.0 - 1.2).arg(i % 3);
