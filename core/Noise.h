@@ -235,6 +235,34 @@ double roundingAboutInBlock(const Block& values, double x, double value, double 
     return std::min(wide, narrow);
 }
 
+// `least`, or roundingAboutInBlock's answer where that is a number and more:
+// the same answer bit for bit, with the places of the shorter steps read
+// first and those of the longer only where they leave it open. The answer
+// is the less of the two steps' jitters, so that where the shorter ones
+// show a number no more than `least`, no reading of the longer makes it
+// more; most places where a search asks carry no more than their own
+// rounding, and half the reads are spared there.
+template <typename Block>
+double roundingAboutAtLeast(const Block& values, double x, double value, double distance, double least)
+{
+    const auto jitterOver = [&](double stretch) {
+        const double step = jitterStep(x, 1, stretch);
+        const double steps[2] = { step, Skew * step };
+        double places[8];
+        double read[8];
+        for (int s = 0; s < 2; ++s)
+            for (int k = 0; k < 4; ++k)
+                places[4 * s + k] = x + (k + 1) * steps[s];
+        values(places, 8, read);
+        return std::max(fourthDifferenceOf(value, read), fourthDifferenceOf(value, read + 4));
+    };
+    const double narrow = jitterOver(distance / Spread);
+    if (narrow <= least)
+        return least;
+    const double jitter = std::min(jitterOver(distance), narrow);
+    return std::isfinite(jitter) ? std::max(least, jitter) : least;
+}
+
 // The rounding the value `value` read at x carries: that of its own size,
 // or, where it is a small difference of far larger parts, the jitter its
 // values show about x, read further on toward `side` (+1 or -1) over steps

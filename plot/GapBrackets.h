@@ -13,6 +13,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace GapBrackets
@@ -89,5 +90,43 @@ inline double touchKnownTo(double a, double ga, double b, double gb, double bott
         bend = std::max(bend, std::abs(gb) / ((b - bottom) * (b - bottom)));
     return bend > 0 ? std::sqrt(rounding / bend) : 0;
 }
+
+// Whether one of the meetings `found` lies at u, within SamePlacePart of
+// the stretch `width` wide searched for it (`placeOf` gives a meeting's
+// place along the search): a meeting found already, not judged again.
+template <typename Found, typename PlaceOf>
+bool foundNear(const QVector<Found>& found, double u, double width, const PlaceOf& placeOf)
+{
+    return std::any_of(found.cbegin(), found.cend(),
+        [&](const Found& known) { return std::abs(placeOf(known) - u) <= SamePlacePart * width; });
+}
+
+// What a search read at the last `Count` places, in a ring: the place a
+// root or valley search ends at is one it read last, or nearly, and the
+// judgements of a meeting read the ends of its bracket again. A place is
+// the same double, -0 told from 0 (1/x has a value at each).
+template <typename Values, int Count> class KeptPlaces
+{
+public:
+    // The values kept for u; null where none are.
+    const Values* find(double u) const
+    {
+        const int kept = std::min(m_count, Count);
+        for (int i = 0; i < kept; ++i) {
+            if (m_kept[i].u == u && std::signbit(m_kept[i].u) == std::signbit(u))
+                return &m_kept[i].values;
+        }
+        return nullptr;
+    }
+    void keep(double u, const Values& values) { m_kept[m_count++ % Count] = { u, values }; }
+
+private:
+    struct Kept {
+        double u = 0;
+        Values values;
+    };
+    std::array<Kept, Count> m_kept {};
+    int m_count = 0;
+};
 
 } // namespace GapBrackets

@@ -323,19 +323,6 @@ bool crossingsOfChords(
     });
 }
 
-// Whether the active array of f, a curve y = f(x) or x = f(y), names no
-// variable: the curve is a line y = c or x = c (c may hold constants).
-bool isLineOfConstant(const RyFunction5& f)
-{
-    const RyFunctionType kind = f.components.GetType();
-    if ((kind != FT_CARTESIAN && kind != FT_INVERSE) || !f.activeExec || f.activeExec->execs.isEmpty())
-        return false;
-    return std::none_of(f.activeExec->execs.cbegin(), f.activeExec->execs.cend(), [](const RyExec& exec) {
-        return exec.op == OP_X || exec.op == OP_Y || exec.op == OP_Z || exec.op == OP_R || exec.op == OP_T
-            || exec.op == OP_THETA || exec.op == OP_PHI;
-    });
-}
-
 // The index of the sample of a curve's list at or before parameter t, the
 // samples running up in their parameter: t lies on the segment from it to
 // the next, at its start where it is a sample's own parameter (so that the
@@ -371,8 +358,8 @@ bool lineAcrossCurve(const RyFunction5& first, const QVector<RyDisplayEntry>& li
     const RyFunctionType kindB = second.components.GetType();
     const bool across
         = (kindA == FT_CARTESIAN && kindB == FT_INVERSE) || (kindA == FT_INVERSE && kindB == FT_CARTESIAN);
-    const bool firstIsLine = across && isLineOfConstant(first);
-    if (!across || !(firstIsLine || isLineOfConstant(second)))
+    const bool firstIsLine = across && RyPlaneCurve(first).IsLineOfConstant();
+    if (!across || !(firstIsLine || RyPlaneCurve(second).IsLineOfConstant()))
         return false;
     const RyFunction5& line = firstIsLine ? first : second;
     const RyFunction5& curve = firstIsLine ? second : first;
@@ -446,11 +433,17 @@ private:
         bool defined() const { return HasValue(g); }
     };
 
+    // g read at t, kept for the last few places read: the place a search
+    // ends at is one it read last, or nearly, and the judgements of a
+    // meeting read its bracket's ends again.
     Reading _at(double t) const
     {
+        if (const Reading* kept = m_kept.find(t))
+            return *kept;
         Reading r;
         if (m_path.PlanePointAt(t, r.point))
             r.g = m_traced.RelationValue(r.point, &r.size);
+        m_kept.keep(t, r);
         return r;
     }
     double _g(double t) const { return _at(t).g; }
@@ -494,8 +487,11 @@ private:
     {
         const auto g = [this](double u) { return _g(u); };
         const double estimate = Noise::ofSize(r.size, Noise::ValueRoundings) + Noise::spreadAt(g, t, r.g);
-        const double jitter = Noise::roundingAbout(g, t, r.g, width);
-        return (std::isfinite(jitter) ? std::max(estimate, jitter) : estimate) + Noise::ofValues(ga, gb, 1);
+        const auto block = [this](const double* places, int count, double* values) {
+            for (int i = 0; i < count; ++i)
+                values[i] = _g(places[i]);
+        };
+        return Noise::roundingAboutAtLeast(block, t, r.g, width, estimate) + Noise::ofValues(ga, gb, 1);
     }
 
     // Whether the curve runs off to infinity at t, between a and b `width`
@@ -567,6 +563,8 @@ private:
     void _addCrossing(double a, double ga, double b, double gb, int sample)
     {
         const double u = bracketedRoot([this](double v) { return _g(v); }, a, ga, b, gb);
+        if (_foundNear(u, b - a))
+            return;
         const Reading there = _at(u);
         const double change = std::abs(gb - ga);
         if (!there.defined() || !(std::abs(there.g) < change))
@@ -581,10 +579,8 @@ private:
     // curve's point there, known as far as it moves over that reach.
     void _add(double u, double knownTo, bool touch, double width, int sample)
     {
-        for (const Found& known : qAsConst(m_found)) {
-            if (std::abs(known.parameter - u) <= GapBrackets::SamePlacePart * width)
-                return;
-        }
+        if (_foundNear(u, width))
+            return;
         double place = u;
         Reading there = _at(u);
         if (knownTo > 0) {
@@ -611,6 +607,12 @@ private:
         m_found.append(found);
     }
 
+    // A meeting found already at u (GapBrackets::foundNear).
+    bool _foundNear(double u, double width) const
+    {
+        return GapBrackets::foundNear(m_found, u, width, [](const Found& f) { return f.parameter; });
+    }
+
     const RyFunction5& m_traced;
     const RyFunction5& m_curve;
     const RyPlaneCurve m_path;
@@ -618,6 +620,8 @@ private:
     const QVector<RyDisplayEntry>& m_samples;
     QVector<Place> m_places;
     QVector<Found> m_found;
+    // The places _at read last.
+    mutable GapBrackets::KeptPlaces<Reading, 8> m_kept;
 };
 
 // Two traced relations g1 = 0 and g2 = 0 meet where their traced paths

@@ -40,6 +40,17 @@ bool RyPlaneCurve::_isFunctionOfOneCoordinate() const
     return kind == FT_CARTESIAN || kind == FT_INVERSE;
 }
 
+bool RyPlaneCurve::IsLineOfConstant() const
+{
+    const RyExecArray* array = m_function.activeExec;
+    if (!_isFunctionOfOneCoordinate() || !array || array->execs.isEmpty())
+        return false;
+    return std::none_of(array->execs.cbegin(), array->execs.cend(), [](const RyExec& exec) {
+        return exec.op == OP_X || exec.op == OP_Y || exec.op == OP_Z || exec.op == OP_R || exec.op == OP_T
+            || exec.op == OP_THETA || exec.op == OP_PHI;
+    });
+}
+
 RyPoint RyPlaneCurve::RefineIntersection(
     const RyFunction5* other, RyPoint start, const CrossingParameters* near) const
 {

@@ -50,6 +50,10 @@ public:
     // Whether this curve and `other` are two curves y = f(x) or two curves
     // x = f(y), which MeetingsAlong searches.
     bool IsReadAlongTheSameCoordinate(const RyFunction5& other) const;
+    // Whether the curve is a line y = c or x = c: a curve y = f(x) or
+    // x = f(y) whose active array names no variable (c may hold
+    // constants), which has one value, the same at every place.
+    bool IsLineOfConstant() const;
     // A place where this curve and another meet.
     struct Meeting {
         RyPoint point; // in the plane

@@ -16,7 +16,6 @@
 #include "plot/GapBrackets.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +59,7 @@ public:
         , m_inY(f.isWrittenInY())
         , m_mine(f.currentPoints->entries)
         , m_theirs(g.currentPoints->entries)
+        , m_lines { _lineOf(f), _lineOf(g) }
     {
     }
 
@@ -170,29 +170,54 @@ private:
     // the gap afresh (_gap).
     CurveValues _at(double u) const
     {
-        const int kept = std::min(m_keptCount, KeptPlaces);
-        for (int i = 0; i < kept; ++i) {
-            if (_samePlace(m_kept[i].u, u))
-                return m_kept[i].values;
+        if (const CurveValues* kept = m_kept.find(u))
+            return *kept;
+        if (const CurveValues* searched = m_searched.find(u)) {
+            m_kept.keep(u, *searched);
+            return *searched;
         }
-        const CurveValues values { _valueOf(m_f, u), _valueOf(m_g, u) };
-        m_kept[m_keptCount++ % KeptPlaces] = { u, values };
+        const CurveValues values { _valueOf(First, u), _valueOf(Second, u) };
+        m_kept.keep(u, values);
         return values;
     }
-    double _gap(double u) const { return CurveValues { _valueOf(m_f, u), _valueOf(m_g, u) }.gap(); }
+    // The gap a search reads at u; the values are kept for the last few
+    // places apart from _at's, as the place a search ends at is one it
+    // read last, or nearly.
+    double _gap(double u) const
+    {
+        const CurveValues values { _valueOf(First, u), _valueOf(Second, u) };
+        m_searched.keep(u, values);
+        return values.gap();
+    }
     // The gaps at `count` places (at most 16), read over one block each,
     // the same bits as _gap at each.
     void _gaps(const double* places, int count, double* gaps) const
     {
         double g[16];
-        m_f.Fox(places, count, SoftUndefinedNumber, gaps);
-        m_g.Fox(places, count, SoftUndefinedNumber, g);
+        _valuesOf(First, places, count, gaps);
+        _valuesOf(Second, places, count, g);
         for (int i = 0; i < count; ++i)
             gaps[i] = CurveValues { gaps[i], g[i] }.gap();
     }
     // The same double, -0 told from 0 (1/x has a value at each).
     static bool _samePlace(double u, double v) { return u == v && std::signbit(u) == std::signbit(v); }
-    static double _valueOf(const RyFunction5& h, double u) { return h.Fox(u, SoftUndefinedNumber).y; }
+    // The value of the first curve (m_f) or the second (m_g) at u, and at
+    // `count` places over one block, the same bits. A line y = c has one
+    // value, read once when the search begins (m_lines).
+    enum Curve { First, Second };
+    double _valueOf(Curve curve, double u) const
+    {
+        const Line& line = m_lines[curve];
+        return line.constant ? line.value : (curve == First ? m_f : m_g).Fox(u, SoftUndefinedNumber).y;
+    }
+    void _valuesOf(Curve curve, const double* places, int count, double* values) const
+    {
+        const Line& line = m_lines[curve];
+        if (line.constant)
+            std::fill_n(values, count, line.value);
+        else
+            (curve == First ? m_f : m_g).Fox(places, count, SoftUndefinedNumber, values);
+    }
 
     // The rounding of the gap at u, where the curves' values are `values`,
     // found by a search between places where the gap is `ga` and `gb`:
@@ -207,13 +232,13 @@ private:
     // within it.
     double _gapRounding(double u, const CurveValues& values, double ga, double gb, double width) const
     {
-        const auto f = [this](double v) { return _valueOf(m_f, v); };
-        const auto g = [this](double v) { return _valueOf(m_g, v); };
+        const auto f = [this](double v) { return _valueOf(First, v); };
+        const auto g = [this](double v) { return _valueOf(Second, v); };
         m_spreads = { u, Noise::spreadAt(f, u, values.f), Noise::spreadAt(g, u, values.g) };
         const double estimate = Noise::ofValues(values.f, values.g, 1) + m_spreads.f + m_spreads.g;
-        const double jitter = Noise::roundingAboutInBlock(
+        const double jitter = Noise::roundingAboutAtLeast(
             [this](const double* places, int count, double* gaps) { _gaps(places, count, gaps); }, u,
-            values.gap(), width);
+            values.gap(), width, estimate);
         return Noise::ofValleyBottom(estimate, jitter, ga, gb);
     }
 
@@ -228,8 +253,8 @@ private:
             return !(std::abs(here)
                 <= std::max(HasValue(one) ? std::abs(one) : 0.0, HasValue(other) ? std::abs(other) : 0.0));
         };
-        const auto f = [this](double v) { return _valueOf(m_f, v); };
-        const auto g = [this](double v) { return _valueOf(m_g, v); };
+        const auto f = [this](double v) { return _valueOf(First, v); };
+        const auto g = [this](double v) { return _valueOf(Second, v); };
         return (beyond(there.f, low.f, high.f) && Poles::poleAt(f, u, spacing))
             || (beyond(there.g, low.g, high.g) && Poles::poleAt(g, u, spacing));
     }
@@ -369,6 +394,11 @@ private:
     {
         const auto gap = [this](double u) { return _gap(u); };
         const double u = bracketedRoot(gap, a, ga, b, gb);
+        // A meeting found already there (where two curves touch, the
+        // brackets either side and the valley between them find it each)
+        // is not judged again.
+        if (_foundNear(u, width))
+            return;
         const CurveValues there = _at(u);
         if (!there.defined())
             return;
@@ -435,10 +465,10 @@ private:
     // `mine`) between `defined` and `undefined`, searched for a meeting.
     void _searchEnd(bool mine, double defined, double undefined)
     {
-        const RyFunction5& curve = mine ? m_f : m_g;
-        const RyFunction5& other = mine ? m_g : m_f;
-        const auto curveAt = [&curve](double v) { return _valueOf(curve, v); };
-        const auto otherAt = [&other](double v) { return _valueOf(other, v); };
+        const Curve curve = mine ? First : Second;
+        const Curve other = mine ? Second : First;
+        const auto curveAt = [this, curve](double v) { return _valueOf(curve, v); };
+        const auto otherAt = [this, other](double v) { return _valueOf(other, v); };
         const double end = DefinedEdge::lastDefined(curveAt, defined, undefined);
         const double value = curveAt(end);
         // The other curve where it has a value within the rounding of the
@@ -472,10 +502,8 @@ private:
     // a conic's vertex: the line's).
     void _add(double u, double knownTo, bool touch, double width)
     {
-        for (const RyPlaneCurve::Meeting& known : qAsConst(m_found)) {
-            if (std::abs(_parameterOf(known.point) - u) <= SamePlacePart * width)
-                return;
-        }
+        if (_foundNear(u, width))
+            return;
         double place = u;
         CurveValues there = _at(u);
         if (knownTo > 0) {
@@ -487,8 +515,8 @@ private:
                 there = atSimplest;
             }
         }
-        const auto f = [this](double v) { return _valueOf(m_f, v); };
-        const auto g = [this](double v) { return _valueOf(m_g, v); };
+        const auto f = [this](double v) { return _valueOf(First, v); };
+        const auto g = [this](double v) { return _valueOf(Second, v); };
         // The spreads the rounding of the gap read at the same place.
         const bool kept = _samePlace(m_spreads.u, place);
         const bool byOther = (kept ? m_spreads.g : Noise::spreadAt(g, place, there.g))
@@ -511,6 +539,13 @@ private:
         m_found.append(meeting);
     }
 
+    // A meeting found already at u (GapBrackets::foundNear).
+    bool _foundNear(double u, double width) const
+    {
+        return GapBrackets::foundNear(
+            m_found, u, width, [this](const RyPlaneCurve::Meeting& m) { return _parameterOf(m.point); });
+    }
+
     int _sampleBefore(const QVector<RyDisplayEntry>& samples, double u) const
     {
         const auto after = std::upper_bound(samples.cbegin(), samples.cend(), u,
@@ -524,14 +559,22 @@ private:
     const QVector<RyDisplayEntry>& m_mine;
     const QVector<RyDisplayEntry>& m_theirs;
     QVector<RyPlaneCurve::Meeting> m_found;
-    // The places _at read last, in a ring, and how many it has read.
-    static constexpr int KeptPlaces = 8;
-    struct KeptValues {
-        double u = 0;
-        CurveValues values;
+    // Each curve's one value where it is a line y = c (x = c for curves
+    // in y).
+    struct Line {
+        bool constant = false;
+        double value = 0;
     };
-    mutable std::array<KeptValues, KeptPlaces> m_kept {};
-    mutable int m_keptCount = 0;
+    static Line _lineOf(const RyFunction5& h)
+    {
+        if (!RyPlaneCurve(h).IsLineOfConstant())
+            return {};
+        return { true, h.Fox(0, SoftUndefinedNumber).y };
+    }
+    const Line m_lines[2];
+    // The places _at read last, and those _gap read last.
+    mutable GapBrackets::KeptPlaces<CurveValues, 8> m_kept;
+    mutable GapBrackets::KeptPlaces<CurveValues, 4> m_searched;
     // How far each curve's value moves over the rounding of the place where
     // the gap's rounding was last read (Noise::spreadAt).
     struct Spreads {

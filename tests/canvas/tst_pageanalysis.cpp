@@ -39,6 +39,8 @@ private slots:
     void twoPlusMinusSignsSearchFirstTwoBranches();
     void crossingFlags();
     void crossingsStopAtTwoHundred();
+    void crossingSearchCost_data();
+    void crossingSearchCost();
     void threeDPageKeepsLastLists();
     void crossingsInThePlane_data();
     void crossingsInThePlane();
@@ -274,6 +276,56 @@ void TestPageAnalysis::crossingsStopAtTwoHundred()
     QCOMPARE(inFunctions, 2 * RyGraphWidget::MaxIntersections);
     for (int i = 0; i < page->intersections().size(); ++i)
         QCOMPARE(page->intersections().at(i).id, qint16(i));
+}
+
+void TestPageAnalysis::crossingSearchCost_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("crossings");
+    // The evaluations one search of the page's crossings may take: a
+    // tenth or so above what it takes, so that reading each meeting's
+    // rounding over every place again, a search read twice or a line
+    // y = c read at every place fails.
+    QTest::addColumn<int>("evaluations");
+
+    QTest::newRow("sin 9x and sin x") << QStringList { "y=sin(9x)", "y=sin(x)" } << 57 << 2900;
+    QTest::newRow("tan x tan 4x and 1") << QStringList { "y=tan(x)tan(4x)", "y=1" } << 28 << 3500;
+    QTest::newRow("cos x cos 2x cos 3x and 1/4")
+        << QStringList { "y=cos(x)cos(2x)cos(3x)", "y=1/4" } << 42 << 1600;
+    QTest::newRow("tan² x + cot² x touching 2") << QStringList { "y=tan(x)^2+cot(x)^2", "y=2" } << 14 << 1500;
+    QStringList ten;
+    for (int i = 0; i < 5; ++i) {
+        ten << QStringLiteral("y=%1x+%2").arg(i / 2.0 - 1.2).arg(i % 3);
+        ten << QStringLiteral("y=%1x^2-%2").arg(0.1 + i / 10.0).arg(2 * i);
+    }
+    QTest::newRow("ten lines and parabolas") << ten << 55 << 4000;
+}
+
+void TestPageAnalysis::crossingSearchCost()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(int, crossings);
+    QFETCH(int, evaluations);
+
+    // The page as the pointer finds it: painted once, in radians, and the
+    // crossings searched again on the curves as they were sampled.
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    addEntries(page, entries);
+    paintedPage(page, 1000, 800);
+    for (RyFunction5& function : page.functions())
+        function.SetActiveExec(0, true);
+    const auto evaluated = [&page] {
+        qint64 sum = 0;
+        for (const RyFunction5& function : page.functions())
+            sum += function.evaluationCount;
+        return sum;
+    };
+    const qint64 before = evaluated();
+    page.RegenerateIntersections();
+    const qint64 taken = evaluated() - before;
+    QCOMPARE(page.intersections().size(), crossings);
+    QVERIFY2(taken <= evaluations, qPrintable(QStringLiteral("%1 evaluations").arg(taken)));
 }
 
 void TestPageAnalysis::threeDPageKeepsLastLists()

@@ -1053,6 +1053,22 @@ void TestTextbookForms::asTheBookHasIt_data()
             .value(3, std::sinh(705.0)));
     row("10^50 on a window to 2·10^50", { "y = 10^50" }, "-10 10 0 2*10^50",
         Book().yIntercept({ { 0, 1e50 } }).root({}).value(-7, 1e50));
+
+    // Curves that cross and touch many times: sin 9x = sin x where 9x = x +
+    // 2kπ or 9x = π − x + 2kπ (both at π/2 + kπ, where they touch);
+    // tan² x + cot² x ≥ 2, touching it where tan² x = 1.
+    row("sin 9x with sin x", { "y = sin 9x", "y = sin x" }, "-4 4 -2 2", Book().crossing([=] {
+        QVector<RyPoint> meetings = every(0, pi / 4, 40, [=](int k) { return std::sin(k * pi / 4); });
+        for (const RyPoint& p :
+            every(pi / 10, pi / 5, 40, [=](int k) { return std::sin(pi / 10 + k * pi / 5); })) {
+            if (std::none_of(meetings.cbegin(), meetings.cend(),
+                    [&](const RyPoint& q) { return std::abs(q.x - p.x) < 1e-9; }))
+                meetings << p;
+        }
+        return meetings;
+    }()));
+    row("tan² x + cot² x touching y = 2", { "y = tan² x + cot² x", "y = 2" }, "-4 4 -1 6",
+        Book().crossing(every(pi / 4, pi / 2, 40, [](int) { return 2; })));
 }
 
 void TestTextbookForms::asTheBookHasIt()
