@@ -93,7 +93,8 @@ Code previousForm(Code code, Side side)
 // step asks the wide lane.
 constexpr bool looksAtALoss(Code code)
 {
-    return code == LOST_HIGH || code == LOST_LOW;
+    return code == LOST_HIGH || code == LOST_LOW || code == MULTIPLY_LOOK_RR || code == MULTIPLY_LOOK_RN
+        || code == DIVIDE_LOOK_RR || code == DIVIDE_LOOK_NR;
 }
 
 // Whether a step of this code can fail for some operands: all but the
@@ -509,7 +510,7 @@ Code functionCode(RyOpCode op)
 bool readsLeft(Code code)
 {
     return code != END && code != FAIL && code != LOAD_NUMBER && code != SUBTRACT_NR && code != DIVIDE_NR
-        && code != POWER_NR;
+        && code != DIVIDE_LOOK_NR && code != POWER_NR;
 }
 
 bool readsRight(Code code)
@@ -521,6 +522,9 @@ bool readsRight(Code code)
     case MULTIPLY_RR:
     case DIVIDE_RR:
     case DIVIDE_NR:
+    case MULTIPLY_LOOK_RR:
+    case DIVIDE_LOOK_RR:
+    case DIVIDE_LOOK_NR:
     case POWER_RR:
     case POWER_NR:
     case LN_QUOTIENT:
@@ -613,6 +617,28 @@ Q_ALWAYS_INLINE bool runStep(
     case LOST_LOW:
         target = left;
         return !belowNormal(left);
+    // The operand is read before the target is written, which may be the
+    // same register.
+    case MULTIPLY_LOOK_RR: {
+        const double a = left;
+        target = a * right;
+        return !belowNormal(a);
+    }
+    case MULTIPLY_LOOK_RN: {
+        const double a = left;
+        target = a * number;
+        return !belowNormal(a);
+    }
+    case DIVIDE_LOOK_RR: {
+        const double b = right;
+        target = left / b;
+        return divisorAllowed(b) & isFinite(b);
+    }
+    case DIVIDE_LOOK_NR: {
+        const double b = right;
+        target = number / b;
+        return divisorAllowed(b) & isFinite(b);
+    }
     case POWER_RR:
         return power(left, right, target);
     case POWER_RN:

@@ -655,6 +655,18 @@ void TestTextbookForms::asTheBookHasIt_data()
     row("two polar curves meeting at the pole", { "r = √(cos(2θ))", "r = 2cos(2θ) + 1" }, "-3 3 -3 3",
         Book().crossing({ { 0, 0 } }));
 
+    // Values whose parts leave the doubles' range where the whole does not.
+    Book ones;
+    for (const double x : { 700.0, 710.0, 720.0, 745.0, 746.0, -710.0, -745.0 })
+        ones.value(x, 1);
+    row("1/(e^x e^(−x)) where e^x overflows", { "y = 1/(e^x e^(−x))" }, "-5 5 -1 3", ones);
+    row("e^(2x)e^(−x)e^400 where e^(2x) underflows", { "y = e^(2x) e^(−x) e^400" }, "-5 5 -1 3",
+        Book().value(-370, std::exp(30.0)).value(-380, std::exp(20.0)).value(-400, 1));
+    row("ln(e^(2x)e^(−x)) where e^(2x) underflows", { "y = ln(e^(2x) e^(−x))" }, "-5 5 -5 5",
+        Book().value(-300, -300).value(-372, -372).value(-373, -373).value(-500, -500).line({}));
+    row("e^(−x)/e^(−2x) where e^(−2x) overflows", { "y = e^(−x) / e^(−2x)" }, "-5 5 -1 3",
+        Book().value(-355, std::exp(-355.0)).value(-356, std::exp(-356.0)).value(-500, std::exp(-500.0)));
+
     // Areas and solids.
     row("area under x² from 0 to 1", { "y = x²" }, "-2 2 -1 3",
         Book().integral({ "0", "1", false, 0, false, 1.0 / 3, 1.0 / 3 }));

@@ -534,10 +534,10 @@ void TestEvaluatorReference::sameBitsAsTheInterpreter()
 
 // Products and quotients of exponentials and hyperbolic functions whose
 // parts overflow or underflow a double where the whole is a number, or is
-// none, against their values to 40 digits (mpmath) rounded to a double:
-// within a unit of the last place, 0 where the value lies below the
-// doubles, undefined where it lies beyond them; the same bits alone, in a
-// block, and as a page's function through Fox.
+// none, against their values to 40 digits (mpmath, or Python's decimal)
+// rounded to a double: within a unit of the last place, 0 where the value
+// lies below the doubles, undefined where it lies beyond them; the same
+// bits alone, in a block, and as a page's function through Fox.
 void TestEvaluatorReference::extendedRangeAgainstMpmath_data()
 {
     // clang-format off
@@ -591,6 +591,25 @@ void TestEvaluatorReference::extendedRangeAgainstMpmath_data()
     QTest::newRow("2^x 2^(−x) at 1100") << "2 x ^ 2 0 x - ^ *" << 1100.0 << 1.0;
     QTest::newRow("2^x 2^(−x) at −1100") << "2 x ^ 2 0 x - ^ *" << -1100.0 << 1.0;
     QTest::newRow("0.5^x 2^x at 1100") << "0.5 x ^ 2 x ^ *" << 1100.0 << 1.0;
+    // A part lost where the whole is a number a later step makes finite,
+    // or lifts back into the doubles' normal range.
+    QTest::newRow("1/(e^x e^(−x)) at 710") << "1 x exp 0 x - exp * /" << 710.0 << 1.0;
+    QTest::newRow("1/(e^x e^(−x)) at 745") << "1 x exp 0 x - exp * /" << 745.0 << 1.0;
+    QTest::newRow("1/(e^x e^(−x)) at 746") << "1 x exp 0 x - exp * /" << 746.0 << 1.0;
+    QTest::newRow("1/(e^x e^(−x)) at −710") << "1 x exp 0 x - exp * /" << -710.0 << 1.0;
+    QTest::newRow("1/(e^x e^(−x)) at −745") << "1 x exp 0 x - exp * /" << -745.0 << 1.0;
+    QTest::newRow("e^(2x)e^(−x)e^400 at −380") << "x 2 * exp 0 x - exp * 400 exp *" << -380.0 << 485165195.4097903;
+    QTest::newRow("e^(2x)e^(−x)e^400 at −370") << "x 2 * exp 0 x - exp * 400 exp *" << -370.0 << 10686474581524.463;
+    QTest::newRow("e^(2x)e^(−x) at −372") << "x 2 * exp 0 x - exp *" << -372.0 << 2.7698275585638865e-162;
+    QTest::newRow("e^(2x)e^(−x) at −744") << "x 2 * exp 0 x - exp *" << -744.0 << 1e-323;
+    QTest::newRow("e^(2x)e^(−x) at −800") << "x 2 * exp 0 x - exp *" << -800.0 << 0.0;
+    QTest::newRow("ln(e^(2x)e^(−x)) at −372") << "x 2 * exp 0 x - exp * ln" << -372.0 << -372.0;
+    QTest::newRow("ln(e^(2x)e^(−x)) at −500") << "x 2 * exp 0 x - exp * ln" << -500.0 << -500.0;
+    QTest::newRow("x²e^(2x)e^(−x) at −400") << "x 2 ^ x 2 * exp * 0 x - exp *" << -400.0 << 3.064271354742409e-169;
+    QTest::newRow("e^(−x)/e^(−2x) at −356") << "0 x - exp 0 2 x * - exp /" << -356.0 << 2.4612993808147185e-155;
+    QTest::newRow("8/e^x at 710") << "8 x exp /" << 710.0 << 3.581028980540104e-308;
+    QTest::newRow("cosh x/cosh(x + 1) at 710") << "x cosh x 1 + cosh /" << 710.0 << 0.36787944117144233;
+    QTest::newRow("(e^x)^(−1/2) at 1000") << "x exp -0.5 ^" << 1000.0 << 7.124576406741286e-218;
     QTest::newRow("e^(−x)cosh x, e a double at 746") << "e 0 x - ^ x cosh *" << 746.0 << 0.5000000000000199;
     QTest::newRow("e^(−x)cosh x, e a double at 1000") << "e 0 x - ^ x cosh *" << 1000.0 << 0.5000000000000266;
     // clang-format on
