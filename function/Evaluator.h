@@ -28,7 +28,7 @@ class RyConstantSet;
 // a finite value of such parts is had (cosh x / sinh x and e^x / (1 +
 // e^x) at 1000 are 1, e^x - e^x is 0, 1/(e^x e^(-x)) at 720 is 1,
 // e^(2x) e^(-x) at -372 is e^-372 to its last digit); beyond that range
-// (e^(10^5) - e^(10^5)) it is undefined.
+// (e^(10^5) - e^(10^5)) it is undefined. A power of e is its exponential.
 // A quotient and the reciprocal of a power have the same limits: no value
 // for a divisor of 0 or one without a value, and for a divisor that
 // overflowed the true quotient rounded (1/2^2000 and 2^-2000 are both 0).

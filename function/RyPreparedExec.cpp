@@ -251,13 +251,21 @@ double magnitudePower(double x, double g)
     return std::pow(x, g);
 }
 
-// a^b. Whole exponents multiply (wholePower), others take magnitudePower. A
-// negative base gives the real odd root for an exponent that is a fraction
-// with an odd denominator up to 31 ((-8)^(1/3) is -2), however large. False
-// where there is no real value: a negative base without such a root, an
-// exponent without a value, and a reciprocal that has none (divisorAllowed).
+// a^b. A power of e is its exponential, as the step EXP gives it: e is
+// Euler's number, not the double nearest it, whose powers stand off e^b by
+// b times its rounding (so that e^(-x)cosh x, whose cosh is of e itself,
+// would move away from 1/2 as x grows). Whole exponents multiply
+// (wholePower), others take magnitudePower. A negative base gives the real
+// odd root for an exponent that is a fraction with an odd denominator up to
+// 31 ((-8)^(1/3) is -2), however large. False where there is no real value:
+// a negative base without such a root, an exponent without a value, and a
+// reciprocal that has none (divisorAllowed).
 bool power(double a, double b, double& result)
 {
+    if (a == RyE) {
+        result = double(std::exp(static_cast<long double>(b)));
+        return !std::isnan(b);
+    }
     const double g = std::fabs(b);
     if (isMultipliedExponent(g))
         return wholePower(a, g, b < 0, result);

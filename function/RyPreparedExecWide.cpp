@@ -149,8 +149,8 @@ bool wideFunction(Code code, Wide v, double d, Wide& value)
 // a^b in the wide lane: the run's power where both are doubles to their
 // precision and it is a finite number that did not underflow; otherwise the
 // power in extended precision, of a negative base where the run's power
-// of -1 to b has a value, whose sign it gives ((-8)^(1/3) is -2). False
-// where there is no value.
+// of -1 to b has a value, whose sign it gives ((-8)^(1/3) is -2); a power
+// of e is its exponential, as in a run. False where there is no value.
 bool widePower(Wide a, Wide b, Wide& value)
 {
     if (isNormalDouble(a) && isNormalDouble(b)) {
@@ -166,6 +166,10 @@ bool widePower(Wide a, Wide b, Wide& value)
     if (a == 0) {
         value = 0;
         return b > 0;
+    }
+    if (a == Wide(RyE)) {
+        value = std::exp(b);
+        return true;
     }
     if (a > 0 || std::floor(b) == b) {
         value = std::pow(a, b);

@@ -208,14 +208,19 @@ void RyFunction5::_findZeros(
             || (std::abs(values[i]) <= std::abs(values[i - 1])
                 && std::abs(values[i]) <= std::abs(values[i + 1]));
     };
+    // Where the part is 0 at a place read (e^x + e^(-x) - 2, which rounds
+    // to 0 within 10^-8 of its zero), its reciprocal runs off to the largest
+    // double there, which stands out as the values beside a pole do, rather
+    // than to an infinity, which is no value.
+    const auto reciprocalOf = [](double v) {
+        return !HasValue(v) ? qQNaN() : v == 0 ? std::copysign(std::numeric_limits<double>::max(), v) : 1 / v;
+    };
     for (const RyExecArray& part : parts) {
         _valuesOf(part, parameters.constData(), n, values.data());
         for (int i = 0; i < n; ++i)
-            reciprocals[i] = HasValue(values[i]) ? 1 / values[i] : qQNaN();
-        const auto reciprocal = [this, &part](double x) {
-            const double v = _valueOf(part, x);
-            return HasValue(v) ? 1 / v : qQNaN();
-        };
+            reciprocals[i] = reciprocalOf(values[i]);
+        const auto reciprocal
+            = [this, &part, &reciprocalOf](double x) { return reciprocalOf(_valueOf(part, x)); };
         // Samples where the part underflowed: its zero lies in that stretch,
         // between the samples beside them where it did not.
         for (int i = 1; i + 1 < n; ++i) {

@@ -655,6 +655,25 @@ void TestTextbookForms::asTheBookHasIt_data()
     row("two polar curves meeting at the pole", { "r = √(cos(2θ))", "r = 2cos(2θ) + 1" }, "-3 3 -3 3",
         Book().crossing({ { 0, 0 } }));
 
+    // Far lines of products and quotients whose parts leave the doubles'
+    // range far out while the whole comes to a line: e typed is e itself,
+    // so that e^(−x) and the cosh beside it cancel to the last digit there;
+    // with a control whose parts never leave it. A quotient whose divisor
+    // rounds to 0 about its zero (within 10^-8 of it) has its hole there.
+    const auto cancellingParts = [&](const char* name, const char* entry, double height,
+                                     QVector<double> roots) {
+        row(name, { entry }, "0 20 0 2", Book().line({ { 0, height } }).pole({}).root(std::move(roots)));
+    };
+    cancellingParts("e^(−x)cosh x: y = 1/2 on the right", "y = e^(−x)cosh x", 0.5, {});
+    cancellingParts("cosh(x)/e^x: y = 1/2 on the right", "y = cosh(x) / e^x", 0.5, {});
+    cancellingParts("e^(−x)sinh x: y = 1/2 on the right", "y = e^(−x)sinh x", 0.5, { 0 });
+    cancellingParts("e^(−2x)cosh(2x): y = 1/2 on the right", "y = e^(−2x)cosh(2x)", 0.5, {});
+    cancellingParts("2e^(−x)cosh x: y = 1 on the right", "y = 2e^(−x)cosh x", 1, {});
+    cancellingParts("sinh(x)/e^x: y = 1/2 on the right", "y = sinh(x)/e^x", 0.5, { 0 });
+    cancellingParts("cosh(x)/e^(x + 1): y = 1/(2e) on the right", "y = cosh(x)/e^(x + 1)", 0.5 / e, {});
+    cancellingParts("(1 + e^(−2x))/2: y = 1/2 on the right", "y = (1 + e^(−2x))/2", 0.5, {});
+    row("x²/(exp(x) + exp(−x) − 2): the hole at 0", { "y = x²/(exp(x) + exp(−x) − 2)" }, "-1 1 0 2",
+        Book().hole({ { 0, 1 } }).pole({}).maximum({}));
     // Values whose parts leave the doubles' range where the whole does not.
     Book ones;
     for (const double x : { 700.0, 710.0, 720.0, 745.0, 746.0, -710.0, -745.0 })

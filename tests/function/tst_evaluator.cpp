@@ -906,6 +906,9 @@ void TestEvaluator::complexLaneValues_data()
     QTest::newRow("no x") << "X+Y" << RyComplex(none, 0);
     QTest::newRow("no constant without a set") << "A*Y" << RyComplex(none, 0);
     QTest::newRow("no overflow") << "E^1000" << RyComplex(none, 0);
+    // e being e itself, its power is the exponential, as of a real number.
+    QTest::newRow("e to the z") << "E^Y" << std::exp(z);
+    QTest::newRow("e to the i") << "E^(Y-1)" << std::exp(RyComplex(0, 1));
 }
 
 void TestEvaluator::complexLaneValues()

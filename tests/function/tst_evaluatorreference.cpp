@@ -103,11 +103,16 @@ double magnitudeOf(double a, double g)
 // with an odd denominator up to 31. The reciprocal of a power that
 // overflows is the library's power by the negative exponent. False where
 // there is no real value: a base or exponent without one, a reciprocal of
-// 0, a negative base without an odd root.
+// 0, a negative base without an odd root. A power of e is e^b, the
+// exponential rounded from extended precision, as exp gives it.
 bool power(double a, double b, double& result)
 {
     if (std::isnan(a) || std::isnan(b))
         return false;
+    if (a == RyE) {
+        result = double(std::exp(static_cast<long double>(b)));
+        return true;
+    }
     const double g = std::fabs(b);
     const bool whole = g <= 1024 && std::floor(g) == g;
     if (!whole && a == 0) {
@@ -470,6 +475,7 @@ void TestEvaluatorReference::sameBitsAsTheInterpreter_data()
     QTest::newRow("reciprocal powers past 1e9") << "0.5 -30 ^ x -31 ^ +";
     QTest::newRow("overflow within") << "x 300 ^ x 300 ^ * x 0 * *";
     QTest::newRow("infinity minus infinity") << "x exp x exp -";
+    QTest::newRow("powers of e") << "e x ^ e 0 x - ^ * e 2 ^ + e x 2 / ^ - e -1 ^ +";
     // clang-format on
 }
 
@@ -610,8 +616,10 @@ void TestEvaluatorReference::extendedRangeAgainstMpmath_data()
     QTest::newRow("8/e^x at 710") << "8 x exp /" << 710.0 << 3.581028980540104e-308;
     QTest::newRow("cosh x/cosh(x + 1) at 710") << "x cosh x 1 + cosh /" << 710.0 << 0.36787944117144233;
     QTest::newRow("(e^x)^(−1/2) at 1000") << "x exp -0.5 ^" << 1000.0 << 7.124576406741286e-218;
-    QTest::newRow("e^(−x)cosh x, e a double at 746") << "e 0 x - ^ x cosh *" << 746.0 << 0.5000000000000199;
-    QTest::newRow("e^(−x)cosh x, e a double at 1000") << "e 0 x - ^ x cosh *" << 1000.0 << 0.5000000000000266;
+    QTest::newRow("e^(−x)cosh x, e typed, at 746") << "e 0 x - ^ x cosh *" << 746.0 << 0.5;
+    QTest::newRow("e^(−x)cosh x, e typed, at 1000") << "e 0 x - ^ x cosh *" << 1000.0 << 0.5;
+    QTest::newRow("e^(−x)cosh x, e typed, at 5000") << "e 0 x - ^ x cosh *" << 5000.0 << 0.5;
+    QTest::newRow("e^(−x)cosh x, e typed, at 300") << "e 0 x - ^ x cosh *" << 300.0 << 0.5;
     // clang-format on
 }
 
