@@ -56,6 +56,16 @@ inline void EvaluatePostfix(const RyExecArray& exec, const double* x, int count,
     exec.Prepared(constants != nullptr).Run(x, count, y, angleFactor, constants, values);
 }
 
+// The value of a postfix array at (x, y) in extended precision, as the
+// evaluator reads it again where a part leaves the doubles' range
+// (RyPreparedExec::RunWide): the sign and size of a value that a double
+// holds only as 0 or a subnormal number. NaN where there is none.
+inline long double EvaluatePostfixWide(
+    const RyExecArray& exec, double x, double y, double angleFactor, const RyConstantSet* constants)
+{
+    return exec.Prepared(constants != nullptr).RunWide(x, y, angleFactor, constants);
+}
+
 // n! in double precision for a whole number n from 0: exact up to 20!, 0!
 // is 1. As a textbook defines it, there is none of any other number:
 // UndefinedNumber off the whole numbers (2.5!), for a negative n and where the

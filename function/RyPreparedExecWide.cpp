@@ -186,6 +186,27 @@ bool widePower(Wide a, Wide b, Wide& value)
 
 double RyPreparedExec::WideValue(const double* registers, double angleFactor) const
 {
+    const PreparedSteps::Wide value = _wideLaneValue(registers, angleFactor);
+    return PreparedSteps::isFiniteDouble(value) ? double(value) : UndefinedNumber;
+}
+
+long double RyPreparedExec::RunWide(
+    double x, double y, double angleFactor, const RyConstantSet* constants) const
+{
+    Q_ASSERT(m_state != NotPrepared);
+    if (m_undefined)
+        return std::numeric_limits<long double>::quiet_NaN();
+    // The arguments and the constants where a run holds them.
+    double registers[FirstConstantRegister + 6];
+    registers[0] = x;
+    registers[1] = y;
+    if (m_constantsUsed)
+        _loadConstants(registers, constants);
+    return _wideLaneValue(registers, angleFactor);
+}
+
+long double RyPreparedExec::_wideLaneValue(const double* registers, double angleFactor) const
+{
     using namespace PreparedSteps;
     struct Lane {
         bool reads(StackRole role) const
@@ -242,7 +263,7 @@ double RyPreparedExec::WideValue(const double* registers, double angleFactor) co
         bool withConstants;
         Wide result;
     } lane { registers, angleFactor, m_state == PreparedWithConstants, 0 };
-    if (!walkStack<Wide>(m_source, lane) || !isFiniteDouble(lane.result))
-        return UndefinedNumber;
-    return double(lane.result);
+    if (!walkStack<Wide>(m_source, lane) || std::isnan(lane.result))
+        return std::numeric_limits<Wide>::quiet_NaN();
+    return lane.result;
 }

@@ -404,6 +404,8 @@ private slots:
     void sameBitsAsTheInterpreter();
     void extendedRangeAgainstMpmath_data();
     void extendedRangeAgainstMpmath();
+    void wideValueBelowTheDoubles_data();
+    void wideValueBelowTheDoubles();
 
 private:
     std::unique_ptr<RyConstantSet> m_constants;
@@ -650,6 +652,39 @@ void TestEvaluatorReference::extendedRangeAgainstMpmath()
     else
         QVERIFY2(std::fabs(value - expected) <= std::fabs(std::nextafter(expected, 2 * expected) - expected),
             qPrintable(QString::number(value, 'g', 17)));
+}
+
+// The value the searches read where a double holds only 0 or a subnormal
+// number, against its value to 40 digits at the double x (Python's decimal): its size to
+// the wide lane's precision, and below even the wide lane's range its sign.
+void TestEvaluatorReference::wideValueBelowTheDoubles_data()
+{
+    // The reference as a text: it lies below a double's range.
+    QTest::addColumn<QString>("postfix");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("x·3^(1/x) at −0.001") << "x 3 1 x / ^ *" << -0.001 << "-7.563891323104272944340e-481";
+    QTest::newRow("x·0.5^(1/x) at 0.0002") << "x 0.5 1 x / ^ *" << 0.0002 << "1.415962252209869815122e-1509";
+    QTest::newRow("x·3^(1/x) at −0.00001: below the wide range too") << "x 3 1 x / ^ *" << -0.00001 << "-0";
+    QTest::newRow("e^(2x)e^(−x) at −800")
+        << "x 2 * exp 0 x - exp *" << -800.0 << "3.667874584177687213455e-348";
+}
+
+void TestEvaluatorReference::wideValueBelowTheDoubles()
+{
+    QFETCH(QString, postfix);
+    QFETCH(double, x);
+    QFETCH(QString, expected);
+    const long double reference = std::strtold(expected.toLatin1().constData(), nullptr);
+    const RyExecArray array = ops(postfix);
+    QVERIFY(EvaluatePostfix(array, x, SoftUndefinedNumber, 1, nullptr) == 0);
+    const long double wide = EvaluatePostfixWide(array, x, SoftUndefinedNumber, 1, nullptr);
+    QCOMPARE(std::signbit(wide), std::signbit(reference));
+    if (reference == 0)
+        QVERIFY(wide == 0);
+    else
+        QVERIFY2(std::fabs(wide / reference - 1) < 1e-15L,
+            qPrintable(QString::number(double(wide / reference - 1))));
 }
 
 QTEST_GUILESS_MAIN(TestEvaluatorReference)
