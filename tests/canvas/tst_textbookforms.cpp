@@ -685,6 +685,34 @@ void TestTextbookForms::asTheBookHasIt_data()
         Book().value(-300, -300).value(-372, -372).value(-373, -373).value(-500, -500).line({}));
     row("e^(−x)/e^(−2x) where e^(−2x) overflows", { "y = e^(−x) / e^(−2x)" }, "-5 5 -1 3",
         Book().value(-355, std::exp(-355.0)).value(-356, std::exp(-356.0)).value(-500, std::exp(-500.0)));
+    // x·b^(1/x) ("a minimum at x = ln b" for b above 1, a maximum for b below
+    // it) comes to 0 on one side of 0 without reaching it: its values there
+    // underflow to 0 (about −10^-680 for b = 3 at −0.0012) and are no root
+    // and no extreme; on the other side it runs off. Its far line is
+    // y = x + ln b.
+    const auto reciprocalPower
+        = [&](const char* name, const char* entry, const char* window, double logBase, bool minimum) {
+              const RyPoint turn(logBase, e * logBase);
+              Book book = Book().root({}).line({ { 1, logBase } }).inflection({});
+              book.minimum(minimum ? QVector<RyPoint> { turn } : QVector<RyPoint> {});
+              book.maximum(minimum ? QVector<RyPoint> {} : QVector<RyPoint> { turn });
+              QTest::addRow("%s on %s", name, window) << QStringList { QString::fromUtf8(entry) }
+                                                      << QString::fromUtf8(window) << int(AS_RADIANS) << book;
+          };
+    for (const char* window : { "-6.6 6.6 -6 10", "-0.01 0.01 -0.01 0.01" }) {
+        reciprocalPower("x·3^(1/x)", "y = x·3^(1/x)", window, std::log(3.0), true);
+        reciprocalPower("x·√2^(1/x)", "y = x·√2^(1/x)", window, std::log(2.0) / 2, true);
+        reciprocalPower("x(π/4)^(1/x)", "y = x(π/4)^(1/x)", window, std::log(pi / 4), false);
+        reciprocalPower("x·0.5^(1/x)", "y = x·0.5^(1/x)", window, std::log(0.5), false);
+        reciprocalPower("x e^(1/x)", "y = x e^(1/x)", window, 1, true);
+    }
+    row("x³·3^(1/x): a minimum at ln(3)/3", { "y = x³·3^(1/x)" }, "-2 2 -1 3",
+        Book()
+            .root({})
+            .minimum({ { std::log(3.0) / 3, std::pow(std::log(3.0) / 3, 3) * std::exp(3.0) } })
+            .maximum({}));
+    row("x·3^(1/x) − 1: no root", { "y = x·3^(1/x) − 1" }, "-3 3 -3 5",
+        Book().root({}).minimum({ { std::log(3.0), e * std::log(3.0) - 1 } }).maximum({}));
 
     // Areas and solids.
     row("area under x² from 0 to 1", { "y = x²" }, "-2 2 -1 3",
