@@ -380,12 +380,20 @@ double RyFunction5::PoleAcrossOverflow(double edge, double side, double spacing)
     if (!HasValue(_value(within)))
         edge = DefinedEdge::halvedToEdge(value, edge, within, Poles::EdgeHalvings);
     // The values grow toward the edge and stand at the largest double's
-    // size there.
+    // size there, or a part of them ran off where the whole goes on past
+    // the largest double: x(π/4)^(1/x) is -6·10^304 at -0.00034, where
+    // (π/4)^(1/x) leaves the doubles, and about -10^309 a little nearer 0,
+    // as the extended range reads it.
     const double atEdge = std::abs(_value(edge));
     const double before = std::abs(_value(edge - side * std::abs(spacing) * Poles::Approach));
-    if (!(HasValue(atEdge) && atEdge >= OverflowShare * std::numeric_limits<double>::max()
-            && atEdge > before))
+    if (!(HasValue(atEdge) && atEdge > before))
         return qQNaN();
+    if (!(atEdge >= OverflowShare * std::numeric_limits<double>::max())) {
+        const long double beyond = std::fabs(FoxWide(within, SoftUndefinedNumber));
+        if (HasValue(_value(within))
+            || !(beyond > std::numeric_limits<double>::max() && std::isfinite(beyond)))
+            return qQNaN();
+    }
     double nearest = qQNaN();
     for (const QVector<double>* zeros : { &m_divisorZeros, &m_logarithmZeros }) {
         for (const double zero : *zeros) {

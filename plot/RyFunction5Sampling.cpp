@@ -854,7 +854,10 @@ void RyFunction5::_addAsymptotesAtPoles(const QVector<PoleBetweenSamples>& poles
     if (!asymptotes)
         return;
     for (const PoleBetweenSamples& pole : poles) {
-        const double x = pole.at;
+        // A pole met where a part of the values ran off past the largest
+        // double stands where the whole does (x(π/4)^(1/x) at 0, not at
+        // -0.00034).
+        const double x = RyPointSearch::PoleAcrossOverflow(*this, pole.at, pole.spacing);
         const auto known = [&](const RyPointOfInterest& poi) {
             return (poi.type == POI_VERTICAL_ASYMPTOTE || poi.type == POI_DENOMINATOR_ZERO)
                 && Poles::samePole(poi.point.x, x, pole.spacing);

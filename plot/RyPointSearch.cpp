@@ -234,13 +234,11 @@ bool RyPointSearch::_turnOfHoleRounding(
     return std::abs(turn.point.y - hole.y) <= jitter;
 }
 
-double RyPointSearch::_poleAcrossOverflow(double place, double spacing) const
+double RyPointSearch::PoleAcrossOverflow(const RyFunction5& function, double place, double spacing)
 {
-    // A pole placed at the edge of a stretch without values, on either side
-    // of it.
     const double beside = std::abs(spacing) * Poles::Approach;
     for (const double side : { -1.0, 1.0 }) {
-        if (HasValue(_value(place + side * beside)))
+        if (HasValue(function.Fox(place + side * beside, SoftUndefinedNumber).y))
             continue;
         const double zero = function.PoleAcrossOverflow(place, side, spacing);
         if (std::isfinite(zero))
@@ -1290,7 +1288,7 @@ void RyPointSearch::_searchVerticalAsymptotes(const QVector<RyDisplayEntry>& ent
                 return;
             const double spacing = (b - a) / (last - first);
             for (double x : Poles::polesBetween(value, a, b, spacing, EdgeHalvings)) {
-                x = _poleAcrossOverflow(x, spacing);
+                x = PoleAcrossOverflow(function, x, spacing);
                 if (NotCalculatedVAsym(x, Poles::sameDistance(spacing))
                     && _appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE)) {
                     pointsOfInterest.last().located = true;

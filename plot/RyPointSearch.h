@@ -65,6 +65,13 @@ public:
     // found. Once per search object: the list is handed over.
     RyPointSearchResult Run();
 
+    // The place of a pole found at `place`, the edge of a stretch where the
+    // values ran off past the largest double, on either side of it: the
+    // zero that stretch reaches (RyFunction5::PoleAcrossOverflow); `place`
+    // itself otherwise. `spacing` is the sample spacing there. The
+    // sampler's poles and the search's are placed alike.
+    static double PoleAcrossOverflow(const RyFunction5& function, double place, double spacing);
+
 private:
     // y = f(x), x = f(y), polar and parametric kinds: the variable dot, the
     // y intercept, the domain ends, and from the samples the sign changes
@@ -227,11 +234,6 @@ private:
     // read over steps from a part of `spacing` (a sample spacing) up until
     // one side is told, at which the other must be too, or at the next.
     bool _bendChangesBeyondRounding(double x, double spacing) const;
-
-    // The place of a pole found at `place`, the edge of a stretch where the
-    // values ran off past the largest double: the zero that stretch reaches
-    // (RyFunction5::PoleAcrossOverflow); `place` itself otherwise.
-    double _poleAcrossOverflow(double place, double spacing) const;
 
     // Appends a point of interest of `kind` at p while the list holds fewer
     // than RyFunction5::MaxPointsOfInterest; false when full.

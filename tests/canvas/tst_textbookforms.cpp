@@ -690,29 +690,41 @@ void TestTextbookForms::asTheBookHasIt_data()
     // underflow to 0 (about −10^-680 for b = 3 at −0.0012) and are no root
     // and no extreme; on the other side it runs off. Its far line is
     // y = x + ln b.
-    const auto reciprocalPower
-        = [&](const char* name, const char* entry, const char* window, double logBase, bool minimum) {
-              const RyPoint turn(logBase, e * logBase);
-              Book book = Book().root({}).line({ { 1, logBase } }).inflection({});
-              book.minimum(minimum ? QVector<RyPoint> { turn } : QVector<RyPoint> {});
-              book.maximum(minimum ? QVector<RyPoint> {} : QVector<RyPoint> { turn });
-              QTest::addRow("%s on %s", name, window) << QStringList { QString::fromUtf8(entry) }
-                                                      << QString::fromUtf8(window) << int(AS_RADIANS) << book;
-          };
-    for (const char* window : { "-6.6 6.6 -6 10", "-0.01 0.01 -0.01 0.01" }) {
+    const auto reciprocalPower = [&](const char* name, const char* entry, const char* window, double logBase,
+                                     bool minimum, const char* fault = nullptr) {
+        const RyPoint turn(logBase, e * logBase);
+        Book book = Book().root({}).pole({ 0 }).line({ { 1, logBase } }).inflection({});
+        if (fault)
+            book.knownFault(fault);
+        book.minimum(minimum ? QVector<RyPoint> { turn } : QVector<RyPoint> {});
+        book.maximum(minimum ? QVector<RyPoint> {} : QVector<RyPoint> { turn });
+        QTest::addRow("%s on %s", name, window) << QStringList { QString::fromUtf8(entry) }
+                                                << QString::fromUtf8(window) << int(AS_RADIANS) << book;
+    };
+    for (const char* window : { "-6.6 6.6 -6 10", "-0.01 0.01 -0.01 0.01", "-100 100 -100 100" }) {
+        const bool wide = window[1] == '1';
         reciprocalPower("x·3^(1/x)", "y = x·3^(1/x)", window, std::log(3.0), true);
-        reciprocalPower("x·√2^(1/x)", "y = x·√2^(1/x)", window, std::log(2.0) / 2, true);
-        reciprocalPower("x(π/4)^(1/x)", "y = x(π/4)^(1/x)", window, std::log(pi / 4), false);
+        reciprocalPower("x·√2^(1/x)", "y = x·√2^(1/x)", window, std::log(2.0) / 2, true,
+            wide ? "on a window 200 wide the pole at 0 is lost, and the step from the last sample with a "
+                   "value "
+                   "to 0 lists an x intercept at -0.00047, where the values underflow"
+                 : nullptr);
+        reciprocalPower("x(π/4)^(1/x)", "y = x(π/4)^(1/x)", window, std::log(pi / 4), false,
+            wide ? "on a window 200 wide the sampler places a second pole in the middle of the stretch left "
+                   "of 0 "
+                   "where (π/4)^(1/x) overflows"
+                 : nullptr);
         reciprocalPower("x·0.5^(1/x)", "y = x·0.5^(1/x)", window, std::log(0.5), false);
         reciprocalPower("x e^(1/x)", "y = x e^(1/x)", window, 1, true);
     }
     row("x³·3^(1/x): a minimum at ln(3)/3", { "y = x³·3^(1/x)" }, "-2 2 -1 3",
         Book()
             .root({})
+            .pole({ 0 })
             .minimum({ { std::log(3.0) / 3, std::pow(std::log(3.0) / 3, 3) * std::exp(3.0) } })
             .maximum({}));
     row("x·3^(1/x) − 1: no root", { "y = x·3^(1/x) − 1" }, "-3 3 -3 5",
-        Book().root({}).minimum({ { std::log(3.0), e * std::log(3.0) - 1 } }).maximum({}));
+        Book().root({}).pole({ 0 }).minimum({ { std::log(3.0), e * std::log(3.0) - 1 } }).maximum({}));
 
     // Areas and solids.
     row("area under x² from 0 to 1", { "y = x²" }, "-2 2 -1 3",
