@@ -153,13 +153,18 @@ bool wideFunction(Code code, Wide v, double d, Wide& value)
 // of e is its exponential, as in a run. False where there is no value.
 bool widePower(Wide a, Wide b, Wide& value)
 {
+    // Where a run's power has no value only because it overflowed (0.5^x
+    // at -1100 is 1/0.5^1100, whose divisor underflowed to 0), the lane
+    // reads it below; a power that has none (0 to a negative power, a
+    // negative number to a fraction with an even denominator) has none
+    // there either.
     if (isNormalDouble(a) && isNormalDouble(b)) {
         double real = 0;
-        if (!realPower(double(a), double(b), real))
-            return false;
-        value = real;
-        if (std::isfinite(real) && !(a != 0 && std::fabs(real) < std::numeric_limits<double>::min()))
-            return true;
+        if (realPower(double(a), double(b), real)) {
+            value = real;
+            if (std::isfinite(real) && !(a != 0 && std::fabs(real) < std::numeric_limits<double>::min()))
+                return true;
+        }
     }
     if (std::isnan(a) || std::isnan(b))
         return false;

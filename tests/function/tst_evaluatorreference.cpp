@@ -404,8 +404,8 @@ private slots:
     void sameBitsAsTheInterpreter();
     void extendedRangeAgainstMpmath_data();
     void extendedRangeAgainstMpmath();
-    void wideValueBelowTheDoubles_data();
-    void wideValueBelowTheDoubles();
+    void wideValueBeyondTheDoubles_data();
+    void wideValueBeyondTheDoubles();
 
 private:
     std::unique_ptr<RyConstantSet> m_constants;
@@ -655,9 +655,10 @@ void TestEvaluatorReference::extendedRangeAgainstMpmath()
 }
 
 // The value the searches read where a double holds only 0 or a subnormal
-// number, against its value to 40 digits at the double x (Python's decimal): its size to
-// the wide lane's precision, and below even the wide lane's range its sign.
-void TestEvaluatorReference::wideValueBelowTheDoubles_data()
+// number, or none past the largest double, against its value to 40 digits
+// at the double x (Python's decimal): its size to the wide lane's
+// precision, and below even the wide lane's range its sign.
+void TestEvaluatorReference::wideValueBeyondTheDoubles_data()
 {
     // The reference as a text: it lies below a double's range.
     QTest::addColumn<QString>("postfix");
@@ -665,19 +666,22 @@ void TestEvaluatorReference::wideValueBelowTheDoubles_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("x·3^(1/x) at −0.001") << "x 3 1 x / ^ *" << -0.001 << "-7.563891323104272944340e-481";
     QTest::newRow("x·0.5^(1/x) at 0.0002") << "x 0.5 1 x / ^ *" << 0.0002 << "1.415962252209869815122e-1509";
+    QTest::newRow("x·0.5^(1/x) at −0.0002: 0.5^(1/x) overflows")
+        << "x 0.5 1 x / ^ *" << -0.0002 << "-2.824934064278383032468e+1501";
     QTest::newRow("x·3^(1/x) at −0.00001: below the wide range too") << "x 3 1 x / ^ *" << -0.00001 << "-0";
     QTest::newRow("e^(2x)e^(−x) at −800")
         << "x 2 * exp 0 x - exp *" << -800.0 << "3.667874584177687213455e-348";
 }
 
-void TestEvaluatorReference::wideValueBelowTheDoubles()
+void TestEvaluatorReference::wideValueBeyondTheDoubles()
 {
     QFETCH(QString, postfix);
     QFETCH(double, x);
     QFETCH(QString, expected);
     const long double reference = std::strtold(expected.toLatin1().constData(), nullptr);
     const RyExecArray array = ops(postfix);
-    QVERIFY(EvaluatePostfix(array, x, SoftUndefinedNumber, 1, nullptr) == 0);
+    const double run = EvaluatePostfix(array, x, SoftUndefinedNumber, 1, nullptr);
+    QVERIFY(run == 0 || run == UndefinedNumber);
     const long double wide = EvaluatePostfixWide(array, x, SoftUndefinedNumber, 1, nullptr);
     QCOMPARE(std::signbit(wide), std::signbit(reference));
     if (reference == 0)
