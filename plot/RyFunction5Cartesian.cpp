@@ -375,8 +375,12 @@ double RyFunction5::PoleAcrossOverflow(double edge, double side, double spacing)
     // From the last place with a value: a search that found the edge to
     // within its own halvings (the largest value it read) may stop short of
     // it, where the values still stand in its way.
+    // A stretch narrower than that reach (x(π/4)^(1/x) has values again
+    // right of 0, 0.00034 past its edge) is read nearer, halved in to it.
     const auto value = [this](double x) { return _value(x); };
-    const double within = edge + side * std::abs(spacing) * Poles::Approach;
+    double within = edge + side * std::abs(spacing) * Poles::Approach;
+    for (int k = 0; k < Poles::EdgeHalvings && HasValue(_value(within)); ++k)
+        within = edge + (within - edge) / 2;
     if (!HasValue(_value(within)))
         edge = DefinedEdge::halvedToEdge(value, edge, within, Poles::EdgeHalvings);
     // The values grow toward the edge and stand at the largest double's

@@ -244,6 +244,27 @@ double RyPointSearch::PoleAcrossOverflow(const RyFunction5& function, double pla
         if (std::isfinite(zero))
             return zero;
     }
+    // A pole placed inside such a stretch (in the middle of the two
+    // samples it lies between), where the values, read through the
+    // extended range, are numbers past the largest double: from the edge
+    // of the stretch on either side.
+    const auto value = [&function](double x) { return function.Fox(x, SoftUndefinedNumber).y; };
+    const long double wide = std::fabs(function.FoxWide(place, SoftUndefinedNumber));
+    if (HasValue(value(place)) || !(wide > std::numeric_limits<double>::max() && std::isfinite(wide)))
+        return place;
+    for (const double side : { -1.0, 1.0 }) {
+        // Out by the spacing, doubled while the stretch goes on (a pole
+        // placed in a bracket narrowed to less than a spacing).
+        double out = place + side * std::abs(spacing);
+        for (int k = 0; k < Poles::EdgeHalvings && !HasValue(value(out)); ++k)
+            out = place + (out - place) * 2;
+        if (!HasValue(value(out)))
+            continue;
+        const double zero
+            = function.PoleAcrossOverflow(DefinedEdge::lastDefined(value, out, place), -side, spacing);
+        if (std::isfinite(zero))
+            return zero;
+    }
     return place;
 }
 

@@ -709,11 +709,7 @@ void TestTextbookForms::asTheBookHasIt_data()
                    "value "
                    "to 0 lists an x intercept at -0.00047, where the values underflow"
                  : nullptr);
-        reciprocalPower("x(π/4)^(1/x)", "y = x(π/4)^(1/x)", window, std::log(pi / 4), false,
-            wide ? "on a window 200 wide the sampler places a second pole in the middle of the stretch left "
-                   "of 0 "
-                   "where (π/4)^(1/x) overflows"
-                 : nullptr);
+        reciprocalPower("x(π/4)^(1/x)", "y = x(π/4)^(1/x)", window, std::log(pi / 4), false);
         reciprocalPower("x·0.5^(1/x)", "y = x·0.5^(1/x)", window, std::log(0.5), false);
         reciprocalPower("x e^(1/x)", "y = x e^(1/x)", window, 1, true);
     }
