@@ -546,3 +546,18 @@ inline double growingStep(double x, double step)
 }
 
 } // namespace Noise
+
+// Values a double holds only as 0 or a subnormal number: below its least
+// normal number a value keeps ever fewer digits, and a part that underflowed
+// (x·3^(1/x) near 0 from the left, about -10^-480 at -0.001) reads as 0.
+// Such a value is no root and no extreme by itself: its sign and size are
+// read through the extended range before a search trusts it.
+namespace Noise
+{
+
+inline bool mayBeUnderflow(double v)
+{
+    return std::abs(v) < std::numeric_limits<double>::min();
+}
+
+} // namespace Noise

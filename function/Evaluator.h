@@ -22,15 +22,17 @@ class RyConstantSet;
 // whose text is not a number: no operation that follows makes a number of
 // it, not even a product with 0), when the result is not a finite number or
 // the expression needs more than the 199 places of the value stack, and 0
-// for an empty array; so it is always finite. Where a part overflows a
-// double on the way, the value is read again in extended precision (to
-// about 10^4932), so that a finite value of overflowing parts is had
-// (cosh x / sinh x and e^x / (1 + e^x) at 1000 are 1, e^x - e^x is 0);
-// beyond that range (e^(10^5) - e^(10^5)) it is undefined. A quotient and
-// the reciprocal of a power have the same limits: no value for a divisor of
-// 0 or one without a value, and 0 for a divisor that overflowed, the true
-// quotient rounded (1/2^2000 and 2^-2000 are both 0). Instructions after the
-// first OP_END are not read.
+// for an empty array; so it is always finite. Where a part overflows or
+// underflows a double on the way and a later step may bring it back, the
+// value is read again in extended precision (to about 10^±4932), so that
+// a finite value of such parts is had (cosh x / sinh x and e^x / (1 +
+// e^x) at 1000 are 1, e^x - e^x is 0, 1/(e^x e^(-x)) at 720 is 1,
+// e^(2x) e^(-x) at -372 is e^-372 to its last digit); beyond that range
+// (e^(10^5) - e^(10^5)) it is undefined. A power of e is its exponential.
+// A quotient and the reciprocal of a power have the same limits: no value
+// for a divisor of 0 or one without a value, and for a divisor that
+// overflowed the true quotient rounded (1/2^2000 and 2^-2000 are both 0).
+// Instructions after the first OP_END are not read.
 //
 // The first evaluation of an array prepares it (see RyPreparedExec); later
 // ones reuse that until the array's instructions change.
@@ -52,6 +54,16 @@ inline void EvaluatePostfix(const RyExecArray& exec, const double* x, int count,
     const RyConstantSet* constants, double* values)
 {
     exec.Prepared(constants != nullptr).Run(x, count, y, angleFactor, constants, values);
+}
+
+// The value of a postfix array at (x, y) in extended precision, as the
+// evaluator reads it again where a part leaves the doubles' range
+// (RyPreparedExec::RunWide): the sign and size of a value that a double
+// holds only as 0 or a subnormal number. NaN where there is none.
+inline long double EvaluatePostfixWide(
+    const RyExecArray& exec, double x, double y, double angleFactor, const RyConstantSet* constants)
+{
+    return exec.Prepared(constants != nullptr).RunWide(x, y, angleFactor, constants);
 }
 
 // n! in double precision for a whole number n from 0: exact up to 20!, 0!

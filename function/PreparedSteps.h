@@ -26,7 +26,11 @@ namespace PreparedSteps
 // result (see below), and FAIL fails. LOST_HIGH and LOST_LOW look at a part that may
 // have overflowed or underflowed a double, before a step that may bring it
 // back, and "fail" where it did, which asks the wide lane
-// (RyPreparedExec::WideValue); they copy the part onto itself. Listed once here for the codes and for the
+// (RyPreparedExec::WideValue); they copy the part onto itself. A product
+// and a quotient look in the step itself: MULTIPLY_LOOK_RR and _RN fail
+// where their left operand underflowed, DIVIDE_LOOK_RR and _NR where their
+// divisor overflowed (or is 0, or none: the wide lane then has no value
+// either). Listed once here for the codes and for the
 // threaded runner's labels, in the order of the codes.
 //
 // The codes with a P read the previous step's result in place of one
@@ -39,7 +43,8 @@ namespace PreparedSteps
 // clang-format off
 #define RY_ARITHMETIC_CODES(X)                                                                               \
     X(ADD_RR) X(ADD_RN) X(SUBTRACT_RR) X(SUBTRACT_RN) X(SUBTRACT_NR) X(MULTIPLY_RR) X(MULTIPLY_RN)             \
-    X(DIVIDE_RR) X(DIVIDE_RN) X(DIVIDE_NR) X(SQUARE) X(CUBE) X(LOAD_NUMBER) X(COPY) X(LOST_HIGH) X(LOST_LOW)
+    X(DIVIDE_RR) X(DIVIDE_RN) X(DIVIDE_NR) X(SQUARE) X(CUBE) X(LOAD_NUMBER) X(COPY) X(LOST_HIGH) X(LOST_LOW)   \
+    X(MULTIPLY_LOOK_RR) X(MULTIPLY_LOOK_RN) X(DIVIDE_LOOK_RR) X(DIVIDE_LOOK_NR)
 #define RY_PREVIOUS_CODES(X)                                                                                 \
     X(ADD_PR, ADD_RR, Left) X(ADD_RP, ADD_RR, Right) X(ADD_PN, ADD_RN, Left)                                   \
     X(SUBTRACT_PR, SUBTRACT_RR, Left) X(SUBTRACT_RP, SUBTRACT_RR, Right) X(SUBTRACT_PN, SUBTRACT_RN, Left)     \

@@ -162,6 +162,15 @@ public:
                 ? EvaluatePostfix(execArrays.at(array), x, y, _angleFactor(), options.constantSet)
                 : 0);
     }
+    // Fox's value in extended precision (EvaluatePostfixWide), counted as
+    // an evaluation: where Fox gives 0 or a subnormal number for a value
+    // that only underflowed, its sign and size. NaN where there is none; 0
+    // where no array is active.
+    long double FoxWide(double x, double y) const
+    {
+        ++evaluationCount;
+        return activeExec ? EvaluatePostfixWide(*activeExec, x, y, _angleFactor(), options.constantSet) : 0;
+    }
     // Fox for the curve samplers, at `count` points (x[i], y): values[i] is
     // exactly Fox(x[i], y).y, bit for bit, undefined points included, but
     // the active array's steps run over blocks of samples, which takes a

@@ -132,6 +132,14 @@ public:
     // rounding: the one test of the searches whether a change of value is
     // rounding.
     static bool ValuesToldApart(double a, double b);
+    // Whether the value v read at x stands at or above 0, as the searches
+    // tell the side of a root: v >= 0, but where a double holds the value
+    // only as 0 or a subnormal number (Noise::mayBeUnderflow), the side of
+    // its value through the extended range, and where that is 0 too, the
+    // side its sign keeps (-0 below): x·3^(1/x), which reads -0 as it comes
+    // to 0 from below, stays below. A value that only underflowed is no
+    // root.
+    bool AtOrAboveZero(double x, double v) const;
     // Whether the function has a value at x: x lies in its domain (an open
     // end left out) and the active array gives a number there. The table of
     // values asks the same.
@@ -235,6 +243,16 @@ private:
     // diffStep), which the refinement of turning points reads: its rounding
     // is a thousandth of the backward difference's.
     double _centralSlope(double x) const;
+    // The side of 0 that f(b) - f(a) stands on, read through the extended
+    // range (FoxWide): +1 or -1 where it is more than the rounding of the
+    // two values, 0 where it is not or either has no value. For values a
+    // double holds only as 0 or subnormal numbers, whose change the
+    // doubles do not tell.
+    int _sideOfChangeThroughUnderflow(double a, double b) const;
+    // Whether the values about x, read through the extended range, turn
+    // there the way a minimum (or a maximum) does: for a turn whose value
+    // a double holds only as 0 or a subnormal number.
+    bool _turnsThroughUnderflow(double x, bool minimum) const;
     // The place near x where the central slope changes sign, falling to
     // rising for a minimum, rising to falling otherwise; x where no such
     // change lies within about two sample spacings (`bracketed`, when

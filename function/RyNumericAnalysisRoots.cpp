@@ -45,6 +45,18 @@ constexpr double SteepRootShare = 1e-3;
 
 } // namespace
 
+bool RyNumericAnalysis::AtOrAboveZero(double x, double v) const
+{
+    if (!Noise::mayBeUnderflow(v))
+        return v >= 0;
+    // Below even the extended range, the sign a product or quotient keeps
+    // as it underflows tells the side: x·3^(1/x) is -0 at -10^-18.
+    const long double wide = function.FoxWide(x, SoftUndefinedNumber);
+    if (std::isnan(wide))
+        return !std::signbit(v);
+    return wide != 0 ? wide > 0 : !std::signbit(wide);
+}
+
 void RyNumericAnalysis::RefineX(RyPointOfInterest& poi, double target, double from) const
 {
     const double x0 = poi.point.x;

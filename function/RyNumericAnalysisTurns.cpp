@@ -199,6 +199,27 @@ void RyNumericAnalysis::RefineSlope(RyPointOfInterest& poi, double target, doubl
     // spacing or more (1/(x^12 - 1) at 0) is told by the values alone.
     if (poi.type == POI_NOT_FOUND && !std::isnan(from) && std::isfinite(x0) && from != x0)
         _flatTurnByValues(poi, x0, from);
+    if ((poi.type == POI_LOCAL_MINIMUM || poi.type == POI_LOCAL_MAXIMUM) && Noise::mayBeUnderflow(poi.point.y)
+        && !_turnsThroughUnderflow(poi.point.x, poi.type == POI_LOCAL_MINIMUM))
+        poi.type = POI_NOT_FOUND;
+}
+
+bool RyNumericAnalysis::_turnsThroughUnderflow(double x, bool minimum) const
+{
+    // On a stretch whose values only underflowed (x(π/4)^(1/x) just right
+    // of 0, about 10^-580 at 0.0002, reads 0) the doubles turn nowhere. The
+    // values beside x, through the extended range, tell the turn: from a
+    // small part of a difference step (a pole may stand a few steps off)
+    // out to a step, doubling, the nearest distance at which both sides
+    // are told.
+    const double step = std::abs(function.diffStep);
+    for (double d = step * Poles::Approach * Poles::Approach; d <= step; d *= 2) {
+        const int before = _sideOfChangeThroughUnderflow(x - d, x);
+        const int after = _sideOfChangeThroughUnderflow(x, x + d);
+        if (before != 0 && after != 0)
+            return before == (minimum ? -1 : 1) && after == (minimum ? 1 : -1);
+    }
+    return false;
 }
 
 double RyNumericAnalysis::_middleOfFlat(double x, double low, double high) const
@@ -493,14 +514,32 @@ bool RyNumericAnalysis::_sidesAbout(double x, double reach, const Side& side, in
     return false;
 }
 
+int RyNumericAnalysis::_sideOfChangeThroughUnderflow(double a, double b) const
+{
+    const long double fa = function.FoxWide(a, SoftUndefinedNumber);
+    const long double fb = function.FoxWide(b, SoftUndefinedNumber);
+    const long double size = std::max(std::fabs(fa), std::fabs(fb));
+    if (!(size > 0) || !std::isfinite(size))
+        return 0;
+    // In units of the larger, so that the doubles' rounding applies.
+    const double below = double(fa / size);
+    const double above = double(fb / size);
+    return !(std::abs(above - below) > Noise::ofValues(above, below, 1)) ? 0 : above > below ? 1 : -1;
+}
+
 bool RyNumericAnalysis::_turnsAt(double x, bool minimum) const
 {
     // Out from a few difference steps, until the central slopes on both
-    // sides are more than their rounding.
+    // sides are more than their rounding. Values that only underflowed, of
+    // a curve that comes to 0 without reaching it (x·3^(1/x) from the
+    // left), change through the extended range: the doubles read them as
+    // a flat stretch of 0, on which no turn stands.
     const double step = std::abs(function.diffStep);
     const auto side = [this, step](double u) {
         const double above = _value(u + step);
         const double below = _value(u - step);
+        if (Noise::mayBeUnderflow(above) && Noise::mayBeUnderflow(below))
+            return _sideOfChangeThroughUnderflow(u - step, u + step);
         const double slope = (above - below) / (2 * step);
         const double rounding = Noise::ofValues(above, below, 2 * step);
         return !HasValue(above) || !HasValue(below) || !(std::abs(slope) > rounding) ? 0 : slope > 0 ? 1 : -1;

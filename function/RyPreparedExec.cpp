@@ -94,7 +94,8 @@ Code previousForm(Code code, Side side)
 // step asks the wide lane.
 constexpr bool looksAtALoss(Code code)
 {
-    return code == LOST_HIGH || code == LOST_LOW;
+    return code == LOST_HIGH || code == LOST_LOW || code == MULTIPLY_LOOK_RR || code == MULTIPLY_LOOK_RN
+        || code == DIVIDE_LOOK_RR || code == DIVIDE_LOOK_NR;
 }
 
 // Whether a step of this code can fail for some operands: all but the
@@ -251,13 +252,21 @@ double magnitudePower(double x, double g)
     return std::pow(x, g);
 }
 
-// a^b. Whole exponents multiply (wholePower), others take magnitudePower. A
-// negative base gives the real odd root for an exponent that is a fraction
-// with an odd denominator up to 31 ((-8)^(1/3) is -2), however large. False
-// where there is no real value: a negative base without such a root, an
-// exponent without a value, and a reciprocal that has none (divisorAllowed).
+// a^b. A power of e is its exponential, as the step EXP gives it: e is
+// Euler's number, not the double nearest it, whose powers stand off e^b by
+// b times its rounding (so that e^(-x)cosh x, whose cosh is of e itself,
+// would move away from 1/2 as x grows). Whole exponents multiply
+// (wholePower), others take magnitudePower. A negative base gives the real
+// odd root for an exponent that is a fraction with an odd denominator up to
+// 31 ((-8)^(1/3) is -2), however large. False where there is no real value:
+// a negative base without such a root, an exponent without a value, and a
+// reciprocal that has none (divisorAllowed).
 bool power(double a, double b, double& result)
 {
+    if (a == RyE) {
+        result = double(std::exp(static_cast<long double>(b)));
+        return !std::isnan(b);
+    }
     const double g = std::fabs(b);
     if (isMultipliedExponent(g))
         return wholePower(a, g, b < 0, result);
@@ -511,7 +520,7 @@ Code functionCode(RyOpCode op)
 bool readsLeft(Code code)
 {
     return code != END && code != FAIL && code != LOAD_NUMBER && code != SUBTRACT_NR && code != DIVIDE_NR
-        && code != POWER_NR;
+        && code != DIVIDE_LOOK_NR && code != POWER_NR;
 }
 
 bool readsRight(Code code)
@@ -523,6 +532,9 @@ bool readsRight(Code code)
     case MULTIPLY_RR:
     case DIVIDE_RR:
     case DIVIDE_NR:
+    case MULTIPLY_LOOK_RR:
+    case DIVIDE_LOOK_RR:
+    case DIVIDE_LOOK_NR:
     case POWER_RR:
     case POWER_NR:
     case LN_QUOTIENT:
@@ -615,6 +627,28 @@ Q_ALWAYS_INLINE bool runStep(
     case LOST_LOW:
         target = left;
         return !belowNormal(left);
+    // The operand is read before the target is written, which may be the
+    // same register.
+    case MULTIPLY_LOOK_RR: {
+        const double a = left;
+        target = a * right;
+        return !belowNormal(a);
+    }
+    case MULTIPLY_LOOK_RN: {
+        const double a = left;
+        target = a * number;
+        return !belowNormal(a);
+    }
+    case DIVIDE_LOOK_RR: {
+        const double b = right;
+        target = left / b;
+        return divisorAllowed(b) & isFinite(b);
+    }
+    case DIVIDE_LOOK_NR: {
+        const double b = right;
+        target = number / b;
+        return divisorAllowed(b) & isFinite(b);
+    }
     case POWER_RR:
         return power(left, right, target);
     case POWER_RN:

@@ -141,6 +141,12 @@ public:
     // subnormal number); never for a part that nothing brings back, as in
     // e^x past 709.78. Defined in RyPreparedExecWide.cpp.
     double WideValue(const double* registers, double angleFactor) const;
+    // The value at (x, y) in the wide lane itself, for the searches: where
+    // a double holds a value only as 0 or a subnormal number, or not at
+    // all, its sign and size as far as the wide lane's range reaches
+    // (x·3^(1/x) at -0.001 is about -10^-480, where a run has -0). NaN
+    // where there is none. Defined in RyPreparedExecWide.cpp.
+    long double RunWide(double x, double y, double angleFactor, const RyConstantSet* constants) const;
     // Whether the steps look at parts that may be lost and brought back:
     // whether some step reads a part that may have overflowed or
     // underflowed and may make of it a number that the doubles hold. Found
@@ -207,6 +213,9 @@ private:
     // reads it), y and the constants.
     void _valuesWhereLost(const double* x, const double* lost, int count, double y, double angleFactor,
         const RyConstantSet* constants, double* values) const;
+    // WideValue before it is taken as a double: NaN where the lane has no
+    // value.
+    long double _wideLaneValue(const double* registers, double angleFactor) const;
     // The runner of a form that was never prepared.
     static double _unprepared(
         const Step* steps, double* registers, double x, double angleFactor, const RyPreparedExec& prepared);

@@ -103,10 +103,15 @@ RyComplex wholeComplexPower(RyComplex base, long exponent)
 
 // a^b in the complex lane: the real power where a is a positive real
 // number and b is real (so that 8^(1/3) is 2); otherwise a whole exponent
-// multiplies, 0 to a power with a positive real part is 0, and any other
-// power is the principal one ((−8)^(1/3) is 1 + √3i).
+// multiplies, 0 to a power with a positive real part is 0, a power of e is
+// its exponential (e^(iπ) is -1 to the rounding of π, as in a run), and
+// any other power is the principal one ((−8)^(1/3) is 1 + √3i).
 bool complexPower(RyComplex a, RyComplex b, RyComplex& value)
 {
+    if (a == RyComplex(RyE, 0) && b.imag() != 0) {
+        value = std::exp(b);
+        return std::isfinite(value.real()) && std::isfinite(value.imag());
+    }
     if (a.imag() == 0 && b.imag() == 0 && a.real() > 0) {
         double real = 0;
         if (!realPower(a.real(), b.real(), real))

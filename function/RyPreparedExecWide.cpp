@@ -149,23 +149,32 @@ bool wideFunction(Code code, Wide v, double d, Wide& value)
 // a^b in the wide lane: the run's power where both are doubles to their
 // precision and it is a finite number that did not underflow; otherwise the
 // power in extended precision, of a negative base where the run's power
-// of -1 to b has a value, whose sign it gives ((-8)^(1/3) is -2). False
-// where there is no value.
+// of -1 to b has a value, whose sign it gives ((-8)^(1/3) is -2); a power
+// of e is its exponential, as in a run. False where there is no value.
 bool widePower(Wide a, Wide b, Wide& value)
 {
+    // Where a run's power has no value only because it overflowed (0.5^x
+    // at -1100 is 1/0.5^1100, whose divisor underflowed to 0), the lane
+    // reads it below; a power that has none (0 to a negative power, a
+    // negative number to a fraction with an even denominator) has none
+    // there either.
     if (isNormalDouble(a) && isNormalDouble(b)) {
         double real = 0;
-        if (!realPower(double(a), double(b), real))
-            return false;
-        value = real;
-        if (std::isfinite(real) && !(a != 0 && std::fabs(real) < std::numeric_limits<double>::min()))
-            return true;
+        if (realPower(double(a), double(b), real)) {
+            value = real;
+            if (std::isfinite(real) && !(a != 0 && std::fabs(real) < std::numeric_limits<double>::min()))
+                return true;
+        }
     }
     if (std::isnan(a) || std::isnan(b))
         return false;
     if (a == 0) {
         value = 0;
         return b > 0;
+    }
+    if (a == Wide(RyE)) {
+        value = std::exp(b);
+        return true;
     }
     if (a > 0 || std::floor(b) == b) {
         value = std::pow(a, b);
@@ -181,6 +190,27 @@ bool widePower(Wide a, Wide b, Wide& value)
 } // namespace PreparedSteps
 
 double RyPreparedExec::WideValue(const double* registers, double angleFactor) const
+{
+    const PreparedSteps::Wide value = _wideLaneValue(registers, angleFactor);
+    return PreparedSteps::isFiniteDouble(value) ? double(value) : UndefinedNumber;
+}
+
+long double RyPreparedExec::RunWide(
+    double x, double y, double angleFactor, const RyConstantSet* constants) const
+{
+    Q_ASSERT(m_state != NotPrepared);
+    if (m_undefined)
+        return std::numeric_limits<long double>::quiet_NaN();
+    // The arguments and the constants where a run holds them.
+    double registers[FirstConstantRegister + 6];
+    registers[0] = x;
+    registers[1] = y;
+    if (m_constantsUsed)
+        _loadConstants(registers, constants);
+    return _wideLaneValue(registers, angleFactor);
+}
+
+long double RyPreparedExec::_wideLaneValue(const double* registers, double angleFactor) const
 {
     using namespace PreparedSteps;
     struct Lane {
@@ -238,7 +268,7 @@ double RyPreparedExec::WideValue(const double* registers, double angleFactor) co
         bool withConstants;
         Wide result;
     } lane { registers, angleFactor, m_state == PreparedWithConstants, 0 };
-    if (!walkStack<Wide>(m_source, lane) || !isFiniteDouble(lane.result))
-        return UndefinedNumber;
-    return double(lane.result);
+    if (!walkStack<Wide>(m_source, lane) || std::isnan(lane.result))
+        return std::numeric_limits<Wide>::quiet_NaN();
+    return lane.result;
 }

@@ -12,10 +12,12 @@
 
 #include "function/RyPreparedExec.h"
 
+#include "core/Noise.h"
 #include "function/PreparedSteps.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace
 {
@@ -38,6 +40,11 @@ constexpr int LeastCancellingExponent = 969;
 // A part that underflowed is lost in a sum with a part from 2^-968 on,
 // whose unit in the last place it stays below.
 constexpr int LeastAbsorbingExponent = -968;
+// A factor below 2 to this power lifts a value by fewer bits than the
+// rounding a value carries.
+constexpr int LiftRoundingBits = 3;
+static_assert(double(1 << LiftRoundingBits) * Noise::Resolution == Noise::ValueRounding,
+    "the lift of a rounding's bits");
 // The last of the exponents of a value in the wide lane that a quotient or
 // difference of two of them can reach above the smaller one's: its
 // 64-bit significand.
@@ -98,6 +105,13 @@ struct Reach {
     bool lostHigh = false;
     bool lostLow = false;
     bool restored = false;
+    // Whether a run may hold an infinity or NaN here where the wide lane
+    // holds a number: a step before brought back an overflow, and the look
+    // at that part is asked only of a run whose value ends as no finite
+    // number (RyPreparedExec::LookAgain). A step that makes a finite number
+    // of an infinity (1/∞, e^-∞, tanh ∞) looks at such a value first:
+    // 1/(e^x e^(-x)) is 1 where e^x overflows, not 0.
+    bool heldInfinite = false;
     XSpan whereHigh = NoSpan;
     XSpan whereLow = NoSpan;
     // A value c·x^power, for a factor c that does not depend on x (power 0
@@ -476,20 +490,29 @@ struct Operand {
     Holder holder;
 };
 
+// The parts of a step's operands it looks at, as bits.
+enum LookedAt : quint8 { LeftOverflow = 1, LeftUnderflow = 2, RightOverflow = 4, RightUnderflow = 8 };
+
 // What a step does with operands that may have lost a part: the kinds of
 // loss its result may carry on, and where; whether it may bring one back
 // within the doubles' range (its value in the wide lane is then a number
 // where a run's is none, or another one), and the parts whose loss it may
-// bring back, which a run looks at before it.
+// bring back, which a run looks at before it: an underflow at once, an
+// overflow only where the run's value ends as no finite number (the
+// result may then hold an infinity or NaN in its place, `holdsInfinite`),
+// or at once where the step itself makes a finite number of the infinity
+// (a number over an overflow, an overflow to a negative power).
 struct Passed {
     bool high = false;
     bool low = false;
     bool restores = false;
+    bool holdsInfinite = false;
     XSpan whereHigh = NoSpan;
     XSpan whereLow = NoSpan;
-    // Bit 0: the left register's overflow, 1: its underflow, 2 and 3: the
-    // right register's.
+    // LeftOverflow .. RightUnderflow; in lookedAtOnce the overflows looked
+    // at before the step whatever the run's value.
     quint8 lookedAt = 0;
+    quint8 lookedAtOnce = 0;
     void passHigh(const XSpan& span)
     {
         high = true;
@@ -500,16 +523,24 @@ struct Passed {
         low = true;
         whereLow = whereLow.hull(span);
     }
-    void bringsBack(const Operand& part, bool overflow)
+    void bringsBack(const Operand& part, bool overflow, bool atOnce = false)
     {
         restores = true;
-        if (part.holder != Holder::Number)
-            lookedAt |= quint8(1 << ((part.holder == Holder::Right ? 2 : 0) + (overflow ? 0 : 1)));
+        if (part.holder == Holder::Number)
+            return;
+        const bool right = part.holder == Holder::Right;
+        const quint8 bit
+            = overflow ? (right ? RightOverflow : LeftOverflow) : (right ? RightUnderflow : LeftUnderflow);
+        if (overflow && atOnce)
+            lookedAtOnce |= bit;
+        else
+            lookedAt |= bit;
+        holdsInfinite = holdsInfinite || (overflow && !atOnce);
     }
-    void bringsBackAny(const Operand& part)
+    void bringsBackAny(const Operand& part, bool overflowAtOnce)
     {
         if (part.reach.lostHigh)
-            bringsBack(part, true);
+            bringsBack(part, true, overflowAtOnce);
         if (part.reach.lostLow)
             bringsBack(part, false);
     }
@@ -517,10 +548,15 @@ struct Passed {
 
 // A product of a part that may have lost with `other`, where the part
 // lost: an overflow times a factor below 1, or an underflow, may be a
-// double where a run has an infinity or NaN. An underflow times a number
-// stays finite: a run has 0, or a number of the subnormal one's few digits
-// (e^-745·e^705), which is not looked at again, so that a product with an
-// underflow (x²e^-x, 100e^(-0.3x) far out) costs no more than it did.
+// double where a run has an infinity or NaN; an underflow times a factor
+// from 2^LiftRoundingBits may be a normal number where a run has 0, or a
+// number of the subnormal one's few digits (e^(2x)e^(-x) at -372 is
+// e^-372, which a run reads as e^-744 rounded to a subnormal number times
+// e^372). A smaller factor lifts the underflow by fewer bits than the
+// rounding a value carries (Noise::ValueRounding): a product of it that
+// is a normal number lost no more than that (3x² about 2^-511), and one
+// that is none stays below the doubles' normal numbers, as the underflow
+// did.
 void passProduct(const Operand& part, const Reach& other, Passed& passed)
 {
     if (part.reach.lostHigh) {
@@ -530,8 +566,11 @@ void passProduct(const Operand& part, const Reach& other, Passed& passed)
         else
             passed.passHigh(part.reach.whereHigh);
     }
-    if (part.reach.lostLow)
+    if (part.reach.lostLow) {
         passed.passLow(part.reach.whereLow);
+        if (other.where(part.reach.whereLow).high >= LiftRoundingBits)
+            passed.bringsBack(part, false);
+    }
 }
 
 // A sum or difference of a part that may have lost with `other`: an
@@ -557,9 +596,17 @@ void passSum(const Operand& part, const Reach& other, bool sameSign, Passed& pas
 // over a divisor from 1 may be a double where a run has an infinity, and
 // so may a number up to 4 over an underflow where a run fails on its 0 or
 // has an infinity; an overflow over an overflow and an underflow over an
-// underflow may be anything where a run has NaN or fails. A run has a
-// finite number for a number over an overflow and for an underflow over a
-// number, as for a product.
+// underflow may be anything where a run has NaN or fails. A number from 4
+// over an overflow may be a normal number where a run has 0 (e^(-x) /
+// e^(-2x) at -356 is e^-356): the overflow is looked at before the step,
+// whose quotient by an infinity is a finite number. An underflow over a
+// divisor below 2^-LiftRoundingBits may come back, as it may times a
+// factor above its inverse: a divisor c·x^k, whose size where the
+// underflow happened is known, is looked at (x³/x at 10^-110 is 10^-220).
+// A divisor of another kind that did not underflow comes far below 1 only
+// beside its own zeros, where an underflow over it seldom stands: it is
+// not looked at, so that a rational function pays nothing for the wide
+// lane.
 void passQuotient(const Operand& top, const Operand& bottom, Passed& passed)
 {
     if (top.reach.lostHigh) {
@@ -571,13 +618,18 @@ void passQuotient(const Operand& top, const Operand& bottom, Passed& passed)
     }
     if (top.reach.lostLow) {
         passed.passLow(top.reach.whereLow);
-        if (bottom.reach.where(top.reach.whereLow).lostLow) {
+        const Reach there = bottom.reach.where(top.reach.whereLow);
+        if (there.lostLow) {
             passed.bringsBack(top, false);
             passed.bringsBack(bottom, false);
-        }
+        } else if (there.monomial && there.low < -LiftRoundingBits)
+            passed.bringsBack(top, false);
     }
-    if (bottom.reach.lostHigh)
+    if (bottom.reach.lostHigh) {
         passed.passLow(bottom.reach.whereHigh);
+        if (top.reach.where(bottom.reach.whereHigh).high >= 2)
+            passed.bringsBack(bottom, true, true);
+    }
     if (bottom.reach.lostLow) {
         const Reach there = top.reach.where(bottom.reach.whereLow);
         if (there.low <= 1 || there.zero || there.lostLow)
@@ -587,7 +639,8 @@ void passQuotient(const Operand& top, const Operand& bottom, Passed& passed)
     }
 }
 
-// A power by the number n of a part that may have lost.
+// A power by the number n of a part that may have lost. An overflow to a
+// power between -1 and 0 is 0 in a run: looked at before the step.
 void passPower(const Operand& part, double n, Passed& passed)
 {
     if (n == 0)
@@ -598,7 +651,7 @@ void passPower(const Operand& part, double n, Passed& passed)
         else if (n <= -1)
             passed.passLow(part.reach.whereHigh);
         else
-            passed.bringsBack(part, true);
+            passed.bringsBack(part, true, n < 0);
     }
     if (part.reach.lostLow) {
         if (n >= 1)
@@ -739,14 +792,22 @@ Passed passedBy(Code code, const Reach& a, const Reach& b, double number)
             passed.passLow(b.whereHigh);
         }
         break;
-    case POWER_RR:
+    // The logarithm and the root of an infinity are infinities; a power
+    // of one, or by one, may be 0 or 1, and so may a logarithm to the base
+    // of one (its quotient by ∞).
     case LN:
     case LOG:
+    case SQRT:
+        passed.bringsBackAny(left, false);
+        break;
     case LN_QUOTIENT:
     case LOG_QUOTIENT:
-    case SQRT:
-        passed.bringsBackAny(left);
-        passed.bringsBackAny(right);
+        passed.bringsBackAny(left, false);
+        passed.bringsBackAny(right, true);
+        break;
+    case POWER_RR:
+        passed.bringsBackAny(left, true);
+        passed.bringsBackAny(right, true);
         break;
     default:
         for (const FunctionLoss& loss : FunctionLosses)
@@ -755,6 +816,35 @@ Passed passedBy(Code code, const Reach& a, const Reach& b, double number)
         break;
     }
     return passed;
+}
+
+// The steps that keep an infinity or NaN in an operand as one, or fail on
+// it, whatever their other operand: a run that held one there ends as no
+// finite number all the same. Not the steps that make a finite number of
+// it: 1/∞, ∞^-2, 2^-∞, e^-∞, tanh, atan, the sign, arc cot, arc sec and arc
+// cosec of ∞, the normal density, a logarithm to the base ∞.
+constexpr Code InfinityKeepers[] = { ADD_RR, ADD_RN, SUBTRACT_RR, SUBTRACT_RN, SUBTRACT_NR, MULTIPLY_RR,
+    MULTIPLY_RN, SQUARE, CUBE, COPY, SIN, COS, SINCOS, TAN, SEC, COSEC, COT, ASIN, ACOS, SINH, COSH, ASINH,
+    ACOSH, ATANH, LN, LOG, SQRT, ABS, GINT, FACTORIAL };
+
+// Whether the step `code` keeps an infinity or NaN in the operand on
+// `side` (0 left, 1 right): one of InfinityKeepers, the top of a quotient
+// and of a logarithm to a base, the base of a positive power.
+bool keepsInfinity(Code code, int side, double number)
+{
+    switch (code) {
+    case DIVIDE_RR:
+    case DIVIDE_RN:
+    case LN_QUOTIENT:
+    case LOG_QUOTIENT:
+        return side == 0;
+    case WHOLE_POWER:
+    case POWER_RN:
+        return number > 0;
+    default:
+        return std::find(std::begin(InfinityKeepers), std::end(InfinityKeepers), code)
+            != std::end(InfinityKeepers);
+    }
 }
 
 // The reach of a register that steps read before they write it, or never
@@ -784,7 +874,19 @@ void RyPreparedExec::_findWideSteps()
         const bool readsRight = stepReadsRight(code);
         const Reach a = readsLeft ? registers[step.left] : Reach::zeroOnly();
         const Reach b = readsRight ? registers[step.right] : Reach::zeroOnly();
-        const Passed passed = passedBy(code, a, b, step.number);
+        Passed passed = passedBy(code, a, b, step.number);
+        // An operand that may hold an infinity in place of a number: the
+        // result holds it on, or the step looks at it first.
+        bool heldInfinite = passed.holdsInfinite;
+        for (int side = 0; side < 2; ++side) {
+            const bool reads = side == 0 ? readsLeft : readsRight;
+            if (!reads || !(side == 0 ? a : b).heldInfinite)
+                continue;
+            if (keepsInfinity(code, side, step.number))
+                heldInfinite = true;
+            else
+                passed.lookedAtOnce |= side == 0 ? LeftOverflow : RightOverflow;
+        }
         Reach result = rangeOf(code, a, b, step.number);
         // A value of operands that do not depend on x does not either.
         const bool independent
@@ -804,26 +906,54 @@ void RyPreparedExec::_findWideSteps()
             result.whereLow = result.whereLow.hull(lossSpan(code, a, b, step.number, result, false));
         }
         result.restored = passed.restores;
+        result.heldInfinite = heldInfinite;
         m_wideMayHelp = m_wideMayHelp || passed.restores;
-        // The parts it may bring back are looked at first.
+        // The parts it may bring back are looked at first: underflows and
+        // the overflows looked at once by every run, the others only where
+        // a run looks again. A product looks at an underflow, and a
+        // quotient at its divisor's overflow, in the step itself (a product
+        // by the one on the left).
+        Step looked = step;
+        const auto lookIn = [&](Code fused, quint8 part, bool swapped) {
+            looked.code = quint8(fused);
+            if (swapped)
+                std::swap(looked.left, looked.right);
+            passed.lookedAt &= quint8(~part);
+            passed.lookedAtOnce &= quint8(~part);
+        };
+        const bool leftLow = passed.lookedAt & LeftUnderflow;
+        const bool rightLow = passed.lookedAt & RightUnderflow;
+        const bool divisorHigh = passed.lookedAtOnce & RightOverflow;
+        if (code == MULTIPLY_RR && (leftLow || rightLow))
+            lookIn(MULTIPLY_LOOK_RR, leftLow ? LeftUnderflow : RightUnderflow, !leftLow);
+        else if (code == MULTIPLY_RN && leftLow)
+            lookIn(MULTIPLY_LOOK_RN, LeftUnderflow, false);
+        else if (code == DIVIDE_RR && divisorHigh)
+            lookIn(DIVIDE_LOOK_RR, RightOverflow, false);
+        else if (code == DIVIDE_NR && divisorHigh)
+            lookIn(DIVIDE_LOOK_NR, RightOverflow, false);
         const Code looks[] = { LOST_HIGH, LOST_LOW, LOST_HIGH, LOST_LOW };
-        for (int k = 0; k < 4; ++k)
-            if (passed.lookedAt & (1 << k)) {
-                const quint8 part = k < 2 ? step.left : step.right;
-                const Step look { quint8(looks[k]), part, part, 0, 0, 0, 0, 0 };
-                if (looks[k] == LOST_LOW)
-                    steps.append(look);
-                looksAtOverflows = looksAtOverflows || looks[k] == LOST_HIGH;
-                looking.append(look);
-            }
-        steps.append(step);
-        looking.append(step);
+        for (int k = 0; k < 4; ++k) {
+            const bool atOnce = passed.lookedAtOnce & (1 << k);
+            if (!atOnce && !(passed.lookedAt & (1 << k)))
+                continue;
+            const quint8 part = k < 2 ? step.left : step.right;
+            const Step look { quint8(looks[k]), part, part, 0, 0, 0, 0, 0 };
+            if (looks[k] == LOST_LOW || atOnce)
+                steps.append(look);
+            else
+                looksAtOverflows = true;
+            looking.append(look);
+        }
+        steps.append(looked);
+        looking.append(looked);
         if (stepWritesTarget(code))
             registers[step.target] = result;
         if (code == SINCOS) {
             // The cosine: at most 1, clean but after a step that restored.
             Reach cosine = Reach::only(-Unbounded, 0, true);
-            cosine.restored = passed.restores;
+            cosine.restored = result.restored;
+            cosine.heldInfinite = result.heldInfinite;
             registers[step.right] = cosine;
         }
     }

@@ -228,14 +228,19 @@ void RyFunction5::_findZeros(
             || (std::abs(values[i]) <= std::abs(values[i - 1])
                 && std::abs(values[i]) <= std::abs(values[i + 1]));
     };
+    // Where the part is 0 at a place read (e^x + e^(-x) - 2, which rounds
+    // to 0 within 10^-8 of its zero), its reciprocal runs off to the largest
+    // double there, which stands out as the values beside a pole do, rather
+    // than to an infinity, which is no value.
+    const auto reciprocalOf = [](double v) {
+        return !HasValue(v) ? qQNaN() : v == 0 ? std::copysign(std::numeric_limits<double>::max(), v) : 1 / v;
+    };
     for (const RyExecArray& part : parts) {
         _valuesOf(part, parameters.constData(), n, values.data());
         for (int i = 0; i < n; ++i)
-            reciprocals[i] = HasValue(values[i]) ? 1 / values[i] : qQNaN();
-        const auto reciprocal = [this, &part](double x) {
-            const double v = _valueOf(part, x);
-            return HasValue(v) ? 1 / v : qQNaN();
-        };
+            reciprocals[i] = reciprocalOf(values[i]);
+        const auto reciprocal
+            = [this, &part, &reciprocalOf](double x) { return reciprocalOf(_valueOf(part, x)); };
         // Samples where the part underflowed: its zero lies in that stretch,
         // between the samples beside them where it did not.
         for (int i = 1; i + 1 < n; ++i) {
@@ -442,17 +447,29 @@ std::optional<Poles::Places> RyFunction5::PolesAcrossOverflow(double edge, doubl
     // From the last place with a value: a search that found the edge to
     // within its own halvings (the largest value it read) may stop short of
     // it, where the values still stand in its way.
+    // A stretch narrower than that reach (x(π/4)^(1/x) has values again
+    // right of 0, 0.00034 past its edge) is read nearer, halved in to it.
     const auto value = [this](double x) { return _value(x); };
-    const double within = edge + side * std::abs(spacing) * Poles::Approach;
+    double within = edge + side * std::abs(spacing) * Poles::Approach;
+    for (int k = 0; k < Poles::EdgeHalvings && HasValue(_value(within)); ++k)
+        within = edge + (within - edge) / 2;
     if (!HasValue(_value(within)))
         edge = DefinedEdge::halvedToEdge(value, edge, within, Poles::EdgeHalvings);
     // The values grow toward the edge and stand at the largest double's
-    // size there.
+    // size there, or a part of them ran off where the whole goes on past
+    // the largest double: x(π/4)^(1/x) is -6·10^304 at -0.00034, where
+    // (π/4)^(1/x) leaves the doubles, and about -10^309 a little nearer 0,
+    // as the extended range reads it.
     const double atEdge = std::abs(_value(edge));
     const double before = std::abs(_value(edge - side * std::abs(spacing) * Poles::Approach));
-    if (!(HasValue(atEdge) && atEdge >= Poles::OverflowShare * std::numeric_limits<double>::max()
-            && atEdge > before))
+    if (!(HasValue(atEdge) && atEdge > before))
         return std::nullopt;
+    if (!(atEdge >= Poles::OverflowShare * std::numeric_limits<double>::max())) {
+        const long double beyond = std::fabs(FoxWide(within, SoftUndefinedNumber));
+        if (HasValue(_value(within))
+            || !(beyond > std::numeric_limits<double>::max() && std::isfinite(beyond)))
+            return std::nullopt;
+    }
     // The zeros beyond the edge, nearest first, as far as the stretch
     // without values reaches.
     QVarLengthArray<double, 16> beyond;
@@ -485,7 +502,11 @@ Poles::Places RyFunction5::PolesAbout(double place, double spacing) const
     for (const double side : { -1.0, 1.0 }) {
         double edge = place;
         if (inside) {
-            const double out = place - side * std::abs(spacing);
+            // Out by the spacing, doubled while the stretch goes on (a pole
+            // placed in a bracket narrowed to less than a spacing).
+            double out = place - side * std::abs(spacing);
+            for (int k = 0; k < Poles::EdgeHalvings && !HasValue(_value(out)); ++k)
+                out = place + (out - place) * 2;
             if (!HasValue(_value(out)))
                 continue;
             edge = DefinedEdge::halvedToEdge(value, out, place, Poles::EdgeHalvings);

@@ -414,10 +414,22 @@ QVector<int> RyPointSearch::_refineCandidates(int first)
     for (const int i : qAsConst(refined)) {
         switch (pointsOfInterest.at(i).type) {
         case POI_X_INTERCEPT:
-            analysis.RefineX(pointsOfInterest[i], 0, from(i));
+            // The value changes sign across a pole between the two samples
+            // (x·3^(1/x), below 0 left of 0, where it reads -0, and far above
+            // it right of 0): that change is the pole's, not a root's.
+            if (_changesSideAtPoleBetween(from(i), pointsOfInterest.at(i).point.x))
+                pointsOfInterest[i].type = POI_NOT_FOUND;
+            else
+                analysis.RefineX(pointsOfInterest[i], 0, from(i));
             break;
         case POI_HORIZONTAL:
-            analysis.RefineSlope(pointsOfInterest[i], 0, from(i));
+            // The slope changes sign across a pole between the two samples
+            // (x·3^(1/x) - 1 rises to -1 left of 0 and falls from +∞ right
+            // of it): that change is the pole's, not a turn's.
+            if (_poleBetween(from(i), pointsOfInterest.at(i).point.x))
+                pointsOfInterest[i].type = POI_NOT_FOUND;
+            else
+                analysis.RefineSlope(pointsOfInterest[i], 0, from(i));
             break;
         default:
             break;
@@ -1178,7 +1190,8 @@ RyPointSearch::OpeningSigns RyPointSearch::_openingSigns(
     const RyFunctionType kind = function.components.GetType();
     const bool explicitCurve = kind == FT_CARTESIAN || kind == FT_INVERSE;
     OpeningSigns signs;
-    signs.value = positive(entries.at(0).point.y);
+    signs.value = explicitCurve ? analysis.AtOrAboveZero(entries.at(0).point.x, entries.at(0).point.y)
+                                : positive(entries.at(0).point.y);
     signs.slope
         = explicitCurve ? positive((readings.values[0] - readings.before[0]) / readings.steps[0]) : true;
     if (explicitCurve && std::abs(sampleStep) > 0) {
@@ -1188,7 +1201,7 @@ RyPointSearch::OpeningSigns RyPointSearch::_openingSigns(
         function.Fox(read, 2, SoftUndefinedNumber, read);
         if (HasValue(read[0]) && HasValue(read[1])) {
             signs.opening = at0;
-            signs.value = positive(read[0]);
+            signs.value = analysis.AtOrAboveZero(at0, read[0]);
             signs.slope = positive((read[0] - read[1]) / step);
         }
     }
@@ -1219,7 +1232,10 @@ void RyPointSearch::_appendSampledCandidates(
     result.slopes.resize(n);
     for (int i = 0; i < n; ++i) {
         const RyDisplayEntry& entry = entries.at(i);
-        if (positive(entry.point.y) != signs.value) {
+        // A value that only underflowed keeps the side it came from (read
+        // through the extended range): no root.
+        if (positive(entry.point.y) != signs.value
+            && (!parameters || analysis.AtOrAboveZero(entry.point.x, entry.point.y) != signs.value)) {
             signs.value = !signs.value;
             if (_appendPointOfInterest(entry.point, POI_X_INTERCEPT))
                 keepFrom(i);
@@ -1570,6 +1586,43 @@ bool RyPointSearch::_appendPointOfInterest(const RyPoint& p, int kind)
 bool RyPointSearch::NotCalculatedVAsym(double x, double tolerance) const
 {
     return !HasVerticalAsymptoteNear(pointsOfInterest, x, tolerance);
+}
+
+const RyPointOfInterest* RyPointSearch::_poleBetween(double a, double b) const
+{
+    if (!(std::isfinite(a) && std::isfinite(b)) || a == b)
+        return nullptr;
+    const auto found
+        = std::find_if(pointsOfInterest.cbegin(), pointsOfInterest.cend(), [&](const RyPointOfInterest& poi) {
+              return poi.type == POI_VERTICAL_ASYMPTOTE && poi.point.x > std::min(a, b)
+                  && poi.point.x < std::max(a, b);
+          });
+    return found == pointsOfInterest.cend() ? nullptr : &*found;
+}
+
+bool RyPointSearch::_changesSideAtPoleBetween(double a, double b) const
+{
+    const RyPointOfInterest* pole = _poleBetween(a, b);
+    if (!pole)
+        return false;
+    // The side of 0 on each side of it: read near it, a part of the way to
+    // the sample on that side and a part of that again (as a pole is
+    // read), and at that sample where the values nearer have none (where
+    // they ran off past the largest double).
+    const double place = pole->point.x;
+    int sides[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        const double end = k == 0 ? std::min(a, b) : std::max(a, b);
+        for (const double part : { Poles::Approach * Poles::Approach, Poles::Approach, 1.0 }) {
+            const double x = place + (end - place) * part;
+            const double v = _value(x);
+            if (HasValue(v)) {
+                sides[k] = analysis.AtOrAboveZero(x, v) ? 1 : -1;
+                break;
+            }
+        }
+    }
+    return sides[0] != 0 && sides[1] != 0 && sides[0] != sides[1];
 }
 
 double RyPointSearch::_value(double x) const

@@ -241,6 +241,12 @@ private:
     bool NotCalculatedVAsym(double x, double tolerance) const;
     // The value of the active expression at x.
     double _value(double x) const;
+    // A vertical asymptote found so far that lies strictly between a and
+    // b; none where either is no number.
+    const RyPointOfInterest* _poleBetween(double a, double b) const;
+    // Whether the value changes side of 0 across a vertical asymptote
+    // between a and b (AtOrAboveZero on each side near it).
+    bool _changesSideAtPoleBetween(double a, double b) const;
 
     // What the search reads of the function; named as the function names
     // them.

@@ -733,6 +733,73 @@ void TestTextbookForms::asTheBookHasIt_data()
     row("two polar curves meeting at the pole", { "r = √(cos(2θ))", "r = 2cos(2θ) + 1" }, "-3 3 -3 3",
         Book().crossing({ { 0, 0 } }));
 
+    // Far lines of products and quotients whose parts leave the doubles'
+    // range far out while the whole comes to a line: e typed is e itself,
+    // so that e^(−x) and the cosh beside it cancel to the last digit there;
+    // with a control whose parts never leave it. A quotient whose divisor
+    // rounds to 0 about its zero (within 10^-8 of it) has its hole there.
+    const auto cancellingParts = [&](const char* name, const char* entry, double height,
+                                     QVector<double> roots) {
+        row(name, { entry }, "0 20 0 2", Book().line({ { 0, height } }).pole({}).root(std::move(roots)));
+    };
+    cancellingParts("e^(−x)cosh x: y = 1/2 on the right", "y = e^(−x)cosh x", 0.5, {});
+    cancellingParts("cosh(x)/e^x: y = 1/2 on the right", "y = cosh(x) / e^x", 0.5, {});
+    cancellingParts("e^(−x)sinh x: y = 1/2 on the right", "y = e^(−x)sinh x", 0.5, { 0 });
+    cancellingParts("e^(−2x)cosh(2x): y = 1/2 on the right", "y = e^(−2x)cosh(2x)", 0.5, {});
+    cancellingParts("2e^(−x)cosh x: y = 1 on the right", "y = 2e^(−x)cosh x", 1, {});
+    cancellingParts("sinh(x)/e^x: y = 1/2 on the right", "y = sinh(x)/e^x", 0.5, { 0 });
+    cancellingParts("cosh(x)/e^(x + 1): y = 1/(2e) on the right", "y = cosh(x)/e^(x + 1)", 0.5 / e, {});
+    cancellingParts("(1 + e^(−2x))/2: y = 1/2 on the right", "y = (1 + e^(−2x))/2", 0.5, {});
+    row("x²/(exp(x) + exp(−x) − 2): the hole at 0", { "y = x²/(exp(x) + exp(−x) − 2)" }, "-1 1 0 2",
+        Book().hole({ { 0, 1 } }).pole({}).maximum({}));
+    // Values whose parts leave the doubles' range where the whole does not.
+    Book ones;
+    for (const double x : { 700.0, 710.0, 720.0, 745.0, 746.0, -710.0, -745.0 })
+        ones.value(x, 1);
+    row("1/(e^x e^(−x)) where e^x overflows", { "y = 1/(e^x e^(−x))" }, "-5 5 -1 3", ones);
+    row("e^(2x)e^(−x)e^400 where e^(2x) underflows", { "y = e^(2x) e^(−x) e^400" }, "-5 5 -1 3",
+        Book().value(-370, std::exp(30.0)).value(-380, std::exp(20.0)).value(-400, 1));
+    row("ln(e^(2x)e^(−x)) where e^(2x) underflows", { "y = ln(e^(2x) e^(−x))" }, "-5 5 -5 5",
+        Book().value(-300, -300).value(-372, -372).value(-373, -373).value(-500, -500).line({}));
+    row("e^(−x)/e^(−2x) where e^(−2x) overflows", { "y = e^(−x) / e^(−2x)" }, "-5 5 -1 3",
+        Book().value(-355, std::exp(-355.0)).value(-356, std::exp(-356.0)).value(-500, std::exp(-500.0)));
+    // x·b^(1/x) ("a minimum at x = ln b" for b above 1, a maximum for b below
+    // it) comes to 0 on one side of 0 without reaching it: its values there
+    // underflow to 0 (about −10^-680 for b = 3 at −0.0012) and are no root
+    // and no extreme; on the other side it runs off. Its far line is
+    // y = x + ln b.
+    const auto reciprocalPower = [&](const char* name, const char* entry, const char* window, double logBase,
+                                     bool minimum, const char* fault = nullptr) {
+        const RyPoint turn(logBase, e * logBase);
+        Book book = Book().root({}).pole({ 0 }).line({ { 1, logBase } }).inflection({});
+        if (fault)
+            book.knownFault(fault);
+        book.minimum(minimum ? QVector<RyPoint> { turn } : QVector<RyPoint> {});
+        book.maximum(minimum ? QVector<RyPoint> {} : QVector<RyPoint> { turn });
+        QTest::addRow("%s on %s", name, window) << QStringList { QString::fromUtf8(entry) }
+                                                << QString::fromUtf8(window) << int(AS_RADIANS) << book;
+    };
+    for (const char* window : { "-6.6 6.6 -6 10", "-0.01 0.01 -0.01 0.01", "-100 100 -100 100" }) {
+        const bool wide = window[1] == '1';
+        reciprocalPower("x·3^(1/x)", "y = x·3^(1/x)", window, std::log(3.0), true);
+        reciprocalPower("x·√2^(1/x)", "y = x·√2^(1/x)", window, std::log(2.0) / 2, true,
+            wide ? "on a window 200 wide the pole at 0 is lost, and the step from the last sample with a "
+                   "value "
+                   "to 0 lists an x intercept at -0.00047, where the values underflow"
+                 : nullptr);
+        reciprocalPower("x(π/4)^(1/x)", "y = x(π/4)^(1/x)", window, std::log(pi / 4), false);
+        reciprocalPower("x·0.5^(1/x)", "y = x·0.5^(1/x)", window, std::log(0.5), false);
+        reciprocalPower("x e^(1/x)", "y = x e^(1/x)", window, 1, true);
+    }
+    row("x³·3^(1/x): a minimum at ln(3)/3", { "y = x³·3^(1/x)" }, "-2 2 -1 3",
+        Book()
+            .root({})
+            .pole({ 0 })
+            .minimum({ { std::log(3.0) / 3, std::pow(std::log(3.0) / 3, 3) * std::exp(3.0) } })
+            .maximum({}));
+    row("x·3^(1/x) − 1: no root", { "y = x·3^(1/x) − 1" }, "-3 3 -3 5",
+        Book().root({}).pole({ 0 }).minimum({ { std::log(3.0), e * std::log(3.0) - 1 } }).maximum({}));
+
     // Areas and solids.
     row("area under x² from 0 to 1", { "y = x²" }, "-2 2 -1 3",
         Book().integral({ "0", "1", false, 0, false, 1.0 / 3, 1.0 / 3 }));

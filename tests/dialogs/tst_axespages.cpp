@@ -150,7 +150,7 @@ void TestAxesPages::widths_data()
         { "a fraction", "1/2", true, 0.5, "0.5pt" },
         { "a root in points", "sqrt(2)pt", true, std::sqrt(2.0), "1.414214pt" },
         { "a mixed numeral", "2 3/4", true, 2.75, "2.75pt" },
-        { "e beside a digit", "e2", true, RyE * RyE, "7.389056pt" },
+        { "e beside a digit", "e2", true, std::exp(2.0), "7.389056pt" },
         { "numbers side by side", "2 3", false, 0.75, "0.75pt" },
         { "a quotient left open", "pi /", false, 0.75, "0.75pt" },
         { "no value", "1/0", false, 0.75, "0.75pt" },

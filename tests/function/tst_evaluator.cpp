@@ -906,6 +906,9 @@ void TestEvaluator::complexLaneValues_data()
     QTest::newRow("no x") << "X+Y" << RyComplex(none, 0);
     QTest::newRow("no constant without a set") << "A*Y" << RyComplex(none, 0);
     QTest::newRow("no overflow") << "E^1000" << RyComplex(none, 0);
+    // e being e itself, its power is the exponential, as of a real number.
+    QTest::newRow("e to the z") << "E^Y" << std::exp(z);
+    QTest::newRow("e to the i") << "E^(Y-1)" << std::exp(RyComplex(0, 1));
 }
 
 void TestEvaluator::complexLaneValues()
@@ -947,8 +950,12 @@ void TestEvaluator::wideLaneOnlyWherePartsComeBack_data()
     QTest::newRow("x² − 4") << "X^2-4" << false << 1e160 << undefined;
     QTest::newRow("e^x at 710") << "EXP(X)" << false << 710.0 << undefined;
     QTest::newRow("1/cosh x at 720") << "1/COSH(X)" << false << 720.0 << 0.0;
-    QTest::newRow("x e^(−x) at −800") << "X*EXP(0-X)" << false << -800.0 << undefined;
-    QTest::newRow("x e^(−x) at 800") << "X*EXP(-X)" << false << 800.0 << 0.0;
+    // Where e^(−x) is a subnormal number of a few digits, x times it may be
+    // a normal one: read again there (712e^(−712) to 17 digits), not where
+    // it is none.
+    QTest::newRow("x e^(−x) at −800") << "X*EXP(0-X)" << true << -800.0 << undefined;
+    QTest::newRow("x e^(−x) at 800") << "X*EXP(-X)" << true << 800.0 << 0.0;
+    QTest::newRow("x e^(−x) at 712") << "X*EXP(-X)" << true << 712.0 << 4.313292185103229e-307;
     QTest::newRow("e^(−x)cosh x at 800") << "EXP(0-X)*COSH(X)" << true << 800.0 << 0.5;
     QTest::newRow("ln(e^x) at −800") << "LN(EXP(X))" << true << -800.0 << -800.0;
     QTest::newRow("cosh x/sinh x at 1000") << "COSH(X)/SINH(X)" << true << 1000.0 << 1.0;

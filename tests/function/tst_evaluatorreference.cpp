@@ -103,11 +103,16 @@ double magnitudeOf(double a, double g)
 // with an odd denominator up to 31. The reciprocal of a power that
 // overflows is the library's power by the negative exponent. False where
 // there is no real value: a base or exponent without one, a reciprocal of
-// 0, a negative base without an odd root.
+// 0, a negative base without an odd root. A power of e is e^b, the
+// exponential rounded from extended precision, as exp gives it.
 bool power(double a, double b, double& result)
 {
     if (std::isnan(a) || std::isnan(b))
         return false;
+    if (a == RyE) {
+        result = double(std::exp(static_cast<long double>(b)));
+        return true;
+    }
     const double g = std::fabs(b);
     const bool whole = g <= 1024 && std::floor(g) == g;
     if (!whole && a == 0) {
@@ -399,6 +404,8 @@ private slots:
     void sameBitsAsTheInterpreter();
     void extendedRangeAgainstMpmath_data();
     void extendedRangeAgainstMpmath();
+    void wideValueBeyondTheDoubles_data();
+    void wideValueBeyondTheDoubles();
 
 private:
     std::unique_ptr<RyConstantSet> m_constants;
@@ -470,6 +477,7 @@ void TestEvaluatorReference::sameBitsAsTheInterpreter_data()
     QTest::newRow("reciprocal powers past 1e9") << "0.5 -30 ^ x -31 ^ +";
     QTest::newRow("overflow within") << "x 300 ^ x 300 ^ * x 0 * *";
     QTest::newRow("infinity minus infinity") << "x exp x exp -";
+    QTest::newRow("powers of e") << "e x ^ e 0 x - ^ * e 2 ^ + e x 2 / ^ - e -1 ^ +";
     // clang-format on
 }
 
@@ -534,10 +542,10 @@ void TestEvaluatorReference::sameBitsAsTheInterpreter()
 
 // Products and quotients of exponentials and hyperbolic functions whose
 // parts overflow or underflow a double where the whole is a number, or is
-// none, against their values to 40 digits (mpmath) rounded to a double:
-// within a unit of the last place, 0 where the value lies below the
-// doubles, undefined where it lies beyond them; the same bits alone, in a
-// block, and as a page's function through Fox.
+// none, against their values to 40 digits (mpmath, or Python's decimal)
+// rounded to a double: within a unit of the last place, 0 where the value
+// lies below the doubles, undefined where it lies beyond them; the same
+// bits alone, in a block, and as a page's function through Fox.
 void TestEvaluatorReference::extendedRangeAgainstMpmath_data()
 {
     // clang-format off
@@ -591,8 +599,29 @@ void TestEvaluatorReference::extendedRangeAgainstMpmath_data()
     QTest::newRow("2^x 2^(−x) at 1100") << "2 x ^ 2 0 x - ^ *" << 1100.0 << 1.0;
     QTest::newRow("2^x 2^(−x) at −1100") << "2 x ^ 2 0 x - ^ *" << -1100.0 << 1.0;
     QTest::newRow("0.5^x 2^x at 1100") << "0.5 x ^ 2 x ^ *" << 1100.0 << 1.0;
-    QTest::newRow("e^(−x)cosh x, e a double at 746") << "e 0 x - ^ x cosh *" << 746.0 << 0.5000000000000199;
-    QTest::newRow("e^(−x)cosh x, e a double at 1000") << "e 0 x - ^ x cosh *" << 1000.0 << 0.5000000000000266;
+    // A part lost where the whole is a number a later step makes finite,
+    // or lifts back into the doubles' normal range.
+    QTest::newRow("1/(e^x e^(−x)) at 710") << "1 x exp 0 x - exp * /" << 710.0 << 1.0;
+    QTest::newRow("1/(e^x e^(−x)) at 745") << "1 x exp 0 x - exp * /" << 745.0 << 1.0;
+    QTest::newRow("1/(e^x e^(−x)) at 746") << "1 x exp 0 x - exp * /" << 746.0 << 1.0;
+    QTest::newRow("1/(e^x e^(−x)) at −710") << "1 x exp 0 x - exp * /" << -710.0 << 1.0;
+    QTest::newRow("1/(e^x e^(−x)) at −745") << "1 x exp 0 x - exp * /" << -745.0 << 1.0;
+    QTest::newRow("e^(2x)e^(−x)e^400 at −380") << "x 2 * exp 0 x - exp * 400 exp *" << -380.0 << 485165195.4097903;
+    QTest::newRow("e^(2x)e^(−x)e^400 at −370") << "x 2 * exp 0 x - exp * 400 exp *" << -370.0 << 10686474581524.463;
+    QTest::newRow("e^(2x)e^(−x) at −372") << "x 2 * exp 0 x - exp *" << -372.0 << 2.7698275585638865e-162;
+    QTest::newRow("e^(2x)e^(−x) at −744") << "x 2 * exp 0 x - exp *" << -744.0 << 1e-323;
+    QTest::newRow("e^(2x)e^(−x) at −800") << "x 2 * exp 0 x - exp *" << -800.0 << 0.0;
+    QTest::newRow("ln(e^(2x)e^(−x)) at −372") << "x 2 * exp 0 x - exp * ln" << -372.0 << -372.0;
+    QTest::newRow("ln(e^(2x)e^(−x)) at −500") << "x 2 * exp 0 x - exp * ln" << -500.0 << -500.0;
+    QTest::newRow("x²e^(2x)e^(−x) at −400") << "x 2 ^ x 2 * exp * 0 x - exp *" << -400.0 << 3.064271354742409e-169;
+    QTest::newRow("e^(−x)/e^(−2x) at −356") << "0 x - exp 0 2 x * - exp /" << -356.0 << 2.4612993808147185e-155;
+    QTest::newRow("8/e^x at 710") << "8 x exp /" << 710.0 << 3.581028980540104e-308;
+    QTest::newRow("cosh x/cosh(x + 1) at 710") << "x cosh x 1 + cosh /" << 710.0 << 0.36787944117144233;
+    QTest::newRow("(e^x)^(−1/2) at 1000") << "x exp -0.5 ^" << 1000.0 << 7.124576406741286e-218;
+    QTest::newRow("e^(−x)cosh x, e typed, at 746") << "e 0 x - ^ x cosh *" << 746.0 << 0.5;
+    QTest::newRow("e^(−x)cosh x, e typed, at 1000") << "e 0 x - ^ x cosh *" << 1000.0 << 0.5;
+    QTest::newRow("e^(−x)cosh x, e typed, at 5000") << "e 0 x - ^ x cosh *" << 5000.0 << 0.5;
+    QTest::newRow("e^(−x)cosh x, e typed, at 300") << "e 0 x - ^ x cosh *" << 300.0 << 0.5;
     // clang-format on
 }
 
@@ -623,6 +652,43 @@ void TestEvaluatorReference::extendedRangeAgainstMpmath()
     else
         QVERIFY2(std::fabs(value - expected) <= std::fabs(std::nextafter(expected, 2 * expected) - expected),
             qPrintable(QString::number(value, 'g', 17)));
+}
+
+// The value the searches read where a double holds only 0 or a subnormal
+// number, or none past the largest double, against its value to 40 digits
+// at the double x (Python's decimal): its size to the wide lane's
+// precision, and below even the wide lane's range its sign.
+void TestEvaluatorReference::wideValueBeyondTheDoubles_data()
+{
+    // The reference as a text: it lies below a double's range.
+    QTest::addColumn<QString>("postfix");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("x·3^(1/x) at −0.001") << "x 3 1 x / ^ *" << -0.001 << "-7.563891323104272944340e-481";
+    QTest::newRow("x·0.5^(1/x) at 0.0002") << "x 0.5 1 x / ^ *" << 0.0002 << "1.415962252209869815122e-1509";
+    QTest::newRow("x·0.5^(1/x) at −0.0002: 0.5^(1/x) overflows")
+        << "x 0.5 1 x / ^ *" << -0.0002 << "-2.824934064278383032468e+1501";
+    QTest::newRow("x·3^(1/x) at −0.00001: below the wide range too") << "x 3 1 x / ^ *" << -0.00001 << "-0";
+    QTest::newRow("e^(2x)e^(−x) at −800")
+        << "x 2 * exp 0 x - exp *" << -800.0 << "3.667874584177687213455e-348";
+}
+
+void TestEvaluatorReference::wideValueBeyondTheDoubles()
+{
+    QFETCH(QString, postfix);
+    QFETCH(double, x);
+    QFETCH(QString, expected);
+    const long double reference = std::strtold(expected.toLatin1().constData(), nullptr);
+    const RyExecArray array = ops(postfix);
+    const double run = EvaluatePostfix(array, x, SoftUndefinedNumber, 1, nullptr);
+    QVERIFY(run == 0 || run == UndefinedNumber);
+    const long double wide = EvaluatePostfixWide(array, x, SoftUndefinedNumber, 1, nullptr);
+    QCOMPARE(std::signbit(wide), std::signbit(reference));
+    if (reference == 0)
+        QVERIFY(wide == 0);
+    else
+        QVERIFY2(std::fabs(wide / reference - 1) < 1e-15L,
+            qPrintable(QString::number(double(wide / reference - 1))));
 }
 
 QTEST_GUILESS_MAIN(TestEvaluatorReference)

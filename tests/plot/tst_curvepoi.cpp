@@ -1018,9 +1018,13 @@ void TestCurvePOI::wholeSearchUnchanged_data()
     // A limit extrapolated as a series is the number of the fewest digits
     // within its band: 1/(x - 3) tends to 0 itself, where it tended to
     // -1.2e-16; only its points digest moves.
-    row("tangent: asymptotes at breaks", "TAN(X)", false, 514, 21, "c6b325ebc73a64a2", "7fad9a8bbd3615db",
+    // A change of sign of the value across a pole between two samples is
+    // the pole's: its candidate root is no point, and stays unrefined where
+    // the samples found it (tangent, reciprocal, x + 1/x); only those
+    // points digests move, and no point found.
+    row("tangent: asymptotes at breaks", "TAN(X)", false, 514, 21, "5c5da50168f13360", "7fad9a8bbd3615db",
         "3abb7d49d30da486");
-    row("reciprocal: pole, horizontal asymptote", "1/(X-3)", false, 502, 3, "a0f3012aed183bfd", none,
+    row("reciprocal: pole, horizontal asymptote", "1/(X-3)", false, 502, 3, "c19558a4b4dd96f", none,
         "bdf0c7145862273d");
     // With its vertical asymptote at 0, where the curve runs off between
     // two drawn samples. Its turns at ±1 are placed by the shortest reach of
@@ -1030,7 +1034,7 @@ void TestCurvePOI::wholeSearchUnchanged_data()
     // Its slope is 1, which f(x)/x reads from about 10^8 on, where it was
     // 0.9999999999999999 as extrapolated from the nearer readings: only its
     // points digest moves.
-    row("oblique asymptote", "X+1/X", false, 226, 4, "f1c97699b59c18a2", none, "c9247987e52b822d");
+    row("oblique asymptote", "X+1/X", false, 226, 4, "c093ff514c27096a", none, "c9247987e52b822d");
     row("logarithm: walked asymptote", "LN(X)", false, 254, 2, "c21f56ce8b01a456", none, "c02fec48b8ce62db");
     row("quartic with a bump", "X^4/20-X^2+X/3", true, 504, 10, "eb218e3b0f9e3950", "4f592e390d0c885d",
         "f32b1a6210559a3e");
