@@ -402,6 +402,19 @@ inline double ofWeighted(double size, double weight)
 // The weight of the values of a second difference, a - 2b + c.
 constexpr double SecondDifferenceWeight = 1 + 2 + 1;
 
+// The side a curve bends to, read from a second difference a - 2b + c of
+// its values (over a difference step, or between three samples), is told
+// where that exceeds this many roundings of the values it weighs, eight
+// times what they carry (ValueRoundings): a side that rounding alone made
+// starts a search for an inflection or places one where there is none,
+// and values that are sums of larger terms (10^6 + 2 sin x) round by more
+// than their own size shows.
+constexpr double BendSignRoundings = 8 * ValueRoundings;
+inline double ofBendSign(double a, double b, double c)
+{
+    return ofSize(std::abs(a) + 2 * std::abs(b) + std::abs(c), BendSignRoundings);
+}
+
 // Whether two values read differ by more than the rounding the larger of
 // them carries: the one test of the searches whether a change of value is
 // rounding.

@@ -307,6 +307,10 @@ private:
     // RootToShownPlaces for a search whose values count as found within
     // `tolerance` of the target.
     double _rootToShownPlaces(double x, double target, double tolerance) const;
+    // The least distance a root near x is placed to, where the shown width
+    // there is `width`: that width, and no less than a found place's
+    // rounding.
+    static double _rootPlacedTo(double x, double width);
     // The root x a search reached from the sample at x0 (value y0), or,
     // where x lies off the samples at x0 and `from` and the value changes
     // sign between them at a root (within `tolerance` of the target), that

@@ -120,7 +120,6 @@ public:
     // A crossing is known to where the two curves' values agree within this
     // part of the point's size, as their search leaves them.
     static constexpr double CrossingKnownTo = 1e-8;
-    static constexpr double KnownRoundings = 8;
     // "modulus cis angle" of a Cartesian point, the angle as above.
     static QString CisPointString(RyPoint p, RyAngleSystem system, int places);
     // Wraps an angle in `system` into one turn, after adding half a turn

@@ -39,11 +39,8 @@ constexpr int EdgeSamples = 3;
 // The lines a curve comes to on its two sides are one where their heights
 // and slopes agree within this part of the function's scale.
 constexpr double SameLine = 1e-9;
-// The bend between three samples is told where it is more than the
-// rounding of this many roundings of their values; an inflection the
-// samples show is looked for within this many sample spacings of where
-// they bend the other way.
-constexpr double SampledBendRoundings = 16;
+// An inflection the samples show is looked for within this many sample
+// spacings of where they bend the other way.
 constexpr double InflectionFromSamples = 2;
 // Refined points closer than this part of the sample spacing are the same.
 constexpr double RepeatFraction = 0.25;
@@ -464,10 +461,10 @@ void RyPointSearch::_addInflectionsTheSamplesShow(int first)
         if (!HasValue(a.y) || !HasValue(b.y) || !HasValue(c.y) || !readings[i].drawnTo
             || !readings[i + 1].drawnTo || !(a.x < b.x && b.x < c.x))
             return 0;
+        // The rise is the second difference a - 2b + c times the spacing
+        // where the samples are evenly spaced: half the span they cover.
         const double rise = (c.y - b.y) * (b.x - a.x) - (b.y - a.y) * (c.x - b.x);
-        const double rounding
-            = Noise::ofSize(std::abs(a.y) + 2 * std::abs(b.y) + std::abs(c.y), SampledBendRoundings)
-            * (c.x - a.x);
+        const double rounding = Noise::ofBendSign(a.y, b.y, c.y) * ((c.x - a.x) / 2);
         return !(std::abs(rise) > rounding) ? 0 : rise > 0 ? 1 : -1;
     };
     QVector<double> inflections;
@@ -734,7 +731,7 @@ bool RyPointSearch::_zeroOfBend(double x, double step, double slopeGuess, double
         // it is all the rounding of the values it sums (sin(πx/4) + 1000
         // about 104, where it reads one rounding of 1000 at both).
         if (fb == fa) {
-            if (!(std::abs(fb) <= Noise::ofSize(4 * _value(b), Noise::ValueRoundings)))
+            if (!(std::abs(fb) <= Noise::ofWeighted(_value(b), Noise::SecondDifferenceWeight)))
                 return false;
             break;
         }
@@ -742,7 +739,7 @@ bool RyPointSearch::_zeroOfBend(double x, double step, double slopeGuess, double
         if (!(std::abs(c - x) <= step))
             return false;
         // Settled to the rounding of the place.
-        if (std::abs(c - b) <= Noise::ofSize(b, 1))
+        if (std::abs(c - b) <= Noise::ofSettledStep(b))
             break;
         a = b;
         fa = fb;
@@ -782,7 +779,7 @@ void RyPointSearch::_placeInflectionByBends(RyPointOfInterest& poi) const
         poi.knownTo = analysis.PlaceKnownTo(poi);
         return;
     }
-    const double rounding = Noise::ofSize(at, RyPointOfInterest::KnownRoundings);
+    const double rounding = Noise::ofFoundValue(at);
     const double moved = std::max(std::abs(_value(place + known) - at), std::abs(_value(place - known) - at));
     poi.point = RyPoint(place, at);
     poi.knownTo = RyPoint(known, moved + rounding);
@@ -803,7 +800,9 @@ void RyPointSearch::_inflectionByBends(
     const double here = _value(x);
     if (!HasValue(here))
         return;
-    const double rounding = Noise::ofSize(here, 4 * RyPointOfInterest::KnownRoundings);
+    // The rounding of a second difference of values about `here`, each
+    // known as a value found is.
+    const double rounding = Noise::ofFoundValue(Noise::SecondDifferenceWeight * here);
     const auto value = [this](double u) { return _value(u); };
     for (double step = spacing; step <= BendStepsOut * spacing && !(best <= enough); step *= BendStepRatio) {
         double zeros[BendLevels];
