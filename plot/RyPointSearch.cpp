@@ -36,9 +36,6 @@ constexpr double OnLineTolerance = 1e-9;
 // A curve is a line at an edge of the plot where this many of its drawn
 // samples nearest that edge lie on it.
 constexpr int EdgeSamples = 3;
-// The lines a curve comes to on its two sides are one where their heights
-// and slopes agree within this part of the function's scale.
-constexpr double SameLine = 1e-9;
 // An inflection the samples show is looked for within this many sample
 // spacings of where they bend the other way.
 constexpr double InflectionFromSamples = 2;
@@ -1376,12 +1373,15 @@ void RyPointSearch::_searchFarAsymptotes()
         sides[0] = FarLines::OnSide(value, -1, scale, std::abs(xLow));
     if (withoutEnd(false))
         sides[1] = FarLines::OnSide(value, 1, scale, std::abs(xHigh));
-    // The same line on both sides is one asymptote.
-    const auto same = [scale](double a, double b) {
-        return std::abs(a - b) <= SameLine * std::max({ std::abs(scale), std::abs(a), std::abs(b) });
+    // The same line on both sides is one asymptote: the heights and the
+    // slopes of the two agree within how far each is known and their
+    // rounding.
+    const auto same = [](double a, double b, double aKnownTo, double bKnownTo) {
+        return std::abs(a - b) <= Noise::ofValues(a, b, 1) + aKnownTo + bKnownTo;
     };
     if (sides[0].found && sides[1].found && sides[0].oblique == sides[1].oblique
-        && same(sides[0].height, sides[1].height) && same(sides[0].slope, sides[1].slope)) {
+        && same(sides[0].height, sides[1].height, sides[0].heightKnownTo, sides[1].heightKnownTo)
+        && same(sides[0].slope, sides[1].slope, sides[0].slopeKnownTo, sides[1].slopeKnownTo)) {
         sides[0].height = (sides[0].height + sides[1].height) / 2;
         sides[0].slope = (sides[0].slope + sides[1].slope) / 2;
         sides[0].heightKnownTo = std::max(sides[0].heightKnownTo, sides[1].heightKnownTo);
