@@ -23,7 +23,7 @@ namespace
 {
 
 // Crossings found within this part of the window of each other are one.
-constexpr double SameCrossingPart = 1e-9;
+constexpr double SameCrossingPart = Noise::SameOnWindowShare;
 // A crossing refined from where two chords cross lies within this many of
 // the window's spans of it, each way.
 constexpr double RefinementReach = 4;

@@ -30,9 +30,6 @@ constexpr int BreakWalkSteps = 500;
 constexpr int EdgeHalvings = 48;
 // Brackets of the pole rule tried within one break of the curve.
 constexpr int MaxBreakCandidates = 4;
-// A curve whose every sample lies within this part of a line's height (at
-// least of the largest value of its samples) from it is that line.
-constexpr double OnLineTolerance = 1e-9;
 // A curve is a line at an edge of the plot where this many of its drawn
 // samples nearest that edge lie on it.
 constexpr int EdgeSamples = 3;
@@ -1448,7 +1445,9 @@ bool RyPointSearch::_isLine(double slope, double intercept) const
         if (!HasValue(value))
             continue;
         const double onLine = slope * entry.point.x + intercept;
-        if (!(std::abs(value - onLine) <= OnLineTolerance * std::max(size, std::abs(onLine))))
+        // On it within Noise::OnLineShare of the line's height, at least of
+        // the largest value of the samples.
+        if (!(std::abs(value - onLine) <= Noise::OnLineShare * std::max(size, std::abs(onLine))))
             return false;
         sampled = true;
     }
