@@ -21,7 +21,7 @@ namespace
 {
 
 // Crossings found within this part of the window of each other are one.
-constexpr double SameCrossingPart = 1e-9;
+constexpr double SameCrossingPart = Noise::SameOnWindowShare;
 
 // Curves whose pieces the page joins by dotted lines where one's interval
 // ends where the next one's begins: y = f(x), x = f(y) and the two polar

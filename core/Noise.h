@@ -14,6 +14,79 @@
 //   which the curve's own bend is far smaller.
 // The function is called as f(x) and answers a double, which may be the
 // undefined number or no number at all.
+//
+// Every decision of the searches, the integrals and the page's lists asks
+// this file what the reading it makes allows: the rounding it measures
+// (jitterAt, roundingAbout, carriedAt, spreadAt), or the need named for
+// that kind of reading (ofValues, ofSecondDifference, ofSum and the needs
+// at the end of this file), never a count of roundings of its own. Who
+// asks which:
+// - the least step of a difference (ofStep): the searches' slopes and the
+//   change of the second difference (function/RyNumericAnalysis.cpp
+//   SlopeStepAt, _changeStep); a refined slope's first step (ofFirstStep,
+//   FirstSlopeStepAt);
+// - a found place (ofFoundPlace): the slack of a place an extrapolation
+//   found (RyNumericAnalysisTurns.cpp _placeSlack) and the least distance a
+//   root is placed to (RyNumericAnalysisRoots.cpp _rootPlacedTo), which
+//   the search for a root of higher order asks of its next Newton step too;
+//   a settled step (ofSettledStep): the secant steps to the zero of a bend
+//   (plot/RyPointSearch.cpp _zeroOfBend); the rounding of a place
+//   (placeRounding): a radius θ = f(r) that vanishes
+//   (canvas/RyGraphWidgetAnalysis.cpp radiusVanishesAt);
+// - how far out a point is first read (ofNearestReading): how far a point
+//   is known and the turn's change of sign (RyNumericAnalysis.cpp
+//   roundingNoise, flatReach; RyNumericAnalysisTurns.cpp _turnKnownTo);
+// - weighed sums of values (ofWeighted): the extrapolated slope's side
+//   (_extrapolatedSlopeSide), the plain second difference at an inflection
+//   (RyNumericAnalysisInflections.cpp InflectionNear), a settled second
+//   difference (_zeroOfBend); the side a second difference bends to
+//   (ofBendSign): the refinement's bend sides (RyNumericAnalysisTurns.cpp
+//   _bendsChangeAt, RyNumericAnalysisInflections.cpp SecondDifferences)
+//   and the samples' bends (RyPointSearch.cpp
+//   _addInflectionsTheSamplesShow); values told apart (toldApart):
+//   RyNumericAnalysis::ValuesToldApart; a curve going on across a flat
+//   edge (ofGoingOn): _middleOfFlat;
+// - how far a found value is known (ofFoundValue): points' knownTo
+//   (RyPointOfInterest::KnownTo, RyNumericAnalysis::PlaceKnownTo,
+//   RyPointSearch.cpp _placeInflectionByBends, _inflectionByBends);
+// - values solved for from a relation (ofSolved): the branch an integral
+//   between curves reads (overlays/RyIntegralFunction.cpp _chooseBranch);
+// - two far lines, one on each side, that are one (plot/RyPointSearch.cpp
+//   _searchFarAsymptotes): how far each is known (plot/FarLines.cpp) and
+//   the rounding of the two (ofValues);
+// - a turn that touches the x axis (plot/RyPointSearch.cpp meetsZero)
+//   asks the rounding the bottom of its valley carries (ofValleyBottom), as
+//   the crossing search with y = 0 does; the side an inequality holds on,
+//   the rounding its sides carry at the point (ofSidesAt); the poles'
+//   steps ask ofValues and placeRounding (core/Poles.h).
+// Decisions that keep a fixed part of the values, and why (each is a named
+// need below, with its reason):
+// - a root reached, and two curves met by the crossing searches of x =
+//   f(y), polar and parametric curves, and how far such a crossing is
+//   known (ReachedShare: RyNumericAnalysis::ValueTolerance,
+//   plot/RyPlaneCurve.cpp CrossingTolerance,
+//   RyPointOfInterest::CrossingKnownTo): the values' rounding alone loses
+//   the root at the end of a square root's domain (√x at 0) and crossings
+//   at a cusp (a rose and a cardioid at the pole), where the place is found
+//   to its rounding while the value is far above its own; the root search
+//   takes no less than the rounding of the place moves the value;
+// - a curve that is a line (OnLineShare, RyPointSearch.cpp _isLine): the
+//   samples of (x² - 10^10)/(x - 10^5) carry the rounding of its vanishing
+//   parts, and measuring it for every sample would cost each search;
+// - a hole's two sides (HoleSidesShare, core/Poles.h Rounding): the side
+//   limits' errors leave out the rounding of the vanishing parts of the
+//   values they are read from, and cos x/(π/2 - x) would lose its hole;
+// - a far line settled (SettledShare, plot/FarLines.cpp Settled): the
+//   error is an extrapolation's truncation, not a rounding;
+// - touching loci (GridRoundingShare, plot/TouchingLoci.h RoundingPart):
+//   values read once at a grid's corners, whose jitter no reading measures
+//   there;
+// - one crossing found twice (SameOnWindowShare,
+//   canvas/RyGraphWidgetAnalysis.cpp SameCrossingPart): a part of the
+//   window, not of values;
+// - a slope counts as 0 within a part of the slopes a little way off
+//   (function/RyNumericAnalysisParts.h SlopeTolerance): a part of the
+//   curve's own slopes, which a page shows as flat, not a rounding.
 
 #include "core/NumberText.h"
 
@@ -464,6 +537,19 @@ inline double ofWeighted(double size, double weight)
 // The weight of the values of a second difference, a - 2b + c.
 constexpr double SecondDifferenceWeight = 1 + 2 + 1;
 
+// The side a curve bends to, read from a second difference a - 2b + c of
+// its values (over a difference step, or between three samples), is told
+// where that exceeds this many roundings of the values it weighs, eight
+// times what they carry (ValueRoundings): a side that rounding alone made
+// starts a search for an inflection or places one where there is none,
+// and values that are sums of larger terms (10^6 + 2 sin x) round by more
+// than their own size shows.
+constexpr double BendSignRoundings = 8 * ValueRoundings;
+inline double ofBendSign(double a, double b, double c)
+{
+    return ofSize(std::abs(a) + 2 * std::abs(b) + std::abs(c), BendSignRoundings);
+}
+
 // Whether two values read differ by more than the rounding the larger of
 // them carries: the one test of the searches whether a change of value is
 // rounding.
@@ -559,5 +645,63 @@ inline bool mayBeUnderflow(double v)
 {
     return std::abs(v) < std::numeric_limits<double>::min();
 }
+
+} // namespace Noise
+
+namespace Noise
+{
+
+// Fixed parts: the decisions whose allowance is not the rounding their
+// values carry, each for the reason it gives (the opening comment lists
+// who asks them).
+
+// A search for a value (a root, where two curves cross) counts it reached
+// where its value lies within this part of the values about where it
+// started, about the square root of Resolution. Where the values move as a
+// root of the distance (the end of a square root's domain, √x at 0; two
+// curves at a polar curve's cusp, the cardioid's at the pole) the place is
+// found to its rounding while the value there is still about the square
+// root of that, far above its own rounding; and a root of higher order (x³)
+// is met this near long before Newton's steps, each a part of the way,
+// come near the root itself.
+constexpr double ReachedShare = 1e-8;
+
+// A curve is the line it tends to where every sample of it lies within
+// this part of the samples' size from the line. The samples of a curve
+// that is the line but read through a quotient whose parts both vanish at
+// a hole ((x² - 10^10)/(x - 10^5), x + 10^5 but at 10^5) stand off it by
+// the rounding of those parts, 5·10^-5 beside values of 2·10^5, far beyond
+// their own; reading the jitter of every sample would cost every search of
+// a page evaluations.
+constexpr double OnLineShare = 1e-9;
+
+// Two limits of a curve at a place, one from each side, extrapolated from
+// values of a quotient whose parts both vanish there (cos x/(π/2 - x) at
+// π/2), are one where they lie within this part of the larger and their
+// errors: the extrapolations' errors leave out the rounding of those
+// parts, which the values near the place carry.
+constexpr double HoleSidesShare = 1e-9;
+
+// An extrapolated limit (a far line's height or slope) is settled where
+// its error is at most this part of the function's scale: its error is the
+// truncation of the extrapolation, which no rounding of the values bounds,
+// and a line known to this part of the scale shows as its number to the
+// ten places a tip shows at most.
+constexpr double SettledShare = 1e-10;
+
+// Values of a relation g(x, y) = 0 read once each at the corners of a grid
+// (no jitter is read there: it would cost each corner eight readings more)
+// are the rounding of its sides where they are at most this part of the
+// sides' sizes, far above the few roundings a relation that holds
+// everywhere shows (sin² x + cos² x = 1): a side that is a sum of terms
+// larger than itself ((x + y)² = x² + 2xy + y² where y is near -x) rounds
+// as those terms do.
+constexpr double GridRoundingShare = 1e-12;
+
+// Two places found on a window (crossings of two curves) within this part
+// of its span of each other are one place: a tip shows no difference that
+// fine, and a window as narrow as a billionth still shows each of its own.
+// A part of the window, which no rounding of values sets.
+constexpr double SameOnWindowShare = 1e-9;
 
 } // namespace Noise

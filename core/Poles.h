@@ -74,7 +74,7 @@ constexpr int HalvingReadings = 8;
 constexpr int HalvingsApart = 9;
 // Values apart by no more than this part of the larger of them are one
 // value: the rounding of a quotient whose parts both vanish there.
-constexpr double Rounding = 1e-9;
+constexpr double Rounding = Noise::HoleSidesShare;
 // A side's limit is extrapolated from this many doublings of `near` out in
 // to `near`, to where its error is this part of the value, or grows again
 // once below the other; it is that side's limit where its error is at most

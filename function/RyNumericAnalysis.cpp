@@ -25,17 +25,15 @@ namespace
 // resolution of doubles, where the slope's rounding (the values' over the
 // step) and its truncation (the curvature times half the step) are alike
 // small, so that its sign is told but within a tiny part of a spacing of a
-// turn, on a curve sampled coarsely or finely alike; and no less than this
-// many roundings of the place, so that the place less the step is another
-// number wherever it lies (10^6 and beyond).
+// turn, on a curve sampled coarsely or finely alike; and no less than the
+// least step of a difference at the place (Noise::ofStep), so that the
+// place less the step is another number wherever it lies (10^6 and
+// beyond).
 constexpr double SlopeStepShare = 1.0 / (1 << 26);
-constexpr double SlopeStepRoundings = 64;
 // A refined slope starts from this many sample spacings (the scale the
-// picture shows the curve bending on), and from no less than this many
-// spacings of doubles at the place, so that its halvings stay well above
-// them.
+// picture shows the curve bending on), and from no less than the first
+// step of a refined slope at the place (Noise::ofFirstStep).
 constexpr double FirstSlopeSamples = 1;
-constexpr double FirstSlopeRoundings = 1 << 24;
 // A point found by a search stands within this part of a sample spacing of
 // its place (a millionth, as where a curve's end is read again a little way
 // in).
@@ -136,17 +134,17 @@ double RyNumericAnalysis::SlopeStepAt(double x) const
     const double spacing = function.components.GetType() == FT_PARAMETRIC
         ? (function.domain.high - function.domain.low) / RyFunction5::ParametricSteps
         : function.sampleStep;
-    return std::max(SlopeStepShare * std::abs(spacing), Noise::ofSize(x, SlopeStepRoundings));
+    return std::max(SlopeStepShare * std::abs(spacing), Noise::ofStep(x));
 }
 
 double RyNumericAnalysis::FirstSlopeStepAt(double x) const
 {
-    return std::max(FirstSlopeSamples * std::abs(function.sampleStep), Noise::ofSize(x, FirstSlopeRoundings));
+    return std::max(FirstSlopeSamples * std::abs(function.sampleStep), Noise::ofFirstStep(x));
 }
 
 double RyNumericAnalysis::_changeStep(double x, double share) const
 {
-    return std::max(share * std::abs(function.sampleStep), Noise::ofSize(x, SlopeStepRoundings));
+    return std::max(share * std::abs(function.sampleStep), Noise::ofStep(x));
 }
 
 double RyNumericAnalysis::SlopeFrom(double x, double valueAtX) const
@@ -427,9 +425,8 @@ RyPoint RyNumericAnalysis::PlaceKnownTo(const RyPointOfInterest& poi) const
     const double here = _value(x);
     if (!HasValue(here))
         return RyPoint(0, 0);
-    const double rounding = Noise::ofSize(std::max(std::abs(here), std::abs(x) * std::abs(_centralSlope(x))),
-                                RyPointOfInterest::KnownRoundings)
-        + roundingNoise(value, x, least, here);
+    const double rounding
+        = Noise::ofFoundValue(here, x, _centralSlope(x)) + roundingNoise(value, x, least, here);
     const auto undefinedOr = [](double v, double bound) { return !HasValue(v) || std::abs(v) > bound; };
     switch (poi.type) {
     case POI_X_INTERCEPT: {

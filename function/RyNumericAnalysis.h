@@ -14,6 +14,7 @@
 // are at each call. These run for every point of interest of every curve at
 // every repaint, so they evaluate through Fox.
 
+#include "core/Noise.h"
 #include "core/RyPoint.h"
 #include "function/RyFunction5.h"
 #include "plot/RyPointOfInterest.h"
@@ -32,12 +33,13 @@ public:
     {
     }
 
-    // How close a value must come to its target to count as found: this
-    // part of the larger of the values where the search starts and those a
-    // little way either side (ValueSizeAbout), so that a function of large
-    // values (x^2 - 10^6, 10^6 (x - 5.01)) has roots as its tenth part has,
-    // and a function and every multiple of it have the same.
-    static constexpr double ValueTolerance = 1e-8;
+    // How close a value must come to its target to count as found:
+    // Noise::ReachedShare of the larger of the values where the search
+    // starts and those a little way either side (ValueSizeAbout), so that a
+    // function of large values (x^2 - 10^6, 10^6 (x - 5.01)) has roots as
+    // its tenth part has, and a function and every multiple of it have the
+    // same; and no closer than the rounding of the place moves the value.
+    static constexpr double ValueTolerance = Noise::ReachedShare;
 
     // The slope f'(x) right to about ten significant digits where f is
     // smooth at x (RefinedDerivative); UndefinedNumber where it has none (no
@@ -325,6 +327,10 @@ private:
     // RootToShownPlaces for a search whose values count as found within
     // `tolerance` of the target.
     double _rootToShownPlaces(double x, double target, double tolerance) const;
+    // The least distance a root near x is placed to, where the shown width
+    // there is `width`: that width, and no less than a found place's
+    // rounding.
+    static double _rootPlacedTo(double x, double width);
     // The root x a search reached from the sample at x0 (value y0), or,
     // where x lies off the samples at x0 and `from` and the value changes
     // sign between them at a root (within `tolerance` of the target), that

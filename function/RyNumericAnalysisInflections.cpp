@@ -28,10 +28,6 @@ constexpr double WiderChangeShare = 0.25;
 // An inflection is looked at for a vertical tangent where its central
 // slope is this many times the slopes a little way off.
 constexpr double SteepInflection = 4;
-// The second difference over the difference step carries this many
-// roundings of the largest value about it: those of its three values and
-// the evaluator's own few, and of its place times the slope.
-constexpr double PlainSecondRoundings = 16;
 
 } // namespace
 
@@ -72,7 +68,11 @@ double RyNumericAnalysis::InflectionNear(double x) const
     const double truncation = step * step * d.fourth / 12;
     const double second
         = (_value(placed + step) - 2 * _value(placed) + _value(placed - step)) / (step * step);
-    const double rounding = Noise::ofSize(std::max(d.reach, d.size), PlainSecondRoundings) / (step * step);
+    // The second difference over the difference step carries the rounding
+    // of its three values, each of the largest size about it (its place
+    // times the slope among them).
+    const double rounding
+        = Noise::ofWeighted(std::max(d.reach, d.size), Noise::SecondDifferenceWeight) / (step * step);
     const double slack = PlainBandMargin * rounding + std::abs(truncation) / 4
         + std::abs(d.third) * _placeSlack(x, _shownWidth(slope));
     return std::abs(second - truncation) <= slack ? placed : x;
@@ -200,9 +200,7 @@ public:
             function.Fox(at.data(), count, SoftUndefinedNumber, middle.data());
         }
         for (int i = 0; i < count; ++i) {
-            rounding[i] = Noise::ofSize(std::abs(above[i]) + 2 * std::abs(middle[i]) + std::abs(below[i]),
-                              SecondDifferenceRoundings)
-                / function.diffStepSquared;
+            rounding[i] = Noise::ofBendSign(above[i], middle[i], below[i]) / function.diffStepSquared;
             second[i] = (above[i] - 2 * middle[i] + below[i]) / function.diffStepSquared;
         }
     }

@@ -23,9 +23,6 @@ namespace
 // samples show).
 constexpr double SlopeTolerance = 1e-4;
 constexpr double SizeSteps = 16;
-// How many roundings of each value a second difference may carry: the
-// three values and the evaluator's own few.
-constexpr double SecondDifferenceRoundings = 32;
 // The search for the change of sign starts this part of the step either
 // side of the placed inflection and widens eightfold at a time.
 constexpr double InflectionReach = 1e-6;
@@ -34,27 +31,25 @@ constexpr double InflectionWidening = 8;
 // difference over diffStep is its truncation there within this many times
 // its rounding (of values of 1 at least: the evaluator's own steps round
 // so, tanh x near 0 among them), a quarter of that truncation, and what the
-// width the search stopped at and this many roundings of the place make:
+// width the search stopped at and the rounding of a found place make:
 // elsewhere the extrapolation read the function beyond where it is like a
 // polynomial (a fast oscillation, whose turns lie a few sample spacings
 // apart). The derivatives that tell the truncation are read this many
 // difference steps apart.
 constexpr double PlainBandMargin = 16;
-constexpr double PlacesOff = 4;
 constexpr double BandSteps = 16;
-// How far a refined point is known is read from values this many roundings
-// of x apart, and out from it in steps growing this many times.
-constexpr double KnownSpacings = 16;
+// How far a refined point is known is read from the nearest reading beside
+// it (Noise::ofNearestReading) out, in steps growing this many times.
 constexpr double KnownGrowth = 4;
 
 // The nearest distance from x at which values are read to tell how far a
-// point there is known: KnownSpacings roundings of x (or of `least` where
+// point there is known: Noise::ofNearestReading of x (or of `least` where
 // that is larger), and no less than the spacing of doubles at x, where
 // those roundings underflow (a window of subnormal width), so that the
 // distances grown out from it reach other places.
 inline double nearestKnownReading(double x, double least)
 {
-    return std::max(Noise::ofSize(std::max(std::abs(x), least), KnownSpacings), Noise::placeSpacing(x));
+    return std::max(Noise::ofNearestReading(std::max(std::abs(x), least)), Noise::placeSpacing(x));
 }
 
 // Whether a curve bends beside an inflection is read this many difference

@@ -26,16 +26,12 @@ constexpr double LargestMove = 0.005;
 constexpr double UndefinedProbe = 2.5;
 // A root is taken to be of higher order where the next Newton step is more
 // than this part of the last (a half for x^2, near 0 at a simple root) and
-// larger than this many roundings of the root (or of a sample spacing),
-// 10^-12 of it, beyond the rounding a step read from values at the root
-// carries; the root is then looked for within this many of those steps (an
-// order of up to about 10).
+// longer than the least distance a root is placed to (_rootPlacedTo),
+// within which a step read from values at a simple root stays; the root is
+// then looked for within this many of those steps (an order of up to about
+// 10).
 constexpr double HigherOrderStep = 0.25;
-constexpr double HigherOrderStepRoundings = 1e-12 / Noise::Resolution;
 constexpr double HigherOrderReach = 12;
-// A refined root is told apart from the end of the last Newton step no
-// nearer than this many roundings of its place.
-constexpr double NewtonEndRoundings = 4;
 // The search for a change of sign around a refined root widens this many
 // times at a time, from the width of a thousandth of the last place shown.
 constexpr double RootWidening = 16;
@@ -201,7 +197,7 @@ double RyNumericAnalysis::_rootToShownPlaces(double x, double target, double tol
     // sign; a root of even order, where the curve touches the target, at the
     // least distance from it within those steps.
     // At least the spacing of doubles at x, so that the widening moves.
-    const double least = std::max({ width, Noise::ofSize(x, NewtonEndRoundings), Noise::placeSpacing(x) });
+    const double least = std::max(_rootPlacedTo(x, width), Noise::placeSpacing(x));
     const double reach = HigherOrderReach * std::abs(step);
     const double next = x - step;
     double near = next - least;
@@ -240,6 +236,13 @@ double RyNumericAnalysis::_rootToShownPlaces(double x, double target, double tol
     return near + (far - near) / 2;
 }
 
+double RyNumericAnalysis::_rootPlacedTo(double x, double width)
+{
+    // A refined root is told apart from the end of the last Newton step no
+    // nearer than a found place's rounding.
+    return std::max(width, Noise::ofFoundPlace(x));
+}
+
 double RyNumericAnalysis::_rootOfHigherOrder(
     double x, double y, double step, double target, double tolerance) const
 {
@@ -250,10 +253,10 @@ double RyNumericAnalysis::_rootOfHigherOrder(
     // changes sign, within a few such steps.
     if (!std::isfinite(x) || !(std::abs(target - y) <= tolerance))
         return x;
-    const double next = (y - target) / SlopeFrom(x, y);
+    const double slope = SlopeFrom(x, y);
+    const double next = (y - target) / slope;
     if (!(std::abs(next) > HigherOrderStep * std::abs(step))
-        || !(std::abs(next)
-            > Noise::ofSize(std::max(std::abs(x), std::abs(function.sampleStep)), HigherOrderStepRoundings)))
+        || !(std::abs(next) > _rootPlacedTo(x, _shownWidth(slope))))
         return x;
     double near = x;
     double far = x - HigherOrderReach * next;

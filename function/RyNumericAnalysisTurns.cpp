@@ -26,9 +26,6 @@ constexpr double CornerReach = 2;
 // A turn is looked for out to this many times the distance by which the
 // central slope's truncation puts its place off.
 constexpr double PlainOffsetReach = 2;
-// Two values are told apart where they differ by more than this many
-// roundings of the larger.
-constexpr double ToldApartRoundings = 4;
 // A flat turn is looked for by its values in this many steps out either
 // side of the two samples it was found between, each a sample spacing and
 // up to this many.
@@ -37,12 +34,6 @@ constexpr double FlatTurnSpacings = 32;
 // The edges of the stretch where a flat turn's values stay at its own are
 // halved this many times.
 constexpr int FlatEdgeHalvings = 60;
-// Across such an edge the values move by no more than this many roundings
-// of the values about it.
-constexpr double FlatEdgeRoundings = 64;
-// The extrapolated slope's sign is told where it exceeds the rounding of
-// this many roundings of each value it is made of.
-constexpr double SlopeSideRoundings = 4;
 // The reaches of the extrapolated slope tried, from the shortest: this part
 // of the reach, and four times as far at a time.
 constexpr double SlopeReachShortening = 16;
@@ -68,7 +59,7 @@ double RyNumericAnalysis::_placeSlack(double x, double width) const
 {
     // The search stops within `width` of the place, and a place is read to
     // a few roundings of x.
-    return std::abs(width) + Noise::ofSize(std::max(1.0, std::abs(x)), PlacesOff);
+    return std::abs(width) + Noise::ofFoundPlace(x);
 }
 
 double RyNumericAnalysis::_turnToShownPlaces(double x, bool minimum) const
@@ -135,12 +126,12 @@ int RyNumericAnalysis::_extrapolatedSlopeSide(double u, double h, bool beyondRou
         return 0;
     const double slope = 256 * (f[4] - f[2]) - 40 * (f[5] - f[1]) + (f[6] - f[0]);
     if (beyondRounding) {
-        // Each value carries a few roundings of the largest of them, and
-        // the sum weighs them by 2 (256 + 40 + 1).
+        // Its sign is told beyond the rounding of its values, each of the
+        // size of the largest of them, which it weighs by 2 (256 + 40 + 1).
         double size = 0;
         for (const double v : f)
             size = std::max(size, std::abs(v));
-        const double rounding = Noise::ofSize(size, 2 * 297 * SlopeSideRoundings);
+        const double rounding = Noise::ofWeighted(size, 2 * (256 + 40 + 1));
         if (!(std::abs(slope) > rounding))
             return 0;
     }
@@ -244,11 +235,11 @@ double RyNumericAnalysis::_middleOfFlat(double x, double low, double high) const
             (flat(middle) ? inside : outside) = middle;
         }
         // The curve goes on from the stretch: across its edge, halved down
-        // to neighbouring doubles, the value moves by a few roundings of the
-        // values about it, not jumps or stops having one (3/(5 + 10^(1/x)),
-        // 0 to its last bit just right of 0, has no minimum there).
+        // to neighbouring doubles, the value moves as a curve that goes on
+        // does, not jumps or stops having one (3/(5 + 10^(1/x)), 0 to its
+        // last bit just right of 0, has no minimum there).
         const double beyond = _value(outside);
-        const double rounding = Noise::ofSize(std::max(std::abs(top), std::abs(end)), FlatEdgeRoundings);
+        const double rounding = Noise::ofGoingOn(std::max(std::abs(top), std::abs(end)));
         if (!HasValue(beyond) || !(std::abs(beyond - _value(inside)) <= rounding))
             return nowhere;
         edges[side] = inside;
@@ -260,7 +251,7 @@ double RyNumericAnalysis::_middleOfFlat(double x, double low, double high) const
 
 bool RyNumericAnalysis::ValuesToldApart(double a, double b)
 {
-    return std::abs(a - b) > Noise::ofSize(std::max(std::abs(a), std::abs(b)), ToldApartRoundings);
+    return Noise::toldApart(a, b);
 }
 
 void RyNumericAnalysis::_flatTurnByValues(RyPointOfInterest& poi, double x0, double from) const
@@ -579,10 +570,7 @@ void RyNumericAnalysis::_bendsChangeAt(const std::vector<double>& ends, const st
             for (int k = 0; k < 2; ++k) {
                 const double* v = values.data() + 6 * j + 3 * size_t(k);
                 const double above = v[0], middle = v[1], below = v[2];
-                const double rounding
-                    = Noise::ofSize(
-                          std::abs(above) + 2 * std::abs(middle) + std::abs(below), SecondDifferenceRoundings)
-                    / (step * step);
+                const double rounding = Noise::ofBendSign(above, middle, below) / (step * step);
                 sides[k] = !HasValue(above) || !HasValue(middle) || !HasValue(below)
                     ? 0
                     : _bendSide((above - 2 * middle + below) / (step * step), target, rounding);

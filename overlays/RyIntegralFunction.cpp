@@ -33,12 +33,6 @@ namespace
 // either side.
 constexpr double NarrowestReach = 6.4;
 
-// Gaps of two branches of a solved curve to the other curve that differ by
-// no more than this many roundings of their sizes are one gap: a branch's
-// values, solved for from the relation, round to far more than the values
-// they are solved from.
-constexpr double BranchGapRoundings = 64;
-
 // Whether (px, py) lies inside the polygon under the odd-even rule: a ray
 // to the left crosses its edges an odd number of times.
 template <typename Point> bool oddEvenContains(const Point* corners, int count, double px, double py)
@@ -415,9 +409,10 @@ void RyIntegralFunction::_chooseBranch()
                 - other->Fox(bound, SoftUndefinedNumber).y);
         if (!HasValue(gap))
             continue;
-        // Two branches as near to the other curve's rounding share it.
-        const bool same = nearest >= 0
-            && std::abs(gap - nearestGap) <= Noise::ofSize(gap + nearestGap, BranchGapRoundings);
+        // Two branches as near to the other curve's rounding share it: the
+        // gaps, of values solved for from the relation, differ by no more
+        // than such values round to.
+        const bool same = nearest >= 0 && std::abs(gap - nearestGap) <= Noise::ofSolved(gap + nearestGap);
         if (nearest < 0 || (!same && gap < nearestGap)) {
             nearest = k;
             nearestGap = gap;

@@ -41,7 +41,7 @@ constexpr double Tolerance = 1e-6;
 // then.
 constexpr double ClosedError = 1e-13;
 constexpr double StopError = 1e-11;
-constexpr double Settled = 1e-10;
+constexpr double Settled = Noise::SettledShare;
 // An extrapolation is known within this many times its error estimate: the
 // band its neighbours in the tableau keep to (Ridders' stop).
 constexpr double ErrorBand = 2;

@@ -135,7 +135,7 @@ bool isPolar(const RyFunction5& f)
 bool radiusVanishesAt(const RyFunction5& f, double parameter, double spacing)
 {
     if (f.components.GetType() == FT_INVERSEPOLAR)
-        return std::abs(parameter) <= Noise::ofSize(spacing, Noise::PlaceRoundings);
+        return std::abs(parameter) <= Noise::placeRounding(spacing, 1);
     const auto radius = [&f](double angle) { return f.Fox(angle, SoftUndefinedNumber).y; };
     const double r = radius(parameter);
     if (!HasValue(r))

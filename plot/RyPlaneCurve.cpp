@@ -16,13 +16,14 @@
 namespace
 {
 
-// How close two curves must come to count as crossing: this part of the
-// larger of their values where the search starts and of those a little way
-// either side (RyNumericAnalysis::ValueSizeAbout), as the root searches of the
+// How close two curves must come to count as crossing: the part a search
+// counts a value reached within (Noise::ReachedShare) of the larger of
+// their values where the search starts and of those a little way either
+// side (RyNumericAnalysis::ValueSizeAbout), as the root searches of the
 // numeric analysis take it, so that two functions and every multiple of
 // both have the same crossings. A search in the plane takes it of the gap
 // it starts from and of the size of the curves' points there.
-constexpr double CrossingTolerance = RyNumericAnalysis::ValueTolerance;
+constexpr double CrossingTolerance = Noise::ReachedShare;
 
 const RyPoint NoCrossing(SoftUndefinedNumber, SoftUndefinedNumber);
 

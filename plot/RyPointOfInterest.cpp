@@ -280,7 +280,7 @@ int RyPointOfInterest::PlacesKnown(double value, int places, double knownTo)
 
 double RyPointOfInterest::KnownTo(double value, double finest)
 {
-    return 0.5 * powerOfTen(-PlacesOnScale(MostShownPlaces, finest)) + Noise::ofSize(value, KnownRoundings);
+    return 0.5 * powerOfTen(-PlacesOnScale(MostShownPlaces, finest)) + Noise::ofFoundValue(value);
 }
 
 QString RyPointOfInterest::PointString(

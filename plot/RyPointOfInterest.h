@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AngleSystem.h"
+#include "core/Noise.h"
 #include "core/RyParameterString.h"
 #include "core/RyPoint.h"
 
@@ -118,9 +119,9 @@ public:
     // √1130 π/10, which lies 4.5e-7 from it).
     static double KnownTo(double value, double finest);
     // A crossing is known to where the two curves' values agree within this
-    // part of the point's size, as their search leaves them.
-    static constexpr double CrossingKnownTo = 1e-8;
-    static constexpr double KnownRoundings = 8;
+    // part of the point's size, as their search leaves them: the part a
+    // search counts a value reached within (Noise::ReachedShare).
+    static constexpr double CrossingKnownTo = Noise::ReachedShare;
     // "modulus cis angle" of a Cartesian point, the angle as above.
     static QString CisPointString(RyPoint p, RyAngleSystem system, int places);
     // Wraps an angle in `system` into one turn, after adding half a turn

@@ -34,20 +34,11 @@ constexpr int BreakWalkSteps = 500;
 constexpr int EdgeHalvings = 48;
 // Brackets of the pole rule tried within one break of the curve.
 constexpr int MaxBreakCandidates = 4;
-// A curve whose every sample lies within this part of a line's height (at
-// least of the largest value of its samples) from it is that line.
-constexpr double OnLineTolerance = 1e-9;
 // A curve is a line at an edge of the plot where this many of its drawn
 // samples nearest that edge lie on it.
 constexpr int EdgeSamples = 3;
-// The lines a curve comes to on its two sides are one where their heights
-// and slopes agree within this part of the function's scale.
-constexpr double SameLine = 1e-9;
-// The bend between three samples is told where it is more than the
-// rounding of this many roundings of their values; an inflection the
-// samples show is looked for within this many sample spacings of where
-// they bend the other way.
-constexpr double SampledBendRoundings = 16;
+// An inflection the samples show is looked for within this many sample
+// spacings of where they bend the other way.
 constexpr double InflectionFromSamples = 2;
 // Refined points closer than this part of the sample spacing are the same.
 constexpr double RepeatFraction = 0.25;
@@ -530,10 +521,10 @@ void RyPointSearch::_addInflectionsTheSamplesShow(int first)
         if (!HasValue(a.y) || !HasValue(b.y) || !HasValue(c.y) || !readings[i].drawnTo
             || !readings[i + 1].drawnTo || !(a.x < b.x && b.x < c.x))
             return 0;
+        // The rise is the second difference a - 2b + c times the spacing
+        // where the samples are evenly spaced: half the span they cover.
         const double rise = (c.y - b.y) * (b.x - a.x) - (b.y - a.y) * (c.x - b.x);
-        const double rounding
-            = Noise::ofSize(std::abs(a.y) + 2 * std::abs(b.y) + std::abs(c.y), SampledBendRoundings)
-            * (c.x - a.x);
+        const double rounding = Noise::ofBendSign(a.y, b.y, c.y) * ((c.x - a.x) / 2);
         return !(std::abs(rise) > rounding) ? 0 : rise > 0 ? 1 : -1;
     };
     QVector<double> inflections;
@@ -788,7 +779,7 @@ bool RyPointSearch::_zeroOfBend(double x, double step, double slopeGuess, double
         // it is all the rounding of the values it sums (sin(πx/4) + 1000
         // about 104, where it reads one rounding of 1000 at both).
         if (fb == fa) {
-            if (!(std::abs(fb) <= Noise::ofSize(4 * _value(b), Noise::ValueRoundings)))
+            if (!(std::abs(fb) <= Noise::ofWeighted(_value(b), Noise::SecondDifferenceWeight)))
                 return false;
             break;
         }
@@ -796,7 +787,7 @@ bool RyPointSearch::_zeroOfBend(double x, double step, double slopeGuess, double
         if (!(std::abs(c - x) <= step))
             return false;
         // Settled to the rounding of the place.
-        if (std::abs(c - b) <= Noise::ofSize(b, 1))
+        if (std::abs(c - b) <= Noise::ofSettledStep(b))
             break;
         a = b;
         fa = fb;
@@ -836,7 +827,7 @@ void RyPointSearch::_placeInflectionByBends(RyPointOfInterest& poi) const
         poi.knownTo = analysis.PlaceKnownTo(poi);
         return;
     }
-    const double rounding = Noise::ofSize(at, RyPointOfInterest::KnownRoundings);
+    const double rounding = Noise::ofFoundValue(at);
     const double moved = std::max(std::abs(_value(place + known) - at), std::abs(_value(place - known) - at));
     poi.point = RyPoint(place, at);
     poi.knownTo = RyPoint(known, moved + rounding);
@@ -857,7 +848,9 @@ void RyPointSearch::_inflectionByBends(
     const double here = _value(x);
     if (!HasValue(here))
         return;
-    const double rounding = Noise::ofSize(here, 4 * RyPointOfInterest::KnownRoundings);
+    // The rounding of a second difference of values about `here`, each
+    // known as a value found is.
+    const double rounding = Noise::ofFoundValue(Noise::SecondDifferenceWeight * here);
     const auto value = [this](double u) { return _value(u); };
     for (double step = Noise::growingStep(x, spacing); step <= BendStepsOut * spacing && !(best <= enough);
          step *= BendStepRatio) {
@@ -1453,12 +1446,15 @@ void RyPointSearch::_searchFarAsymptotes()
         sides[0] = FarLines::OnSide(value, -1, scale, std::abs(xLow));
     if (withoutEnd(false))
         sides[1] = FarLines::OnSide(value, 1, scale, std::abs(xHigh));
-    // The same line on both sides is one asymptote.
-    const auto same = [scale](double a, double b) {
-        return std::abs(a - b) <= SameLine * std::max({ std::abs(scale), std::abs(a), std::abs(b) });
+    // The same line on both sides is one asymptote: the heights and the
+    // slopes of the two agree within how far each is known and their
+    // rounding.
+    const auto same = [](double a, double b, double aKnownTo, double bKnownTo) {
+        return std::abs(a - b) <= Noise::ofValues(a, b, 1) + aKnownTo + bKnownTo;
     };
     if (sides[0].found && sides[1].found && sides[0].oblique == sides[1].oblique
-        && same(sides[0].height, sides[1].height) && same(sides[0].slope, sides[1].slope)) {
+        && same(sides[0].height, sides[1].height, sides[0].heightKnownTo, sides[1].heightKnownTo)
+        && same(sides[0].slope, sides[1].slope, sides[0].slopeKnownTo, sides[1].slopeKnownTo)) {
         // Each side read it to within its own readings: it stands at the
         // simplest number between the two (y = 0 of (x - 1)/(x² + 2), read
         // as 0 on one side and -10^-11 on the other), or halfway where every
@@ -1533,7 +1529,9 @@ bool RyPointSearch::_isLine(double slope, double intercept) const
         if (!HasValue(value))
             continue;
         const double onLine = slope * entry.point.x + intercept;
-        if (!(std::abs(value - onLine) <= OnLineTolerance * std::max(size, std::abs(onLine))))
+        // On it within Noise::OnLineShare of the line's height, at least of
+        // the largest value of the samples.
+        if (!(std::abs(value - onLine) <= Noise::OnLineShare * std::max(size, std::abs(onLine))))
             return false;
         sampled = true;
     }

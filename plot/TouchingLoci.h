@@ -19,6 +19,7 @@
 // the grid, between its lines, whose least value is 0 (as seen a cell along
 // either axis) is a point of the relation on its own.
 
+#include "core/Noise.h"
 #include "core/RyPoint.h"
 
 #include <QVector>
@@ -46,7 +47,7 @@ constexpr double ValleyFall = 2.0 / 3;
 // Values a cell away of at most this part of the sides' sizes are their
 // rounding, not a valley (a relation that holds everywhere, such as
 // sin² x + cos² x = 1).
-constexpr double RoundingPart = 1e-12;
+constexpr double RoundingPart = Noise::GridRoundingShare;
 // A point within this part of a cell of a line of the grid lies on it.
 constexpr double SnapPart = 1e-6;
 
