@@ -228,18 +228,29 @@ void RyFunction5::_findZeros(
             || (std::abs(values[i]) <= std::abs(values[i - 1])
                 && std::abs(values[i]) <= std::abs(values[i + 1]));
     };
-    // Where the part is 0 at a place read (e^x + e^(-x) - 2, which rounds
-    // to 0 within 10^-8 of its zero), its reciprocal runs off to the largest
-    // double there, which stands out as the values beside a pole do, rather
-    // than to an infinity, which is no value.
-    const auto reciprocalOf = [](double v) {
-        return !HasValue(v) ? qQNaN() : v == 0 ? std::copysign(std::numeric_limits<double>::max(), v) : 1 / v;
+    const auto reciprocalOf = [](double v) { return HasValue(v) ? 1 / v : qQNaN(); };
+    // Where the part is 0 at a sample alone (e^x + e^(-x) - 2, which rounds
+    // to 0 within 10^-8 of its zero), its reciprocal there runs off to the
+    // largest double, which stands out as the values beside a pole do,
+    // rather than to an infinity, which is no value. A stretch of samples
+    // where it is 0 is one where it underflowed (x^100 about 0), placed
+    // across that stretch below.
+    const auto sampledReciprocal = [&](int i) {
+        const bool alone = values[i] == 0 && i > 0 && i + 1 < n && HasValue(values[i - 1])
+            && HasValue(values[i + 1]) && values[i - 1] != 0 && values[i + 1] != 0;
+        return alone ? std::copysign(std::numeric_limits<double>::max(), values[i]) : reciprocalOf(values[i]);
     };
     for (const RyExecArray& part : parts) {
         _valuesOf(part, parameters.constData(), n, values.data());
         for (int i = 0; i < n; ++i)
-            reciprocals[i] = reciprocalOf(values[i]);
-        const auto reciprocal
+            reciprocals[i] = sampledReciprocal(i);
+        // Read between samples: 0 runs off as at a sample alone, but for a
+        // bracket holding a stretch where the part underflowed.
+        const auto reciprocal = [this, &part, &reciprocalOf](double x) {
+            const double v = _valueOf(part, x);
+            return v == 0 ? std::copysign(std::numeric_limits<double>::max(), v) : reciprocalOf(v);
+        };
+        const auto reciprocalBesideUnderflow
             = [this, &part, &reciprocalOf](double x) { return reciprocalOf(_valueOf(part, x)); };
         // Samples where the part underflowed: its zero lies in that stretch,
         // between the samples beside them where it did not.
@@ -268,9 +279,15 @@ void RyFunction5::_findZeros(
             Poles::Places places(spacing);
             if (std::isfinite(crossing))
                 places.add(crossing);
-            else
-                places = Poles::placesBetween(
-                    reciprocal, at(first), at(last), spacing, CurveBreaks::CrossingHalvings);
+            else {
+                bool stretch = false;
+                for (int i = first; i < last && !stretch; ++i)
+                    stretch = underflowed(values[i]) && underflowed(values[i + 1]);
+                places = stretch ? Poles::placesBetween(reciprocalBesideUnderflow, at(first), at(last),
+                             spacing, CurveBreaks::CrossingHalvings)
+                                 : Poles::placesBetween(
+                                     reciprocal, at(first), at(last), spacing, CurveBreaks::CrossingHalvings);
+            }
             const double reach = std::abs(spacing) * Poles::Approach;
             for (const double x : places) {
                 // Where it underflowed within the nearest distance read

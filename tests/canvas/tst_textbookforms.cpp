@@ -780,13 +780,8 @@ void TestTextbookForms::asTheBookHasIt_data()
                                                 << QString::fromUtf8(window) << int(AS_RADIANS) << book;
     };
     for (const char* window : { "-6.6 6.6 -6 10", "-0.01 0.01 -0.01 0.01", "-100 100 -100 100" }) {
-        const bool wide = window[1] == '1';
         reciprocalPower("x·3^(1/x)", "y = x·3^(1/x)", window, std::log(3.0), true);
-        reciprocalPower("x·√2^(1/x)", "y = x·√2^(1/x)", window, std::log(2.0) / 2, true,
-            wide ? "on a window 200 wide the pole at 0 is lost, and the step from the last sample with a "
-                   "value "
-                   "to 0 lists an x intercept at -0.00047, where the values underflow"
-                 : nullptr);
+        reciprocalPower("x·√2^(1/x)", "y = x·√2^(1/x)", window, std::log(2.0) / 2, true);
         reciprocalPower("x(π/4)^(1/x)", "y = x(π/4)^(1/x)", window, std::log(pi / 4), false);
         reciprocalPower("x·0.5^(1/x)", "y = x·0.5^(1/x)", window, std::log(0.5), false);
         reciprocalPower("x e^(1/x)", "y = x e^(1/x)", window, 1, true);
