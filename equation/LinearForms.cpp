@@ -404,14 +404,23 @@ void LinearWriter::_endDisplayToken(Frame& frame)
 {
     // A constant's value written right after digits or a decimal sign
     // would join them into one number ("1.a" with a = 2 is no 1.2): it
-    // stands apart by its product sign.
-    const auto joins
-        = [this](QChar c) { return c.isDigit() || c == QLatin1Char('.') || c == _locale().decimalSign; };
-    if (!frame.factor && holdsConstantValue(frame.token) && frame.tokenStart > 0
-        && frame.tokenStart < m_out.size() && joins(m_out.at(frame.tokenStart - 1))
-        && joins(m_out.at(frame.tokenStart))) {
-        m_out.insert(frame.tokenStart, QLatin1Char('*'));
-        ++frame.tokenStart;
+    // stands apart by its product sign. So it does after blanks that follow
+    // a decimal sign, which the reader reads across as it reads the digits
+    // beside them ("0. a" and "2 . a" are no 0.2 and 2.2), and where the
+    // value is negative, whose minus would subtract it ("2.b" with b = -3
+    // is no 2 - 3).
+    const auto decimalSign = [this](QChar c) { return c == QLatin1Char('.') || c == _locale().decimalSign; };
+    const auto joins = [&decimalSign](QChar c) { return c.isDigit() || decimalSign(c); };
+    int written = frame.tokenStart;
+    while (written > 0 && m_out.at(written - 1) == QLatin1Char(' '))
+        --written;
+    const bool blank = written < frame.tokenStart;
+    if (!frame.factor && holdsConstantValue(frame.token) && written > 0 && frame.tokenStart < m_out.size()
+        && (blank ? decimalSign(m_out.at(written - 1)) : joins(m_out.at(written - 1)))
+        && (joins(m_out.at(frame.tokenStart)) || m_out.at(frame.tokenStart) == QLatin1Char('-'))) {
+        const QLatin1String sign(blank ? "* " : "*");
+        m_out.insert(frame.tokenStart, sign);
+        frame.tokenStart += sign.size();
     }
     if (frame.factor && _needsProductSign(frame)) {
         // Where the sign was typed; else right before the factor, with a
