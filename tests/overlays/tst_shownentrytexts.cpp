@@ -781,6 +781,11 @@ void TestShownEntryTexts::typedConstantsReadBack_data()
     row("y = a! x");
     row("y = 1.a x");
     row("y = x(1.a");
+    row("y = x(0. a");
+    row("y = 2. m x");
+    row("y = 2.m");
+    row("y = 2. b x");
+    row("y = 2. d");
     row("y = ab");
     row("y = m a");
     row("y = x/m + 1");
