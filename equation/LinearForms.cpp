@@ -128,6 +128,7 @@ private:
     };
     bool _needsProductSign(const Frame& frame);
     Junction _junction(const Frame& frame) const;
+    void _separateConstantValue(Frame& frame);
     static bool _numbersTypedSideBySide(const Frame& frame, bool blank);
     static bool _constantValueMeetsNumber(const Frame& frame, const RyEToken* endAfter);
     bool _typedSignAfterGroupEnd(const Frame& frame, const RyEToken* endAfter);
@@ -400,19 +401,36 @@ void LinearWriter::_beginDisplayToken(Frame& frame, const RyEToken& token)
     frame.step = 0;
 }
 
+// A constant's value written right after digits or a decimal sign would
+// join them into one number ("1.a" with a = 2 is no 1.2): it stands apart by
+// its product sign. So it does after blanks that follow a decimal sign,
+// which the reader reads across as it reads the digits beside them ("0. a"
+// and "2 . a" are no 0.2 and 2.2), and where the value is negative, whose
+// minus would subtract it ("2.b" with b = -3 is no 2 - 3).
+void LinearWriter::_separateConstantValue(Frame& frame)
+{
+    const int start = frame.tokenStart;
+    if (start <= 0 || start >= m_out.size())
+        return;
+    const auto decimalSign = [this](QChar c) { return c == QLatin1Char('.') || c == _locale().decimalSign; };
+    const auto joins = [&decimalSign](QChar c) { return c.isDigit() || decimalSign(c); };
+    int written = start;
+    while (written > 0 && m_out.at(written - 1) == QLatin1Char(' '))
+        --written;
+    const bool blank = written < start;
+    const QChar first = m_out.at(start);
+    if (written == 0 || !(blank ? decimalSign(m_out.at(written - 1)) : joins(m_out.at(written - 1)))
+        || !(joins(first) || first == QLatin1Char('-')))
+        return;
+    const QLatin1String sign(blank ? "* " : "*");
+    m_out.insert(start, sign);
+    frame.tokenStart += sign.size();
+}
+
 void LinearWriter::_endDisplayToken(Frame& frame)
 {
-    // A constant's value written right after digits or a decimal sign
-    // would join them into one number ("1.a" with a = 2 is no 1.2): it
-    // stands apart by its product sign.
-    const auto joins
-        = [this](QChar c) { return c.isDigit() || c == QLatin1Char('.') || c == _locale().decimalSign; };
-    if (!frame.factor && holdsConstantValue(frame.token) && frame.tokenStart > 0
-        && frame.tokenStart < m_out.size() && joins(m_out.at(frame.tokenStart - 1))
-        && joins(m_out.at(frame.tokenStart))) {
-        m_out.insert(frame.tokenStart, QLatin1Char('*'));
-        ++frame.tokenStart;
-    }
+    if (!frame.factor && holdsConstantValue(frame.token))
+        _separateConstantValue(frame);
     if (frame.factor && _needsProductSign(frame)) {
         // Where the sign was typed; else right before the factor, with a
         // blank after it where one stands before it ("2 * 3" for "a b").

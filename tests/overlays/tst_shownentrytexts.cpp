@@ -662,6 +662,18 @@ void TestShownEntryTexts::shownTextsReadBack_data()
     row("y = [|x|]");
     row("y = [x + 1]|x − 2|");
     row("y = |[x − 1] + 2|");
+    // A constant's value after a number typed with its decimal sign last,
+    // blanks between: the reader reads a number across them.
+    row("A(1.a(0. am");
+    row("y=0. a");
+    row("y=x(0. a");
+    row("y=2.  am");
+    row("y=2. ax");
+    row("y=2. (a)");
+    row("y=2. |a|");
+    // A decimal comma with a blank on each side parts no number.
+    if (RyLocaleInfo().decimalSign == QLatin1Char('.'))
+        row("y=2 . a");
 }
 
 void TestShownEntryTexts::shownTextsReadBack()
@@ -715,6 +727,10 @@ void TestShownEntryTexts::negativeValuesReadBack_data()
     row("y = ∛b x");
     row("y = |b| x");
     row("y = (x + 1)b");
+    row("y = 2.b");
+    row("y = 2. b");
+    if (RyLocaleInfo().decimalSign == QLatin1Char('.'))
+        row("y = 2 . bx");
 }
 
 void TestShownEntryTexts::negativeValuesReadBack()
@@ -765,6 +781,11 @@ void TestShownEntryTexts::typedConstantsReadBack_data()
     row("y = a! x");
     row("y = 1.a x");
     row("y = x(1.a");
+    row("y = x(0. a");
+    row("y = 2. m x");
+    row("y = 2.m");
+    row("y = 2. b x");
+    row("y = 2. d");
     row("y = ab");
     row("y = m a");
     row("y = x/m + 1");
