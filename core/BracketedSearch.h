@@ -528,3 +528,16 @@ template <typename Value> double extremeBetween(const Value& f, double low, doub
     }
     return better(search.leftValue, search.rightValue) ? search.left : search.right;
 }
+
+// Where g comes nearest 0 between low and high from the side `sign` gives
+// (1: g above 0 there, -1: below), where it has a single such valley (the
+// gap between two curves that touch, a curve that touches the axis);
+// places without a value are never nearest.
+template <typename Value> double valleyBottom(const Value& g, double low, double high, double sign)
+{
+    const auto toward0 = [&g, sign](double u) {
+        const double v = g(u);
+        return HasValue(v) ? sign * v : std::numeric_limits<double>::infinity();
+    };
+    return extremeBetween(toward0, low, high, true);
+}

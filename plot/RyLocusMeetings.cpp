@@ -540,11 +540,7 @@ private:
     void _searchValley(double a, double ga, double b, double gb, int sample)
     {
         const double sign = signOf(ga);
-        const auto toward0 = [this, sign](double u) {
-            const double v = _g(u);
-            return HasValue(v) ? sign * v : std::numeric_limits<double>::infinity();
-        };
-        const double bottom = extremeBetween(toward0, a, b, true);
+        const double bottom = valleyBottom([this](double u) { return _g(u); }, a, b, sign);
         const Reading there = _at(bottom);
         if (!there.defined())
             return;

@@ -346,11 +346,7 @@ private:
     bool _searchValley(double a, double ga, double b, double gb, double width)
     {
         const double sign = signOf(ga);
-        const auto toward0 = [this, sign](double u) {
-            const double v = _gap(u);
-            return HasValue(v) ? sign * v : std::numeric_limits<double>::infinity();
-        };
-        const double bottom = extremeBetween(toward0, a, b, true);
+        const double bottom = valleyBottom([this](double u) { return _gap(u); }, a, b, sign);
         const CurveValues there = _at(bottom);
         if (!there.defined())
             return true;

@@ -126,11 +126,7 @@ template <typename Value> bool meetsZero(const Value& f, double x, double v, boo
     if (!HasValue(fa) || !HasValue(fb))
         return false;
     const double sign = v > 0 ? 1 : -1;
-    const auto toward0 = [&f, sign](double u) {
-        const double value = f(u);
-        return HasValue(value) ? sign * value : std::numeric_limits<double>::infinity();
-    };
-    const double bottom = extremeBetween(toward0, a, b, true);
+    const double bottom = valleyBottom(f, a, b, sign);
     const double there = f(bottom);
     if (!HasValue(there))
         return false;
