@@ -129,4 +129,24 @@ private:
     int m_count = 0;
 };
 
+// The place of a meeting found at u and known to `knownTo`: the simplest
+// number that near, where the reading there (`at`, with `defined()`) is no
+// farther from 0 by `size` than at u; u itself otherwise. `there` is set to
+// the reading at the place returned.
+template <typename At, typename Size, typename Reading>
+double simplestMeetingPlace(double u, double knownTo, const At& at, const Size& size, Reading& there)
+{
+    there = at(u);
+    if (!(knownTo > 0))
+        return u;
+    const double simplest = SimplestBetween(u - knownTo, u + knownTo);
+    if (simplest == u)
+        return u;
+    const Reading atSimplest = at(simplest);
+    if (!atSimplest.defined() || !(std::abs(size(atSimplest)) <= std::abs(size(there))))
+        return u;
+    there = atSimplest;
+    return simplest;
+}
+
 } // namespace GapBrackets

@@ -577,16 +577,9 @@ private:
     {
         if (_foundNear(u, width))
             return;
-        double place = u;
-        Reading there = _at(u);
-        if (knownTo > 0) {
-            const double simplest = SimplestBetween(u - knownTo, u + knownTo);
-            const Reading atSimplest = _at(simplest);
-            if (simplest != u && atSimplest.defined() && std::abs(atSimplest.g) <= std::abs(there.g)) {
-                place = simplest;
-                there = atSimplest;
-            }
-        }
+        Reading there;
+        const double place = GapBrackets::simplestMeetingPlace(
+            u, knownTo, [this](double v) { return _at(v); }, [](const Reading& r) { return r.g; }, there);
         Found found;
         found.parameter = place;
         found.meeting.point = there.point;

@@ -500,17 +500,10 @@ private:
     {
         if (_foundNear(u, width))
             return;
-        double place = u;
-        CurveValues there = _at(u);
-        if (knownTo > 0) {
-            const double simplest = SimplestBetween(u - knownTo, u + knownTo);
-            const CurveValues atSimplest = _at(simplest);
-            if (simplest != u && atSimplest.defined()
-                && std::abs(atSimplest.gap()) <= std::abs(there.gap())) {
-                place = simplest;
-                there = atSimplest;
-            }
-        }
+        CurveValues there;
+        const double place = GapBrackets::simplestMeetingPlace(
+            u, knownTo, [this](double v) { return _at(v); }, [](const CurveValues& r) { return r.gap(); },
+            there);
         const auto f = [this](double v) { return _valueOf(First, v); };
         const auto g = [this](double v) { return _valueOf(Second, v); };
         // The spreads the rounding of the gap read at the same place.
